@@ -1,0 +1,16 @@
+// The little state that outlives one problem.
+#pragma once
+
+#include <cstdint>
+
+#include "report/PrintedReport.h"
+
+namespace torva {
+
+struct RunState {
+  PageState pages;              // page number and form-feed rule of the printer
+  std::int16_t promptRow = 0;   // screen row of the new-page question
+  std::int16_t moreBeams = 0;   // 1 once S asked for additional beams
+};
+
+}  // namespace torva

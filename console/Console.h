@@ -1,0 +1,70 @@
+// The console: the screen model, its back end, and the question routines.
+//
+// Every write goes to the screen model first and is then mirrored by the
+// back end. End of input anywhere ends the dialogue: the routines that read
+// throw InputEnded, which the program's main catches.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "console/ConsoleBackEnd.h"
+#include "console/LineDevice.h"
+#include "console/Screen.h"
+
+namespace torva {
+
+struct InputEnded : std::runtime_error {
+  InputEnded() : std::runtime_error("end of input") {}
+};
+
+enum class PromptForm { Plain, Question };  // Question appends "? "
+
+class Console : public LineDevice {
+ public:
+  explicit Console(ConsoleBackEnd& backEnd);
+
+  int column() const override { return screen_.cursorColumn; }
+  void write(std::string_view text) override;
+  void endLine() override;
+
+  void clear();
+  void placeCursor(int row, int column);
+  void showCursor();
+  int cursorRow() const { return screen_.cursorRow; }
+
+  const Screen& screen() const { return screen_; }
+  ConsoleBackEnd& backEnd() { return backEnd_; }
+
+ private:
+  ConsoleBackEnd& backEnd_;
+  Screen screen_;
+};
+
+// The next key waiting, or "" when none is (never waits, no echo).
+std::string pollKey(Console& console);
+// Blocks until a key comes and returns it (no echo). Throws InputEnded.
+std::string waitKey(Console& console);
+
+// Shows the prompt, reads the answer with echo until Enter, moves to the
+// start of the next line. Text answers are trimmed of leading and trailing
+// blanks. Throws InputEnded at end of input.
+std::string askText(Console& console, std::string_view prompt, PromptForm form);
+
+// As askText, but the whole trimmed answer must be a decimal number, finite
+// in single precision (and for askInteger whole and within 16 bits);
+// anything else gets "Please answer with a number." and the prompt again.
+std::int16_t askInteger(Console& console, std::string_view prompt, PromptForm form);
+float askReal(Console& console, std::string_view prompt, PromptForm form);
+
+// A plain prompt (possibly empty); returns the whole typed line as typed.
+std::string askLine(Console& console, std::string_view prompt);
+
+// The number parse of askReal and askInteger, for tests: true and the value
+// when `answer` (already trimmed) is acceptable.
+bool parseReal(std::string_view answer, float& value);
+bool parseInteger(std::string_view answer, std::int16_t& value);
+
+}  // namespace torva

@@ -1,0 +1,40 @@
+// The printer side of the output lines: a device that keeps its own column
+// and sends bytes to a sink. Line ends are a line feed; a form feed (code
+// 12) starts a new page and puts the column back to 1 without a line end.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/LineDevice.h"
+
+namespace torva {
+
+class Printer : public LineDevice {
+ public:
+  int column() const override { return column_; }
+  void write(std::string_view text) override;
+  void endLine() override;
+  void formFeed();
+  // Sends out what is buffered. Returns false with the system's reason when
+  // the printer could not take what was printed since the last flush.
+  virtual bool flush(std::string& reason) { reason.clear(); return true; }
+
+ protected:
+  // Where the printer's bytes go.
+  virtual void emit(std::string_view bytes) = 0;
+
+ private:
+  int column_ = 1;
+};
+
+// A printer into memory, for tests: `output` holds every byte printed.
+class MemoryPrinter : public Printer {
+ public:
+  std::string output;
+
+ protected:
+  void emit(std::string_view bytes) override { output.append(bytes); }
+};
+
+}  // namespace torva

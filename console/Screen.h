@@ -1,0 +1,45 @@
+// The screen model: the single truth of what the screen shows and where the
+// cursor stands. 80 columns; as many rows as the terminal has (25 without a
+// terminal). Rows and columns are counted from 1.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace torva {
+
+struct Screen {
+  static constexpr int kColumns = 80;
+  static constexpr int kMaxRows = 200;
+
+  int rows = 25;
+  // The cursor. cursorColumn may be kColumns + 1: the row is full and the
+  // next character written wraps to column 1 of the next row first.
+  int cursorRow = 1;
+  int cursorColumn = 1;
+  bool cursorVisible = true;
+  std::array<std::array<char, kColumns>, kMaxRows> cells{};
+};
+
+// A blank screen of `rows` rows (clamped to 1..kMaxRows), cursor at 1,1.
+void resetScreen(Screen& screen, int rows);
+
+// Blanks every cell and puts the cursor at row 1, column 1.
+void clearScreen(Screen& screen);
+
+// Writes one character at the cursor and advances it. A character written
+// when the row is full wraps to the next row; below the bottom row the
+// screen scrolls up one row. Returns true when writing wrapped the line.
+bool putChar(Screen& screen, char c);
+
+// A line end: column 1 of the next row, scrolling at the bottom row.
+// Returns true when the screen scrolled.
+bool lineEnd(Screen& screen);
+
+// Moves the cursor (clamped to the screen).
+void placeCursor(Screen& screen, int row, int column);
+
+// The text of one row with its trailing blanks removed.
+std::string rowText(const Screen& screen, int row);
+
+}  // namespace torva

@@ -1,0 +1,86 @@
+// The beam table BEAMTAB.DAT: 80-byte records, one rolled section each, in
+// order of rising section modulus, ended by a record whose Sx is zero.
+//
+// Record layout (offsets in bytes; reals are MBF singles, see Mbf.h):
+//    0   1  flag      "*" marks an economy row
+//    1  13  section   designation, blank-padded ("W 12 x 26    ")
+//   14   4  (weight, lb/ft; never read)
+//   18   4  d         depth, in
+//   22   4  bf        flange width, in
+//   26   4  tf        flange thickness, in
+//   30   4  tw        web thickness, in
+//   34   4  Ix        moment of inertia, in^4
+//   38   4  Sx        section modulus, in^3; 0 ends the table
+//   42   4  (zero; never read)
+//   46  34  (blanks; never read)
+// Record n (from 1) occupies bytes (n - 1) * 80 to n * 80 - 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace torva {
+
+inline constexpr int kRecordLength = 80;
+inline constexpr int kMaxRecords = 1000;  // beam rows and the terminating record
+
+struct BeamRecord {
+  char flag = ' ';
+  std::array<char, 13> section{};  // as stored, trailing blanks kept
+  float d = 0, bf = 0, tf = 0, tw = 0, Ix = 0, Sx = 0;
+};
+
+inline std::string_view sectionText(const std::array<char, 13>& section) {
+  return {section.data(), section.size()};
+}
+
+// The in-memory part of the table: row n holds record n (there is no row 0);
+// rows 1..rowCount are beam rows, row rowCount + 1 the terminating record.
+struct BeamIndex {
+  std::array<char, kMaxRecords + 1> flag{};
+  std::array<float, kMaxRecords + 1> Sx{};
+  std::int16_t rowCount = 0;
+};
+
+struct BeamTable {
+  std::string path;           // where the table was found
+  std::FILE* file = nullptr;  // open for the whole run
+  BeamIndex index;
+  // Every record as decoded when the table was loaded and checked.
+  std::array<BeamRecord, kMaxRecords + 1> records{};
+};
+
+// Finds BEAMTAB.DAT: in the working directory by its bare name, then beside
+// the executable (`executablePath`, may be empty), then in the installed
+// data directory; opens it for reading. On failure returns false and a
+// message naming the file and the fault (for a missing file, where it
+// looked).
+bool openBeamTable(BeamTable& table, std::string_view executablePath, std::string& message);
+
+// Opens the table file at `path` (tests and the table tool).
+bool openBeamTableAt(BeamTable& table, const std::string& path, std::string& message);
+
+// Reads every record of the open table, fills the index and checks that the
+// table can serve: size a multiple of 80, a terminating record within
+// kMaxRecords records, Sx not falling, d, bf, tf, tw and Ix of every beam
+// row positive, at most 19 ordinary rows before an economy row or the last
+// row. On failure returns false and one message naming the file and the
+// fault.
+bool loadBeamIndex(BeamTable& table, std::string& message);
+
+// Record `row` (1..rowCount + 1) as loaded.
+const BeamRecord& readBeamRecord(const BeamTable& table, std::int16_t row);
+
+// Closes the file.
+void closeBeamTable(BeamTable& table);
+
+// The weight written in a designation: the number after the first "x" (or,
+// when there is none, the first "X"), blanks before it skipped, no number
+// read as 0; pounds per foot divided by 12000 in double precision, rounded
+// to single: kips per inch. Returns false (weight 0) with no weight letter.
+bool sectionWeight(std::string_view section, float& weight);
+
+}  // namespace torva
