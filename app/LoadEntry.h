@@ -1,0 +1,41 @@
+// The load quantities of a problem: which ones each load type asks for, the
+// prompts in English and SI units, and the conversion of SI answers into
+// the internal units (in, kip, kip-in, kip/in, ksi).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "analysis/Problem.h"
+#include "console/Console.h"
+
+namespace torva {
+
+// The quantities in the fixed order in which they are asked.
+enum class Quantity { l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c };
+inline constexpr int kQuantityCount = 14;
+
+struct QuantityList {
+  std::array<Quantity, kQuantityCount> items{};
+  int count = 0;
+};
+
+// The quantities that load type 1..33 asks for, in the order asked.
+QuantityList quantitiesOf(int loadType);
+
+// The prompt of a quantity (metric 1: SI), without the question mark.
+std::string_view quantityPrompt(Quantity quantity, int metric);
+
+// The field of `problem` that holds a quantity.
+float& quantityField(Problem& problem, Quantity quantity);
+
+// Sets every load quantity to zero, prints an empty line and "ENTER:", asks
+// the quantities of the load type, and converts SI answers and Fy. A span
+// that is not greater than zero is refused at its prompt and asked again.
+void askLoadQuantities(Console& console, Problem& problem);
+
+// Multiplies lengths, forces, moments and distributed loads of an SI
+// problem, and Fy, by their factors into the internal units.
+void convertToInternalUnits(Problem& problem);
+
+}  // namespace torva

@@ -1,0 +1,164 @@
+#include "app/LoadEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/MemoryBackEnd.h"
+
+namespace torva {
+namespace {
+
+// What each load type asks, in order, by the symbols of the prompts.
+struct Asked {
+  int loadType;
+  const char* symbols;
+};
+constexpr Asked kAsked[] = {
+    {1, "l w"},        {2, "l W"},         {3, "l W"},          {4, "l w a b c"},
+    {5, "l w a"},      {6, "l w1 w2 a b c"}, {7, "l P"},        {8, "l P a b"},
+    {9, "l P a"},      {10, "l P a b"},    {11, "l P1 P2 a b"}, {12, "l w"},
+    {13, "l P"},       {14, "l P a b"},    {15, "l w"},         {16, "l P"},
+    {17, "l P a b"},   {18, "l W"},        {19, "l w"},         {20, "l w M"},
+    {21, "l P a b"},   {22, "l P"},        {23, "l P M"},       {24, "l w a"},
+    {25, "l w a"},     {26, "l P a"},      {27, "l w a"},       {28, "l P a b"},
+    {29, "l w"},       {30, "l P"},        {31, "l P a b"},     {32, "l w M1 M2"},
+    {33, "l P M1 M2"},
+};
+
+// The prompts, English then SI, by symbol.
+struct PromptPair {
+  const char* symbol;
+  const char* english;
+  const char* si;
+};
+constexpr PromptPair kPrompts[] = {
+    {"l", "       Span (l) in. ..........................: ", "       Span (l) m ...........................: "},
+    {"w", "       Uniformly dist. load (w) Kips/in. .....: ", "       Uniformly dist. load (w) kN/m ..........: "},
+    {"w1", "       Uniformly dist. load (w1) Kips/in. ....: ", "       Uniformly dist. load (w1) kN/m .........: "},
+    {"w2", "                            (w2) Kips/in. ....: ", "                            (w2) kN/m .........: "},
+    {"W", "       Total load (W) Kips ...................: ", "       Total load (W) kN ...................: "},
+    {"P", "       Concentrated load (P) Kips ............: ", "       Concentrated load (P) kN ............: "},
+    {"P1", "       Concentrated load (P1) Kips ...........: ", "       Concentrated load (P1) kN ...........: "},
+    {"P2", "                         (P2)      ...........: ", "                         (P2) kN .............: "},
+    {"M", "       Moment (M) Kip-in. ....................: ", "       Moment (M) kN-m .....................: "},
+    {"M1", "       Moment (M1) Kip-in. ...................: ", "       Moment (M1) kN-m ....................: "},
+    {"M2", "              (M2) Kip-in. ...................: ", "              (M2) kN-m ....................: "},
+    {"a", "       Distance (a) in. ......................: ", "       Distance (a) m .......................: "},
+    {"b", "                (b)     ......................: ", "                (b)     ......................: "},
+    {"c", "                (c)     ......................: ", "                (c)     ......................: "},
+};
+
+const PromptPair& promptOf(const std::string& symbol) {
+  for (const PromptPair& p : kPrompts) {
+    if (symbol == p.symbol) return p;
+  }
+  ADD_FAILURE() << "no prompt for " << symbol;
+  return kPrompts[0];
+}
+
+std::vector<std::string> split(const char* symbols) {
+  std::istringstream in(symbols);
+  std::vector<std::string> out;
+  for (std::string s; in >> s;) out.push_back(s);
+  return out;
+}
+
+TEST(LoadEntry, EachLoadTypeAsksItsQuantitiesInOrderInBothUnits) {
+  for (const Asked& asked : kAsked) {
+    for (int metric = 0; metric <= 1; ++metric) {
+      const std::vector<std::string> symbols = split(asked.symbols);
+      MemoryBackEnd keys({}, 40);
+      for (std::size_t i = 0; i < symbols.size(); ++i) keys.add(std::to_string(i + 1));
+      Console console(keys);
+      Problem problem;
+      problem.loadType = static_cast<std::int16_t>(asked.loadType);
+      problem.metric = static_cast<std::int16_t>(metric);
+      askLoadQuantities(console, problem);
+
+      SCOPED_TRACE("load type " + std::to_string(asked.loadType) + " metric " +
+                   std::to_string(metric));
+      EXPECT_EQ(rowText(console.screen(), 1), "");
+      EXPECT_EQ(rowText(console.screen(), 2), "ENTER:");
+      for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const PromptPair& p = promptOf(symbols[i]);
+        const std::string expected =
+            std::string(metric ? p.si : p.english) + "? " + std::to_string(i + 1);
+        EXPECT_EQ(rowText(console.screen(), static_cast<int>(i) + 3), expected);
+      }
+      EXPECT_EQ(rowText(console.screen(), static_cast<int>(symbols.size()) + 3), "");
+      EXPECT_EQ(keys.remaining(), 0u);
+    }
+  }
+}
+
+TEST(LoadEntry, SiAnswersAndFyAreConvertedAndUnaskedQuantitiesAreZero) {
+  struct Factor {
+    const char* symbol;
+    float Problem::*field;
+    float factor;
+  };
+  const Factor factors[] = {
+      {"l", &Problem::l, 39.3701f},      {"w", &Problem::w, 0.00571014f},
+      {"w1", &Problem::w1, 0.00571014f}, {"w2", &Problem::w2, 0.00571014f},
+      {"W", &Problem::W, 0.224809f},     {"P", &Problem::P, 0.224809f},
+      {"P1", &Problem::P1, 0.224809f},   {"P2", &Problem::P2, 0.224809f},
+      {"M", &Problem::M, 8.85f},         {"M1", &Problem::M1, 8.85f},
+      {"M2", &Problem::M2, 8.85f},       {"a", &Problem::a, 39.3701f},
+      {"b", &Problem::b, 39.3701f},      {"c", &Problem::c, 39.3701f},
+  };
+  for (const Asked& asked : kAsked) {
+    const std::vector<std::string> symbols = split(asked.symbols);
+    MemoryBackEnd keys({}, 40);
+    for (std::size_t i = 0; i < symbols.size(); ++i) keys.add(i == 0 ? "6" : "-2.5");
+    Console console(keys);
+    Problem problem;
+    for (const Factor& f : factors) problem.*f.field = 99.0f;  // left from an earlier problem
+    problem.loadType = static_cast<std::int16_t>(asked.loadType);
+    problem.metric = 1;
+    problem.Fy = 250.0f;
+    askLoadQuantities(console, problem);
+
+    SCOPED_TRACE("load type " + std::to_string(asked.loadType));
+    EXPECT_EQ(problem.Fy, 250.0f * 0.145037f);
+    for (const Factor& f : factors) {
+      bool isAsked = false;
+      for (const std::string& s : symbols) isAsked = isAsked || s == f.symbol;
+      const float typed = std::string(f.symbol) == "l" ? 6.0f : -2.5f;
+      EXPECT_EQ(problem.*f.field, isAsked ? typed * f.factor : 0.0f) << f.symbol;
+    }
+  }
+}
+
+TEST(LoadEntry, EnglishAnswersAreKeptAsTyped) {
+  MemoryBackEnd keys({"240", "0.1"});
+  Console console(keys);
+  Problem problem;
+  problem.loadType = 1;
+  problem.Fy = 36.0f;
+  askLoadQuantities(console, problem);
+  EXPECT_EQ(problem.l, 240.0f);
+  EXPECT_EQ(problem.w, 0.1f);
+  EXPECT_EQ(problem.Fy, 36.0f);
+}
+
+TEST(LoadEntry, ASpanNotGreaterThanZeroIsAskedAgain) {
+  MemoryBackEnd keys({"0", "-240", "240", "-0.1"});
+  Console console(keys);
+  Problem problem;
+  problem.loadType = 1;
+  askLoadQuantities(console, problem);
+  EXPECT_EQ(problem.l, 240.0f);
+  EXPECT_EQ(problem.w, -0.1f);  // loads stay signed and unchecked
+  const std::string span = "       Span (l) in. ..........................: ? ";
+  EXPECT_EQ(rowText(console.screen(), 3), span + "0");
+  EXPECT_EQ(rowText(console.screen(), 4), "The span must be greater than zero.");
+  EXPECT_EQ(rowText(console.screen(), 5), span + "-240");
+  EXPECT_EQ(rowText(console.screen(), 6), "The span must be greater than zero.");
+  EXPECT_EQ(rowText(console.screen(), 7), span + "240");
+}
+
+}  // namespace
+}  // namespace torva

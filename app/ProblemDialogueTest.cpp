@@ -1,0 +1,173 @@
+#include "app/ProblemDialogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/MemoryBackEnd.h"
+
+namespace torva {
+namespace {
+
+TEST(CaseLines, NameTheDiagramWithTheYieldStrengthAsTyped) {
+  struct Case {
+    int loadType;
+    float Fy;
+    int metric;
+    const char* line1;
+    const char* line2;
+    const char* line3;
+  };
+  const char* guided = "FREE TO DEFLECT VERTICALLY BUT NOT ROTATE AT OTHER";
+  const Case cases[] = {
+      {1, 36, 0, "Load Case 1 - SIMPLE BEAM - 36 KSI", "", "UNIFORMLY DISTRIBUTED LOAD"},
+      {29, 250, 1, "Load Case 29 - CONTINUOUS BEAM - TWO EQUAL SPANS- 250 MPa", "",
+       "UNIFORM LOAD ON ONE SPAN"},
+      {13, 50, 0, "Load Case 13 - BEAM FIXED AT ONE END, SUPP. AT OTHER - 50 KSI", "",
+       "CONCENTRATED LOAD AT CENTER"},
+      {15, 36.5, 0, "Load Case 15 - BEAM FIXED AT BOTH ENDS - 36.5 KSI", "",
+       "UNIFORMLY DISTRIBUTED LOADS"},
+      {20, 0.25, 0, "Load Case 20 - BEAM FIXED AT ONE END - .25 KSI", guided,
+       "UNIFORMLY DISTRIBUTED LOAD"},
+      {23, 345, 1, "Load Case 23 - BEAM FIXED AT ONE END - 345 MPa", guided,
+       "CONCENTRATED LOAD AT DEFLECTED ENS"},
+      {22, 36, 0, "Load Case 22 - CANTILEVER BEAM - 36 KSI", "", "CONCENTRATED LOAD AT FREE END"},
+      {28, 42, 0, "Load Case 28 - BEAM OVERHANGING ONE SUPPORT - 42 KSI", "",
+       "CONCENTRATED LOAD AT ANY POINT BETWEEN SUPPORTS"},
+      {33, 1234567.8f, 1, "Load Case 33 - BEAM - 1234568 MPa", "",
+       "CONCENTRATED LOAD AT CENTER AND VARIABLE END MOMENTS"},
+  };
+  for (const Case& c : cases) {
+    const CaseLines lines = caseLinesOf(c.loadType, c.Fy, c.metric);
+    EXPECT_EQ(lines.line1, c.line1);
+    EXPECT_EQ(lines.line2, c.line2);
+    EXPECT_EQ(lines.line3, c.line3);
+  }
+}
+
+std::vector<std::string> screenRows(const Console& console) {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= console.screen().rows; ++r) rows.push_back(rowText(console.screen(), r));
+  return rows;
+}
+
+const std::string kWeight = "       Do you want to include beam weight   (Y/N): ? ";
+const std::string kDesignation = "       Beam designation per dwg.: ? ";
+const std::string kLoadType = "       Load type (1-33) AISC'80  pp. 2-114 to 125: ? ";
+
+TEST(ProblemDialogue, FromTheTopWithAnUnknownLoadTypeGoesBackToTheWeightQuestion) {
+  MemoryBackEnd keys({"Brix & Co", "  J. Doe ", "Roof beam R1", "1987-06-01", "m", "Y",
+                      "W 12 x 26", "34", "n", "", "23", "250", "6", "10", "-4"},
+                     60);
+  Console console(keys);
+  Problem problem;
+  RunState run;
+  run.moreBeams = 1;
+  askProblemFromTop(console, problem, run);
+
+  EXPECT_EQ(problem.companyLine, "  Company: Brix & Co");
+  EXPECT_EQ(problem.engineer, "J. Doe");
+  EXPECT_EQ(problem.titleLine, "  Title  : Roof beam R1");
+  EXPECT_EQ(problem.date, "1987-06-01");
+  EXPECT_EQ(problem.metric, 1);
+  EXPECT_EQ(problem.includeWeight, 0);  // the second weight answer counts
+  EXPECT_EQ(problem.designation, "");
+  EXPECT_EQ(problem.loadType, 23);
+  EXPECT_EQ(problem.Fy, 250.0f * 0.145037f);
+  EXPECT_EQ(problem.l, 6.0f * 39.3701f);
+  EXPECT_EQ(problem.P, 10.0f * 0.224809f);
+  EXPECT_EQ(problem.M, -4.0f * 8.85f);
+  EXPECT_EQ(run.moreBeams, 0);
+  EXPECT_EQ(problem.caseLine1, "Load Case 23 - BEAM FIXED AT ONE END - 250 MPa");
+
+  // The case title screen: heading, then the three lines centred.
+  const std::vector<std::string> rows = screenRows(console);
+  const std::string rule(79, '+');
+  const std::vector<std::string> expected = {
+      rule,
+      "            ***  Brix Programs by Brix Engineering Software  ***",
+      "                    Structural Steel Beam Design - TORVA",
+      rule,
+      "               Load Case 23 - BEAM FIXED AT ONE END - 250 MPa",
+      "             FREE TO DEFLECT VERTICALLY BUT NOT ROTATE AT OTHER",
+      "                     CONCENTRATED LOAD AT DEFLECTED ENS",
+      "",
+      "ENTER:",
+      "       Span (l) m ...........................: ? 6",
+      "       Concentrated load (P) kN ............: ? 10",
+      "       Moment (M) kN-m .....................: ? -4",
+      "",
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << i;
+}
+
+TEST(ProblemDialogue, TheWayBackFromAnUnknownLoadTypeAsksWeightDesignationLoadType) {
+  for (const char* unknown : {"0", "34", "-1"}) {
+    MemoryBackEnd keys({"W 8 x 10", unknown, "y", "W 10 x 12", "1", "36", "240", "0.1"}, 60);
+    Console console(keys);
+    Problem problem;
+    problem.companyLine = "  Company: kept";
+    problem.metric = 0;
+    problem.includeWeight = 0;
+    RunState run;
+    askProblemFromDesignation(console, problem, run);
+
+    EXPECT_EQ(problem.companyLine, "  Company: kept");
+    EXPECT_EQ(problem.includeWeight, 1);
+    EXPECT_EQ(problem.designation, "W 10 x 12");
+    EXPECT_EQ(problem.loadType, 1);
+    EXPECT_EQ(keys.remaining(), 0u);
+  }
+}
+
+TEST(ProblemDialogue, UnitsAndWeightAnswersTakeOnlyTheOneLetter) {
+  struct Case {
+    const char* units;
+    const char* weight;
+    int metric;
+    int includeWeight;
+  };
+  const Case cases[] = {
+      {"M", "Y", 1, 1},     {"m", "y", 1, 1},  {"E", "N", 0, 0},      {"e", "yes", 0, 0},
+      {"SI", "", 0, 0},     {"metric", "n", 0, 0}, {"MM", "YY", 0, 0}, {"", "Y", 0, 1},
+  };
+  for (const Case& c : cases) {
+    MemoryBackEnd keys({"", "", "", "", c.units, c.weight, "", "1", "36", "240", "1"}, 60);
+    Console console(keys);
+    Problem problem;
+    RunState run;
+    askProblemFromTop(console, problem, run);
+    EXPECT_EQ(problem.metric, c.metric) << c.units;
+    EXPECT_EQ(problem.includeWeight, c.includeWeight) << c.weight;
+  }
+}
+
+TEST(ProblemDialogue, AYieldStrengthNotGreaterThanZeroIsAskedAgain) {
+  MemoryBackEnd keys({"W 8", "7", "0", "-36", "36", "240", "10"}, 60);
+  Console console(keys);
+  Problem problem;
+  RunState run;
+  askProblemFromDesignation(console, problem, run);
+  EXPECT_EQ(problem.Fy, 36.0f);
+  EXPECT_EQ(problem.caseLine1, "Load Case 7 - SIMPLE BEAM - 36 KSI");
+  EXPECT_EQ(problem.P, 10.0f);
+}
+
+TEST(ProblemDialogue, EachQuestionStandsOnItsOwnLineInTheOrderAsked) {
+  // The script ends before the case title screen would clear the questions.
+  MemoryBackEnd keys({"W 8 x 10", "40", "n", "W 9", "1", "oops"}, 60);
+  Console console(keys);
+  Problem problem;
+  RunState run;
+  EXPECT_THROW(askProblemFromDesignation(console, problem, run), InputEnded);
+  const std::string ksi = "       Yield Strength (KSI) .................... : ?";
+  const std::vector<std::string> expected = {
+      kDesignation + "W 8 x 10", kLoadType + "40", kWeight + "n", kDesignation + "W 9",
+      kLoadType + "1", ksi + " oops", "Please answer with a number.", ksi, ""};
+  const std::vector<std::string> rows = screenRows(console);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << i;
+}
+
+}  // namespace
+}  // namespace torva

@@ -1,0 +1,54 @@
+#include "app/ProgramFlow.h"
+
+#include "app/ProblemDialogue.h"
+#include "app/ScreenHeading.h"
+#include "app/SelectionMenu.h"
+#include "report/ResultsTable.h"
+#include "selection/BeamSelection.h"
+
+namespace torva {
+
+int runProgram(Console& console, Printer& printer, Session& session,
+               std::string_view executablePath, std::string& failure) {
+  showSplash(console);
+  if (!openBeamTable(session.table, executablePath, failure) ||
+      !loadBeamIndex(session.table, failure)) {
+    return 1;
+  }
+  runProblems(console, printer, session);
+  closeBeamTable(session.table);
+  return 0;
+}
+
+void runProblems(Console& console, Printer& printer, Session& session) {
+  bool fromTop = true;
+  for (;;) {
+    if (fromTop) {
+      askProblemFromTop(console, session.problem, session.run);
+    } else {
+      askProblemFromDesignation(console, session.problem, session.run);
+    }
+
+    showScreenHeading(console, true);
+    const DesignOutcome outcome =
+        designPass(session.problem, session.table, kFirstBeamWeight, session.loads,
+                   session.selection, session.candidates);
+    if (outcome == DesignOutcome::LoadTooLarge) {
+      showFramedMessage(console, kLoadTooLarge);
+      fromTop = true;
+      continue;
+    }
+    if (outcome == DesignOutcome::NotFinite) {
+      showFramedMessage(console, kLoadsNotFinite);
+      fromTop = false;
+      continue;
+    }
+
+    showResultsTable(console, session.problem, session.candidates);
+    const MenuChoice choice = runSelectionMenu(console, printer, session);
+    if (choice == MenuChoice::Quit) return;
+    fromTop = false;
+  }
+}
+
+}  // namespace torva

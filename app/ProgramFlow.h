@@ -1,0 +1,23 @@
+// The life cycle of a run: splash, beam table, then the problem loop of
+// dialogue, design, results and selection menu, until Q.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/Session.h"
+#include "console/Console.h"
+#include "console/Printer.h"
+
+namespace torva {
+
+// The whole run. Returns the exit status: 0 after Q; 1 when the beam table
+// cannot serve, with `failure` naming the file and the fault. End of input
+// comes out as InputEnded.
+int runProgram(Console& console, Printer& printer, Session& session,
+               std::string_view executablePath, std::string& failure);
+
+// The problem loop, with session.table loaded. Returns when Q is pressed.
+void runProblems(Console& console, Printer& printer, Session& session);
+
+}  // namespace torva

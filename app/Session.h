@@ -1,0 +1,22 @@
+// The run-wide records of the program: everything that lives from start to
+// Quit, in fixed-size records (one instance, owned by main).
+#pragma once
+
+#include "analysis/DesignLoads.h"
+#include "analysis/Problem.h"
+#include "app/RunState.h"
+#include "selection/CandidateList.h"
+#include "table/BeamTable.h"
+
+namespace torva {
+
+struct Session {
+  RunState run;
+  Problem problem;
+  DesignLoads loads;
+  SelectionState selection;
+  CandidateList candidates;
+  BeamTable table;
+};
+
+}  // namespace torva

@@ -1,0 +1,49 @@
+// TORVA: allowable-stress design of rolled steel beams.
+//
+// With a terminal on stdin and stdout the program runs full screen; with
+// piped input it reads one line per answer and per key and writes the
+// screen as plain text. End of input ends the run at once.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/ProgramFlow.h"
+#include "app/Session.h"
+#include "console/Console.h"
+#include "console/StreamBackEnd.h"
+#include "console/TerminalBackEnd.h"
+#include "report/PrinterFile.h"
+
+namespace {
+
+// The run-wide records.
+torva::Session session;
+
+}  // namespace
+
+int main(int /*argc*/, char** argv) {
+  std::unique_ptr<torva::ConsoleBackEnd> backEnd;
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    auto terminal = std::make_unique<torva::TerminalBackEnd>();
+    if (terminal->ok()) backEnd = std::move(terminal);
+  }
+  if (!backEnd) backEnd = std::make_unique<torva::StreamBackEnd>(stdin, stdout);
+
+  torva::Console console(*backEnd);
+  torva::PrinterFile printer("TORVA.PRN");
+  std::string failure;
+  int status = 0;
+  try {
+    status = torva::runProgram(console, printer, session, argv[0] ? argv[0] : "", failure);
+  } catch (const torva::InputEnded&) {
+    backEnd.reset();
+    std::fprintf(stderr, "torva: end of input - the run stops here\n");
+    return 3;
+  }
+  backEnd.reset();  // gives the terminal back before anything more is said
+  if (status != 0) std::fprintf(stderr, "torva: %s\n", failure.c_str());
+  return status;
+}
