@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -53,34 +54,55 @@ struct BeamTable {
   std::array<BeamRecord, kMaxRecords + 1> records{};
 };
 
+// "<file>: <fault>": every refusal of a table goes through here, so that
+// each names the file and says what is wrong and what to do.
+std::string tableFault(std::string_view file, std::string_view fault);
+
 // Finds BEAMTAB.DAT: in the working directory by its bare name, then beside
 // the executable (`executablePath`, may be empty), then in the installed
-// data directory; opens it for reading. On failure returns false and a
-// message naming the file and the fault (for a missing file, where it
-// looked).
+// data directory; opens the first one that exists for reading. On failure
+// returns false and a message naming the file and the fault (for a missing
+// file, every place it looked).
 bool openBeamTable(BeamTable& table, std::string_view executablePath, std::string& message);
 
-// Opens the table file at `path` (tests and the table tool).
+// Opens the table file at `path` (tests and the table tool). On failure
+// returns false with a message naming `path`.
 bool openBeamTableAt(BeamTable& table, const std::string& path, std::string& message);
 
 // Reads every record of the open table, fills the index and checks that the
 // table can serve: size a multiple of 80, a terminating record within
 // kMaxRecords records, Sx not falling, d, bf, tf, tw and Ix of every beam
 // row positive, at most 19 ordinary rows before an economy row or the last
-// row. On failure returns false and one message naming the file and the
-// fault.
+// row. A first record with Sx zero gives rowCount 0 and is no fault. On
+// failure returns false with one message naming the file and the first
+// fault; rowCount is then 0 and the file is closed.
 bool loadBeamIndex(BeamTable& table, std::string& message);
 
-// Record `row` (1..rowCount + 1) as loaded.
+// The two halves of loadBeamIndex, for the table tool's listing of faults.
+// readBeamTableRecords reads the records and fills the index; it fails, as
+// loadBeamIndex does, only on faults of the file as a whole (reading, size,
+// no terminating record). findBeamTableFaults then checks the rows read:
+// it returns how many faults it found and stores the messages of the first
+// faults.size() of them, in row order.
+bool readBeamTableRecords(BeamTable& table, std::string& message);
+int findBeamTableFaults(const BeamTable& table, std::span<std::string> faults);
+
+// Record `row` (1..rowCount + 1) as loaded; any other row gives a blank
+// record (flag blank, properties zero).
 const BeamRecord& readBeamRecord(const BeamTable& table, std::int16_t row);
 
-// Closes the file.
+// Closes the file; closing a closed table does nothing.
 void closeBeamTable(BeamTable& table);
 
-// The weight written in a designation: the number after the first "x" (or,
-// when there is none, the first "X"), blanks before it skipped, no number
-// read as 0; pounds per foot divided by 12000 in double precision, rounded
-// to single: kips per inch. Returns false (weight 0) with no weight letter.
+// The weight written in a designation, in pounds per foot: the number after
+// the first "x" (or, when there is none, the first "X"), blanks before it
+// skipped, read as far as it is a decimal number (sign, digits, one point);
+// no number reads 0. Returns false (weight 0) with no weight letter.
+bool sectionPoundsPerFoot(std::string_view section, double& poundsPerFoot);
+
+// The same weight in kips per inch: pounds per foot divided by 12000 in
+// double precision, rounded to single. Returns false (weight 0) with no
+// weight letter.
 bool sectionWeight(std::string_view section, float& weight);
 
 }  // namespace torva

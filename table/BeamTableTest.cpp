@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "table/BeamTable.h"
+#include "table/BeamTableWriter.h"
+#include "table/Mbf.h"
+
+namespace torva {
+namespace {
+
+namespace fs = std::filesystem;
+
+BeamRecord row(char flag, std::string_view section, float Sx, float d = 10.0f, float bf = 5.0f,
+               float tf = 0.5f, float tw = 0.3f, float Ix = 100.0f) {
+  BeamRecord record;
+  record.flag = flag;
+  record.section.fill(' ');
+  std::copy_n(section.begin(), std::min(section.size(), record.section.size()),
+              record.section.begin());
+  record.d = d;
+  record.bf = bf;
+  record.tf = tf;
+  record.tw = tw;
+  record.Ix = Ix;
+  record.Sx = Sx;
+  return record;
+}
+
+std::string terminatingRecord() {
+  BeamRecord end = row(' ', "", 0.0f, 0, 0, 0, 0, 0);
+  return encodeBeamRecord(end, 0.0f);
+}
+
+// `count` rows of rising Sx; every `economyEvery`-th row (and only those)
+// flagged, none when 0.
+std::string rowsBytes(int count, int economyEvery) {
+  std::string bytes;
+  for (int n = 1; n <= count; ++n) {
+    const bool economy = economyEvery > 0 && n % economyEvery == 0;
+    bytes += encodeBeamRecord(row(economy ? '*' : ' ', "W 8 x 10", static_cast<float>(n)), 10.0f);
+  }
+  return bytes;
+}
+
+class BeamTableFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("torva_table_" + std::to_string(getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+    path = (dir / "BEAMTAB.DAT").string();
+  }
+  void TearDown() override {
+    closeBeamTable(*table);
+    fs::remove_all(dir);
+  }
+
+  void writeBytes(const std::string& bytes) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // Opens and loads `path`; the message when it is refused, "" when it loads.
+  std::string load() {
+    std::string message;
+    if (openBeamTableAt(*table, path, message) && loadBeamIndex(*table, message)) return "";
+    EXPECT_FALSE(message.empty());
+    return message;
+  }
+
+  fs::path dir;
+  std::string path;
+  std::unique_ptr<BeamTable> table = std::make_unique<BeamTable>();
+};
+
+TEST_F(BeamTableFile, WriterAndReaderAgreeOnEveryField) {
+  const BeamRecord rows[] = {
+      row(' ', "M 12.5 x 12.4", 12.5f, 12.5f, 3.75f, 0.228f, 0.155f, 89.3f),
+      row('*', "C 15 x 50", 53.8f, 15.0f, 3.72f, 0.65f, 0.716f, 404.0f),
+      row('C', "MC 13 x 31.8", 53.8f, 13.0f, 4.0f, 0.61f, 0.375f, 239.0f),
+  };
+  std::string message;
+  ASSERT_TRUE(writeBeamTable(path, rows, message)) << message;
+  ASSERT_EQ(load(), "");
+  EXPECT_EQ(table->path, path);
+  ASSERT_EQ(table->index.rowCount, 3);
+  for (std::int16_t n = 1; n <= 3; ++n) {
+    const BeamRecord& expected = rows[n - 1];
+    const BeamRecord& got = readBeamRecord(*table, n);
+    EXPECT_EQ(got.flag, expected.flag);
+    EXPECT_EQ(sectionText(got.section), sectionText(expected.section));
+    EXPECT_EQ(got.d, expected.d);
+    EXPECT_EQ(got.bf, expected.bf);
+    EXPECT_EQ(got.tf, expected.tf);
+    EXPECT_EQ(got.tw, expected.tw);
+    EXPECT_EQ(got.Ix, expected.Ix);
+    EXPECT_EQ(got.Sx, expected.Sx);
+    EXPECT_EQ(table->index.flag[n], expected.flag);
+    EXPECT_EQ(table->index.Sx[n], expected.Sx);
+  }
+  // The terminating record stands in the row after the last beam row.
+  EXPECT_EQ(table->index.Sx[4], 0.0f);
+  EXPECT_EQ(table->index.flag[4], ' ');
+  EXPECT_EQ(sectionText(readBeamRecord(*table, 4).section), "             ");
+  // Rows outside the table read as blank records.
+  for (std::int16_t outside : {std::int16_t{0}, std::int16_t{5}, std::int16_t{-1}}) {
+    EXPECT_EQ(readBeamRecord(*table, outside).Sx, 0.0f);
+    EXPECT_EQ(readBeamRecord(*table, outside).d, 0.0f);
+  }
+  EXPECT_EQ(fs::file_size(path), 4u * 80u);
+}
+
+TEST(BeamRecordBytes, LayoutOfOneRecord) {
+  const std::string bytes = encodeBeamRecord(row('*', "W 12 x 26", 33.4f, 12.2f), 26.0f);
+  ASSERT_EQ(bytes.size(), 80u);
+  EXPECT_EQ(bytes.substr(0, 14), "*W 12 x 26    ");
+  const auto mbfAt = [&](int offset) {
+    return decodeMbf(reinterpret_cast<const std::uint8_t*>(bytes.data()) + offset);
+  };
+  EXPECT_EQ(mbfAt(14), 26.0f);
+  EXPECT_EQ(mbfAt(18), 12.2f);
+  EXPECT_EQ(mbfAt(38), 33.4f);
+  EXPECT_EQ(bytes.substr(42, 4), std::string(4, '\0'));
+  EXPECT_EQ(bytes.substr(46), std::string(34, ' '));
+}
+
+TEST_F(BeamTableFile, WriterTakesTheWeightFieldFromTheDesignation) {
+  const BeamRecord rows[] = {row('*', "S 3 X 5.7", 1.67f)};
+  std::string message;
+  ASSERT_TRUE(writeBeamTable(path, rows, message)) << message;
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(bytes.size(), 160u);
+  EXPECT_EQ(decodeMbf(reinterpret_cast<const std::uint8_t*>(bytes.data()) + 14), 5.7f);
+  EXPECT_EQ(bytes.substr(80), terminatingRecord());
+}
+
+TEST_F(BeamTableFile, WriterNamesAFileItCannotWrite) {
+  std::string message;
+  EXPECT_FALSE(writeBeamTable((dir / "no" / "BEAMTAB.DAT").string(), {}, message));
+  EXPECT_EQ(message, (dir / "no" / "BEAMTAB.DAT").string() +
+                         ": cannot be written (No such file or directory) - check the directory "
+                         "and the free space");
+}
+
+// Tables that serve, at the edges of what the loader accepts.
+TEST_F(BeamTableFile, LoadsTablesAtTheEdges) {
+  std::string noteNegative = encodeBeamRecord(row(' ', "W 8 x 10", -5.0f), 10.0f);
+  std::string endByExponent = terminatingRecord();
+  endByExponent[38] = 0x12;  // Sx bytes 12 34 56 00: still zero
+  endByExponent[39] = 0x34;
+  endByExponent[40] = 0x56;
+  std::string noisy = encodeBeamRecord(row('*', "W 8 x 10", 7.0f), 10.0f);
+  for (int i = 14; i < 18; ++i) noisy[i] = '\xEE';
+  for (int i = 42; i < 80; ++i) noisy[i] = static_cast<char>(i);
+
+  const struct {
+    const char* name;
+    std::string bytes;
+    int rowCount;
+    float lastSx;
+  } cases[] = {
+      {"first record terminating", terminatingRecord(), 0, 0.0f},
+      {"terminating record 1000", rowsBytes(999, 10) + terminatingRecord(), 999, 999.0f},
+      {"negative Sx does not end it", noteNegative + rowsBytes(1, 1) + terminatingRecord(), 2,
+       1.0f},
+      {"only the exponent byte ends it", rowsBytes(2, 1) + endByExponent, 2, 2.0f},
+      {"ignored bytes hold anything", noisy + terminatingRecord(), 1, 7.0f},
+      {"records after the end are not read",
+       rowsBytes(1, 1) + terminatingRecord() + "garbage" + std::string(73, '\xFF'), 1, 1.0f},
+      {"equal Sx", rowsBytes(1, 1) + rowsBytes(1, 1) + terminatingRecord(), 2, 1.0f},
+      {"19 ordinary rows before an economy row", rowsBytes(20, 20) + terminatingRecord(), 20,
+       20.0f},
+      {"19 ordinary rows before the last row", rowsBytes(20, 0) + terminatingRecord(), 20, 20.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(c.bytes);
+    ASSERT_EQ(load(), "");
+    EXPECT_EQ(table->index.rowCount, c.rowCount);
+    if (c.rowCount > 0) {
+      EXPECT_EQ(table->index.Sx[c.rowCount], c.lastSx);
+    }
+    EXPECT_EQ(table->index.Sx[c.rowCount + 1], 0.0f);
+    closeBeamTable(*table);
+  }
+}
+
+TEST_F(BeamTableFile, RefusesDamagedTablesWithOneMessage) {
+  const auto withRow = [](int n, BeamRecord record) {
+    return rowsBytes(n - 1, 1) + encodeBeamRecord(record, 10.0f) + terminatingRecord();
+  };
+  const std::string fix = "rebuild it with the beamtab tool";
+  const std::string positive =
+      " - d, bf, tf, tw and Ix of a beam row must be positive; correct the section and " + fix;
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string fault;
+  } cases[] = {
+      {"empty", "", "no terminating record (Sx zero) - the file is empty; " + fix},
+      {"size", terminatingRecord() + "x",
+       "size 81 bytes is not a whole number of 80-byte records - the file is damaged; " + fix},
+      {"no end", rowsBytes(2, 1),
+       "no terminating record (Sx zero) in its 2 records - the file is cut short; " + fix},
+      {"no end in 1000", rowsBytes(1000, 10) + terminatingRecord(),
+       "no terminating record (Sx zero) within the first 1000 records - a table holds at most 999 "
+       "beam rows; shorten the section list and " +
+           fix},
+      {"Sx falls",
+       encodeBeamRecord(row('*', "A", 10.0f), 0) + encodeBeamRecord(row('*', "B", 12.5f), 0) +
+           encodeBeamRecord(row('*', "C", 11.2f), 0) + terminatingRecord(),
+       "record 3: Sx falls from 12.5 to 11.2 - the table must be in order of rising Sx; " + fix},
+      {"negative Sx after a positive one", withRow(2, row('*', "W", -0.5f)),
+       "record 2: Sx falls from 1 to -0.5 - the table must be in order of rising Sx; " + fix},
+      {"d zero", withRow(1, row('*', "W", 1.0f, 0.0f)), "record 1: d is 0" + positive},
+      {"bf negative", withRow(3, row('*', "W", 3.0f, 8.0f, -4.0f)),
+       "record 3: bf is -4" + positive},
+      {"tf zero", withRow(2, row('*', "W", 2.0f, 8.0f, 4.0f, 0.0f)),
+       "record 2: tf is 0" + positive},
+      {"tw negative", withRow(2, row('*', "W", 2.0f, 8.0f, 4.0f, 0.5f, -0.3f)),
+       "record 2: tw is -0.3" + positive},
+      {"Ix zero", withRow(2, row('*', "W", 2.0f, 8.0f, 4.0f, 0.5f, 0.3f, 0.0f)),
+       "record 2: Ix is 0" + positive},
+      {"20 ordinary rows before an economy row", rowsBytes(21, 21) + terminatingRecord(),
+       "record 21: 20 ordinary rows stand before this economy row, more than 19 - a group of "
+       "candidates holds at most 20 rows; flag an economy row (\"*\") among them and " +
+           fix},
+      {"20 ordinary rows before the last row",
+       rowsBytes(1, 1) + rowsBytes(21, 0) + terminatingRecord(),
+       "record 22: 20 ordinary rows stand before this last row, more than 19 - a group of "
+       "candidates holds at most 20 rows; flag an economy row (\"*\") among them and " +
+           fix},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(c.bytes);
+    EXPECT_EQ(load(), path + ": " + c.fault);
+    EXPECT_EQ(table->index.rowCount, 0);
+    EXPECT_EQ(table->file, nullptr);  // a refused table is closed
+  }
+}
+
+TEST_F(BeamTableFile, ListsEveryFaultOfTheRows) {
+  writeBytes(encodeBeamRecord(row('*', "A", 5.0f, 0.0f), 0) +
+             encodeBeamRecord(row('*', "B", 4.0f, 8.0f, 4.0f, 0.5f, 0.3f, -1.0f), 0) +
+             terminatingRecord());
+  std::string message;
+  ASSERT_TRUE(openBeamTableAt(*table, path, message));
+  ASSERT_TRUE(readBeamTableRecords(*table, message)) << message;
+  std::string faults[2];
+  EXPECT_EQ(findBeamTableFaults(*table, faults), 3);
+  const std::string first = path + ": record 1: d is 0 - ";
+  const std::string second = path + ": record 2: Ix is -1 - ";
+  EXPECT_EQ(faults[0].substr(0, first.size()), first);
+  EXPECT_EQ(faults[1].substr(0, second.size()), second);
+}
+
+TEST_F(BeamTableFile, RefusesWhatCannotBeOpened) {
+  std::string message;
+  const std::string missing = (dir / "none.dat").string();
+  EXPECT_FALSE(openBeamTableAt(*table, missing, message));
+  EXPECT_EQ(message, missing +
+                         ": cannot be opened (No such file or directory) - check that the file "
+                         "is there and readable");
+  EXPECT_FALSE(openBeamTableAt(*table, dir.string(), message));
+  EXPECT_EQ(message, dir.string() +
+                         ": is a directory, not a table file - remove it or rebuild it with the "
+                         "beamtab tool in its place");
+}
+
+// Every cut of a small table is either the whole table or a clean refusal.
+TEST_F(BeamTableFile, EveryCutOfATableIsRefusedCleanly) {
+  const std::string whole = rowsBytes(3, 1) + terminatingRecord();
+  for (std::size_t length = 0; length <= whole.size(); ++length) {
+    SCOPED_TRACE(length);
+    writeBytes(whole.substr(0, length));
+    const std::string result = load();
+    if (length == whole.size()) {
+      EXPECT_EQ(result, "");
+      EXPECT_EQ(table->index.rowCount, 3);
+    } else if (length % 80 != 0) {
+      EXPECT_EQ(result, path + ": size " + std::to_string(length) +
+                            " bytes is not a whole number of 80-byte records - the file is "
+                            "damaged; rebuild it with the beamtab tool");
+    } else if (length == 0) {
+      EXPECT_EQ(result, path +
+                            ": no terminating record (Sx zero) - the file is empty; rebuild it "
+                            "with the beamtab tool");
+    } else {
+      EXPECT_EQ(result, path + ": no terminating record (Sx zero) in its " +
+                            std::to_string(length / 80) +
+                            " records - the file is cut short; rebuild it with the beamtab tool");
+    }
+    closeBeamTable(*table);
+  }
+}
+
+// Working directory first, then beside the program, then the data directory.
+TEST_F(BeamTableFile, FindsTheTableInItsPlaces) {
+  const fs::path before = fs::current_path();
+  const fs::path work = dir / "work";
+  const fs::path bin = dir / "bin";
+  fs::create_directories(work);
+  fs::create_directories(bin);
+  fs::current_path(work);
+  std::string message;
+  const std::string program = (bin / "torva").string();
+  const std::string beside = (bin / "BEAMTAB.DAT").string();
+  const std::string installed = std::string(TORVA_DATA_DIR) + "/BEAMTAB.DAT";
+
+  EXPECT_FALSE(openBeamTable(*table, program, message));
+  EXPECT_EQ(message,
+            "BEAMTAB.DAT: not found - looked in the working directory (BEAMTAB.DAT), "
+            "beside the program (" +
+                beside + ") and the data directory (" + installed +
+                "); build it with the beamtab tool (beamtab write sections.csv "
+                "BEAMTAB.DAT) or install it");
+
+  std::ofstream(beside, std::ios::binary) << terminatingRecord();
+  ASSERT_TRUE(openBeamTable(*table, program, message)) << message;
+  EXPECT_EQ(table->path, beside);
+
+  std::ofstream("BEAMTAB.DAT", std::ios::binary) << terminatingRecord();
+  ASSERT_TRUE(openBeamTable(*table, program, message)) << message;
+  EXPECT_EQ(table->path, "BEAMTAB.DAT");
+  EXPECT_TRUE(loadBeamIndex(*table, message)) << message;
+  fs::current_path(before);
+}
+
+TEST(SectionWeight, ReadsTheNumberAfterTheWeightLetter) {
+  const struct {
+    const char* section;
+    bool found;
+    float weight;  // kip/in, the double quotient rounded to single
+  } cases[] = {
+      {"W 12 x 26    ", true, 0x1.1bfd44p-9f},
+      {"W 8 x 10", true, 0x1.b4e81cp-11f},       // blank before the number
+      {"S 3 X 5.7    ", true, 0x1.f212d8p-12f},  // only "X"; a single-precision divide gives ...d6
+      {"M 12.5 x 12.4", true, 0x1.0ee1d4p-10f},  // with its fraction, rounded once
+      {"X 4 x 7.5", true, 0x1.47ae14p-11f},      // "x" wins over an earlier "X"
+      {"C 15 x50ft", true, 0x1.111112p-8f},      // ends at the first non-digit
+      {"W 9 x 26.5.3", true, 0x1.21735ep-9f},    // one point only
+      {"W 9 x  .5", true, 0x1.5d867cp-15f},
+      {"W 9 x -5", true, -0x1.b4e81cp-12f},
+      {"W 12 x", true, 0.0f},  // weight letter last
+      {"W 12 x .", true, 0.0f},
+      {"W 12 x ft", true, 0.0f},
+      {"W 12 - 26", false, 0.0f},
+      {"", false, 0.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    float weight = -1.0f;
+    EXPECT_EQ(sectionWeight(c.section, weight), c.found);
+    EXPECT_EQ(weight, c.weight);
+  }
+}
+
+}  // namespace
+}  // namespace torva

@@ -1,0 +1,67 @@
+#include "table/BeamTableWriter.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "table/Mbf.h"
+
+namespace torva {
+
+namespace {
+
+void putMbf(std::string& record, int offset, float value) {
+  const MbfBytes bytes = encodeMbf(value);
+  for (int i = 0; i < 4; ++i) record[offset + i] = static_cast<char>(bytes[i]);
+}
+
+std::string writeFault(const std::string& path, int error) {
+  return tableFault(path, "cannot be written (" + std::generic_category().message(error) +
+                              ") - check the directory and the free space");
+}
+
+}  // namespace
+
+std::string encodeBeamRecord(const BeamRecord& record, float weight) {
+  std::string bytes(kRecordLength, ' ');
+  bytes[0] = record.flag;
+  bytes.replace(1, record.section.size(), record.section.data(), record.section.size());
+  putMbf(bytes, 14, weight);
+  putMbf(bytes, 18, record.d);
+  putMbf(bytes, 22, record.bf);
+  putMbf(bytes, 26, record.tf);
+  putMbf(bytes, 30, record.tw);
+  putMbf(bytes, 34, record.Ix);
+  putMbf(bytes, 38, record.Sx);
+  putMbf(bytes, 42, 0.0f);
+  return bytes;
+}
+
+bool writeBeamTable(const std::string& path, std::span<const BeamRecord> rows,
+                    std::string& message) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    message = writeFault(path, errno);
+    return false;
+  }
+  bool written = true;
+  for (const BeamRecord& row : rows) {
+    double poundsPerFoot = 0.0;
+    sectionPoundsPerFoot(sectionText(row.section), poundsPerFoot);
+    const std::string bytes = encodeBeamRecord(row, static_cast<float>(poundsPerFoot));
+    written = written && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  }
+  BeamRecord terminating;
+  terminating.section.fill(' ');
+  const std::string end = encodeBeamRecord(terminating, 0.0f);
+  written = written && std::fwrite(end.data(), 1, end.size(), file) == end.size();
+  const int error = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) {
+    message = writeFault(path, written ? errno : error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace torva
