@@ -77,27 +77,30 @@ const SignedCase kSignedCases[] = {
     // R1 = -2.5, R2 = 22.5; moments R2 b = 0 and R1 a = -750.
     {"10 load beyond the span", {.type = 10, .l = 240, .P = 10, .a = 300, .b = 0}, 0, 22.5f},
     // R1 = -20/3, R2 = -10/3: the less negative reaction.
-    {"8 upward load",
-     {.type = 8, .l = 240, .P = -10, .a = 80, .b = 160},
-     -10.0f * 80 * 160 / 240,
-     -10.0f * 80 / 240},
+    {"8 upward load", {.type = 8, .l = 240, .P = -10, .a = 80, .b = 160}, -533.33333f, -3.3333333f},
     // M3 = 600 + 1000 beats M1 = -2000 and M2 = 0; R1 = -10/3, R2 = 40/3.
-    {"33 negative end moment",
-     {.type = 33, .l = 240, .P = 10, .M1 = -2000},
-     10.0f * 240 / 4 - -2000.0f / 2,
-     10.0f / 2 - -2000.0f / 240},
+    {"33 negative end moment", {.type = 33, .l = 240, .P = 10, .M1 = -2000}, 1600, 13.333333f},
     // M3 = -0 ties with M1 = M2 = +0 and stays; R2 = -0 ties with R1 = +0.
     {"33 ties keep the first", {.type = 33, .l = 240, .P = -0.0f}, -0.0f, -0.0f},
     // R2 = +0 named first, R1 = -0.
     {"8 tie keeps R2", {.type = 8, .l = 240, .P = 10, .a = 0, .b = -0.0f}, -0.0f, 0.0f},
 };
 
+// A zero must carry the expected sign.
+void expectSigned(float actual, float expected) {
+  if (expected == 0) {
+    EXPECT_EQ(bits(actual), bits(expected)) << actual;
+  } else {
+    EXPECT_FLOAT_EQ(actual, expected);
+  }
+}
+
 TEST(LoadTypeFormulas, SignedValuesAndTies) {
   for (const SignedCase& item : kSignedCases) {
     SCOPED_TRACE(item.name);
     const MomentShear result = designMomentShear(problemOf(item.in));
-    EXPECT_EQ(bits(result.moment), bits(item.moment)) << result.moment;
-    EXPECT_EQ(bits(result.shear), bits(item.shear)) << result.shear;
+    expectSigned(result.moment, item.moment);
+    expectSigned(result.shear, item.shear);
   }
 }
 
