@@ -8,6 +8,7 @@
 // nothing is guarded, a zero divisor gives infinity or not-a-number.
 
 #include <array>
+#include <cstddef>
 #include <limits>
 
 #include "analysis/LargerOf.h"

@@ -4,6 +4,7 @@
 // at different points of the beam.
 
 #include <array>
+#include <cstddef>
 #include <limits>
 
 #include "analysis/LoadAnalysis.h"
