@@ -1,7 +1,10 @@
-// The printed report of the current candidate list.
+// The printed report of the current candidate list: the new-page question on
+// the screen, then the page header (on Y), the designation and case lines,
+// the results table, the remarks and the list of loads, on the printer.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "analysis/Problem.h"
 #include "console/Console.h"
@@ -10,14 +13,27 @@
 
 namespace torva {
 
-// Page numbering and the form-feed rule, which run on across problems.
+// Page numbering and the form-feed rule, which run on across problems: every
+// page header but the first of the run begins with a form feed.
 struct PageState {
-  std::int16_t pageNumber = 1;
-  std::int16_t printedBefore = 0;
+  std::int16_t pageNumber = 1;     // number of the next page header
+  std::int16_t printedBefore = 0;  // 1 once a page header has been printed
 };
 
-// Asks "Start a new page ? (Y/N) " on screen row `promptRow`, prints the
-// page header on Y, then the report body, to `printer`.
+inline constexpr std::string_view kNewPageQuestion = "Start a new page ? (Y/N) ";
+// Shown, followed by the system's reason, when the printer cannot take the
+// report.
+inline constexpr std::string_view kPrinterFault = "PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - ";
+
+// Asks "Start a new page ? (Y/N) " at column 8 of screen row `promptRow`
+// until the answer is Y, y, N or n (any other answer asks again on the same
+// row). On Y prints the page header (form feed first unless it is the run's
+// first, then the title box, header texts and page number) and advances
+// `pages`; on N changes nothing in `pages`. Then prints the report body in
+// the units of problem.metric and flushes the printer. If the printer
+// reports a fault, shows kPrinterFault and its reason on the screen line
+// below the question and returns. Leaves the screen cursor at the start of
+// the line after the last one it wrote. Throws InputEnded at end of input.
 void printReport(Console& console, Printer& printer, const Problem& problem,
                  const CandidateList& candidates, std::int16_t promptRow, PageState& pages);
 

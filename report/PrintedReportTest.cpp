@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console/MemoryBackEnd.h"
+#include "report/PrintedReport.h"
+#include "report/PrinterFile.h"
+#include "report/ReportFixtures.h"
+
+namespace torva {
+namespace {
+
+constexpr std::int16_t kPromptRow = 10;
+
+// The screen, the printer and the page state of one run.
+struct ReportRun {
+  explicit ReportRun(std::vector<std::string> answers)
+      : backEnd(std::move(answers)), console(backEnd) {}
+
+  // Prints once and returns what this printing sent to the printer.
+  std::string print(const Problem& problem, const CandidateList& candidates) {
+    const std::size_t before = printer.output.size();
+    printReport(console, printer, problem, candidates, kPromptRow, pages);
+    return printer.output.substr(before);
+  }
+
+  MemoryBackEnd backEnd;
+  Console console;
+  MemoryPrinter printer;
+  PageState pages;
+};
+
+// English, own weight included, a "Shear Critical" row that is also not
+// compact, and a moment too wide for its field.
+Problem englishFloorBeam() {
+  Problem p;
+  p.companyLine = "  Company: Brix Engineering";
+  p.engineer = "J. Smith";
+  p.titleLine = "  Title  : Floor beam B1";
+  p.date = "01-15-1988";
+  p.metric = 0;
+  p.includeWeight = 1;
+  p.designation = "B1 - 2nd floor";
+  p.loadType = 1;
+  p.Fy = 36;
+  p.caseLine1 = "Load Case 1 - SIMPLE BEAM - 36 KSI";
+  p.caseLine3 = "UNIFORMLY DISTRIBUTED LOAD";
+  p.l = 240;
+  p.w = 0.1f;
+  return p;
+}
+
+const RowValues kFloorBeamRows[] = {
+    {'*', "W 12 x 26", 33.4f, 30.79f, 3.25f, 14.4f, "", 8.5f, 0.000612f, 36, 732.5f, 12.21f},
+    {'C', "W 10 x 33", 35.0f, 30.85f, 14.62f, 14.4f, "Shear Critical", 10.62f, 0.000569f, 38.547f,
+     733.1f, 12.22f},
+    {' ', "W 16 x 26", 38.4f, 30.82f, 2.91f, 14.4f, "", 5.6f, 0.0f, 36, 1234567, 12.2f},
+};
+
+TEST(PrintedReport, EnglishReportWithPageHeaderNoteCompactnessAndOverflow) {
+  ReportRun run({"Y"});
+  EXPECT_EQ(run.print(englishFloorBeam(), candidateList(kFloorBeamRows)),
+            "*******************************************************************************\n"
+            "*                                                                             *\n"
+            "*            ***  Brix Programs by Brix Engineering Software  ***             *\n"
+            "*                    Structural Steel Beam Design - TORVA                     *\n"
+            "*                                                                             *\n"
+            "*******************************************************************************\n"
+            "\n"
+            "  Company: Brix Engineering                           Engineer : J. Smith\n"
+            "  Title  : Floor beam B1                              Date     : 01-15-1988\n"
+            "                                                                        Page 1 \n"
+            "-------------------------------------------------------------------------------\n"
+            " \n"
+            "                        Beam Designation  -  B1 - 2nd floor\n"
+            " \n"
+            "                         Load Case 1 - SIMPLE BEAM - 36 KSI\n"
+            "                             UNIFORMLY DISTRIBUTED LOAD\n"
+            "  \n"
+            "        BEAM         Sx  Sx req. Lc ft.  dx in.  fv Ksi Fv Ksi   M K-in  V Kips\n"
+            "    *W 12 x 26     33.40  30.79   8.50   0.612    3.25  14.40    732.50   12.21\n"
+            "\n"
+            "    CW 10 x 33     35.00  30.85  10.62   0.569   14.62  14.40    733.10   12.22\n"
+            "                   Shear Critical\n"
+            "              Above beam not a compact section        Fy req. =  38.55 \n"
+            "\n"
+            "     W 16 x 26     38.40  30.82   5.60   0.000    2.91  14.40 %1234567.00   12.20\n"
+            "\n"
+            "     Beam Weight Included         \n"
+            "     l(in) = 240     w (K/in.) = .1   \n"
+            "  \n"
+            "-------------------------------------------------------------------------------\n");
+  EXPECT_EQ(run.pages.pageNumber, 2);
+  EXPECT_EQ(run.pages.printedBefore, 1);
+}
+
+// SI, own weight included, a load type without a deflection formula (both
+// remarks, 0.000 in every deflection field), w1 and w2 ending their lines,
+// a designation too long to centre; N prints no page header.
+TEST(PrintedReport, SiReportWithoutPageHeaderOrDeflections) {
+  Problem p = englishFloorBeam();
+  p.metric = 1;
+  p.designation = "GRID LINE C BETWEEN COLUMNS 4 AND 5, SECOND FLOOR, SEE DRAWING S-201";
+  p.loadType = 6;
+  p.caseLine1 = "Load Case 6 - SIMPLE BEAM - 250 MPa";
+  p.caseLine3 = "UNIFORM LOAD PARTIALLY DISTRIBUTED AT EACH END";
+  // 6 m, 10 and 5 kN/m, 1.5, 3 and 1.5 m as the dialogue converts them.
+  p.l = 6 * 39.3701f;
+  p.w = 0;
+  p.w1 = 10 * 0.00571014f;
+  p.w2 = 5 * 0.00571014f;
+  p.a = 1.5f * 39.3701f;
+  p.b = 3 * 39.3701f;
+  p.c = 1.5f * 39.3701f;
+  const RowValues rows[] = {
+      {'*', "W 12 x 22", 25.4f, 24.9f, 4.1f, 14.4f, "", 7.2f, 0, 36, 600, 10},
+      {' ', "W 10 x 26", 27.9f, 25.1f, 3.8f, 14.4f, "", 9.1f, 0, 36, 605, 10.1f},
+  };
+  ReportRun run({"N"});
+  EXPECT_EQ(
+      run.print(p, candidateList(rows)),
+      " \n"
+      "Beam Designation  -  GRID LINE C BETWEEN COLUMNS 4 AND 5, SECOND FLOOR, SEE DRAWING S-201\n"
+      " \n"
+      "                        Load Case 6 - SIMPLE BEAM - 250 MPa\n"
+      "                   UNIFORM LOAD PARTIALLY DISTRIBUTED AT EACH END\n"
+      "  \n"
+      "        BEAM         Sx   Sx req.  Lc m   dx mm  fv MPa Fv MPa   M kN-m    V kN\n"
+      "    *W 12 x 22     25.40  24.90   2.19   0.000   28.27  99.28     67.80   44.48\n"
+      "\n"
+      "     W 10 x 26     27.90  25.10   2.77   0.000   26.20  99.28     68.36   44.93\n"
+      "\n"
+      "     Beam Weight Included         Deflections Not Computed\n"
+      "     l (m) = 6    w1 (kN/m) = 10 \n"
+      "   w2 (kN/m) = 5 \n"
+      "   a (m) = 1.5    b (m) = 3    c (m) = 1.5   \n"
+      "  \n"
+      "-------------------------------------------------------------------------------\n");
+  EXPECT_EQ(run.pages.pageNumber, 1);
+  EXPECT_EQ(run.pages.printedBefore, 0);
+}
+
+// A later page: form feed first. The company line reaches column 55, so the
+// engineer goes to column 55 of the next line. Load type 20 has its support
+// line; no remark, so the list of loads starts on its own line at column 6.
+TEST(PrintedReport, LaterPageWithSupportLineAndNoRemarks) {
+  Problem p;
+  p.companyLine = "  Company: Northern Structural Steel Consultants (Ltd.)";
+  p.engineer = "A. Lee";
+  p.titleLine = "  Title  : Canopy";
+  p.date = "02-02-1988";
+  p.designation = "C3";
+  p.loadType = 20;
+  p.Fy = 50;
+  p.caseLine1 = "Load Case 20 - BEAM FIXED AT ONE END - 50 KSI";
+  p.caseLine2 = "FREE TO DEFLECT VERTICALLY BUT NOT ROTATE AT OTHER";
+  p.caseLine3 = "UNIFORMLY DISTRIBUTED LOAD";
+  p.l = 180;
+  p.w = 0.05f;
+  p.M = 120;
+  const RowValues rows[] = {
+      {'*', "W 10 x 19", 18.8f, 16.2f, 5.3f, 20, "", 4.2f, 0.000275f, 50, 810, 9},
+      {'C', "W 8 x 24", 20.9f, 16.3f, 6.1f, 20, "", 6.9f, 0.000263f, 50.004f, 812, 9.02f},
+  };
+  ReportRun run({"y"});
+  run.pages = PageState{2, 1};
+  EXPECT_EQ(run.print(p, candidateList(rows)),
+            "\f*******************************************************************************\n"
+            "*                                                                             *\n"
+            "*            ***  Brix Programs by Brix Engineering Software  ***             *\n"
+            "*                    Structural Steel Beam Design - TORVA                     *\n"
+            "*                                                                             *\n"
+            "*******************************************************************************\n"
+            "\n"
+            "  Company: Northern Structural Steel Consultants (Ltd.)\n"
+            "                                                      Engineer : A. Lee\n"
+            "  Title  : Canopy                                     Date     : 02-02-1988\n"
+            "                                                                        Page 2 \n"
+            "-------------------------------------------------------------------------------\n"
+            " \n"
+            "                              Beam Designation  -  C3\n"
+            " \n"
+            "                   Load Case 20 - BEAM FIXED AT ONE END - 50 KSI\n"
+            "                 FREE TO DEFLECT VERTICALLY BUT NOT ROTATE AT OTHER\n"
+            "                             UNIFORMLY DISTRIBUTED LOAD\n"
+            "  \n"
+            "        BEAM         Sx  Sx req. Lc ft.  dx in.  fv Ksi Fv Ksi   M K-in  V Kips\n"
+            "    *W 10 x 19     18.80  16.20   4.20   0.275    5.30  20.00    810.00    9.00\n"
+            "\n"
+            "    CW 8 x 24      20.90  16.30   6.90   0.263    6.10  20.00    812.00    9.02\n"
+            "              Above beam not a compact section        Fy req. =  50 \n"
+            "\n"
+            "     l(in) = 180     w (K/in.) = .05     M (K-in.) = 120   \n"
+            "  \n"
+            "-------------------------------------------------------------------------------\n");
+  EXPECT_EQ(run.pages.pageNumber, 3);
+}
+
+// Page numbers and the form feed run on across problems; N leaves them be.
+TEST(PrintedReport, PageRulesAcrossPrintings) {
+  struct Printing {
+    const char* answer;
+    bool header;
+    bool formFeed;
+    std::int16_t page;  // printed in the header
+  };
+  struct Case {
+    const char* name;
+    std::vector<Printing> printings;
+  };
+  const Case cases[] = {
+      {"first Y of the run", {{"Y", true, false, 1}}},
+      {"N then Y", {{"N", false, false, 0}, {"Y", true, false, 1}}},
+      {"Y, N in a second problem, then Y",
+       {{"Y", true, false, 1}, {"n", false, false, 0}, {"y", true, true, 2}}},
+      {"three pages", {{"Y", true, false, 1}, {"Y", true, true, 2}, {"Y", true, true, 3}}},
+  };
+  const CandidateList candidates = candidateList(kFloorBeamRows);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> answers;
+    for (const Printing& printing : c.printings) answers.push_back(printing.answer);
+    ReportRun run(answers);
+    int printed = 0;
+    for (const Printing& printing : c.printings) {
+      // Every printing after the first is of a new problem.
+      Problem p = englishFloorBeam();
+      p.designation = "B" + std::to_string(++printed);
+      const std::string out = run.print(p, candidates);
+      EXPECT_EQ(!out.empty() && out[0] == '\f', printing.formFeed) << "printing " << printed;
+      EXPECT_EQ(out.find('\f', 1), std::string::npos);
+      const std::string pageLine =
+          std::string(72, ' ') + "Page " + std::to_string(printing.page) + " \n";
+      EXPECT_EQ(out.find(pageLine) != std::string::npos, printing.header) << "printing " << printed;
+      EXPECT_EQ(out.find("Page") != std::string::npos, printing.header);
+      EXPECT_NE(out.find("Beam Designation  -  " + p.designation + "\n"), std::string::npos);
+    }
+  }
+}
+
+// Anything but Y, y, N or n asks again, on the same screen row.
+TEST(PrintedReport, OtherAnswersAskAgainOnTheSameRow) {
+  ReportRun run({"yes", "", "Yn", "n"});
+  putText(run.console, "menu line");
+  run.print(englishFloorBeam(), candidateList(kFloorBeamRows));
+  EXPECT_EQ(run.backEnd.remaining(), 0u);
+  const Screen& screen = run.console.screen();
+  EXPECT_EQ(rowText(screen, 1), "menu line");
+  for (int row = 2; row < kPromptRow; ++row) EXPECT_EQ(rowText(screen, row), "") << row;
+  EXPECT_EQ(rowText(screen, kPromptRow).substr(0, 33), "       Start a new page ? (Y/N) n");
+  EXPECT_EQ(rowText(screen, kPromptRow + 1), "");
+  EXPECT_EQ(run.console.cursorRow(), kPromptRow + 1);
+  EXPECT_EQ(run.console.column(), 1);
+  EXPECT_EQ(run.printer.output.find("Page"), std::string::npos);
+}
+
+// A printer that cannot take the report gives one line below the question;
+// the report returns and the run goes on.
+TEST(PrintedReport, PrinterFaultIsShownBelowTheQuestion) {
+  const std::filesystem::path directory =
+      std::filesystem::temp_directory_path() / ("torva-report-dir-" + std::to_string(getpid()));
+  std::filesystem::create_directory(directory);
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {directory.string(), "Is a directory"},
+      {"/dev/full", "No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    MemoryBackEnd backEnd({"Y"});
+    Console console(backEnd);
+    PrinterFile printer(c.path);
+    PageState pages;
+    printReport(console, printer, englishFloorBeam(), candidateList(kFloorBeamRows), kPromptRow,
+                pages);
+    EXPECT_EQ(rowText(console.screen(), kPromptRow), "       Start a new page ? (Y/N) Y");
+    EXPECT_EQ(rowText(console.screen(), kPromptRow + 1),
+              std::string("PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - ") + c.reason);
+    EXPECT_EQ(console.cursorRow(), kPromptRow + 2);
+    EXPECT_EQ(console.column(), 1);
+  }
+  std::filesystem::remove(directory);
+}
+
+}  // namespace
+}  // namespace torva

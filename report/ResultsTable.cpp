@@ -1,0 +1,71 @@
+#include "report/ResultsTable.h"
+
+#include <string_view>
+
+#include "console/LineDevice.h"
+#include "console/TextRoutines.h"
+#include "report/RoundDecimals.h"
+#include "report/SiUnits.h"
+
+namespace torva {
+
+bool hasDeflectionFormula(int loadType) {
+  switch (loadType) {
+    case 4:
+    case 5:
+    case 6:
+    case 10:
+    case 11:
+    case 24:
+    case 31:
+    case 32:
+    case 33:
+      return false;
+    default:
+      return true;
+  }
+}
+
+namespace {
+
+void showRow(Console& console, const CandidateRow& row, bool metric, bool deflectionShown) {
+  const float Lc = metric ? row.Lc * kMetresPerFoot : row.Lc;
+  const float deflectionBase = metric ? row.deflection * kMillimetresPerInch : row.deflection;
+
+  putText(console, std::string_view(&row.flag, 1));
+  putText(console, std::string_view(row.section.data(), row.section.size()));
+  putText(console, "  ");
+  putFields(console, "###.##  ", {row.Sx, row.Sxreq});
+  putFields(console, "###.## ", {Lc});
+  if (deflectionShown) {
+    putFields(console, "#######.### ", {deflectionBase * 1000.0f});
+  } else {
+    // The blank deflection column, then the note one print zone on.
+    putText(console, "            ");
+    nextZone(console);
+  }
+  putText(console, row.note);
+  console.endLine();
+
+  if (row.flag == 'C') {
+    tabTo(console, 13);
+    putText(console, "Above beam not a compact section");
+    putText(console, "  -  Fy req. =");
+    putNumber(console, roundDecimals(row.FyReq, 2));
+    console.endLine();
+  }
+}
+
+}  // namespace
+
+void showResultsTable(Console& console, const Problem& problem, const CandidateList& candidates) {
+  const bool metric = problem.metric == 1;
+  putLine(console, metric ? kResultsHeaderSi : kResultsHeaderEnglish);
+  const bool deflectionShown = hasDeflectionFormula(problem.loadType);
+  for (int i = 1; i <= candidates.shownCount && i <= kMaxCandidates; ++i) {
+    showRow(console, candidates.rows[static_cast<std::size_t>(i)], metric, deflectionShown);
+  }
+  putLine(console, ruleLine());
+}
+
+}  // namespace torva
