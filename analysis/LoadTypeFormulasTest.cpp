@@ -17,7 +17,7 @@ std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 struct Reduction {
   const char* name = "";
   ProblemInputs general{};
-  ProblemInputs special{};
+  ProblemInputs simpler{};
   bool sameArithmetic = false;
 };
 
@@ -52,13 +52,13 @@ TEST(LoadTypeFormulas, ReductionsToSimplerLoadTypes) {
   for (const Reduction& item : kReductions) {
     SCOPED_TRACE(item.name);
     const MomentShear general = designMomentShear(problemOf(item.general));
-    const MomentShear special = designMomentShear(problemOf(item.special));
+    const MomentShear simpler = designMomentShear(problemOf(item.simpler));
     if (item.sameArithmetic) {
-      EXPECT_EQ(bits(general.moment), bits(special.moment));
-      EXPECT_EQ(bits(general.shear), bits(special.shear));
+      EXPECT_EQ(bits(general.moment), bits(simpler.moment));
+      EXPECT_EQ(bits(general.shear), bits(simpler.shear));
     } else {
-      EXPECT_FLOAT_EQ(general.moment, special.moment);
-      EXPECT_FLOAT_EQ(general.shear, special.shear);
+      EXPECT_FLOAT_EQ(general.moment, simpler.moment);
+      EXPECT_FLOAT_EQ(general.shear, simpler.shear);
     }
   }
 }
