@@ -1,4 +1,7 @@
-// The design pass and the search of the beam table.
+// The design pass and the search of the beam table: the first adequate row,
+// the economy row at or after it, the weight iteration and the candidate
+// list. Nothing here writes to the screen; the outcome tells the program's
+// flow what to show.
 #pragma once
 
 #include "analysis/DesignLoads.h"
@@ -18,18 +21,27 @@ enum class DesignOutcome {
 inline constexpr float kFirstBeamWeight = 0.025f;  // kip/in, 300 lb/ft
 inline constexpr int kMaxWeightPasses = 100;
 
-// The design of a fresh problem: from the first guess of the beam weight,
-// analysis then search, repeated with the economy row's weight while the
-// weight is included and differs (at most kMaxWeightPasses passes, keeping
-// the last selection), then the candidate list.
+// The design of a fresh problem from a first guess of the beam weight
+// (kip/in): analysis, then the search for the first row with Sx >= Sxreq
+// and the first row flagged '*' at or after it (or the last row). With the
+// weight included, the pass repeats with the economy row's weight (0 when
+// its designation has none) until that weight equals, exactly, the weight
+// used; after kMaxWeightPasses passes the last selection stands. Then the
+// candidate list of that group is built.
+// Returns Selected with `selection` and `candidates` filled; LoadTooLarge
+// when no row is adequate (the candidate list untouched); NotFinite when an
+// analysis or a candidate's checks come out not finite (shownCount 0).
+// `loads` is left as the last analysis made it.
 DesignOutcome designPass(const Problem& problem, const BeamTable& table, float beamWeight,
-                         DesignLoads& loads, SelectionState& selection,
-                         CandidateList& candidates);
+                         DesignLoads& loads, SelectionState& selection, CandidateList& candidates);
 
-// The next group of heavier sections after the last one listed, with the
-// same problem and no new weight iteration.
-DesignOutcome selectMoreBeams(const Problem& problem, const BeamTable& table,
-                              DesignLoads& loads, SelectionState& selection,
-                              CandidateList& candidates);
+// The next group of heavier sections: from the row after the last economy
+// row up to the next row flagged '*' (or the last row), with the same
+// problem, the loads as the previous pass left them, and no weight check.
+// Returns Selected with the new group; NoFurtherBeams, changing nothing,
+// when the last group ended at the last row of the table; NotFinite as
+// designPass does.
+DesignOutcome selectMoreBeams(const Problem& problem, const BeamTable& table, DesignLoads& loads,
+                              SelectionState& selection, CandidateList& candidates);
 
 }  // namespace torva

@@ -18,16 +18,16 @@ struct SelectionState {
 struct CandidateRow {
   char flag = ' ';  // table flag; "C" when the section is not compact
   std::array<char, 13> section{};
-  float Sx = 0;          // in^3
-  float Sxreq = 0;       // in^3, with this beam's own weight
-  float fv = 0;          // ksi
-  float FvAllow = 0;     // ksi
-  std::string_view note; // "" or "Shear Critical"
-  float Lc = 0;          // ft
-  float deflection = 0;  // one thousandth of the deflection in inches
-  float FyReq = 0;       // ksi
-  float M = 0;           // kip-in
-  float V = 0;           // kip
+  float Sx = 0;           // in^3
+  float Sxreq = 0;        // in^3, with this beam's own weight
+  float fv = 0;           // ksi
+  float FvAllow = 0;      // ksi
+  std::string_view note;  // "" or "Shear Critical"
+  float Lc = 0;           // ft
+  float deflection = 0;   // one thousandth of the deflection in inches
+  float FyReq = 0;        // ksi
+  float M = 0;            // kip-in
+  float V = 0;            // kip
 };
 
 struct CandidateList {

@@ -1,0 +1,119 @@
+#include "selection/BeamSelection.h"
+
+#include <cmath>
+
+#include "analysis/LoadAnalysis.h"
+#include "selection/Deflection.h"
+#include "selection/SectionChecks.h"
+
+namespace torva {
+
+namespace {
+
+// The first row whose Sx meets Sxreq, or 0 when none does.
+std::int16_t firstAdequateRow(const BeamIndex& index, float Sxreq) {
+  for (std::int16_t r = 1; r <= index.rowCount; ++r) {
+    if (index.Sx[r] >= Sxreq) {
+      return r;
+    }
+  }
+  return 0;
+}
+
+// The first economy row at or after `firstRow`; the last row stops the walk
+// whatever its own flag.
+std::int16_t economyRowFrom(const BeamIndex& index, std::int16_t firstRow) {
+  std::int16_t r = firstRow;
+  while (r < index.rowCount && index.flag[r] != '*') {
+    ++r;
+  }
+  return r;
+}
+
+DesignOutcome notFinite(CandidateList& candidates) {
+  candidates.shownCount = 0;
+  return DesignOutcome::NotFinite;
+}
+
+// Rows from the economy row down to the first row of the group, each
+// analysed with its own weight (a designation without one keeps the loads
+// of the analysis before it) and checked. A group longer than the list
+// (the loader refuses such tables) is cut at the list's last row.
+DesignOutcome fillCandidateList(const Problem& problem, const BeamTable& table, DesignLoads& loads,
+                                const SelectionState& selection, CandidateList& candidates) {
+  candidates.shownCount = 0;
+  std::int16_t j = 0;
+  for (std::int16_t r = selection.economyRow; r >= selection.firstRow && j < kMaxCandidates; --r) {
+    ++j;
+    const BeamRecord& record = readBeamRecord(table, r);
+    float weight = 0;
+    if (sectionWeight(sectionText(record.section), weight)) {
+      loads.beamWeight = weight;
+      analyseLoads(problem, loads);
+    }
+    if (!loadsAreFinite(loads)) {
+      return notFinite(candidates);
+    }
+
+    CandidateRow& row = candidates.rows[j];
+    row.flag = table.index.flag[r];
+    row.section = record.section;
+    row.Sx = table.index.Sx[r];
+    row.Sxreq = loads.Sxreq;
+    row.M = loads.Mmax;
+    row.V = loads.Vmax;
+    const bool checked = checkSection(row, record, loads, problem.Fy);
+    row.deflection = maximumDeflection(problem, record, loads.beamWeight);
+    const bool compact = checkCompactness(row, record, problem.Fy);
+    if (!checked || !compact || !std::isfinite(row.deflection)) {
+      return notFinite(candidates);
+    }
+    if (row.Sx >= row.Sxreq) {
+      candidates.shownCount = j;
+    }
+  }
+  return DesignOutcome::Selected;
+}
+
+}  // namespace
+
+DesignOutcome designPass(const Problem& problem, const BeamTable& table, float beamWeight,
+                         DesignLoads& loads, SelectionState& selection, CandidateList& candidates) {
+  float weight = beamWeight;
+  for (int pass = 1;; ++pass) {
+    loads.beamWeight = weight;
+    analyseLoads(problem, loads);
+    if (!loadsAreFinite(loads)) {
+      return notFinite(candidates);
+    }
+    const std::int16_t first = firstAdequateRow(table.index, loads.Sxreq);
+    if (first == 0) {
+      return DesignOutcome::LoadTooLarge;
+    }
+    selection.firstRow = first;
+    selection.economyRow = economyRowFrom(table.index, first);
+
+    // The selected beam's own weight; it matters only when included.
+    const BeamRecord& economy = readBeamRecord(table, selection.economyRow);
+    float economyWeight = 0;
+    sectionWeight(sectionText(economy.section), economyWeight);
+    if (problem.includeWeight != 1 || economyWeight == loads.beamWeight ||
+        pass >= kMaxWeightPasses) {
+      break;
+    }
+    weight = economyWeight;
+  }
+  return fillCandidateList(problem, table, loads, selection, candidates);
+}
+
+DesignOutcome selectMoreBeams(const Problem& problem, const BeamTable& table, DesignLoads& loads,
+                              SelectionState& selection, CandidateList& candidates) {
+  if (selection.economyRow >= table.index.rowCount) {
+    return DesignOutcome::NoFurtherBeams;
+  }
+  selection.firstRow = static_cast<std::int16_t>(selection.economyRow + 1);
+  selection.economyRow = economyRowFrom(table.index, selection.firstRow);
+  return fillCandidateList(problem, table, loads, selection, candidates);
+}
+
+}  // namespace torva

@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "analysis/LoadAnalysis.h"
+#include "selection/BeamSelection.h"
+#include "table/BeamTableWriter.h"
+
+namespace torva {
+namespace {
+
+struct Row {
+  char flag;
+  const char* section;
+  float Sx;
+  float dims = 1;  // scales d and tw together: a tiny value makes the web shear overflow
+};
+
+std::array<char, 13> padded(const char* name) {
+  std::array<char, 13> text;
+  text.fill(' ');
+  std::memcpy(text.data(), name, std::strlen(name));
+  return text;
+}
+
+// A small beam table written to a temporary file and loaded as the program
+// loads BEAMTAB.DAT. Every section is compact with Ix = 500.
+class FixtureTable {
+ public:
+  explicit FixtureTable(std::span<const Row> rows) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    path_ =
+        (std::filesystem::temp_directory_path() /
+         (std::string("torva_selection_") + test->test_suite_name() + "_" + test->name() + ".dat"))
+            .string();
+    std::vector<BeamRecord> records;
+    for (const Row& row : rows) {
+      BeamRecord record;
+      record.flag = row.flag;
+      record.section = padded(row.section);
+      record.d = 12 * row.dims;
+      record.bf = 6.5f;
+      record.tf = 0.4f;
+      record.tw = 0.35f * row.dims;
+      record.Ix = 500;
+      record.Sx = row.Sx;
+      records.push_back(record);
+    }
+    std::string message;
+    EXPECT_TRUE(writeBeamTable(path_, records, message)) << message;
+    EXPECT_TRUE(openBeamTableAt(table, path_, message)) << message;
+    EXPECT_TRUE(loadBeamIndex(table, message)) << message;
+  }
+  ~FixtureTable() {
+    closeBeamTable(table);
+    std::filesystem::remove(path_);
+  }
+  FixtureTable(const FixtureTable&) = delete;
+  FixtureTable& operator=(const FixtureTable&) = delete;
+
+  BeamTable table;
+
+ private:
+  std::string path_;
+};
+
+// Simple span, uniform load: Sxreq = (720 + 7200 g) / 36 / 0.66 for
+// w = 0.1 kip/in and a beam weight g (kip/in) when it is included.
+Problem uniformLoad(float w, std::int16_t includeWeight) {
+  Problem problem;
+  problem.loadType = 1;
+  problem.includeWeight = includeWeight;
+  problem.Fy = 36;
+  problem.l = 240;
+  problem.w = w;
+  return problem;
+}
+
+DesignLoads analysed(const Problem& problem, float beamWeight) {
+  DesignLoads loads;
+  loads.beamWeight = beamWeight;
+  analyseLoads(problem, loads);
+  return loads;
+}
+
+float weightOf(const char* section) {
+  float weight = 0;
+  sectionWeight(section, weight);
+  return weight;
+}
+
+// Rows no pass of the test should reach keep this.
+void fillWithSentinels(CandidateList& candidates) {
+  for (CandidateRow& row : candidates.rows) {
+    row.section = padded("SENTINEL");
+    row.Sxreq = -1;
+  }
+  candidates.shownCount = 99;
+}
+
+struct Session {
+  DesignLoads loads;
+  SelectionState selection;
+  CandidateList candidates;
+  Session() { fillWithSentinels(candidates); }
+};
+
+// ---------------------------------------------------------------------------
+// The search, weight not included: the table is fixed and the load moves
+// Sxreq across it. Row 2 falls one step short of the Sxreq of w = 0.1 and
+// row 3 equals it exactly.
+
+struct SearchCase {
+  const char* what;
+  float w;
+  DesignOutcome outcome;
+  std::int16_t firstRow, economyRow;
+  std::vector<std::int16_t> listed;  // table rows, in the order of the list
+};
+
+class Search : public testing::Test {
+ protected:
+  Search()
+      : exact(analysed(uniformLoad(0.1f, 0), 0).Sxreq),
+        rows{{
+            {' ', "W 8 x 10", 10},
+            {'*', "W 10 x 19", std::nextafter(exact, 0.0f)},
+            {' ', "W 12 x 22", exact},
+            {' ', "W 12 x 26", 40},
+            {'*', "W 14 x 30", 50},
+            {' ', "W 16 x 31", 60},
+            {' ', "W 16 x 36", 70},
+        }},
+        fixture(rows) {}
+
+  float exact;
+  std::array<Row, 7> rows;
+  FixtureTable fixture;
+};
+
+TEST_F(Search, FirstAdequateRowAndEconomyRow) {
+  const SearchCase cases[] = {
+      {"below the first row", 0.03f, DesignOutcome::Selected, 1, 2, {2, 1}},
+      {"negative load", -0.1f, DesignOutcome::Selected, 1, 2, {2, 1}},
+      {"first adequate row flagged", 0.05f, DesignOutcome::Selected, 2, 2, {2}},
+      {"adequate at equality, three-row group", 0.1f, DesignOutcome::Selected, 3, 5, {5, 4, 3}},
+      {"no flag before the last row", 0.18f, DesignOutcome::Selected, 6, 7, {7, 6}},
+      {"only the last row", 0.22f, DesignOutcome::Selected, 7, 7, {7}},
+      {"above the last row", 0.25f, DesignOutcome::LoadTooLarge, 0, 0, {}},
+  };
+  for (const SearchCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    const Problem problem = uniformLoad(c.w, 0);
+    const DesignOutcome outcome =
+        designPass(problem, fixture.table, kFirstBeamWeight, s.loads, s.selection, s.candidates);
+    ASSERT_EQ(outcome, c.outcome);
+    if (outcome == DesignOutcome::LoadTooLarge) {
+      EXPECT_EQ(s.candidates.shownCount, 99);  // no list was built
+      EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(padded("SENTINEL")));
+      continue;
+    }
+    EXPECT_EQ(s.selection.firstRow, c.firstRow);
+    EXPECT_EQ(s.selection.economyRow, c.economyRow);
+    const float Sxreq = analysed(problem, 0).Sxreq;
+    const auto count = static_cast<std::int16_t>(c.listed.size());
+    EXPECT_EQ(s.candidates.shownCount, count);
+    for (std::int16_t j = 1; j <= count; ++j) {
+      const Row& expected = rows[c.listed[j - 1] - 1];
+      const CandidateRow& row = s.candidates.rows[j];
+      EXPECT_EQ(sectionText(row.section), sectionText(padded(expected.section))) << "row " << j;
+      EXPECT_EQ(row.flag, expected.flag) << "row " << j;
+      EXPECT_EQ(row.Sx, expected.Sx) << "row " << j;
+      EXPECT_EQ(row.Sxreq, Sxreq) << "row " << j;
+    }
+    EXPECT_EQ(sectionText(s.candidates.rows[count + 1].section), sectionText(padded("SENTINEL")));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Weight included. With the first guess of 300 lb/ft the search lands on
+// rows 3 to 6; the 40 lb/ft of row 6 moves it to row 2, whose 26 lb/ft
+// keeps it there. Row 5 is too heavy for its own Sx; rows 4 and 7 carry no
+// weight letter.
+
+const Row kWeighted[] = {
+    {' ', "W 10 x 12", 20},     // 1
+    {'*', "W 12 x 26", 32},     // 2
+    {' ', "W 14 x 30", 38},     // 3
+    {' ', "W 14 SPECIAL", 40},  // 4
+    {' ', "W 14 x 900", 42},    // 5
+    {'*', "W 16 x 40", 45},     // 6
+    {' ', "HP 18 BUILT", 50},   // 7
+};
+
+TEST(WeightIteration, SettlesAndListsOnlyTheLastPass) {
+  FixtureTable fixture(kWeighted);
+  Session s;
+  const Problem problem = uniformLoad(0.1f, 1);
+  ASSERT_EQ(
+      designPass(problem, fixture.table, kFirstBeamWeight, s.loads, s.selection, s.candidates),
+      DesignOutcome::Selected);
+  EXPECT_EQ(s.selection.firstRow, 2);
+  EXPECT_EQ(s.selection.economyRow, 2);
+  EXPECT_EQ(s.candidates.shownCount, 1);
+  EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(padded("W 12 x 26")));
+  EXPECT_EQ(s.loads.beamWeight, weightOf("W 12 x 26"));
+  const DesignLoads own = analysed(problem, weightOf("W 12 x 26"));
+  EXPECT_EQ(s.candidates.rows[1].Sxreq, own.Sxreq);
+  EXPECT_EQ(s.candidates.rows[1].M, own.Mmax);
+  EXPECT_EQ(s.candidates.rows[1].V, own.Vmax);
+  // The first pass's group of four rows was never listed.
+  for (int j = 2; j <= 4; ++j) {
+    EXPECT_EQ(sectionText(s.candidates.rows[j].section), sectionText(padded("SENTINEL")));
+  }
+}
+
+TEST(MoreBeams, GroupsInOrderThenNoFurtherBeams) {
+  FixtureTable fixture(kWeighted);
+  Session s;
+  const Problem problem = uniformLoad(0.1f, 1);
+  ASSERT_EQ(
+      designPass(problem, fixture.table, kFirstBeamWeight, s.loads, s.selection, s.candidates),
+      DesignOutcome::Selected);
+
+  // Rows 6 down to 3, each with its own weight; row 4 takes the loads of
+  // row 5 listed before it.
+  ASSERT_EQ(selectMoreBeams(problem, fixture.table, s.loads, s.selection, s.candidates),
+            DesignOutcome::Selected);
+  EXPECT_EQ(s.selection.firstRow, 3);
+  EXPECT_EQ(s.selection.economyRow, 6);
+  const char* const group[] = {"W 16 x 40", "W 14 x 900", "W 14 SPECIAL", "W 14 x 30"};
+  for (int j = 1; j <= 4; ++j) {
+    EXPECT_EQ(sectionText(s.candidates.rows[j].section), sectionText(padded(group[j - 1])));
+  }
+  const DesignLoads heavy = analysed(problem, weightOf("W 14 x 900"));
+  EXPECT_EQ(s.candidates.rows[1].Sxreq, analysed(problem, weightOf("W 16 x 40")).Sxreq);
+  EXPECT_EQ(s.candidates.rows[2].Sxreq, heavy.Sxreq);
+  EXPECT_EQ(s.candidates.rows[3].Sxreq, heavy.Sxreq);
+  EXPECT_EQ(s.candidates.rows[3].M, heavy.Mmax);
+  EXPECT_EQ(s.candidates.rows[3].V, heavy.Vmax);
+  EXPECT_EQ(s.candidates.rows[1].flag, '*');
+  EXPECT_EQ(s.candidates.rows[2].flag, ' ');
+  // Rows 2 and 3 fall short of their own Sxreq but stand before row 4.
+  EXPECT_LT(s.candidates.rows[2].Sx, s.candidates.rows[2].Sxreq);
+  EXPECT_EQ(s.candidates.shownCount, 4);
+  EXPECT_EQ(s.loads.beamWeight, weightOf("W 14 x 30"));
+
+  // Row 7 alone, the last row; without a weight letter it keeps the loads
+  // of the last analysis of the previous pass.
+  ASSERT_EQ(selectMoreBeams(problem, fixture.table, s.loads, s.selection, s.candidates),
+            DesignOutcome::Selected);
+  EXPECT_EQ(s.selection.firstRow, 7);
+  EXPECT_EQ(s.selection.economyRow, 7);
+  EXPECT_EQ(s.candidates.shownCount, 1);
+  EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(padded("HP 18 BUILT")));
+  EXPECT_EQ(s.candidates.rows[1].Sxreq, analysed(problem, weightOf("W 14 x 30")).Sxreq);
+  EXPECT_EQ(s.loads.beamWeight, weightOf("W 14 x 30"));
+
+  // Past the last row: nothing is read and nothing changes.
+  const SelectionState before = s.selection;
+  const DesignLoads loadsBefore = s.loads;
+  ASSERT_EQ(selectMoreBeams(problem, fixture.table, s.loads, s.selection, s.candidates),
+            DesignOutcome::NoFurtherBeams);
+  EXPECT_EQ(s.selection.firstRow, before.firstRow);
+  EXPECT_EQ(s.selection.economyRow, before.economyRow);
+  EXPECT_EQ(s.loads.beamWeight, loadsBefore.beamWeight);
+  EXPECT_EQ(s.loads.Sxreq, loadsBefore.Sxreq);
+  EXPECT_EQ(s.candidates.shownCount, 1);
+  EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(padded("HP 18 BUILT")));
+}
+
+TEST(WeightIteration, EconomyRowWithoutWeightLetterRepeatsWithZero) {
+  const Row rows[] = {{' ', "W 8 x 10", 10}, {'*', "BUILT-UP 24", 100}};
+  FixtureTable fixture(rows);
+  Session s;
+  const Problem problem = uniformLoad(0.1f, 1);
+  ASSERT_EQ(
+      designPass(problem, fixture.table, kFirstBeamWeight, s.loads, s.selection, s.candidates),
+      DesignOutcome::Selected);
+  EXPECT_EQ(s.selection.economyRow, 2);
+  EXPECT_EQ(s.loads.beamWeight, 0.0f);
+  EXPECT_EQ(s.candidates.rows[1].Sxreq, analysed(problem, 0).Sxreq);
+}
+
+TEST(WeightIteration, StopsAfterTheLastAllowedPass) {
+  // Economy weights that fall as Sx rises: 300 lb/ft picks row 2 (12 lb/ft),
+  // which picks row 1 (600 lb/ft), which picks row 2 again, and so on. Pass
+  // 100, an even one, picks row 1 and stands.
+  const Row rows[] = {{'*', "W 12 x 600", 35}, {'*', "W 30 x 12", 100}};
+  FixtureTable fixture(rows);
+  Session s;
+  const Problem problem = uniformLoad(0.1f, 1);
+  ASSERT_EQ(
+      designPass(problem, fixture.table, kFirstBeamWeight, s.loads, s.selection, s.candidates),
+      DesignOutcome::Selected);
+  EXPECT_EQ(s.selection.firstRow, 1);
+  EXPECT_EQ(s.selection.economyRow, 1);
+  // Its own 600 lb/ft asks more than its Sx: no row is shown.
+  EXPECT_EQ(s.candidates.shownCount, 0);
+  EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(padded("W 12 x 600")));
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(NotFinite, EndsThePassWithNothingShown) {
+  const Row rows[] = {{'*', "W 12 x 26", 40}, {'*', "W 14 x 30", 50, 1e-20f}};
+  FixtureTable fixture(rows);
+  struct Case {
+    const char* what;
+    Problem problem;
+  };
+  Problem zeroFy = uniformLoad(0.1f, 0);
+  zeroFy.Fy = 0;  // Sxreq divides by zero
+  Problem negativeFy = uniformLoad(0.1f, 0);
+  negativeFy.Fy = -36;  // the root of Lc
+  Problem badRoot = uniformLoad(0, 0);
+  badRoot.loadType = 8;
+  badRoot.P = 10;
+  badRoot.a = 10;
+  badRoot.b = -30;  // a + 2b < 0 under the deflection's root
+  const Case cases[] = {{"loads", zeroFy}, {"section checks", negativeFy}, {"deflection", badRoot}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    EXPECT_EQ(
+        designPass(c.problem, fixture.table, kFirstBeamWeight, s.loads, s.selection, s.candidates),
+        DesignOutcome::NotFinite);
+    EXPECT_EQ(s.candidates.shownCount, 0);
+  }
+
+  // The web of row 2 is so thin that its shear stress overflows.
+  Session s;
+  const Problem problem = uniformLoad(0.1f, 0);
+  ASSERT_EQ(
+      designPass(problem, fixture.table, kFirstBeamWeight, s.loads, s.selection, s.candidates),
+      DesignOutcome::Selected);
+  EXPECT_EQ(s.candidates.shownCount, 1);
+  EXPECT_EQ(selectMoreBeams(problem, fixture.table, s.loads, s.selection, s.candidates),
+            DesignOutcome::NotFinite);
+  EXPECT_EQ(s.candidates.shownCount, 0);
+}
+
+}  // namespace
+}  // namespace torva

@@ -1,0 +1,21 @@
+// The maximum deflection of a candidate section under the problem's load
+// type, by the closed-form formulas of the beam diagrams, with E =
+// 30,000,000 while loads are in kips: the value is one thousandth of the
+// deflection in inches.
+#pragma once
+
+#include "analysis/Problem.h"
+#include "table/BeamTable.h"
+
+namespace torva {
+
+// The deflection of the problem's load type for this section's Ix, plus the
+// simple-span deflection of `beamWeight` (kip/in) when the weight is
+// included and the load type's value is not 0. Returns 0 for the load types
+// without a formula (4, 5, 6, 10, 11, 24, 31, 32, 33) and for any number
+// outside 1 to 33. Load types 8, 17 and 28 take the longer of a and b as a.
+// Validates nothing: a zero Ix or l gives infinity, a negative root
+// argument not-a-number, for the caller to look for.
+float maximumDeflection(const Problem& problem, const BeamRecord& record, float beamWeight);
+
+}  // namespace torva
