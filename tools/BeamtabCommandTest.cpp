@@ -1,0 +1,157 @@
+// The beamtab tool, run as a process the way the build and a user run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "table/BeamTableWriter.h"
+#include "tools/BeamtabCommand.h"
+
+namespace torva {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+BeamRecord row(char flag, std::string_view section, float d, float Ix, float Sx) {
+  BeamRecord record;
+  record.flag = flag;
+  record.section.fill(' ');
+  std::copy(section.begin(), section.end(), record.section.begin());
+  record.d = d;
+  record.bf = 4.0f;
+  record.tf = 0.5f;
+  record.tw = 0.25f;
+  record.Ix = Ix;
+  record.Sx = Sx;
+  return record;
+}
+
+class Beamtab : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("torva_beamtab_" + std::to_string(getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Runs beamtab with `args`; keeps what it wrote to stdout and stderr.
+  int run(const std::string& args) {
+    const std::string command = std::string("'") + TORVA_BEAMTAB + "' " + args + " >'" +
+                                (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+    const int status = std::system(command.c_str());
+    out = readFile(dir / "out");
+    err = readFile(dir / "err");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string file(const char* name) const { return (dir / name).string(); }
+
+  fs::path dir;
+  std::string out, err;
+};
+
+TEST_F(Beamtab, CheckAcceptsTheShippedTable) {
+  EXPECT_EQ(run(std::string("check ") + TORVA_SHIPPED_TABLE), 0);
+  EXPECT_EQ(out, std::string(TORVA_SHIPPED_TABLE) +
+                     ": 401 beam rows, 70 economy rows - the table can serve\n");
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(Beamtab, CheckListsEveryFaultOfADamagedTable) {
+  const BeamRecord rows[] = {row('*', "W 8 x 10", 8.0f, 30.0f, 7.8f),
+                             row('*', "W 8 x 13", 0.0f, 39.6f, 9.9f),
+                             row('*', "W 6 x 15", 6.0f, 29.1f, 9.7f)};
+  std::string message;
+  ASSERT_TRUE(writeBeamTable(file("BEAMTAB.DAT"), rows, message)) << message;
+  EXPECT_EQ(run("check " + file("BEAMTAB.DAT")), 1);
+  const std::string name = file("BEAMTAB.DAT");
+  EXPECT_EQ(out, name +
+                     ": record 2: d is 0 - d, bf, tf, tw and Ix of a beam row must be positive; "
+                     "correct the section and rebuild it with the beamtab tool\n" +
+                     name +
+                     ": record 3: Sx falls from 9.9 to 9.7 - the table must be in order of "
+                     "rising Sx; rebuild it with the beamtab tool\n");
+
+  fs::resize_file(name, 100);
+  EXPECT_EQ(run("check " + name), 1);
+  EXPECT_EQ(out, name +
+                     ": size 100 bytes is not a whole number of 80-byte records - the file is "
+                     "damaged; rebuild it with the beamtab tool\n");
+}
+
+TEST_F(Beamtab, DumpListsRowsInColumns) {
+  const BeamRecord rows[] = {row(' ', "M 12.5 x 12.4", 12.5f, 89.3f, 14.3f),
+                             row('*', "W 44 x 335", 44.0f, 31100.0f, 1410.0f)};
+  std::string message;
+  ASSERT_TRUE(writeBeamTable(file("BEAMTAB.DAT"), rows, message)) << message;
+  EXPECT_EQ(run("dump " + file("BEAMTAB.DAT")), 0);
+  EXPECT_EQ(out,
+            " row f section             d      bf      tf      tw        Ix        Sx\n"
+            "   1   M 12.5 x 12.4    12.5       4     0.5    0.25      89.3      14.3\n"
+            "   2 * W 44 x 335         44       4     0.5    0.25     31100      1410\n"
+            "end: record 3 has Sx zero\n");
+}
+
+TEST(DumpLine, WideValuesPushTheLineOnAndOddBytesShowAsPoints) {
+  EXPECT_EQ(dumpLine(12345, '\x01', std::string_view("W\0", 2), -0.125f, 123456789.0f, 0, 0, 0,
+                     1234567.8f),
+            "12345 . W.  -0.125 123456792       0       0         0 1234567.8\n");
+}
+
+TEST_F(Beamtab, WriteBuildsTheSameBytesEveryTime) {
+  EXPECT_EQ(run(std::string("write ") + TORVA_SECTIONS_CSV + " " + file("one.dat")), 0);
+  EXPECT_EQ(out, file("one.dat") + ": 401 beam rows written\n");
+  EXPECT_EQ(run(std::string("write ") + TORVA_SECTIONS_CSV + " " + file("two.dat")), 0);
+  const std::string one = readFile(file("one.dat"));
+  EXPECT_EQ(one.size(), 402u * 80u);
+  EXPECT_EQ(one, readFile(file("two.dat")));
+  EXPECT_EQ(one, readFile(TORVA_SHIPPED_TABLE));
+}
+
+TEST_F(Beamtab, WriteLeavesNoTableBehindWhenItCannotServe) {
+  // Weights falling as Sx rises: only the last row is an economy row, with
+  // 20 ordinary rows before it.
+  std::string csv = "Type,AISC_Manual_Label,W,d,bf,tf,tw,Ix,Sx\n";
+  for (int n = 1; n <= 21; ++n) {
+    const std::string weight = std::to_string(50 - n);
+    csv += "W,W8X" + weight + "," + weight + ",8,4,0.5,0.25,30," + std::to_string(n) + "\n";
+  }
+  std::ofstream(file("sections.csv")) << csv;
+  EXPECT_EQ(run("write " + file("sections.csv") + " " + file("BEAMTAB.DAT")), 1);
+  EXPECT_EQ(err, file("BEAMTAB.DAT") +
+                     ": record 21: 20 ordinary rows stand before this economy row, more than 19 "
+                     "- a group of candidates holds at most 20 rows; flag an economy row (\"*\") "
+                     "among them and rebuild it with the beamtab tool\n");
+  EXPECT_FALSE(fs::exists(file("BEAMTAB.DAT")));
+
+  std::ofstream(file("bad.csv")) << "Type,AISC_Manual_Label,W,d,bf,tf,tw,Ix,Sx\nW,W8X10\n";
+  EXPECT_EQ(run("write " + file("bad.csv") + " " + file("BEAMTAB.DAT")), 1);
+  EXPECT_EQ(err, file("bad.csv") + ": line 2: 2 fields, not 9\n");
+  EXPECT_FALSE(fs::exists(file("BEAMTAB.DAT")));
+}
+
+TEST_F(Beamtab, AnyOtherCommandGivesTheUsage) {
+  for (const char* args : {"", "check", "dump a b", "list x", "write a"}) {
+    EXPECT_EQ(run(args), 2) << args;
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err,
+              "usage: beamtab write <sections.csv> <BEAMTAB.DAT>\n"
+              "       beamtab dump <BEAMTAB.DAT>\n"
+              "       beamtab check <BEAMTAB.DAT>\n");
+  }
+}
+
+}  // namespace
+}  // namespace torva

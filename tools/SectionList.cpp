@@ -1,0 +1,139 @@
+#include "tools/SectionList.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <limits>
+
+namespace torva {
+
+namespace {
+
+constexpr std::string_view kHeader = "Type,AISC_Manual_Label,W,d,bf,tf,tw,Ix,Sx";
+constexpr int kColumns = 9;
+
+double rowWeight(const BeamRecord& row) {
+  double poundsPerFoot = 0.0;
+  sectionPoundsPerFoot(sectionText(row.section), poundsPerFoot);
+  return poundsPerFoot;
+}
+
+// The whole field as a float, rounded once from its decimal text.
+bool readReal(std::string_view field, float& value) {
+  const char* end = field.data() + field.size();
+  const auto result = std::from_chars(field.data(), end, value);
+  return result.ec == std::errc() && result.ptr == end;
+}
+
+}  // namespace
+
+bool designationOf(std::string_view type, std::string_view label, std::string_view weight,
+                   std::string& designation, std::string& message) {
+  const std::string quoted = "\"" + std::string(label) + "\"";
+  if (type.empty() || !label.starts_with(type)) {
+    message =
+        "label " + quoted + " does not start with its shape letters \"" + std::string(type) + "\"";
+    return false;
+  }
+  const std::string_view rest = label.substr(type.size());
+  const std::size_t cross = rest.find('X');
+  if (cross == 0 || cross == std::string_view::npos) {
+    message = "label " + quoted + " has no depth and \"X\" after its shape letters";
+    return false;
+  }
+  if (rest.substr(cross + 1) != weight) {
+    message = "label " + quoted + " names another weight than " + std::string(weight) + " lb/ft";
+    return false;
+  }
+  designation =
+      std::string(type) + " " + std::string(rest.substr(0, cross)) + " x " + std::string(weight);
+  if (designation.size() > 13) {
+    message = "designation \"" + designation + "\" is " + std::to_string(designation.size()) +
+              " characters long, more than the 13 of a table record";
+    return false;
+  }
+  return true;
+}
+
+bool readSectionList(const std::string& path, std::vector<BeamRecord>& rows, std::string& message) {
+  rows.clear();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    message = tableFault(path, "cannot be opened - give the path of the section list");
+    return false;
+  }
+  const auto fault = [&](int lineNumber, const std::string& text) {
+    message = tableFault(path, "line " + std::to_string(lineNumber) + ": " + text);
+    return false;
+  };
+
+  std::string line;
+  int lineNumber = 0;
+  while (std::getline(in, line)) {
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (lineNumber == 1) {
+      if (line != kHeader) return fault(1, "the header must read " + std::string(kHeader));
+      continue;
+    }
+    if (line.empty()) continue;
+
+    std::array<std::string_view, kColumns> fields;
+    std::string_view rest = line;
+    int count = 0;
+    for (;; ++count) {
+      const std::size_t comma = rest.find(',');
+      if (count < kColumns) fields[count] = rest.substr(0, comma);
+      if (comma == std::string_view::npos) break;
+      rest.remove_prefix(comma + 1);
+    }
+    if (count + 1 != kColumns) {
+      return fault(lineNumber,
+                   std::to_string(count + 1) + " fields, not " + std::to_string(kColumns));
+    }
+    if (static_cast<int>(rows.size()) == kMaxRecords - 1) {
+      return fault(lineNumber, "more than " + std::to_string(kMaxRecords - 1) +
+                                   " sections, the most a table holds");
+    }
+
+    std::string designation;
+    std::string why;
+    if (!designationOf(fields[0], fields[1], fields[2], designation, why)) {
+      return fault(lineNumber, why);
+    }
+    BeamRecord row;
+    row.section.fill(' ');
+    std::copy(designation.begin(), designation.end(), row.section.begin());
+    float* const values[] = {&row.d, &row.bf, &row.tf, &row.tw, &row.Ix, &row.Sx};
+    constexpr std::string_view names[] = {"d", "bf", "tf", "tw", "Ix", "Sx"};
+    float weight = 0.0f;
+    if (!readReal(fields[2], weight) || !(weight > 0.0f)) {
+      return fault(lineNumber, "W \"" + std::string(fields[2]) + "\" is not a positive number");
+    }
+    for (int i = 0; i < 6; ++i) {
+      if (!readReal(fields[3 + i], *values[i]) || !(*values[i] > 0.0f)) {
+        return fault(lineNumber, std::string(names[i]) + " \"" + std::string(fields[3 + i]) +
+                                     "\" is not a positive number");
+      }
+    }
+    rows.push_back(row);
+  }
+  if (lineNumber == 0) return fault(1, "the header must read " + std::string(kHeader));
+  return true;
+}
+
+void putInTableOrder(std::vector<BeamRecord>& rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](const BeamRecord& a, const BeamRecord& b) {
+    if (a.Sx != b.Sx) return a.Sx < b.Sx;
+    return rowWeight(a) > rowWeight(b);
+  });
+  double lightestAfter = std::numeric_limits<double>::infinity();
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    const double weight = rowWeight(*row);
+    row->flag = weight < lightestAfter ? '*' : ' ';
+    lightestAfter = std::min(lightestAfter, weight);
+  }
+}
+
+}  // namespace torva
