@@ -191,13 +191,13 @@ TEST_F(Search, FirstAdequateRowAndEconomyRow) {
 // weight letter.
 
 const Row kWeighted[] = {
-    {' ', "W 10 x 12", 20},     // 1
-    {'*', "W 12 x 26", 32},     // 2
-    {' ', "W 14 x 30", 38},     // 3
-    {' ', "W 14 SPECIAL", 40},  // 4
-    {' ', "W 14 x 900", 42},    // 5
-    {'*', "W 16 x 40", 45},     // 6
-    {' ', "HP 18 BUILT", 50},   // 7
+    {' ', "W 10 x 12", 20},    // 1
+    {'*', "W 12 x 26", 32},    // 2
+    {' ', "W 14 x 30", 38},    // 3
+    {' ', "W 14 PLATE", 40},   // 4
+    {' ', "W 14 x 900", 42},   // 5
+    {'*', "W 16 x 40", 45},    // 6
+    {' ', "HP 18 BUILT", 50},  // 7
 };
 
 TEST(WeightIteration, SettlesAndListsOnlyTheLastPass) {
@@ -236,7 +236,7 @@ TEST(MoreBeams, GroupsInOrderThenNoFurtherBeams) {
             DesignOutcome::Selected);
   EXPECT_EQ(s.selection.firstRow, 3);
   EXPECT_EQ(s.selection.economyRow, 6);
-  const char* const group[] = {"W 16 x 40", "W 14 x 900", "W 14 SPECIAL", "W 14 x 30"};
+  const char* const group[] = {"W 16 x 40", "W 14 x 900", "W 14 PLATE", "W 14 x 30"};
   for (int j = 1; j <= 4; ++j) {
     EXPECT_EQ(sectionText(s.candidates.rows[j].section), sectionText(padded(group[j - 1])));
   }
