@@ -167,8 +167,8 @@ void printReport(Console& console, Printer& printer, const Problem& problem,
                  const CandidateList& candidates, std::int16_t promptRow, PageState& pages) {
   if (askNewPage(console, promptRow)) printPageHeader(printer, problem, pages);
   printCaseLines(printer, problem);
-  putLine(printer, problem.metric == 1 ? kTableHeaderSi : kTableHeaderEnglish);
   const bool metric = problem.metric == 1;
+  putLine(printer, metric ? kTableHeaderSi : kTableHeaderEnglish);
   for (int i = 1; i <= candidates.shownCount && i <= kMaxCandidates; ++i) {
     printRow(printer, candidates.rows[static_cast<std::size_t>(i)], metric);
   }
@@ -176,6 +176,8 @@ void printReport(Console& console, Printer& printer, const Problem& problem,
   printLoads(printer, problem);
   printClosing(printer);
 
+  // The report is whole in the file before the menu comes back, or the
+  // screen says why not.
   std::string reason;
   if (!printer.flush(reason)) {
     putText(console, kPrinterFault);

@@ -3,6 +3,8 @@
 // rule line that closes the table.
 #pragma once
 
+#include <string_view>
+
 #include "analysis/Problem.h"
 #include "console/Console.h"
 #include "selection/CandidateList.h"
