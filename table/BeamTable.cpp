@@ -47,7 +47,8 @@ bool isTerminating(const std::uint8_t* bytes) { return bytes[41] == 0; }
 
 std::string systemError(int error) { return std::generic_category().message(error); }
 
-// Checks of one beam row, in the order they are reported.
+// Collects the faults of the rows: keeps as many messages as there is room
+// for and counts them all.
 struct RowFaults {
   std::span<std::string> out;
   int count = 0;

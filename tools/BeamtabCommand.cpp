@@ -47,6 +47,7 @@ int write(const std::string& csv, const std::string& target, std::string& out, s
   }
   putInTableOrder(rows);
   if (!writeBeamTable(target, rows, message)) {
+    std::remove(target.c_str());
     err = message + "\n";
     return 1;
   }
@@ -82,8 +83,7 @@ int dump(const std::string& path, std::string& out, std::string& err) {
   out += '\n';
   const int end = table->index.rowCount + 1;
   for (int n = 1; n < end; ++n) {
-    const BeamRecord& r = table->records[n];
-    out += dumpLine(n, r.flag, sectionText(r.section), r.d, r.bf, r.tf, r.tw, r.Ix, r.Sx);
+    out += dumpLine(n, table->records[n]);
   }
   out += "end: record " + std::to_string(end) + " has Sx zero\n";
   return 0;
@@ -114,20 +114,19 @@ int check(const std::string& path, std::string& out) {
 
 }  // namespace
 
-std::string dumpLine(int row, char flag, std::string_view section, float d, float bf, float tf,
-                     float tw, float Ix, float Sx) {
+std::string dumpLine(int row, const BeamRecord& record) {
   std::string line = std::to_string(row);
   if (line.size() < 4) line.insert(0, 4 - line.size(), ' ');
   line += ' ';
-  line += shown(flag);
+  line += shown(record.flag);
   line += ' ';
-  for (char c : section) line += shown(c);
-  putReal(line, d, 8);
-  putReal(line, bf, 8);
-  putReal(line, tf, 8);
-  putReal(line, tw, 8);
-  putReal(line, Ix, 10);
-  putReal(line, Sx, 10);
+  for (char c : record.section) line += shown(c);
+  putReal(line, record.d, 8);
+  putReal(line, record.bf, 8);
+  putReal(line, record.tf, 8);
+  putReal(line, record.tw, 8);
+  putReal(line, record.Ix, 10);
+  putReal(line, record.Sx, 10);
   line += '\n';
   return line;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "table/BeamTable.h"
+
 namespace torva {
 
 // Runs one command; `args` are the words after the program name. Returns
@@ -21,11 +23,11 @@ namespace torva {
 //   anything else: 2 with the usage.
 int runBeamtab(std::span<const std::string_view> args, std::string& out, std::string& err);
 
-// One line of the dump: row, flag, designation, d, bf, tf, tw, Ix, Sx, each
+// One line of the dump: row, flag, designation (bytes that do not print
+// shown as "."), d, bf, tf, tw, Ix, Sx, each
 // value in the shortest text that reads back as the stored single,
 // right-aligned in its column (a wider value pushes the line on, one
 // blank before it).
-std::string dumpLine(int row, char flag, std::string_view section, float d, float bf, float tf,
-                     float tw, float Ix, float Sx);
+std::string dumpLine(int row, const BeamRecord& record);
 
 }  // namespace torva

@@ -105,9 +105,13 @@ TEST_F(Beamtab, DumpListsRowsInColumns) {
 }
 
 TEST(DumpLine, WideValuesPushTheLineOnAndOddBytesShowAsPoints) {
-  EXPECT_EQ(dumpLine(12345, '\x01', std::string_view("W\0", 2), -0.125f, 123456789.0f, 0, 0, 0,
-                     1234567.8f),
-            "12345 . W.  -0.125 123456792       0       0         0 1234567.8\n");
+  BeamRecord odd = row('\x01', "W", -0.125f, 0.0f, 1234567.8f);
+  odd.section[1] = '\0';
+  odd.bf = 123456789.0f;
+  odd.tf = 0.0f;
+  odd.tw = 0.0f;
+  EXPECT_EQ(dumpLine(12345, odd),
+            "12345 . W.             -0.125 123456792       0       0         0 1234567.8\n");
 }
 
 TEST_F(Beamtab, WriteBuildsTheSameBytesEveryTime) {
