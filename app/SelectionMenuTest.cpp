@@ -118,10 +118,11 @@ TEST(SelectionMenu, SmallLettersActAsCapitals) {
 
 TEST(SelectionMenu, NewProblemEndsTheMenuLineAndLeavesOneEmptyLine) {
   MenuFixture f({"n"});
-  const int menuRow = f.console.cursorRow();
+  const int menuRow = f.console.cursorRow();  // the table left the cursor there
   ASSERT_EQ(f.run(), MenuChoice::NewProblem);
-  EXPECT_EQ(rowText(f.console.screen(), menuRow + 1), kMenuLine);
-  EXPECT_EQ(f.console.cursorRow(), menuRow + 3);
+  EXPECT_EQ(rowText(f.console.screen(), menuRow), kMenuLine);
+  EXPECT_EQ(rowText(f.console.screen(), menuRow + 1), "");
+  EXPECT_EQ(f.console.cursorRow(), menuRow + 2);
   EXPECT_EQ(f.console.column(), 1);
 }
 
