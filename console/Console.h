@@ -26,14 +26,22 @@ class Console : public LineDevice {
  public:
   explicit Console(ConsoleBackEnd& backEnd);
 
+  // The model's cursor column: 81 after the 80th character of a row.
   int column() const override { return screen_.cursorColumn; }
+  // Writes at the cursor, wrapping after column 80. A control character
+  // is shown as a blank.
   void write(std::string_view text) override;
+  // Column 1 of the next row; at the bottom row the screen scrolls.
   void endLine() override;
 
   void clear();
+  // Clamped to the screen (rows 1..rows, columns 1..80).
   void placeCursor(int row, int column);
   void showCursor();
   int cursorRow() const { return screen_.cursorRow; }
+  // Erases the character before the cursor, also back across a wrapped
+  // row, and puts the cursor where it stood (the Backspace of an answer).
+  void backSpace();
 
   const Screen& screen() const { return screen_; }
   ConsoleBackEnd& backEnd() { return backEnd_; }
@@ -43,23 +51,33 @@ class Console : public LineDevice {
   Screen screen_;
 };
 
-// The next key waiting, or "" when none is (never waits, no echo).
+// The next key waiting, or "" when none is (never waits, no echo). At end
+// of input the back end reports a key as waiting, and the read throws
+// InputEnded, so that a loop over pollKey never spins on a closed input.
 std::string pollKey(Console& console);
 // Blocks until a key comes and returns it (no echo). Throws InputEnded.
 std::string waitKey(Console& console);
 
 // Shows the prompt, reads the answer with echo until Enter, moves to the
 // start of the next line. Text answers are trimmed of leading and trailing
-// blanks. Throws InputEnded at end of input.
+// blanks. Control characters never become part of an answer. Typed key by
+// key, Backspace erases the last character. Throws InputEnded at end of
+// input.
 std::string askText(Console& console, std::string_view prompt, PromptForm form);
 
 // As askText, but the whole trimmed answer must be a decimal number, finite
 // in single precision (and for askInteger whole and within 16 bits);
-// anything else gets "Please answer with a number." and the prompt again.
+// anything else (empty, not a number, "inf", 1e39, 2.5 or 40000 for an
+// integer) gets the line "Please answer with a number." and the prompt
+// again. A number is an optional sign, digits with an optional point (at
+// least one digit) and an optional exponent; askReal rounds it to the
+// nearest single, askInteger accepts a whole value written any way ("12",
+// "12.0", "1.2e1").
 std::int16_t askInteger(Console& console, std::string_view prompt, PromptForm form);
 float askReal(Console& console, std::string_view prompt, PromptForm form);
 
-// A plain prompt (possibly empty); returns the whole typed line as typed.
+// A plain prompt (possibly empty); returns the whole typed line as typed
+// (commas, quotes and blanks kept; control characters left out).
 std::string askLine(Console& console, std::string_view prompt);
 
 // The number parse of askReal and askInteger, for tests: true and the value

@@ -27,7 +27,8 @@ class ConsoleBackEnd {
   // back end's own. Enter is "\r". Returns false at end of input.
   virtual bool readKey(std::string& key) = 0;
 
-  // True when a key is waiting (never blocks).
+  // True when a key is waiting, or when input has ended so that the next
+  // readKey reports the end (never blocks).
   virtual bool keyWaiting() = 0;
 
   // Blocks until a whole answer line (without its line end) when

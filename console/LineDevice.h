@@ -1,6 +1,8 @@
 // Output lines: items written to a device that keeps its own column, the
 // screen or the printer. The separators of an output line map to calls:
-// ";" is nothing, "," is nextZone, and the line's end is endLine.
+// ";" is nothing, "," is nextZone, and the line's end is endLine. Every
+// item is written whole: nothing is moved to the next line first because it
+// would not fit in the rest of this one.
 #pragma once
 
 #include <cstdint>
@@ -21,13 +23,14 @@ class LineDevice {
 };
 
 void putText(LineDevice& device, std::string_view text);
-void putNumber(LineDevice& device, float value);           // free format
+void putNumber(LineDevice& device, float value);          // free format
 void putInteger(LineDevice& device, std::int16_t value);  // free format
 void putFields(LineDevice& device, std::string_view fieldTemplate,
                std::initializer_list<float> values);
 
 // Tab stop: blanks up to `column`; nothing when already there; from beyond
-// it, a line end first and then blanks up to `column` of the new line.
+// it, a line end first and then blanks up to `column` of the new line. A
+// column below 1 is taken as 1.
 void tabTo(LineDevice& device, int column);
 
 // Zone separator: to the next of the print zones 1, 15, 29, 43, 57, 71 that

@@ -2,11 +2,13 @@
 // screen model is the output). Each scripted input serves either as one
 // answer line or as one key (its first character; an empty input is Enter;
 // an input starting with '\0' is taken whole as a two-character key).
-// When the script runs out, reads report end of input.
+// When the script runs out, reads report end of input; a key counts as
+// waiting even then, so that the read reports the end.
 #pragma once
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/ConsoleBackEnd.h"
@@ -22,7 +24,7 @@ class MemoryBackEnd : public ConsoleBackEnd {
   int rows() const override { return rows_; }
   bool answersAreLines() const override { return true; }
   bool readKey(std::string& key) override;
-  bool keyWaiting() override { return !script_.empty(); }
+  bool keyWaiting() override { return true; }
   bool readLine(std::string& line) override;
   void shownClear() override {}
   void shownChar(int, int, char) override {}

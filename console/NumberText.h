@@ -1,9 +1,14 @@
-// Number texts of the screen and the printer.
+// Number texts of the screen and the printer. All rounding works on the
+// exact decimal value of the single, halves away from zero (0.125 to two
+// places is 0.13; 2.675f, really 2.67499995..., is 2.67).
 //
 // Free format: a sign position (blank, or "-"), the value rounded to seven
 // significant digits with trailing zeros and a bare point dropped and no
-// zero before the point (.5), then one trailing blank. Magnitudes of 1e7
-// and above, or below 1e-7, use the scaled form "1.234568E+08".
+// zero before the point (.5), then one trailing blank. The plain form holds
+// rounded magnitudes from 1e-7 up to below 1e7; others use the scaled form
+// of the same seven digits, trailing zeros dropped, and a signed exponent
+// of at least two digits: "1.234568E+07", "1E+07", "1.5E-08". Zero is
+// " 0 "; an infinity " INF " or "-INF ", not a number " NAN ".
 #pragma once
 
 #include <cstdint>
@@ -22,12 +27,18 @@ std::string freeFormatInteger(std::int16_t value);
 // The free-format number without its trailing blank: " 36", "-4".
 std::string numberText(float value);
 
-// A formatted field list: the template's "#" fields (at most one "." each)
-// take the values in order, the template starting again when its fields are
-// used up; after the last value its characters up to the next field (or its
-// end) are still written. Each value is rounded half away from zero to the
-// field's decimals and right-aligned; a whole part of zero shows "0"; a
-// value too wide for its field is written whole with "%" in front.
+// A formatted field list: the template's "#" fields (a run of "#" with at
+// most one "." among them; a "." with no "#" after it is plain text) take
+// the values in order, the template starting again when its fields are
+// used up; after the last value its characters up to the next field (or
+// its end) are still written. Every other character is written unchanged.
+// Each value is rounded to the field's decimals and right-aligned; a
+// negative value shows "-" (also when it rounds to zero) in one of the
+// positions before the point; a whole part of zero shows "0" before the
+// point unless only its leaving out makes the value fit (".50", "-.13").
+// A value too wide for its field is written whole with "%" in front, the
+// text then being that much longer; an infinity is "%INF" or "%-INF".
+// A template without a field is written once as it stands.
 // "###.##" and 3.14159 give "  3.14"; 1000 gives "%1000.00".
 std::string formatFields(std::string_view fieldTemplate, std::span<const float> values);
 

@@ -1,6 +1,8 @@
 // The printer side of the output lines: a device that keeps its own column
 // and sends bytes to a sink. Line ends are a line feed; a form feed (code
-// 12) starts a new page and puts the column back to 1 without a line end.
+// 12) starts a new page and puts the column back to 1 without a line end,
+// whether sent by formFeed() or as the text "\f". The printer has no right
+// edge: its column counts on past 80.
 #pragma once
 
 #include <string>
@@ -18,7 +20,10 @@ class Printer : public LineDevice {
   void formFeed();
   // Sends out what is buffered. Returns false with the system's reason when
   // the printer could not take what was printed since the last flush.
-  virtual bool flush(std::string& reason) { reason.clear(); return true; }
+  virtual bool flush(std::string& reason) {
+    reason.clear();
+    return true;
+  }
 
  protected:
   // Where the printer's bytes go.

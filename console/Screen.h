@@ -18,7 +18,14 @@ struct Screen {
   int cursorRow = 1;
   int cursorColumn = 1;
   bool cursorVisible = true;
-  std::array<std::array<char, kColumns>, kMaxRows> cells{};
+  using Cells = std::array<std::array<char, kColumns>, kMaxRows>;
+  Cells cells = blankCells();
+
+  static constexpr Cells blankCells() {
+    Cells blank{};
+    for (auto& row : blank) row.fill(' ');
+    return blank;
+  }
 };
 
 // A blank screen of `rows` rows (clamped to 1..kMaxRows), cursor at 1,1.
@@ -27,19 +34,26 @@ void resetScreen(Screen& screen, int rows);
 // Blanks every cell and puts the cursor at row 1, column 1.
 void clearScreen(Screen& screen);
 
-// Writes one character at the cursor and advances it. A character written
-// when the row is full wraps to the next row; below the bottom row the
-// screen scrolls up one row. Returns true when writing wrapped the line.
+// Writes one character at the cursor and advances it. After the 80th
+// character of a row the cursor column is 81 (a pending wrap): the next
+// character goes to column 1 of the next row first, scrolling at the bottom
+// row. Returns true when writing wrapped the line.
 bool putChar(Screen& screen, char c);
 
-// A line end: column 1 of the next row, scrolling at the bottom row.
-// Returns true when the screen scrolled.
+// A line end: column 1 of the next row, scrolling at the bottom row (all
+// rows move up one, the bottom row comes in blank). From a pending wrap it
+// moves down one row only. Returns true when the screen scrolled.
 bool lineEnd(Screen& screen);
 
-// Moves the cursor (clamped to the screen).
+// Moves the cursor, clamped to rows 1..rows and columns 1..80.
 void placeCursor(Screen& screen, int row, int column);
 
-// The text of one row with its trailing blanks removed.
+// The text of one row with its trailing blanks removed ("" for a row
+// outside the screen).
 std::string rowText(const Screen& screen, int row);
+
+// True for the characters a cell can show: every 8-bit character except
+// the control characters (codes 0 to 31, 127, and 128 to 159).
+bool isShownChar(char c);
 
 }  // namespace torva

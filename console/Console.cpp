@@ -1,0 +1,220 @@
+#include "console/Console.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace torva {
+
+Console::Console(ConsoleBackEnd& backEnd) : backEnd_(backEnd) {
+  resetScreen(screen_, backEnd_.rows());
+}
+
+void Console::write(std::string_view text) {
+  for (char c : text) {
+    if (!isShownChar(c)) c = ' ';
+    if (screen_.cursorColumn > Screen::kColumns) {
+      backEnd_.shownLineEnd(lineEnd(screen_));
+    }
+    const int row = screen_.cursorRow;
+    const int column = screen_.cursorColumn;
+    putChar(screen_, c);
+    backEnd_.shownChar(row, column, c);
+  }
+}
+
+void Console::endLine() { backEnd_.shownLineEnd(lineEnd(screen_)); }
+
+void Console::clear() {
+  clearScreen(screen_);
+  backEnd_.shownClear();
+}
+
+void Console::placeCursor(int row, int column) {
+  torva::placeCursor(screen_, row, column);
+  backEnd_.shownCursor(screen_.cursorRow, screen_.cursorColumn);
+}
+
+void Console::showCursor() {
+  screen_.cursorVisible = true;
+  backEnd_.shownCursorVisible();
+}
+
+void Console::backSpace() {
+  int row = screen_.cursorRow;
+  int column = screen_.cursorColumn - 1;
+  if (column < 1) {
+    if (row == 1) return;
+    --row;
+    column = Screen::kColumns;
+  }
+  screen_.cells[row - 1][column - 1] = ' ';
+  torva::placeCursor(screen_, row, column);
+  backEnd_.shownChar(row, column, ' ');
+  backEnd_.shownCursor(row, column);
+}
+
+namespace {
+
+constexpr std::string_view kNotANumber = "Please answer with a number.";
+
+// Shows the prompt and reads one answer with its echo; the line is ended
+// afterwards. Nothing is trimmed.
+std::string readAnswer(Console& console, std::string_view prompt, PromptForm form) {
+  console.write(prompt);
+  if (form == PromptForm::Question) console.write("? ");
+  ConsoleBackEnd& backEnd = console.backEnd();
+  std::string answer;
+  if (backEnd.answersAreLines()) {
+    backEnd.flush();
+    std::string line;
+    if (!backEnd.readLine(line)) throw InputEnded();
+    for (const char c : line) {
+      if (isShownChar(c)) answer += c;
+    }
+    console.write(answer);
+  } else {
+    for (;;) {
+      backEnd.flush();
+      std::string key;
+      if (!backEnd.readKey(key)) throw InputEnded();
+      if (key == "\r" || key == "\n") break;
+      if (key == "\b" || key == "\x7f") {
+        if (!answer.empty()) {
+          answer.pop_back();
+          console.backSpace();
+        }
+      } else if (key.size() == 1 && isShownChar(key[0])) {
+        answer += key;
+        console.write(key);
+      }
+    }
+  }
+  console.endLine();
+  return answer;
+}
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The parts of a decimal number: [sign] digits [. digits] [e [sign] digits]
+// with at least one digit before the exponent. False for anything else.
+struct DecimalNumber {
+  bool negative = false;
+  std::string_view whole;
+  std::string_view fraction;
+  long exponent = 0;  // held within +-100000, far beyond any 16-bit value
+};
+
+bool scanDecimal(std::string_view text, DecimalNumber& number) {
+  std::size_t i = 0;
+  auto digitsFrom = [&](std::size_t start) {
+    std::size_t end = start;
+    while (end < text.size() && isDigit(text[end])) ++end;
+    return end;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
+  std::size_t end = digitsFrom(i);
+  number.whole = text.substr(i, end - i);
+  i = end;
+  if (i < text.size() && text[i] == '.') {
+    end = digitsFrom(++i);
+    number.fraction = text.substr(i, end - i);
+    i = end;
+  }
+  if (number.whole.empty() && number.fraction.empty()) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+    end = digitsFrom(i);
+    if (end == i) return false;
+    for (; i < end; ++i) {
+      if (number.exponent < 100000) number.exponent = number.exponent * 10 + (text[i] - '0');
+    }
+    if (negativeExponent) number.exponent = -number.exponent;
+  }
+  return i == text.size();
+}
+
+}  // namespace
+
+bool parseReal(std::string_view answer, float& value) {
+  DecimalNumber number;
+  if (!scanDecimal(answer, number)) return false;
+  const std::string text(answer);
+  const float parsed = std::strtof(text.c_str(), nullptr);
+  if (!std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+bool parseInteger(std::string_view answer, std::int16_t& value) {
+  DecimalNumber number;
+  if (!scanDecimal(answer, number)) return false;
+  // Worked on the digits themselves, so that "12.0" and "1.2e1" are whole
+  // and "32767.00001" is not, exactly.
+  const std::string digits = std::string(number.whole) + std::string(number.fraction);
+  const long length = static_cast<long>(digits.size());
+  const long pointAt = static_cast<long>(number.whole.size()) + number.exponent;
+  const long limit = number.negative ? 32768 : 32767;
+  long whole = 0;
+  for (long k = 0; k < length || k < pointAt; ++k) {
+    const char digit = k < length ? digits[static_cast<std::size_t>(k)] : '0';
+    if (k < pointAt) {
+      whole = whole * 10 + (digit - '0');
+      if (whole > limit) return false;
+    } else if (digit != '0') {
+      return false;
+    }
+  }
+  value = static_cast<std::int16_t>(number.negative ? -whole : whole);
+  return true;
+}
+
+std::string pollKey(Console& console) {
+  ConsoleBackEnd& backEnd = console.backEnd();
+  backEnd.flush();
+  if (!backEnd.keyWaiting()) return {};
+  std::string key;
+  if (!backEnd.readKey(key)) throw InputEnded();
+  return key;
+}
+
+std::string waitKey(Console& console) {
+  ConsoleBackEnd& backEnd = console.backEnd();
+  backEnd.flush();
+  std::string key;
+  if (!backEnd.readKey(key)) throw InputEnded();
+  return key;
+}
+
+std::string askText(Console& console, std::string_view prompt, PromptForm form) {
+  return std::string(trimmed(readAnswer(console, prompt, form)));
+}
+
+std::int16_t askInteger(Console& console, std::string_view prompt, PromptForm form) {
+  for (;;) {
+    std::int16_t value = 0;
+    if (parseInteger(trimmed(readAnswer(console, prompt, form)), value)) return value;
+    putLine(console, kNotANumber);
+  }
+}
+
+float askReal(Console& console, std::string_view prompt, PromptForm form) {
+  for (;;) {
+    float value = 0.0f;
+    if (parseReal(trimmed(readAnswer(console, prompt, form)), value)) return value;
+    putLine(console, kNotANumber);
+  }
+}
+
+std::string askLine(Console& console, std::string_view prompt) {
+  return readAnswer(console, prompt, PromptForm::Plain);
+}
+
+}  // namespace torva
