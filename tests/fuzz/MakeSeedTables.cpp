@@ -1,0 +1,56 @@
+// Writes the seed tables of the beam table fuzz target into a directory:
+// the fixture table, a table of no rows, the fixture with two rows out of
+// order, and the first rows of the shipped table when its path is given.
+//
+//   fuzz_seed_tables DIR [SHIPPED_TABLE]
+
+#include <algorithm>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "table/BeamTable.h"
+#include "table/BeamTableWriter.h"
+#include "tests/fuzz/FixtureTable.h"
+
+namespace {
+
+bool write(const std::string& path, std::span<const torva::BeamRecord> rows) {
+  std::string message;
+  if (torva::writeBeamTable(path, rows, message)) return true;
+  std::fprintf(stderr, "fuzz_seed_tables: %s\n", message.c_str());
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: fuzz_seed_tables DIR [SHIPPED_TABLE]\n");
+    return 2;
+  }
+  const std::string dir = argv[1];
+  const std::span<const torva::BeamRecord> fixture = torva::fixtureRows();
+  std::vector<torva::BeamRecord> swapped(fixture.begin(), fixture.end());
+  std::swap(swapped[2], swapped[3]);
+  bool ok = write(dir + "/fixture.dat", fixture) && write(dir + "/no-rows.dat", {}) &&
+            write(dir + "/falling-sx.dat", swapped);
+
+  if (ok && argc > 2) {
+    static torva::BeamTable shipped;
+    std::string message;
+    if (!torva::openBeamTableAt(shipped, argv[2], message) ||
+        !torva::loadBeamIndex(shipped, message)) {
+      std::fprintf(stderr, "fuzz_seed_tables: %s\n", message.c_str());
+      return 1;
+    }
+    // Up to the first economy row after row 30: a table that ends in one.
+    int last = std::min<int>(30, shipped.index.rowCount);
+    while (last < shipped.index.rowCount && shipped.records[last].flag != '*') ++last;
+    ok = write(dir + "/shipped-head.dat", std::span<const torva::BeamRecord>(
+                                              &shipped.records[1], static_cast<std::size_t>(last)));
+    torva::closeBeamTable(shipped);
+  }
+  return ok ? 0 : 1;
+}
