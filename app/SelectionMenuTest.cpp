@@ -144,6 +144,10 @@ TEST(SelectionMenu, FurtherBeamsComeInGroupsUntilTheTableEnds) {
   const int none = find("NO FURTHER BEAMS IN THE TABLE");
   ASSERT_GE(further, 0);
   ASSERT_GT(none, further);
+  // The header goes whole to the line below the menu text it follows.
+  EXPECT_EQ(rows[static_cast<std::size_t>(further - 2)], kMenuLine);
+  EXPECT_EQ(rows[static_cast<std::size_t>(further - 1)],
+            "    BEAM          Sx    Sx req   Lc ft.     dX in.");
   EXPECT_EQ(rows[static_cast<std::size_t>(none)],
             std::string(24, ' ') + "NO FURTHER BEAMS IN THE TABLE");
   EXPECT_EQ(rows.back(), kMenuLine);

@@ -28,6 +28,7 @@ class Console : public LineDevice {
 
   // The model's cursor column: 81 after the 80th character of a row.
   int column() const override { return screen_.cursorColumn; }
+  int lineWidth() const override { return Screen::kColumns; }
   // Writes at the cursor, wrapping after column 80. A control character
   // is shown as a blank.
   void write(std::string_view text) override;

@@ -16,17 +16,32 @@ void putBlanks(LineDevice& device, int count) {
   if (count > 0) device.write(std::string(static_cast<std::size_t>(count), ' '));
 }
 
+// One output item, moved to the next line first when it would otherwise be
+// split by the wrap.
+void putItem(LineDevice& device, std::string_view item) {
+  const int width = device.lineWidth();
+  const int length = static_cast<int>(item.size());
+  if (width > 0 && device.column() > 1 && device.column() - 1 + length > width &&
+      length <= width) {
+    device.endLine();
+  }
+  device.write(item);
+}
+
 }  // namespace
 
-void putText(LineDevice& device, std::string_view text) { device.write(text); }
+void putText(LineDevice& device, std::string_view text) { putItem(device, text); }
 
-void putNumber(LineDevice& device, float value) { device.write(freeFormat(value)); }
+void putNumber(LineDevice& device, float value) { putItem(device, freeFormat(value)); }
 
-void putInteger(LineDevice& device, std::int16_t value) { device.write(freeFormatInteger(value)); }
+void putInteger(LineDevice& device, std::int16_t value) {
+  putItem(device, freeFormatInteger(value));
+}
 
 void putFields(LineDevice& device, std::string_view fieldTemplate,
                std::initializer_list<float> values) {
-  device.write(formatFields(fieldTemplate, std::span<const float>(values.begin(), values.size())));
+  putItem(device,
+          formatFields(fieldTemplate, std::span<const float>(values.begin(), values.size())));
 }
 
 void tabTo(LineDevice& device, int column) {
@@ -47,7 +62,7 @@ void nextZone(LineDevice& device) {
 }
 
 void putLine(LineDevice& device, std::string_view text) {
-  device.write(text);
+  putItem(device, text);
   device.endLine();
 }
 

@@ -1,8 +1,9 @@
 // Output lines: items written to a device that keeps its own column, the
 // screen or the printer. The separators of an output line map to calls:
-// ";" is nothing, "," is nextZone, and the line's end is endLine. Every
-// item is written whole: nothing is moved to the next line first because it
-// would not fit in the rest of this one.
+// ";" is nothing, "," is nextZone, and the line's end is endLine. On a
+// device with a line width (the screen), an item that does not fit in the
+// rest of the line but would fit on a line of its own goes to the next line
+// first, so that a text or a number is never split by the wrap.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,8 @@ class LineDevice {
   virtual void write(std::string_view text) = 0;
   // Ends the line: the next output starts at column 1 of a new line.
   virtual void endLine() = 0;
+  // Characters a line holds before it wraps; 0 when lines never wrap.
+  virtual int lineWidth() const { return 0; }
 };
 
 void putText(LineDevice& device, std::string_view text);

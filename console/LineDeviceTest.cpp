@@ -107,3 +107,45 @@ TEST(OutputItems, ScreenTabAndZoneFromAFullRowEndOneLineOnly) {
 
 }  // namespace
 }  // namespace torva
+
+namespace torva {
+namespace {
+
+TEST(ScreenItems, AnItemThatDoesNotFitGoesWholeToTheNextLine) {
+  struct Case {
+    int from;        // column of the cursor before the item
+    int length;      // of the item
+    int row;         // where the item starts
+    int column;
+  };
+  const Case cases[] = {
+      {31, 50, 1, 31},  // ends in column 80: it fits
+      {32, 50, 2, 1},   // one too long for the rest of the line
+      {76, 50, 2, 1},   // the results header after the menu text
+      {1, 80, 1, 1},    // a whole line
+      {2, 80, 2, 1},
+      {76, 81, 1, 76},  // longer than any line: written on, and wrapped
+  };
+  for (const Case& c : cases) {
+    MemoryBackEnd keys;
+    Console console(keys);
+    putText(console, std::string(static_cast<std::size_t>(c.from - 1), '-'));
+    putText(console, std::string(static_cast<std::size_t>(c.length), 'x'));
+    const Screen& s = console.screen();
+    const std::string row = rowText(s, c.row);
+    EXPECT_EQ(row.find('x'), static_cast<std::size_t>(c.column - 1)) << c.from << "+" << c.length;
+  }
+  // Numbers and fields follow the same rule; the printer has no width.
+  MemoryBackEnd keys;
+  Console console(keys);
+  putText(console, std::string(75, '-'));
+  putNumber(console, 123456.0f);
+  EXPECT_EQ(rowText(console.screen(), 2), " 123456");
+  MemoryPrinter printer;
+  putText(printer, std::string(75, '-'));
+  putNumber(printer, 123456.0f);
+  EXPECT_EQ(printer.output, std::string(75, '-') + " 123456 ");
+}
+
+}  // namespace
+}  // namespace torva
