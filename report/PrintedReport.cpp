@@ -19,9 +19,12 @@ constexpr std::string_view kTableHeaderSi =
 constexpr std::string_view kRowTemplate =
     "###.## ###.## ###.## ###.### ####.## ###.## ######.## ####.##";
 
-// Asks until the answer is Y or N; true for Y.
+// Asks on row `promptRow` until the answer is Y or N; true for Y.
 bool askNewPage(Console& console, std::int16_t promptRow) {
   for (;;) {
+    // A refused answer is blanked out before the question is asked again.
+    console.placeCursor(promptRow, 1);
+    console.write(std::string(static_cast<std::size_t>(console.lineWidth()), ' '));
     console.placeCursor(promptRow, 1);
     tabTo(console, 8);
     putText(console, kNewPageQuestion);

@@ -241,8 +241,8 @@ TEST(PrintedReport, PageRulesAcrossPrintings) {
   }
 }
 
-// Anything but Y, y, N or n asks again, on the same screen row; each answer
-// is typed over the one before, as the row is not cleared.
+// Anything but Y, y, N or n asks again, on the same screen row, cleared of
+// the refused answer.
 TEST(PrintedReport, OtherAnswersAskAgainOnTheSameRow) {
   ReportRun run({"yes", "", "Yn", "n"});
   putText(run.console, "menu line");
@@ -251,7 +251,7 @@ TEST(PrintedReport, OtherAnswersAskAgainOnTheSameRow) {
   const Screen& screen = run.console.screen();
   EXPECT_EQ(rowText(screen, 1), "menu line");
   for (int row = 2; row < kPromptRow; ++row) EXPECT_EQ(rowText(screen, row), "") << row;
-  EXPECT_EQ(rowText(screen, kPromptRow), "       Start a new page ? (Y/N) nns");
+  EXPECT_EQ(rowText(screen, kPromptRow), "       Start a new page ? (Y/N) n");
   EXPECT_EQ(rowText(screen, kPromptRow + 1), "");
   EXPECT_EQ(run.console.cursorRow(), kPromptRow + 1);
   EXPECT_EQ(run.console.column(), 1);
