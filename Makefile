@@ -1,9 +1,11 @@
 # TORVA: `make run` builds if needed and starts the program here;
-# `make test` builds and runs every test.
+# `make test` builds and runs every test; `make bench` builds the
+# benchmarks in build-bench (Release) and runs them, then times the start of
+# build/torva and its CPU use while it waits for a key.
 BUILD := build
 JOBS  := $(shell nproc)
 
-.PHONY: all build run test clean
+.PHONY: all build run test bench clean
 
 all: build
 
@@ -16,6 +18,15 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# -Wno-restrict: g++ 12 at -O3 takes string concatenations for overlapping
+# copies (a false -Wrestrict, an error with -Werror).
+bench: build
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Wno-restrict >/dev/null
+	@cmake --build build-bench --target torva_bench -j $(JOBS)
+	@./build-bench/tests/bench/torva_bench
+	@bash tests/bench/startup.sh $(BUILD)/torva
+	@bash tests/bench/idle_cpu.sh $(BUILD)/torva
 
 clean:
 	rm -rf $(BUILD)
