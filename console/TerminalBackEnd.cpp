@@ -72,6 +72,9 @@ TerminalBackEnd::TerminalBackEnd() {
   raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
+  // Ctrl-Z would stop the program with the terminal still raw; it is an
+  // ordinary (ignored) control key here. Ctrl-C still ends the run.
+  raw.c_cc[VSUSP] = _POSIX_VDISABLE;
 
   struct sigaction action {};
   action.sa_handler = restoreOnSignal;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Ctrl-C and SIGTERM in a real terminal (tmux), at a question and at the
-# menu: the program ends, the exit status tells of the signal, and the
-# terminal's settings are as they were before the run.
+# Ctrl-C, SIGTERM and SIGHUP in a real terminal (tmux), at a question and
+# at the menu: the program ends, the exit status tells of the signal, and
+# the terminal's settings are as they were before the run. Ctrl-Z does not
+# stop it.
 set -euo pipefail
 torva=$1
 . "$(dirname "$0")/lib.sh"
@@ -31,6 +32,9 @@ one_case() {
     ctrl-c) press C-c ;;
     sigterm) kill -TERM "$(torva_pid)" ;;
     sighup) kill -HUP "$(torva_pid)" ;;
+    # Ctrl-Z must not stop the program with the terminal raw: it is ignored,
+    # and q then ends the run as usual.
+    ctrl-z) press C-z; sleep 0.3; press q ;;
   esac
   wait_for "shell>"
   type_line 'echo $? > status; stty -a > stty.after'
@@ -47,5 +51,6 @@ one_case menu ctrl-c 130
 one_case question sigterm 143
 one_case menu sigterm 143
 one_case menu sighup 129
+one_case menu ctrl-z 0
 
 echo "signal runs: all passed"
