@@ -1,10 +1,10 @@
 #include "app/ProgramFlow.h"
 
+#include "app/DesignRun.h"
 #include "app/ProblemDialogue.h"
 #include "app/ScreenHeading.h"
 #include "app/SelectionMenu.h"
 #include "report/ResultsTable.h"
-#include "selection/BeamSelection.h"
 
 namespace torva {
 
@@ -30,9 +30,7 @@ void runProblems(Console& console, Printer& printer, Session& session) {
     }
 
     showScreenHeading(console, true);
-    const DesignOutcome outcome =
-        designPass(session.problem, session.table, kFirstBeamWeight, session.loads,
-                   session.selection, session.candidates);
+    const DesignOutcome outcome = designProblem(session);
     if (outcome == DesignOutcome::LoadTooLarge) {
       showFramedMessage(console, kLoadTooLarge);
       fromTop = true;

@@ -1,11 +1,11 @@
 #include "app/SelectionMenu.h"
 
+#include "app/DesignRun.h"
 #include "app/ScreenHeading.h"
 #include "console/LineDevice.h"
 #include "console/TextRoutines.h"
 #include "report/PrintedReport.h"
 #include "report/ResultsTable.h"
-#include "selection/BeamSelection.h"
 
 namespace torva {
 
@@ -48,9 +48,7 @@ MenuChoice runSelectionMenu(Console& console, Printer& printer, Session& session
       }
       if (isKey(key, 'S')) {
         session.run.moreBeams = 1;
-        const DesignOutcome outcome =
-            selectMoreBeams(session.problem, session.table, session.loads, session.selection,
-                            session.candidates);
+        const DesignOutcome outcome = designMoreBeams(session);
         if (outcome == DesignOutcome::NoFurtherBeams) {
           console.endLine();
           centreOnScreen(console, kNoFurtherBeams);

@@ -6,6 +6,7 @@
 #include "console/NumberText.h"
 #include "console/TextRoutines.h"
 #include "report/RoundDecimals.h"
+#include "report/ShownRow.h"
 #include "report/SiUnits.h"
 
 namespace torva {
@@ -71,24 +72,12 @@ void printCaseLines(Printer& printer, const Problem& problem) {
 }
 
 void printRow(Printer& printer, const CandidateRow& row, bool metric) {
-  float Lc = row.Lc;
-  float deflection = row.deflection;
-  float fv = row.fv;
-  float Fv = row.FvAllow;
-  float M = row.M;
-  float V = row.V;
-  if (metric) {
-    Lc = Lc * kMetresPerFoot;
-    deflection = deflection * kMillimetresPerInch;
-    fv = fv * kMpaPerKsi;
-    Fv = Fv * kMpaPerKsi;
-    M = M * kKnMetresPerKipInch;
-    V = V * kKnPerKip;
-  }
+  const ShownRow shown = shownRow(row, metric);
   putText(printer, "    ");
   putText(printer, std::string_view(&row.flag, 1));
   putText(printer, std::string_view(row.section.data(), row.section.size()));
-  putFields(printer, kRowTemplate, {row.Sx, row.Sxreq, Lc, deflection * 1000.0f, fv, Fv, M, V});
+  putFields(printer, kRowTemplate,
+            {row.Sx, row.Sxreq, shown.Lc, shown.deflection, shown.fv, shown.Fv, shown.M, shown.V});
   printer.endLine();
   if (!row.note.empty()) {
     tabTo(printer, 20);

@@ -5,7 +5,7 @@
 #include "console/LineDevice.h"
 #include "console/TextRoutines.h"
 #include "report/RoundDecimals.h"
-#include "report/SiUnits.h"
+#include "report/ShownRow.h"
 
 namespace torva {
 
@@ -29,16 +29,15 @@ bool hasDeflectionFormula(int loadType) {
 namespace {
 
 void showRow(Console& console, const CandidateRow& row, bool metric, bool deflectionShown) {
-  const float Lc = metric ? row.Lc * kMetresPerFoot : row.Lc;
-  const float deflectionBase = metric ? row.deflection * kMillimetresPerInch : row.deflection;
+  const ShownRow shown = shownRow(row, metric);
 
   putText(console, std::string_view(&row.flag, 1));
   putText(console, std::string_view(row.section.data(), row.section.size()));
   putText(console, "  ");
   putFields(console, "###.##  ", {row.Sx, row.Sxreq});
-  putFields(console, "###.## ", {Lc});
+  putFields(console, "###.## ", {shown.Lc});
   if (deflectionShown) {
-    putFields(console, "#######.### ", {deflectionBase * 1000.0f});
+    putFields(console, "#######.### ", {shown.deflection});
   } else {
     // The blank deflection column, then the note one print zone on.
     putText(console, "            ");

@@ -91,6 +91,14 @@ grep -qF "LOADS CANNOT BE ANALYSED - CHECK THE LOAD DATA" zero.out ||
   fail "no message for loads that cannot be analysed"
 grep -qF "*W 16 x 26" zero.out || fail "the next problem after the message was not designed"
 
+# A deflection finite as computed but too large to show in thousandths of
+# an inch takes the same way.
+printf '%s\n' C E T D E N B-7 1 4 50300 -.01e30 "" B-8 1 36 240 0.1 Q > huge.txt
+run huge 10 < huge.txt
+expect_eq "huge deflection status" 0 "$status"
+grep -qF "LOADS CANNOT BE ANALYSED - CHECK THE LOAD DATA" huge.out ||
+  fail "no message for a deflection too large to show"
+
 # A printer file that cannot be written: one line, then the menu again.
 mkdir TORVA.PRN
 printf '%s\n' C E T D E N B-6 1 36 240 0.1 P Y Q > printer.txt
