@@ -67,10 +67,14 @@ void checkNumberParse(std::string_view text) {
   }
 }
 
-// Report lines that carry typed text: the header lines and the designation.
+// Report lines that carry typed text: the header lines (the engineer and
+// the date go to a line of their own after a long company or title) and
+// the designation.
 bool holdsTypedText(std::string_view line) {
   return line.find("  Company: ") != std::string_view::npos ||
          line.find("  Title  : ") != std::string_view::npos ||
+         line.find("Engineer : ") != std::string_view::npos ||
+         line.find("Date     : ") != std::string_view::npos ||
          line.find("Beam Designation  -  ") != std::string_view::npos;
 }
 
