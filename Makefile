@@ -19,10 +19,8 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# -Wno-restrict: g++ 12 at -O3 takes string concatenations for overlapping
-# copies (a false -Wrestrict, an error with -Werror).
 bench: build
-	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Wno-restrict >/dev/null
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build-bench --target torva_bench -j $(JOBS)
 	@./build-bench/tests/bench/torva_bench
 	@bash tests/bench/startup.sh $(BUILD)/torva
