@@ -36,6 +36,10 @@ expect_eq "menu line" \
 header=$(pane | grep -n "    BEAM          Sx    Sx req   Lc ft.     dX in." | cut -d: -f1)
 [ -n "$header" ] || fail "no results header"
 expect_eq "rule line above the menu" "$rule" "$(pane_row $((menu - 1)))"
+expect_eq "economy row" "*W 16 x 26       38.40   30.30    5.60       0.478" \
+  "$(pane_row $((header + 1)))"
+expect_eq "first adequate row" " W 8 x 35        31.20   30.30    8.47       1.134" \
+  "$(pane_row $((menu - 2)))"
 
 # Function and cursor keys are ignored: the screen does not change.
 before=$(pane)
@@ -60,8 +64,16 @@ grep -qF "Beam Designation  -  B-1" "$scratch/TORVA.PRN" || fail "the report is 
 
 # S: the next group is listed below, and the menu again.
 press s
-sleep 0.5
-[ "$(pane | grep -c "SELECT - (P-Print Data")" -ge 2 ] || fail "no menu after S"
+wait_for "*W 14 x 30       42.00   30.30    7.10       0.495"
+# The header goes whole to the line below the menu text; the menu follows.
+row=$(pane | grep -n "^\*W 14 x 30" | cut -d: -f1)
+expect_eq "header after S" "    BEAM          Sx    Sx req   Lc ft.     dX in." "$(pane_row $((row - 1)))"
+expect_eq "menu before the header" \
+  " SELECT - (P-Print Data   N-New Problem   S-Select add'l Beams   Q-Quit) ?" \
+  "$(pane_row $((row - 2)))"
+expect_eq "menu after S" \
+  " SELECT - (P-Print Data   N-New Problem   S-Select add'l Beams   Q-Quit) ?" \
+  "$(pane | grep -v '^$' | tail -n 1)"
 
 # N: a new problem from the designation question, the header kept.
 press n
