@@ -2,51 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/TestTable.h"
 #include "console/MemoryBackEnd.h"
 #include "report/ResultsTable.h"
 #include "selection/BeamSelection.h"
-#include "table/BeamTableWriter.h"
 
 namespace torva {
 namespace {
-
-BeamRecord beam(char flag, const char* section, float Sx) {
-  BeamRecord r;
-  r.flag = flag;
-  r.section.fill(' ');
-  std::memcpy(r.section.data(), section, std::strlen(section));
-  r.d = 12.0f;
-  r.bf = 6.5f;
-  r.tf = 0.4f;
-  r.tw = 0.25f;
-  r.Ix = 10.0f * Sx;
-  r.Sx = Sx;
-  return r;
-}
 
 // A problem designed on a small table and shown up to the menu: 720 kip-in
 // at 36 ksi needs 30.30 in^3, met first by the economy row 4.
 struct MenuFixture {
   explicit MenuFixture(std::vector<std::string> keys, int rows = 25)
       : backEnd(std::move(keys), rows), console(backEnd) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("torva-menu-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         ".dat");
-    const BeamRecord rows_[] = {beam(' ', "W 8 x 10", 10), beam('*', "W 10 x 12", 20),
-                                beam(' ', "W 12 x 16", 30), beam('*', "W 12 x 19", 40),
-                                beam(' ', "W 14 x 22", 50)};
-    std::string message;
-    EXPECT_TRUE(writeBeamTable(path.string(), rows_, message)) << message;
-    EXPECT_TRUE(openBeamTableAt(session.table, path.string(), message)) << message;
-    EXPECT_TRUE(loadBeamIndex(session.table, message)) << message;
-    std::filesystem::remove(path);
+    loadTestTable(session.table);
 
     Problem& p = session.problem;
     p.companyLine = "  Company: Test";

@@ -1,0 +1,48 @@
+// For the tests of the program flow: a small beam table written to a
+// scratch file and loaded as the program loads BEAMTAB.DAT.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "table/BeamTable.h"
+#include "table/BeamTableWriter.h"
+
+namespace torva {
+
+inline BeamRecord testBeam(char flag, const char* section, float Sx) {
+  BeamRecord r;
+  r.flag = flag;
+  r.section.fill(' ');
+  std::memcpy(r.section.data(), section, std::strlen(section));
+  r.d = 12.0f;
+  r.bf = 6.5f;
+  r.tf = 0.4f;
+  r.tw = 0.25f;
+  r.Ix = 10.0f * Sx;
+  r.Sx = Sx;
+  return r;
+}
+
+// Five rows, economy rows 2 and 4: 720 kip-in at 36 ksi (30.30 in^3) is met
+// first by row 4; row 5 is the last group.
+inline void loadTestTable(BeamTable& table) {
+  static int made = 0;
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() /
+      ("torva-app-" + std::to_string(getpid()) + "-" + std::to_string(++made) + ".dat");
+  const BeamRecord rows[] = {testBeam(' ', "W 8 x 10", 10), testBeam('*', "W 10 x 12", 20),
+                             testBeam(' ', "W 12 x 16", 30), testBeam('*', "W 12 x 19", 40),
+                             testBeam(' ', "W 14 x 22", 50)};
+  std::string message;
+  EXPECT_TRUE(writeBeamTable(path.string(), rows, message)) << message;
+  EXPECT_TRUE(openBeamTableAt(table, path.string(), message)) << message;
+  EXPECT_TRUE(loadBeamIndex(table, message)) << message;
+  std::filesystem::remove(path);  // the open file stays readable
+}
+
+}  // namespace torva
