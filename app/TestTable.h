@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -17,8 +16,7 @@ namespace torva {
 inline BeamRecord testBeam(char flag, const char* section, float Sx) {
   BeamRecord r;
   r.flag = flag;
-  r.section.fill(' ');
-  std::memcpy(r.section.data(), section, std::strlen(section));
+  r.section = sectionField(section);
   r.d = 12.0f;
   r.bf = 6.5f;
   r.tf = 0.4f;

@@ -1,11 +1,10 @@
 // Candidate rows for the report's tests, built directly.
 #pragma once
 
-#include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "selection/CandidateList.h"
+#include "table/BeamTable.h"
 
 namespace torva {
 
@@ -20,8 +19,7 @@ struct RowValues {
 inline CandidateRow candidateRow(const RowValues& v) {
   CandidateRow r;
   r.flag = v.flag;
-  r.section.fill(' ');
-  std::memcpy(r.section.data(), v.section, std::min(std::strlen(v.section), r.section.size()));
+  r.section = sectionField(v.section);
   r.Sx = v.Sx;
   r.Sxreq = v.Sxreq;
   r.fv = v.fv;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -23,13 +22,6 @@ struct Row {
   float dims = 1;  // scales d and tw together: a tiny value makes the web shear overflow
 };
 
-std::array<char, 13> padded(const char* name) {
-  std::array<char, 13> text;
-  text.fill(' ');
-  std::memcpy(text.data(), name, std::strlen(name));
-  return text;
-}
-
 // A small beam table written to a temporary file and loaded as the program
 // loads BEAMTAB.DAT. Every section is compact with Ix = 500.
 class FixtureTable {
@@ -44,7 +36,7 @@ class FixtureTable {
     for (const Row& row : rows) {
       BeamRecord record;
       record.flag = row.flag;
-      record.section = padded(row.section);
+      record.section = sectionField(row.section);
       record.d = 12 * row.dims;
       record.bf = 6.5f;
       record.tf = 0.4f;
@@ -99,7 +91,7 @@ float weightOf(const char* section) {
 // Rows no pass of the test should reach keep this.
 void fillWithSentinels(CandidateList& candidates) {
   for (CandidateRow& row : candidates.rows) {
-    row.section = padded("SENTINEL");
+    row.section = sectionField("SENTINEL");
     row.Sxreq = -1;
   }
   candidates.shownCount = 99;
@@ -164,7 +156,7 @@ TEST_F(Search, FirstAdequateRowAndEconomyRow) {
     ASSERT_EQ(outcome, c.outcome);
     if (outcome == DesignOutcome::LoadTooLarge) {
       EXPECT_EQ(s.candidates.shownCount, 99);  // no list was built
-      EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(padded("SENTINEL")));
+      EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(sectionField("SENTINEL")));
       continue;
     }
     EXPECT_EQ(s.selection.firstRow, c.firstRow);
@@ -175,12 +167,12 @@ TEST_F(Search, FirstAdequateRowAndEconomyRow) {
     for (std::int16_t j = 1; j <= count; ++j) {
       const Row& expected = rows[c.listed[j - 1] - 1];
       const CandidateRow& row = s.candidates.rows[j];
-      EXPECT_EQ(sectionText(row.section), sectionText(padded(expected.section))) << "row " << j;
+      EXPECT_EQ(sectionText(row.section), sectionText(sectionField(expected.section))) << "row " << j;
       EXPECT_EQ(row.flag, expected.flag) << "row " << j;
       EXPECT_EQ(row.Sx, expected.Sx) << "row " << j;
       EXPECT_EQ(row.Sxreq, Sxreq) << "row " << j;
     }
-    EXPECT_EQ(sectionText(s.candidates.rows[count + 1].section), sectionText(padded("SENTINEL")));
+    EXPECT_EQ(sectionText(s.candidates.rows[count + 1].section), sectionText(sectionField("SENTINEL")));
   }
 }
 
@@ -210,7 +202,7 @@ TEST(WeightIteration, SettlesAndListsOnlyTheLastPass) {
   EXPECT_EQ(s.selection.firstRow, 2);
   EXPECT_EQ(s.selection.economyRow, 2);
   EXPECT_EQ(s.candidates.shownCount, 1);
-  EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(padded("W 12 x 26")));
+  EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(sectionField("W 12 x 26")));
   EXPECT_EQ(s.loads.beamWeight, weightOf("W 12 x 26"));
   const DesignLoads own = analysed(problem, weightOf("W 12 x 26"));
   EXPECT_EQ(s.candidates.rows[1].Sxreq, own.Sxreq);
@@ -218,7 +210,7 @@ TEST(WeightIteration, SettlesAndListsOnlyTheLastPass) {
   EXPECT_EQ(s.candidates.rows[1].V, own.Vmax);
   // The first pass's group of four rows was never listed.
   for (int j = 2; j <= 4; ++j) {
-    EXPECT_EQ(sectionText(s.candidates.rows[j].section), sectionText(padded("SENTINEL")));
+    EXPECT_EQ(sectionText(s.candidates.rows[j].section), sectionText(sectionField("SENTINEL")));
   }
 }
 
@@ -238,7 +230,7 @@ TEST(MoreBeams, GroupsInOrderThenNoFurtherBeams) {
   EXPECT_EQ(s.selection.economyRow, 6);
   const char* const group[] = {"W 16 x 40", "W 14 x 900", "W 14 PLATE", "W 14 x 30"};
   for (int j = 1; j <= 4; ++j) {
-    EXPECT_EQ(sectionText(s.candidates.rows[j].section), sectionText(padded(group[j - 1])));
+    EXPECT_EQ(sectionText(s.candidates.rows[j].section), sectionText(sectionField(group[j - 1])));
   }
   const DesignLoads heavy = analysed(problem, weightOf("W 14 x 900"));
   EXPECT_EQ(s.candidates.rows[1].Sxreq, analysed(problem, weightOf("W 16 x 40")).Sxreq);
@@ -260,7 +252,7 @@ TEST(MoreBeams, GroupsInOrderThenNoFurtherBeams) {
   EXPECT_EQ(s.selection.firstRow, 7);
   EXPECT_EQ(s.selection.economyRow, 7);
   EXPECT_EQ(s.candidates.shownCount, 1);
-  EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(padded("HP 18 BUILT")));
+  EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(sectionField("HP 18 BUILT")));
   EXPECT_EQ(s.candidates.rows[1].Sxreq, analysed(problem, weightOf("W 14 x 30")).Sxreq);
   EXPECT_EQ(s.loads.beamWeight, weightOf("W 14 x 30"));
 
@@ -274,7 +266,7 @@ TEST(MoreBeams, GroupsInOrderThenNoFurtherBeams) {
   EXPECT_EQ(s.loads.beamWeight, loadsBefore.beamWeight);
   EXPECT_EQ(s.loads.Sxreq, loadsBefore.Sxreq);
   EXPECT_EQ(s.candidates.shownCount, 1);
-  EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(padded("HP 18 BUILT")));
+  EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(sectionField("HP 18 BUILT")));
 }
 
 TEST(WeightIteration, EconomyRowWithoutWeightLetterRepeatsWithZero) {
@@ -305,7 +297,7 @@ TEST(WeightIteration, StopsAfterTheLastAllowedPass) {
   EXPECT_EQ(s.selection.economyRow, 1);
   // Its own 600 lb/ft asks more than its Sx: no row is shown.
   EXPECT_EQ(s.candidates.shownCount, 0);
-  EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(padded("W 12 x 600")));
+  EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(sectionField("W 12 x 600")));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "selection/SectionChecks.h"
@@ -11,8 +10,7 @@ namespace {
 
 BeamRecord section(const char* name, float d, float bf, float tf, float tw) {
   BeamRecord record;
-  record.section.fill(' ');
-  std::memcpy(record.section.data(), name, std::strlen(name));
+  record.section = sectionField(name);
   record.d = d;
   record.bf = bf;
   record.tf = tf;

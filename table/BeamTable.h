@@ -38,6 +38,14 @@ inline std::string_view sectionText(const std::array<char, 13>& section) {
   return {section.data(), section.size()};
 }
 
+// The 13-character designation field of `text`: blank-padded, cut at 13.
+inline std::array<char, 13> sectionField(std::string_view text) {
+  std::array<char, 13> field;
+  field.fill(' ');
+  for (std::size_t i = 0; i < text.size() && i < field.size(); ++i) field[i] = text[i];
+  return field;
+}
+
 // The in-memory part of the table: row n holds record n (there is no row 0);
 // rows 1..rowCount are beam rows, row rowCount + 1 the terminating record.
 struct BeamIndex {

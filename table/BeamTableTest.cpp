@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,9 +20,7 @@ BeamRecord row(char flag, std::string_view section, float Sx, float d = 10.0f, f
                float tf = 0.5f, float tw = 0.3f, float Ix = 100.0f) {
   BeamRecord record;
   record.flag = flag;
-  record.section.fill(' ');
-  std::copy_n(section.begin(), std::min(section.size(), record.section.size()),
-              record.section.begin());
+  record.section = sectionField(section);
   record.d = d;
   record.bf = bf;
   record.tf = tf;

@@ -52,7 +52,7 @@ bool writeBeamTable(const std::string& path, std::span<const BeamRecord> rows,
     written = written && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   }
   BeamRecord terminating;
-  terminating.section.fill(' ');
+  terminating.section = sectionField("");
   const std::string end = encodeBeamRecord(terminating, 0.0f);
   written = written && std::fwrite(end.data(), 1, end.size(), file) == end.size();
   const int error = errno;

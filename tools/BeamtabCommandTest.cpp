@@ -25,8 +25,7 @@ std::string readFile(const fs::path& path) {
 BeamRecord row(char flag, std::string_view section, float d, float Ix, float Sx) {
   BeamRecord record;
   record.flag = flag;
-  record.section.fill(' ');
-  std::copy(section.begin(), section.end(), record.section.begin());
+  record.section = sectionField(section);
   record.d = d;
   record.bf = 4.0f;
   record.tf = 0.5f;

@@ -103,8 +103,7 @@ bool readSectionList(const std::string& path, std::vector<BeamRecord>& rows, std
       return fault(lineNumber, why);
     }
     BeamRecord row;
-    row.section.fill(' ');
-    std::copy(designation.begin(), designation.end(), row.section.begin());
+    row.section = sectionField(designation);
     float* const values[] = {&row.d, &row.bf, &row.tf, &row.tw, &row.Ix, &row.Sx};
     constexpr std::string_view names[] = {"d", "bf", "tf", "tw", "Ix", "Sx"};
     float weight = 0.0f;

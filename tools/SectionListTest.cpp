@@ -51,8 +51,7 @@ TEST(Designation, RefusesWhatDoesNotFitTheForm) {
 BeamRecord named(std::string_view section, float Sx) {
   BeamRecord row;
   row.flag = '?';
-  row.section.fill(' ');
-  std::copy(section.begin(), section.end(), row.section.begin());
+  row.section = sectionField(section);
   row.Sx = Sx;
   return row;
 }

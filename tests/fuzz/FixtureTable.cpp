@@ -13,10 +13,7 @@ constexpr BeamRecord row(char flag, std::string_view section, float d, float bf,
                          float Ix, float Sx) {
   BeamRecord record;
   record.flag = flag;
-  record.section.fill(' ');
-  for (std::size_t i = 0; i < section.size() && i < record.section.size(); ++i) {
-    record.section[i] = section[i];
-  }
+  record.section = sectionField(section);
   record.d = d;
   record.bf = bf;
   record.tf = tf;
