@@ -39,8 +39,8 @@ inline std::string_view sectionText(const std::array<char, 13>& section) {
 }
 
 // The 13-character designation field of `text`: blank-padded, cut at 13.
-inline std::array<char, 13> sectionField(std::string_view text) {
-  std::array<char, 13> field;
+constexpr std::array<char, 13> sectionField(std::string_view text) {
+  std::array<char, 13> field{};
   field.fill(' ');
   for (std::size_t i = 0; i < text.size() && i < field.size(); ++i) field[i] = text[i];
   return field;
