@@ -1,11 +1,10 @@
-#include "app/LoadEntry.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/LoadEntry.h"
 #include "console/MemoryBackEnd.h"
 
 namespace torva {
@@ -17,15 +16,13 @@ struct Asked {
   const char* symbols;
 };
 constexpr Asked kAsked[] = {
-    {1, "l w"},        {2, "l W"},         {3, "l W"},          {4, "l w a b c"},
-    {5, "l w a"},      {6, "l w1 w2 a b c"}, {7, "l P"},        {8, "l P a b"},
-    {9, "l P a"},      {10, "l P a b"},    {11, "l P1 P2 a b"}, {12, "l w"},
-    {13, "l P"},       {14, "l P a b"},    {15, "l w"},         {16, "l P"},
-    {17, "l P a b"},   {18, "l W"},        {19, "l w"},         {20, "l w M"},
-    {21, "l P a b"},   {22, "l P"},        {23, "l P M"},       {24, "l w a"},
-    {25, "l w a"},     {26, "l P a"},      {27, "l w a"},       {28, "l P a b"},
-    {29, "l w"},       {30, "l P"},        {31, "l P a b"},     {32, "l w M1 M2"},
-    {33, "l P M1 M2"},
+    {1, "l w"},           {2, "l W"},        {3, "l W"},        {4, "l w a b c"}, {5, "l w a"},
+    {6, "l w1 w2 a b c"}, {7, "l P"},        {8, "l P a b"},    {9, "l P a"},     {10, "l P a b"},
+    {11, "l P1 P2 a b"},  {12, "l w"},       {13, "l P"},       {14, "l P a b"},  {15, "l w"},
+    {16, "l P"},          {17, "l P a b"},   {18, "l W"},       {19, "l w"},      {20, "l w M"},
+    {21, "l P a b"},      {22, "l P"},       {23, "l P M"},     {24, "l w a"},    {25, "l w a"},
+    {26, "l P a"},        {27, "l w a"},     {28, "l P a b"},   {29, "l w"},      {30, "l P"},
+    {31, "l P a b"},      {32, "l w M1 M2"}, {33, "l P M1 M2"},
 };
 
 // The prompts, English then SI, by symbol.
@@ -35,20 +32,34 @@ struct PromptPair {
   const char* si;
 };
 constexpr PromptPair kPrompts[] = {
-    {"l", "       Span (l) in. ..........................: ", "       Span (l) m ...........................: "},
-    {"w", "       Uniformly dist. load (w) Kips/in. .....: ", "       Uniformly dist. load (w) kN/m ..........: "},
-    {"w1", "       Uniformly dist. load (w1) Kips/in. ....: ", "       Uniformly dist. load (w1) kN/m .........: "},
-    {"w2", "                            (w2) Kips/in. ....: ", "                            (w2) kN/m .........: "},
-    {"W", "       Total load (W) Kips ...................: ", "       Total load (W) kN ...................: "},
-    {"P", "       Concentrated load (P) Kips ............: ", "       Concentrated load (P) kN ............: "},
-    {"P1", "       Concentrated load (P1) Kips ...........: ", "       Concentrated load (P1) kN ...........: "},
-    {"P2", "                         (P2)      ...........: ", "                         (P2) kN .............: "},
-    {"M", "       Moment (M) Kip-in. ....................: ", "       Moment (M) kN-m .....................: "},
-    {"M1", "       Moment (M1) Kip-in. ...................: ", "       Moment (M1) kN-m ....................: "},
-    {"M2", "              (M2) Kip-in. ...................: ", "              (M2) kN-m ....................: "},
-    {"a", "       Distance (a) in. ......................: ", "       Distance (a) m .......................: "},
-    {"b", "                (b)     ......................: ", "                (b)     ......................: "},
-    {"c", "                (c)     ......................: ", "                (c)     ......................: "},
+    {"l", "       Span (l) in. ..........................: ",
+     "       Span (l) m ...........................: "},
+    {"w", "       Uniformly dist. load (w) Kips/in. .....: ",
+     "       Uniformly dist. load (w) kN/m ..........: "},
+    {"w1", "       Uniformly dist. load (w1) Kips/in. ....: ",
+     "       Uniformly dist. load (w1) kN/m .........: "},
+    {"w2", "                            (w2) Kips/in. ....: ",
+     "                            (w2) kN/m .........: "},
+    {"W", "       Total load (W) Kips ...................: ",
+     "       Total load (W) kN ...................: "},
+    {"P", "       Concentrated load (P) Kips ............: ",
+     "       Concentrated load (P) kN ............: "},
+    {"P1", "       Concentrated load (P1) Kips ...........: ",
+     "       Concentrated load (P1) kN ...........: "},
+    {"P2", "                         (P2)      ...........: ",
+     "                         (P2) kN .............: "},
+    {"M", "       Moment (M) Kip-in. ....................: ",
+     "       Moment (M) kN-m .....................: "},
+    {"M1", "       Moment (M1) Kip-in. ...................: ",
+     "       Moment (M1) kN-m ....................: "},
+    {"M2", "              (M2) Kip-in. ...................: ",
+     "              (M2) kN-m ....................: "},
+    {"a", "       Distance (a) in. ......................: ",
+     "       Distance (a) m .......................: "},
+    {"b", "                (b)     ......................: ",
+     "                (b)     ......................: "},
+    {"c", "                (c)     ......................: ",
+     "                (c)     ......................: "},
 };
 
 const PromptPair& promptOf(const std::string& symbol) {

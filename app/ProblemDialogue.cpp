@@ -82,41 +82,6 @@ bool isLetter(std::string_view answer, char capital) {
 }
 
 // Steps from the weight question (when `askWeight`) or the designation on.
-void askFromWeight(Console& console, Problem& problem, RunState& run, bool askWeight);
-
-}  // namespace
-
-CaseLines caseLinesOf(int loadType, float Fy, int metric) {
-  const LoadCase& lc = kCases[static_cast<std::size_t>(loadType)];
-  CaseLines lines;
-  lines.line1 = "Load Case";
-  lines.line1 += numberText(static_cast<float>(loadType));
-  lines.line1 += lc.group;
-  lines.line1 += numberText(Fy);
-  lines.line1 += metric == 1 ? " MPa" : " KSI";
-  lines.line2 = lc.support;
-  lines.line3 = lc.description;
-  return lines;
-}
-
-void askProblemFromTop(Console& console, Problem& problem, RunState& run) {
-  showScreenHeading(console, true);
-  const std::string company = askText(console, kCompanyPrompt, PromptForm::Plain);
-  problem.engineer = askText(console, kEngineerPrompt, PromptForm::Plain);
-  problem.companyLine = "  Company: " + company;
-  const std::string title = askText(console, kTitlePrompt, PromptForm::Plain);
-  problem.date = askText(console, kDatePrompt, PromptForm::Plain);
-  problem.titleLine = "  Title  : " + title;
-  problem.metric = isLetter(askText(console, kUnitsPrompt, PromptForm::Question), 'M') ? 1 : 0;
-  askFromWeight(console, problem, run, true);
-}
-
-void askProblemFromDesignation(Console& console, Problem& problem, RunState& run) {
-  askFromWeight(console, problem, run, false);
-}
-
-namespace {
-
 void askFromWeight(Console& console, Problem& problem, RunState& run, bool askWeight) {
   for (;;) {
     if (askWeight) {
@@ -152,5 +117,34 @@ void askFromWeight(Console& console, Problem& problem, RunState& run, bool askWe
 }
 
 }  // namespace
+
+CaseLines caseLinesOf(int loadType, float Fy, int metric) {
+  const LoadCase& lc = kCases[static_cast<std::size_t>(loadType)];
+  CaseLines lines;
+  lines.line1 = "Load Case";
+  lines.line1 += numberText(static_cast<float>(loadType));
+  lines.line1 += lc.group;
+  lines.line1 += numberText(Fy);
+  lines.line1 += metric == 1 ? " MPa" : " KSI";
+  lines.line2 = lc.support;
+  lines.line3 = lc.description;
+  return lines;
+}
+
+void askProblemFromTop(Console& console, Problem& problem, RunState& run) {
+  showScreenHeading(console, true);
+  const std::string company = askText(console, kCompanyPrompt, PromptForm::Plain);
+  problem.engineer = askText(console, kEngineerPrompt, PromptForm::Plain);
+  problem.companyLine = "  Company: " + company;
+  const std::string title = askText(console, kTitlePrompt, PromptForm::Plain);
+  problem.date = askText(console, kDatePrompt, PromptForm::Plain);
+  problem.titleLine = "  Title  : " + title;
+  problem.metric = isLetter(askText(console, kUnitsPrompt, PromptForm::Question), 'M') ? 1 : 0;
+  askFromWeight(console, problem, run, true);
+}
+
+void askProblemFromDesignation(Console& console, Problem& problem, RunState& run) {
+  askFromWeight(console, problem, run, false);
+}
 
 }  // namespace torva

@@ -1,10 +1,9 @@
-#include "app/ProblemDialogue.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/ProblemDialogue.h"
 #include "console/MemoryBackEnd.h"
 
 namespace torva {
@@ -57,8 +56,8 @@ const std::string kDesignation = "       Beam designation per dwg.: ? ";
 const std::string kLoadType = "       Load type (1-33) AISC'80  pp. 2-114 to 125: ? ";
 
 TEST(ProblemDialogue, FromTheTopWithAnUnknownLoadTypeGoesBackToTheWeightQuestion) {
-  MemoryBackEnd keys({"Brix & Co", "  J. Doe ", "Roof beam R1", "1987-06-01", "m", "Y",
-                      "W 12 x 26", "34", "n", "", "23", "250", "6", "10", "-4"},
+  MemoryBackEnd keys({"Brix & Co", "  J. Doe ", "Roof beam R1", "1987-06-01", "m", "Y", "W 12 x 26",
+                      "34", "n", "", "23", "250", "6", "10", "-4"},
                      60);
   Console console(keys);
   Problem problem;
@@ -129,8 +128,8 @@ TEST(ProblemDialogue, UnitsAndWeightAnswersTakeOnlyTheOneLetter) {
     int includeWeight;
   };
   const Case cases[] = {
-      {"M", "Y", 1, 1},     {"m", "y", 1, 1},  {"E", "N", 0, 0},      {"e", "yes", 0, 0},
-      {"SI", "", 0, 0},     {"metric", "n", 0, 0}, {"MM", "YY", 0, 0}, {"", "Y", 0, 1},
+      {"M", "Y", 1, 1}, {"m", "y", 1, 1},      {"E", "N", 0, 0},   {"e", "yes", 0, 0},
+      {"SI", "", 0, 0}, {"metric", "n", 0, 0}, {"MM", "YY", 0, 0}, {"", "Y", 0, 1},
   };
   for (const Case& c : cases) {
     MemoryBackEnd keys({"", "", "", "", c.units, c.weight, "", "1", "36", "240", "1"}, 60);
@@ -162,9 +161,15 @@ TEST(ProblemDialogue, EachQuestionStandsOnItsOwnLineInTheOrderAsked) {
   RunState run;
   EXPECT_THROW(askProblemFromDesignation(console, problem, run), InputEnded);
   const std::string ksi = "       Yield Strength (KSI) .................... : ?";
-  const std::vector<std::string> expected = {
-      kDesignation + "W 8 x 10", kLoadType + "40", kWeight + "n", kDesignation + "W 9",
-      kLoadType + "1", ksi + " oops", "Please answer with a number.", ksi, ""};
+  const std::vector<std::string> expected = {kDesignation + "W 8 x 10",
+                                             kLoadType + "40",
+                                             kWeight + "n",
+                                             kDesignation + "W 9",
+                                             kLoadType + "1",
+                                             ksi + " oops",
+                                             "Please answer with a number.",
+                                             ksi,
+                                             ""};
   const std::vector<std::string> rows = screenRows(console);
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << i;
 }

@@ -1,11 +1,10 @@
-#include "app/ProgramFlow.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/ProgramFlow.h"
 #include "app/TestTable.h"
 #include "console/MemoryBackEnd.h"
 
@@ -80,8 +79,8 @@ TEST(ProgramFlow, LoadsThatCannotBeAnalysedAskForTheDesignationAgain) {
 }
 
 TEST(ProgramFlow, AfterLoadsThatCannotBeAnalysedTheNextProblemIsDesigned) {
-  FlowRun flow({"Brix", "J. Doe", "Roof", "1987", "E", "N", "B-4", "4", "36", "240", "0", "60",
-                "120", "60", "x", "B-5", "1", "36", "240", "0.1", "Q"});
+  FlowRun flow({"Brix", "J. Doe", "Roof", "1987", "E",   "N", "B-4", "4",   "36",  "240", "0",
+                "60",   "120",    "60",   "x",    "B-5", "1", "36",  "240", "0.1", "Q"});
   ASSERT_TRUE(flow.run());
   EXPECT_EQ(flow.session->candidates.shownCount, 1);
   EXPECT_EQ(flow.rows.back(),
@@ -90,8 +89,8 @@ TEST(ProgramFlow, AfterLoadsThatCannotBeAnalysedTheNextProblemIsDesigned) {
 }
 
 TEST(ProgramFlow, ALoadTooLargeStartsAgainFromTheCompanyQuestion) {
-  FlowRun flow({"Brix", "J. Doe", "Roof", "1987", "E", "N", "B-1", "1", "36", "240", "10", "",
-                "Other"});
+  FlowRun flow(
+      {"Brix", "J. Doe", "Roof", "1987", "E", "N", "B-1", "1", "36", "240", "10", "", "Other"});
   ASSERT_FALSE(flow.run());
   // After the key the screen was cleared: the heading, then the company.
   ASSERT_EQ(flow.rows.size(), 7u);

@@ -9,7 +9,8 @@
 namespace torva {
 
 inline constexpr std::string_view kLoadTooLarge = "LOAD TOO LARGE FOR BEAM SELECTION";
-inline constexpr std::string_view kLoadsNotFinite = "LOADS CANNOT BE ANALYSED - CHECK THE LOAD DATA";
+inline constexpr std::string_view kLoadsNotFinite =
+    "LOADS CANNOT BE ANALYSED - CHECK THE LOAD DATA";
 
 // Twelve lines: two empty lines, the rule line, the title, version and
 // notice lines, the rule line, "( loading data file )". Awaits no key.

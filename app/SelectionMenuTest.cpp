@@ -1,10 +1,9 @@
-#include "app/SelectionMenu.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/SelectionMenu.h"
 #include "app/TestTable.h"
 #include "console/MemoryBackEnd.h"
 #include "report/ResultsTable.h"
@@ -55,8 +54,8 @@ const std::string kMenuLine =
 TEST(SelectionMenu, UnknownKeysChangeNothing) {
   MenuFixture quitAtOnce({"q"});
   ASSERT_EQ(quitAtOnce.run(), MenuChoice::Quit);
-  MenuFixture ignored({"x", "Y", "", "\x1b", std::string("\0;", 2), std::string("\0H", 2), "7",
-                       "Q"});
+  MenuFixture ignored(
+      {"x", "Y", "", "\x1b", std::string("\0;", 2), std::string("\0H", 2), "7", "Q"});
   ASSERT_EQ(ignored.run(), MenuChoice::Quit);
   EXPECT_TRUE(sameScreen(quitAtOnce.console.screen(), ignored.console.screen()));
   EXPECT_EQ(ignored.backEnd.remaining(), 0u);
