@@ -21,8 +21,7 @@ void putBlanks(LineDevice& device, int count) {
 void putItem(LineDevice& device, std::string_view item) {
   const int width = device.lineWidth();
   const int length = static_cast<int>(item.size());
-  if (width > 0 && device.column() > 1 && device.column() - 1 + length > width &&
-      length <= width) {
+  if (width > 0 && device.column() > 1 && device.column() - 1 + length > width && length <= width) {
     device.endLine();
   }
   device.write(item);

@@ -113,18 +113,17 @@ namespace {
 
 TEST(ScreenItems, AnItemThatDoesNotFitGoesWholeToTheNextLine) {
   struct Case {
-    int from;        // column of the cursor before the item
-    int length;      // of the item
-    int row;         // where the item starts
+    int from;    // column of the cursor before the item
+    int length;  // of the item
+    int row;     // where the item starts
     int column;
   };
   const Case cases[] = {
-      {31, 50, 1, 31},  // ends in column 80: it fits
-      {32, 50, 2, 1},   // one too long for the rest of the line
-      {76, 50, 2, 1},   // the results header after the menu text
-      {1, 80, 1, 1},    // a whole line
-      {2, 80, 2, 1},
-      {76, 81, 1, 76},  // longer than any line: written on, and wrapped
+      {31, 50, 1, 31},                   // ends in column 80: it fits
+      {32, 50, 2, 1},                    // one too long for the rest of the line
+      {76, 50, 2, 1},                    // the results header after the menu text
+      {1, 80, 1, 1},                     // a whole line
+      {2, 80, 2, 1},   {76, 81, 1, 76},  // longer than any line: written on, and wrapped
   };
   for (const Case& c : cases) {
     MemoryBackEnd keys;

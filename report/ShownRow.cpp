@@ -27,8 +27,9 @@ bool resultsCanBeShown(const Problem& problem, const CandidateList& candidates) 
   for (int i = 1; i <= candidates.shownCount && i <= kMaxCandidates; ++i) {
     const CandidateRow& row = candidates.rows[static_cast<std::size_t>(i)];
     const ShownRow shown = shownRow(row, metric);
-    const float values[] = {row.Sx,   row.Sxreq, roundDecimals(row.FyReq, 2), shown.Lc,
-                            shown.deflection, shown.fv, shown.Fv, shown.M, shown.V};
+    const float values[] = {row.Sx,   row.Sxreq,        roundDecimals(row.FyReq, 2),
+                            shown.Lc, shown.deflection, shown.fv,
+                            shown.Fv, shown.M,          shown.V};
     for (const float value : values) {
       if (!std::isfinite(value)) return false;
     }

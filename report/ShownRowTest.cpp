@@ -1,8 +1,8 @@
-#include "report/ShownRow.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "report/ShownRow.h"
 
 namespace torva {
 namespace {

@@ -167,12 +167,14 @@ TEST_F(Search, FirstAdequateRowAndEconomyRow) {
     for (std::int16_t j = 1; j <= count; ++j) {
       const Row& expected = rows[c.listed[j - 1] - 1];
       const CandidateRow& row = s.candidates.rows[j];
-      EXPECT_EQ(sectionText(row.section), sectionText(sectionField(expected.section))) << "row " << j;
+      EXPECT_EQ(sectionText(row.section), sectionText(sectionField(expected.section)))
+          << "row " << j;
       EXPECT_EQ(row.flag, expected.flag) << "row " << j;
       EXPECT_EQ(row.Sx, expected.Sx) << "row " << j;
       EXPECT_EQ(row.Sxreq, Sxreq) << "row " << j;
     }
-    EXPECT_EQ(sectionText(s.candidates.rows[count + 1].section), sectionText(sectionField("SENTINEL")));
+    EXPECT_EQ(sectionText(s.candidates.rows[count + 1].section),
+              sectionText(sectionField("SENTINEL")));
   }
 }
 
