@@ -14,16 +14,7 @@
 namespace torva {
 
 inline BeamRecord testBeam(char flag, const char* section, float Sx) {
-  BeamRecord r;
-  r.flag = flag;
-  r.section = sectionField(section);
-  r.d = 12.0f;
-  r.bf = 6.5f;
-  r.tf = 0.4f;
-  r.tw = 0.25f;
-  r.Ix = 10.0f * Sx;
-  r.Sx = Sx;
-  return r;
+  return {flag, sectionField(section), 12.0f, 6.5f, 0.4f, 0.25f, 10.0f * Sx, Sx};
 }
 
 // Five rows, economy rows 2 and 4: 720 kip-in at 36 ksi (30.30 in^3) is met

@@ -34,16 +34,8 @@ class FixtureTable {
             .string();
     std::vector<BeamRecord> records;
     for (const Row& row : rows) {
-      BeamRecord record;
-      record.flag = row.flag;
-      record.section = sectionField(row.section);
-      record.d = 12 * row.dims;
-      record.bf = 6.5f;
-      record.tf = 0.4f;
-      record.tw = 0.35f * row.dims;
-      record.Ix = 500;
-      record.Sx = row.Sx;
-      records.push_back(record);
+      records.push_back({row.flag, sectionField(row.section), 12.0f * row.dims, 6.5f, 0.4f,
+                         0.35f * row.dims, 500.0f, row.Sx});
     }
     std::string message;
     EXPECT_TRUE(writeBeamTable(path_, records, message)) << message;

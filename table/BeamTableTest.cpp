@@ -18,16 +18,7 @@ namespace fs = std::filesystem;
 
 BeamRecord row(char flag, std::string_view section, float Sx, float d = 10.0f, float bf = 5.0f,
                float tf = 0.5f, float tw = 0.3f, float Ix = 100.0f) {
-  BeamRecord record;
-  record.flag = flag;
-  record.section = sectionField(section);
-  record.d = d;
-  record.bf = bf;
-  record.tf = tf;
-  record.tw = tw;
-  record.Ix = Ix;
-  record.Sx = Sx;
-  return record;
+  return {flag, sectionField(section), d, bf, tf, tw, Ix, Sx};
 }
 
 std::string terminatingRecord() {

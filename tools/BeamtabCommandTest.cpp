@@ -23,16 +23,7 @@ std::string readFile(const fs::path& path) {
 }
 
 BeamRecord row(char flag, std::string_view section, float d, float Ix, float Sx) {
-  BeamRecord record;
-  record.flag = flag;
-  record.section = sectionField(section);
-  record.d = d;
-  record.bf = 4.0f;
-  record.tf = 0.5f;
-  record.tw = 0.25f;
-  record.Ix = Ix;
-  record.Sx = Sx;
-  return record;
+  return {flag, sectionField(section), d, 4.0f, 0.5f, 0.25f, Ix, Sx};
 }
 
 class Beamtab : public ::testing::Test {

@@ -11,16 +11,7 @@ namespace {
 
 constexpr BeamRecord row(char flag, std::string_view section, float d, float bf, float tf, float tw,
                          float Ix, float Sx) {
-  BeamRecord record;
-  record.flag = flag;
-  record.section = sectionField(section);
-  record.d = d;
-  record.bf = bf;
-  record.tf = tf;
-  record.tw = tw;
-  record.Ix = Ix;
-  record.Sx = Sx;
-  return record;
+  return {flag, sectionField(section), d, bf, tf, tw, Ix, Sx};
 }
 
 // Properties of the rolled shapes, in and in^4 / in^3.
