@@ -18,6 +18,12 @@ class Printer : public LineDevice {
   void write(std::string_view text) override;
   void endLine() override;
   void formFeed();
+  // The run's first page begins here, at the start of a line: a form feed
+  // goes first when the printer already holds text that this run did not
+  // print, so that the page does not share a sheet with it; otherwise
+  // nothing. A printer of the run's own (MemoryPrinter) never holds such
+  // text and prints nothing here.
+  virtual void beginFirstPage() {}
   // Sends out what is buffered. Returns false with the system's reason when
   // the printer could not take what was printed since the last flush.
   virtual bool flush(std::string& reason) {

@@ -1,10 +1,17 @@
-// The line printer: a file, TORVA.PRN in the working directory. It is opened
-// for appending when the first byte is printed (a run that prints nothing
-// creates no file) and is never truncated. Bytes go out as printed: a line
-// feed at each line end, the form feed character where a page begins.
+// The line printer: a file, TORVA.PRN in the working directory. What is
+// printed is kept in memory until flush, which appends it as one piece: the
+// file is opened for appending (created when missing), locked with an
+// advisory lock (flock) against other programs printing into it, written
+// with one write and closed again. A piece that cannot be written whole is
+// cut back off the file under the same lock, so the file never holds part
+// of one; nothing else ever truncates it. A run that prints nothing creates
+// no file. Bytes go out as printed: a line feed at each line end, the form
+// feed character where a page begins.
 #pragma once
 
-#include <cstdio>
+#include <sys/types.h>
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,30 +22,44 @@ namespace torva {
 class PrinterFile : public Printer {
  public:
   explicit PrinterFile(std::string path = "TORVA.PRN");
+  // Appends what was printed since the last flush; a fault goes unreported.
   ~PrinterFile() override;
   PrinterFile(const PrinterFile&) = delete;
   PrinterFile& operator=(const PrinterFile&) = delete;
 
-  // Writes out what is buffered, so that what was printed is whole on disk.
-  // Returns true when everything printed since the last flush reached the
-  // file. Returns false with the system's reason (strerror) when the file
-  // could not be opened or written; the file is then closed, what was
-  // printed since the last flush is lost, and the next byte printed tries
-  // to open it again.
+  // Appends everything printed since the last flush to the file, whole or
+  // not at all. Returns true when it is in the file (or nothing was
+  // printed). Returns false with the system's reason (strerror) when the
+  // file could not be opened, locked or written; the file then holds what
+  // it held before (unless the system refuses even to cut it back), and
+  // what was printed since the last flush is dropped.
+  // Waits while another program holds the file's lock.
   bool flush(std::string& reason) override;
 
+  // Marks where the run's first page begins. Whether a form feed goes there
+  // is decided at flush, under the lock: it does when the file holds text
+  // that this run did not print (text from before the run, or appended by
+  // another program since this run's last piece).
+  void beginFirstPage() override;
+
  protected:
-  // Opens the file on the first byte; after a fault, drops bytes until the
-  // next flush reports it.
   void emit(std::string_view bytes) override;
 
  private:
-  void fail(int error);
-  void close();
+  // Appends `piece` to the file; 0 or the errno of the fault.
+  int append(std::string& piece, std::size_t firstPageAt);
 
   std::string path_;
-  std::FILE* file_ = nullptr;
-  std::string fault_;
+  std::string pending_;  // printed since the last flush
+  std::size_t firstPageAt_ = std::string::npos;
+  // The file and its size after this run's last piece, to tell this run's
+  // text from any other.
+  bool appended_ = false;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+  off_t end_ = 0;
+  // The file holds text that this run did not print.
+  bool othersText_ = false;
 };
 
 }  // namespace torva

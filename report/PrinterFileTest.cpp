@@ -1,39 +1,20 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <thread>
 
 #include "console/LineDevice.h"
 #include "report/PrinterFile.h"
+#include "report/ScratchFiles.h"
 
 namespace torva {
 namespace {
-
-// A path of its own for each test, removed before and after.
-struct ScratchPath {
-  ScratchPath() {
-    path =
-        std::filesystem::temp_directory_path() /
-        ("torva-prn-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-         "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(path);
-  }
-  ~ScratchPath() { std::filesystem::remove_all(path); }
-  std::filesystem::path path;
-};
-
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
 
 TEST(PrinterFile, NothingPrintedCreatesNoFile) {
   ScratchPath scratch;
@@ -44,6 +25,17 @@ TEST(PrinterFile, NothingPrintedCreatesNoFile) {
     EXPECT_EQ(reason, "");
   }
   EXPECT_FALSE(std::filesystem::exists(scratch.path));
+}
+
+// What is printed stays in memory until the flush appends it.
+TEST(PrinterFile, NothingReachesTheFileBeforeTheFlush) {
+  ScratchPath scratch;
+  PrinterFile printer(scratch.path.string());
+  putLine(printer, std::string(70000, 'x'));
+  EXPECT_FALSE(std::filesystem::exists(scratch.path));
+  std::string reason;
+  ASSERT_TRUE(printer.flush(reason)) << reason;
+  EXPECT_EQ(contents(scratch.path), std::string(70000, 'x') + "\n");
 }
 
 // Line feeds and form feeds go out as printed, after what the file already
@@ -83,6 +75,116 @@ TEST(PrinterFile, FaultIsReportedOnceAndTheNextPrintingTriesAgain) {
   putLine(printer, "kept");
   EXPECT_TRUE(printer.flush(reason)) << reason;
   EXPECT_EQ(contents(scratch.path), "kept\n");
+}
+
+// The run's first page gets a form feed exactly when the file holds text
+// that this run did not print, as the file stands when the page goes out.
+TEST(PrinterFile, FirstPageBeginsASheetOfItsOwn) {
+  enum class Before { Missing, Empty, Text };
+  struct Case {
+    const char* name;
+    Before before;
+    std::string thisRunFirst;   // printed and flushed by this run before the page
+    std::string othersBetween;  // appended by another program after that
+    bool removedBetween;        // the file removed after this run's first text
+    bool formFeed;
+  };
+  const Case cases[] = {
+      {"missing file", Before::Missing, "", "", false, false},
+      {"empty file", Before::Empty, "", "", false, false},
+      {"file with text", Before::Text, "", "", false, true},
+      {"only this run's text", Before::Missing, "body\n", "", false, false},
+      {"this run's text after older text", Before::Text, "body\n", "", false, true},
+      {"another program's text after this run's", Before::Missing, "body\n", "other\n", false,
+       true},
+      {"file removed and made anew by another program", Before::Missing, "body\n", "other\n", true,
+       true},
+      {"file removed after this run's text", Before::Text, "body\n", "", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchPath scratch;
+    if (c.before == Before::Empty) writeFile(scratch.path, "");
+    if (c.before == Before::Text) writeFile(scratch.path, "earlier\n");
+    const std::string start = contents(scratch.path);
+    PrinterFile printer(scratch.path.string());
+    std::string reason;
+    std::string expected = start;
+    if (!c.thisRunFirst.empty()) {
+      putText(printer, c.thisRunFirst.substr(0, c.thisRunFirst.size() - 1));
+      printer.endLine();
+      ASSERT_TRUE(printer.flush(reason)) << reason;
+      expected += c.thisRunFirst;
+    }
+    if (c.removedBetween) {
+      std::filesystem::remove(scratch.path);
+      expected.clear();
+    }
+    if (!c.othersBetween.empty()) {
+      appendFile(scratch.path, c.othersBetween);
+      expected += c.othersBetween;
+    }
+    printer.beginFirstPage();
+    putLine(printer, "page 1");
+    printer.formFeed();
+    printer.beginFirstPage();  // only the first mark of a piece counts
+    putLine(printer, "page 2");
+    ASSERT_TRUE(printer.flush(reason)) << reason;
+    expected += std::string(c.formFeed ? "\f" : "") + "page 1\n\fpage 2\n";
+    EXPECT_EQ(contents(scratch.path), expected);
+  }
+}
+
+// A piece cut short (here by the file size limit, as by a full disk) is cut
+// off the file again: the file holds what it held before, the fault is the
+// one that stopped the write, and the next piece goes in whole.
+TEST(PrinterFile, PieceThatDoesNotFitIsCutBack) {
+  ScratchPath scratch;
+  writeFile(scratch.path, "earlier run\n");
+  PrinterFile printer(scratch.path.string());
+  std::string reason;
+  {
+    const FileSizeLimit limit(100);
+    for (const std::size_t size : {10000u, 89u, 88u}) {
+      SCOPED_TRACE(size);
+      putText(printer, std::string(size - 1, 'r'));
+      printer.endLine();
+      const bool fits = 12 + size <= 100;
+      EXPECT_EQ(printer.flush(reason), fits);
+      EXPECT_EQ(reason, fits ? "" : "File too large");
+      if (fits) break;
+      EXPECT_EQ(contents(scratch.path), "earlier run\n");
+    }
+  }
+  EXPECT_EQ(contents(scratch.path), "earlier run\n" + std::string(87, 'r') + "\n");
+  putLine(printer, std::string(9999, 'n'));
+  ASSERT_TRUE(printer.flush(reason)) << reason;
+  EXPECT_EQ(contents(scratch.path),
+            "earlier run\n" + std::string(87, 'r') + "\n" + std::string(9999, 'n') + "\n");
+}
+
+// The flush waits while another program holds the file's lock, then
+// appends after what that program wrote.
+TEST(PrinterFile, FlushWaitsForTheLockOfAnotherProgram) {
+  ScratchPath scratch;
+  const int other = ::open(scratch.path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  PrinterFile printer(scratch.path.string());
+  putLine(printer, "mine");
+  std::atomic<bool> done = false;
+  std::thread flushing([&] {
+    std::string reason;
+    EXPECT_TRUE(printer.flush(reason)) << reason;
+    done = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(done);
+  EXPECT_EQ(contents(scratch.path), "");
+  ASSERT_EQ(::write(other, "theirs\n", 7), 7);
+  ::close(other);  // releases the lock
+  flushing.join();
+  EXPECT_EQ(contents(scratch.path), "theirs\nmine\n");
 }
 
 TEST(PrinterFile, FullDiskIsReportedAtEachFlush) {
