@@ -39,6 +39,7 @@ void printPageHeader(Printer& printer, const Problem& problem, PageState& pages)
   if (pages.printedBefore == 1) {
     printer.formFeed();
   } else {
+    printer.beginFirstPage();
     pages.printedBefore = 1;
   }
   printTitleBox(printer);
@@ -155,9 +156,23 @@ void printClosing(Printer& printer) {
 
 }  // namespace
 
+std::string printerFaultLine(std::string_view reason) {
+  constexpr std::size_t kRoom = 79 - kPrinterFault.size() - kReportNotPrinted.size();
+  if (reason.size() > kRoom) {
+    const std::size_t blank = reason.rfind(' ', kRoom);
+    reason = reason.substr(0, blank == std::string_view::npos || blank == 0 ? kRoom : blank);
+  }
+  std::string line(kPrinterFault);
+  line += reason;
+  line += kReportNotPrinted;
+  return line;
+}
+
 void printReport(Console& console, Printer& printer, const Problem& problem,
                  const CandidateList& candidates, std::int16_t promptRow, PageState& pages) {
-  if (askNewPage(console, promptRow)) printPageHeader(printer, problem, pages);
+  // The page state moves only with a report that was printed.
+  PageState next = pages;
+  if (askNewPage(console, promptRow)) printPageHeader(printer, problem, next);
   printCaseLines(printer, problem);
   const bool metric = problem.metric == 1;
   putLine(printer, metric ? kTableHeaderSi : kTableHeaderEnglish);
@@ -168,12 +183,13 @@ void printReport(Console& console, Printer& printer, const Problem& problem,
   printLoads(printer, problem);
   printClosing(printer);
 
-  // The report is whole in the file before the menu comes back, or the
-  // screen says why not.
+  // The report is whole in the file before the menu comes back, or not in
+  // it at all and the screen says why.
   std::string reason;
-  if (!printer.flush(reason)) {
-    putText(console, kPrinterFault);
-    putText(console, reason);
+  if (printer.flush(reason)) {
+    pages = next;
+  } else {
+    putText(console, printerFaultLine(reason));
     console.endLine();
   }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "analysis/Problem.h"
@@ -21,19 +22,27 @@ struct PageState {
 };
 
 inline constexpr std::string_view kNewPageQuestion = "Start a new page ? (Y/N) ";
-// Shown, followed by the system's reason, when the printer cannot take the
-// report.
+// The line shown when the printer cannot take the report: kPrinterFault,
+// the system's reason and kReportNotPrinted.
 inline constexpr std::string_view kPrinterFault = "PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - ";
+inline constexpr std::string_view kReportNotPrinted = ", NOT PRINTED";
+
+// The printer fault line for `reason`. It keeps within 79 columns: a reason
+// too long for the rest of the line is cut at its last blank that fits (or
+// at the edge when none does).
+std::string printerFaultLine(std::string_view reason);
 
 // Asks "Start a new page ? (Y/N) " at column 8 of screen row `promptRow`
 // until the answer is Y, y, N or n (any other answer asks again on the same
-// row). On Y prints the page header (form feed first unless it is the run's
-// first, then the title box, header texts and page number) and advances
-// `pages`; on N changes nothing in `pages`. Then prints the report body in
-// the units of problem.metric and flushes the printer. If the printer
-// reports a fault, shows kPrinterFault and its reason on the screen line
-// below the question and returns. Leaves the screen cursor at the start of
-// the line after the last one it wrote. Throws InputEnded at end of input.
+// row). On Y prints the page header (a form feed first, except that the
+// run's first page leaves it to Printer::beginFirstPage; then the title box,
+// header texts and page number) and advances `pages`; on N changes nothing
+// in `pages`. Then prints the report body in the units of problem.metric
+// and flushes the printer, which takes the report whole or not at all. If
+// the printer reports a fault, the report is not printed: `pages` stays as
+// it was and printerFaultLine is shown on the screen line below the
+// question. Leaves the screen cursor at the start of the line after the
+// last one it wrote. Throws InputEnded at end of input.
 void printReport(Console& console, Printer& printer, const Problem& problem,
                  const CandidateList& candidates, std::int16_t promptRow, PageState& pages);
 

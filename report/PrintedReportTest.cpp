@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "report/PrintedReport.h"
 #include "report/PrinterFile.h"
 #include "report/ReportFixtures.h"
+#include "report/ScratchFiles.h"
 
 namespace torva {
 namespace {
@@ -259,7 +261,7 @@ TEST(PrintedReport, OtherAnswersAskAgainOnTheSameRow) {
 }
 
 // A printer that cannot take the report gives one line below the question;
-// the report returns and the run goes on.
+// the report returns, the page state is as it was and the run goes on.
 TEST(PrintedReport, PrinterFaultIsShownBelowTheQuestion) {
   const std::filesystem::path directory =
       std::filesystem::temp_directory_path() / ("torva-report-dir-" + std::to_string(getpid()));
@@ -281,12 +283,116 @@ TEST(PrintedReport, PrinterFaultIsShownBelowTheQuestion) {
     printReport(console, printer, englishFloorBeam(), candidateList(kFloorBeamRows), kPromptRow,
                 pages);
     EXPECT_EQ(rowText(console.screen(), kPromptRow), "       Start a new page ? (Y/N) Y");
-    EXPECT_EQ(rowText(console.screen(), kPromptRow + 1),
-              std::string("PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - ") + c.reason);
+    EXPECT_EQ(
+        rowText(console.screen(), kPromptRow + 1),
+        std::string("PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - ") + c.reason + ", NOT PRINTED");
     EXPECT_EQ(console.cursorRow(), kPromptRow + 2);
     EXPECT_EQ(console.column(), 1);
+    EXPECT_EQ(pages.pageNumber, 1);
+    EXPECT_EQ(pages.printedBefore, 0);
   }
   std::filesystem::remove(directory);
+}
+
+// The fault line keeps within 79 columns, whatever the reason.
+TEST(PrintedReport, PrinterFaultLineFitsTheScreen) {
+  struct Case {
+    std::string_view reason;
+    std::string_view line;
+  };
+  const Case cases[] = {
+      {"Is a directory", "PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - Is a directory, NOT PRINTED"},
+      // 23 characters: the line is 79 columns, the longest kept whole.
+      {"No space left on device",
+       "PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - No space left on device, NOT PRINTED"},
+      {"No such file or directory",
+       "PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - No such file or, NOT PRINTED"},
+      {"Too many levels of symbolic links",
+       "PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - Too many levels of, NOT PRINTED"},
+      {"Abcdefghijklmnopqrstuvwxyz",
+       "PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - Abcdefghijklmnopqrstuvw, NOT PRINTED"},
+      {"", "PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - , NOT PRINTED"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(printerFaultLine(c.reason), c.line);
+    EXPECT_LE(printerFaultLine(c.reason).size(), 79u);
+  }
+}
+
+// The page state through the real printer file: a run begins at page 1,
+// its first page gets a form feed only when the file already holds text
+// that the run did not print, and a print that failed moves nothing.
+TEST(PrintedReport, PageStateWithThePrinterFile) {
+  enum class Before { Missing, Empty, Text };
+  struct Printing {
+    const char* answer;
+    bool writable;      // false: the file refuses any more bytes
+    bool formFeed;      // expected before the report, when it is printed
+    std::int16_t page;  // in the header; 0 for none
+  };
+  struct Case {
+    const char* name;
+    Before before;
+    std::vector<Printing> printings;
+  };
+  const Case cases[] = {
+      {"first run into a missing file", Before::Missing, {{"Y", true, false, 1}}},
+      {"first run into an empty file", Before::Empty, {{"Y", true, false, 1}}},
+      {"second run appending to a file with text", Before::Text, {{"Y", true, true, 1}}},
+      {"body first, then the first page",
+       Before::Missing,
+       {{"N", true, false, 0}, {"Y", true, false, 1}}},
+      {"body after text, then the first page",
+       Before::Text,
+       {{"N", true, false, 0}, {"Y", true, true, 1}}},
+      {"failed print, then a good one",
+       Before::Missing,
+       {{"Y", false, false, 1}, {"Y", true, false, 1}, {"Y", true, true, 2}}},
+      {"failed print into a file with text, then a good one",
+       Before::Text,
+       {{"Y", false, true, 1}, {"Y", true, true, 1}}},
+      {"failed later page",
+       Before::Missing,
+       {{"Y", true, false, 1}, {"Y", false, true, 2}, {"N", true, false, 0}, {"Y", true, true, 2}}},
+  };
+  const CandidateList candidates = candidateList(kFloorBeamRows);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScratchPath scratch;
+    const std::filesystem::path& path = scratch.path;
+    std::string expected = c.before == Before::Text ? "earlier run\n" : "";
+    if (c.before != Before::Missing) writeFile(path, expected);
+
+    std::vector<std::string> answers;
+    for (const Printing& printing : c.printings) answers.push_back(printing.answer);
+    MemoryBackEnd backEnd(answers);
+    Console console(backEnd);
+    PrinterFile printer(path.string());
+    PageState pages;
+    int number = 0;
+    for (const Printing& printing : c.printings) {
+      SCOPED_TRACE(++number);
+      // What this printing is to add: the report alone, as a printer of its
+      // own prints it at that page, after the expected form feed.
+      ReportRun alone({printing.answer});
+      alone.pages.pageNumber = printing.page == 0 ? 1 : printing.page;
+      const std::string report =
+          (printing.formFeed ? "\f" : "") + alone.print(englishFloorBeam(), candidates);
+      ASSERT_EQ(report.find("Page") != std::string::npos, printing.page != 0);
+      {
+        std::optional<FileSizeLimit> full;
+        if (!printing.writable) full.emplace(expected.size());
+        printReport(console, printer, englishFloorBeam(), candidates, kPromptRow, pages);
+      }
+      const std::string message = rowText(console.screen(), kPromptRow + 1);
+      EXPECT_EQ(message, printing.writable ? ""
+                                           : "PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - File "
+                                             "too large, NOT PRINTED");
+      if (printing.writable) expected += report;
+      EXPECT_EQ(contents(path), expected);
+      console.clear();
+    }
+  }
 }
 
 }  // namespace
