@@ -69,3 +69,40 @@ start_in_terminal() {
   tmux -L "$tmux_socket" -f /dev/null new-session -d -s torva -x 80 -y 25 \
     "cd '$scratch' && stty -a > stty.before; '$1'; echo \$? > status; stty -a > stty.after; sleep 60"
 }
+
+# holds FILE TEXT WHAT: FILE holds exactly TEXT (trailing line ends too).
+holds() {
+  local actual
+  actual=$(cat "$1"; echo .)
+  expect_eq "$3: $1" "$2" "${actual%.}"
+}
+
+# fed_run TORVA DIR: a run in DIR fed through a pipe of its own, so that
+# the test can change things between two answers; `feed` sends answers to
+# it, `menus N` waits until the screen has shown the selection menu N
+# times, and `fed_end` answers Q and checks that the run ended well.
+fed_run() {
+  local torva=$1
+  shift
+  fed_dir=$1
+  mkfifo "$fed_dir/in"
+  (cd "$fed_dir" && exec timeout 20 "$torva" < in > screen.txt 2> errors.txt) &
+  fed_pid=$!
+  exec 3> "$fed_dir/in"
+}
+feed() { printf '%s\n' "$@" >&3; }
+menus() {
+  for _ in $(seq 1 200); do
+    [ "$(grep -cF "SELECT - (P-Print Data" "$fed_dir/screen.txt" 2>/dev/null)" -ge "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "the menu was not shown $1 times in $fed_dir"
+}
+fed_end() {
+  feed Q
+  exec 3>&-
+  local status=0
+  wait "$fed_pid" || status=$?
+  expect_eq "status of the fed run in $fed_dir" 0 "$status"
+}
+

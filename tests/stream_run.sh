@@ -60,9 +60,11 @@ grep -qF "    *W 16 x 26     38.40  30.30   5.60   0.478    3.06  14.40    720.0
 size=$(wc -c < TORVA.PRN)
 
 # A second run appends to the file; it is a new run, so its first page is
-# page 1 again.
+# page 1 again, on a sheet of its own: a form feed before it.
 timeout 10 "$torva" < answers.txt > /dev/null 2>&1
-[ "$(wc -c < TORVA.PRN)" -eq $((size * 2)) ] || fail "the second report did not append"
+[ "$(wc -c < TORVA.PRN)" -eq $((size * 2 + 1)) ] || fail "the second report did not append"
+[ "$(tail -c +$((size + 1)) TORVA.PRN | head -c 1)" = $'\f' ] ||
+  fail "no form feed before the second run's first page"
 
 # End of input ends the program at once, with a note and a failing status,
 # wherever it comes: before the first answer, in the middle, at the menu.
