@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
 
 #include "app/VersionText.h"
 
