@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/ProgramFlow.h"
 #include "app/Session.h"
 #include "console/Console.h"
@@ -24,7 +25,14 @@ torva::Session session;
 
 }  // namespace
 
-int main(int /*argc*/, char** argv) {
+int main(int argc, char** argv) {
+  const torva::CommandLine commandLine = torva::parseCommandLine(argc, argv, session.options);
+  if (!commandLine.run) {
+    std::fputs(commandLine.output.c_str(), stdout);
+    std::fputs(commandLine.error.c_str(), stderr);
+    return commandLine.status;
+  }
+
   std::unique_ptr<torva::ConsoleBackEnd> backEnd;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     auto terminal = std::make_unique<torva::TerminalBackEnd>();

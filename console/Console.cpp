@@ -217,4 +217,37 @@ std::string askLine(Console& console, std::string_view prompt) {
   return readAnswer(console, prompt, PromptForm::Plain);
 }
 
+WholeNumberParse parseWholeNumber(std::string_view answer, std::int32_t& value) {
+  DecimalNumber number;
+  if (!scanDecimal(answer, number)) return WholeNumberParse::NotANumber;
+  // As parseInteger, on the digits themselves, but a whole number too large
+  // for 32 bits is held at the limit instead of refused.
+  constexpr long kLimit = 2147483647;
+  const std::string digits = std::string(number.whole) + std::string(number.fraction);
+  const long length = static_cast<long>(digits.size());
+  const long pointAt = static_cast<long>(number.whole.size()) + number.exponent;
+  for (long k = pointAt < 0 ? 0 : pointAt; k < length; ++k) {
+    if (digits[static_cast<std::size_t>(k)] != '0') return WholeNumberParse::Fraction;
+  }
+  long whole = 0;
+  for (long k = 0; k < pointAt && whole < kLimit; ++k) {
+    const char digit = k < length ? digits[static_cast<std::size_t>(k)] : '0';
+    whole = whole * 10 + (digit - '0');
+    if (whole > kLimit) whole = kLimit;
+  }
+  value = static_cast<std::int32_t>(number.negative ? -whole : whole);
+  return WholeNumberParse::Whole;
+}
+
+std::int32_t askWholeNumber(Console& console, std::string_view prompt, PromptForm form) {
+  for (;;) {
+    std::int32_t value = 0;
+    const WholeNumberParse parse =
+        parseWholeNumber(trimmed(readAnswer(console, prompt, form)), value);
+    if (parse == WholeNumberParse::Whole) return value;
+    putLine(console, parse == WholeNumberParse::Fraction ? "Please answer with a whole number."
+                                                         : kNotANumber);
+  }
+}
+
 }  // namespace torva

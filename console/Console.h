@@ -86,4 +86,19 @@ std::string askLine(Console& console, std::string_view prompt);
 bool parseReal(std::string_view answer, float& value);
 bool parseInteger(std::string_view answer, std::int16_t& value);
 
+// The answer to a question that takes a whole number from a range of its
+// own (the load type): any whole number, however large, is returned, held
+// at +-2147483647 beyond that, so that the caller refuses it as outside its
+// range. A number with a fraction ("1.5") gets the line "Please answer with
+// a whole number." and the prompt again; an answer that is not a number at
+// all gets "Please answer with a number." and the prompt again. Throws
+// InputEnded at end of input.
+std::int32_t askWholeNumber(Console& console, std::string_view prompt, PromptForm form);
+
+// The parse of askWholeNumber, for tests: the value when `answer` (already
+// trimmed) is a whole number written any way ("12", "12.0", "1.2e1", "1e40"
+// held at the limit).
+enum class WholeNumberParse { Whole, Fraction, NotANumber };
+WholeNumberParse parseWholeNumber(std::string_view answer, std::int32_t& value);
+
 }  // namespace torva

@@ -190,5 +190,62 @@ TEST(TypedAnswers, ControlAndFunctionKeysAreIgnoredAndThePromptStays) {
   EXPECT_EQ(rowText(console.screen(), 1), "n? 12");
 }
 
+TEST(ParseWholeNumber, AnyWholeValueHeldAtThirtyTwoBitsAFractionToldApart) {
+  using enum WholeNumberParse;
+  struct Case {
+    const char* answer;
+    WholeNumberParse parse;
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"1", Whole, 1},
+      {"33", Whole, 33},
+      {"0", Whole, 0},
+      {"-0", Whole, 0},
+      {"-1", Whole, -1},
+      {"99999", Whole, 99999},
+      {"12.0", Whole, 12},
+      {"1.2e1", Whole, 12},
+      {"3400e-2", Whole, 34},
+      {"2147483647", Whole, 2147483647},
+      {"2147483648", Whole, 2147483647},
+      {"-2147483648", Whole, -2147483647},
+      {"1e40", Whole, 2147483647},
+      {"-1e99999999999", Whole, -2147483647},
+      {"99999999999999999999.0", Whole, 2147483647},
+      {"1.5", Fraction, 0},
+      {"-0.5", Fraction, 0},
+      {"1e-1", Fraction, 0},
+      {"33.000001", Fraction, 0},
+      {"99999999999999999999.5", Fraction, 0},
+      {"", NotANumber, 0},
+      {"one", NotANumber, 0},
+      {"1.5.", NotANumber, 0},
+      {"inf", NotANumber, 0},
+      {"1e", NotANumber, 0},
+  };
+  for (const Case& c : cases) {
+    std::int32_t value = -99;
+    EXPECT_EQ(parseWholeNumber(c.answer, value), c.parse) << c.answer;
+    if (c.parse == Whole) {
+      EXPECT_EQ(value, c.value) << c.answer;
+    }
+  }
+}
+
+TEST(Questions, AWholeNumberQuestionNamesAFractionAndANonNumberApart) {
+  Scripted s({"1.5", "abc", "", " 99999 "});
+  EXPECT_EQ(askWholeNumber(s.console, "Load type: ", PromptForm::Plain), 99999);
+  const char* rows[] = {"Load type: 1.5",    "Please answer with a whole number.",
+                        "Load type: abc",    kNotANumber.c_str(),
+                        "Load type:",        kNotANumber.c_str(),
+                        "Load type:  99999", ""};
+  for (int r = 1; r <= 8; ++r) EXPECT_EQ(s.row(r), rows[r - 1]) << r;
+  EXPECT_EQ(s.console.cursorRow(), 8);
+
+  Scripted ended({"2.5"});
+  EXPECT_THROW(askWholeNumber(ended.console, "n", PromptForm::Question), InputEnded);
+}
+
 }  // namespace
 }  // namespace torva

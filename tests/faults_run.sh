@@ -69,16 +69,22 @@ for seed in 1 2 3 4 5 6 7 8; do
   [ "$status" -eq 0 ] || [ "$status" -eq 3 ] || fail "random bytes $seed: status $status"
 done
 
-# Answers of two megabytes: a company, a designation, a number.
+# Answers of two megabytes: a company, a designation, a number. As a load
+# type the number is a whole number outside 1 to 33 and takes the way back
+# to the weight question; as a yield strength it is too large for a number.
 big=$(head -c 2097152 /dev/zero | tr '\0' 'A')
 bigNumber=$(head -c 2097152 /dev/zero | tr '\0' '7')
 {
   echo "$big"; echo "J. Doe"; echo "T"; echo "D"; echo "E"; echo "N"; echo "$big"
-  echo "$bigNumber"; echo "1"; echo "36"; echo "240"; echo "0.1"; echo "P"; echo "N"; echo "Q"
+  echo "$bigNumber"; echo "N"; echo "$big"; echo "1"; echo "$bigNumber"; echo "36"; echo "240"
+  echo "0.1"; echo "P"; echo "N"; echo "Q"
 } > big.txt
 run big 60 < big.txt
 expect_eq "two-megabyte answers status" 0 "$status"
-grep -qF "Please answer with a number." big.out || fail "a two-megabyte number was not refused"
+[ "$(grep -cF "Do you want to include beam weight" big.out)" -eq 2 ] ||
+  fail "a two-megabyte load type did not lead back to the weight question"
+[ "$(grep -cxF "Please answer with a number." big.out)" -eq 1 ] ||
+  fail "a two-megabyte yield strength was not refused"
 [ "$(wc -c < TORVA.PRN)" -gt 2097152 ] || fail "the long designation was not printed whole"
 rm TORVA.PRN
 
