@@ -60,9 +60,11 @@ std::string definitionFault(const BeamDefinition& beam, double EI) {
     return "the flexural stiffness EI is " + number(EI) +
            "; give a finite stiffness greater than zero";
   }
-  const std::string range = " lies outside the beam (0 to " + number(L) + "); place it on the beam";
+  const auto outside = [L](const std::string& what) {
+    return what + " lies outside the beam (0 to " + number(L) + "); place it on the beam";
+  };
   for (const BeamSupport& support : beam.supports) {
-    if (!onBeam(support.x, L)) return "the support at x = " + number(support.x) + range;
+    if (!onBeam(support.x, L)) return outside("the support at x = " + number(support.x));
     if (support.kind != SupportKind::Pinned && support.kind != SupportKind::Fixed &&
         support.kind != SupportKind::Guided) {
       return "the support at x = " + number(support.x) +
@@ -70,26 +72,27 @@ std::string definitionFault(const BeamDefinition& beam, double EI) {
     }
   }
   for (const PointLoad& load : beam.pointLoads) {
-    if (!onBeam(load.x, L)) return "the point load at x = " + number(load.x) + range;
+    if (!onBeam(load.x, L)) return outside("the point load at x = " + number(load.x));
     if (!std::isfinite(load.P)) {
       return "the point load at x = " + number(load.x) + " is " + number(load.P) +
              "; give a finite load";
     }
   }
   for (const PointMoment& load : beam.pointMoments) {
-    if (!onBeam(load.x, L)) return "the point moment at x = " + number(load.x) + range;
+    if (!onBeam(load.x, L)) return outside("the point moment at x = " + number(load.x));
     if (!std::isfinite(load.C)) {
       return "the point moment at x = " + number(load.x) + " is " + number(load.C) +
              "; give a finite moment";
     }
   }
   for (const DistributedLoad& load : beam.distributedLoads) {
-    const std::string name =
-        "the distributed load from x = " + number(load.x1) + " to " + number(load.x2);
-    if (!onBeam(load.x1, L) || !onBeam(load.x2, L)) return name + range;
-    if (load.x2 <= load.x1) return name + " does not run forward; give x1 less than x2";
+    const auto name = [&load] {
+      return "the distributed load from x = " + number(load.x1) + " to " + number(load.x2);
+    };
+    if (!onBeam(load.x1, L) || !onBeam(load.x2, L)) return outside(name());
+    if (load.x2 <= load.x1) return name() + " does not run forward; give x1 less than x2";
     if (!std::isfinite(load.q1) || !std::isfinite(load.q2)) {
-      return name + " has intensities " + number(load.q1) + " and " + number(load.q2) +
+      return name() + " has intensities " + number(load.q1) + " and " + number(load.q2) +
              "; give finite intensities";
     }
   }
