@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
+
+#include "console/KeyDecoder.h"
+#include "console/Utf8Text.h"
 
 namespace torva {
 
@@ -10,15 +14,17 @@ Console::Console(ConsoleBackEnd& backEnd) : backEnd_(backEnd) {
 }
 
 void Console::write(std::string_view text) {
-  for (char c : text) {
-    if (!isShownChar(c)) c = ' ';
+  while (!text.empty()) {
+    const Utf8Character c = firstCharacter(text);
+    text.remove_prefix(c.length);
+    const char32_t shown = isShownChar(c.code) ? c.code : U' ';
     if (screen_.cursorColumn > Screen::kColumns) {
       backEnd_.shownLineEnd(lineEnd(screen_));
     }
     const int row = screen_.cursorRow;
     const int column = screen_.cursorColumn;
-    putChar(screen_, c);
-    backEnd_.shownChar(row, column, c);
+    putChar(screen_, shown);
+    backEnd_.shownChar(row, column, shown);
   }
 }
 
@@ -39,23 +45,151 @@ void Console::showCursor() {
   backEnd_.shownCursorVisible();
 }
 
-void Console::backSpace() {
-  int row = screen_.cursorRow;
-  int column = screen_.cursorColumn - 1;
-  if (column < 1) {
-    if (row == 1) return;
-    --row;
-    column = Screen::kColumns;
-  }
-  screen_.cells[row - 1][column - 1] = ' ';
-  torva::placeCursor(screen_, row, column);
-  backEnd_.shownChar(row, column, ' ');
-  backEnd_.shownCursor(row, column);
+void Console::eraseRow(int row) {
+  torva::placeCursor(screen_, row, 1);
+  screen_.cells[screen_.cursorRow - 1].fill(U' ');
+  backEnd_.shownRowErased(screen_.cursorRow);
 }
 
 namespace {
 
 constexpr std::string_view kNotANumber = "Please answer with a number.";
+
+std::string utf8Of(std::u32string_view characters) {
+  std::string text;
+  for (const char32_t c : characters) appendUtf8(text, c);
+  return text;
+}
+
+// The characters of an answer line: the shown ones, at most kAnswerLength.
+std::u32string answerOfLine(std::string_view line) {
+  std::u32string answer;
+  while (!line.empty() && answer.size() < static_cast<std::size_t>(kAnswerLength)) {
+    const Utf8Character c = firstCharacter(line);
+    line.remove_prefix(c.length);
+    if (isShownChar(c.code)) answer += c.code;
+  }
+  return answer;
+}
+
+// The answer being typed key by key, and where it stands on the screen.
+// Places on the screen are linear, (row - 1) * 80 + column - 1, so that
+// the pending wrap after column 80 is the same place as column 1 of the
+// next row; when the screen scrolls, the answer's start is found again
+// from the cursor after each write.
+class TypedAnswer {
+ public:
+  explicit TypedAnswer(Console& console) : console_(console), start_(cursorPlace()) {}
+
+  const std::u32string& text() const { return text_; }
+
+  void insert(char32_t c) {
+    if (text_.size() >= static_cast<std::size_t>(kAnswerLength)) return;
+    text_.insert(at_, 1, c);
+    redrawFrom(at_, 0);
+    moveTo(at_ + 1);
+  }
+  void eraseBefore() {
+    if (at_ == 0) return;
+    moveTo(at_ - 1);
+    eraseUnder();
+  }
+  void eraseUnder() {
+    if (at_ >= text_.size()) return;
+    text_.erase(at_, 1);
+    redrawFrom(at_, 1);
+    moveTo(at_);
+  }
+  void moveTo(std::size_t index) {
+    at_ = index;
+    placeAt(index);
+  }
+  void left() {
+    if (at_ > 0) moveTo(at_ - 1);
+  }
+  void right() {
+    if (at_ < text_.size()) moveTo(at_ + 1);
+  }
+  void end() { moveTo(text_.size()); }
+
+ private:
+  long cursorPlace() const {
+    return static_cast<long>(console_.cursorRow() - 1) * Screen::kColumns + console_.column() - 1;
+  }
+
+  // Writes the characters from `index` to the end and `blanks` blanks
+  // after them (where characters stood before an erase).
+  void redrawFrom(std::size_t index, std::size_t blanks) {
+    placeAt(index);
+    console_.write(utf8Of(std::u32string_view(text_).substr(index)) + std::string(blanks, ' '));
+    start_ = cursorPlace() - static_cast<long>(text_.size() + blanks);
+  }
+
+  // The cursor before character `index` (after the last one at the end).
+  // The end after a full row stays the pending wrap of that row, as typing
+  // left it, so that Enter then moves down one row only.
+  void placeAt(std::size_t index) {
+    const long place = start_ + static_cast<long>(index);
+    if (cursorPlace() == place) return;
+    if (index > 0 && index == text_.size() && place % Screen::kColumns == 0) {
+      placeAt(index - 1);
+      std::string last;
+      appendUtf8(last, text_[index - 1]);
+      console_.write(last);
+      return;
+    }
+    const long row = place < 0 ? 1 : place / Screen::kColumns + 1;
+    const long column = place < 0 ? 1 : place % Screen::kColumns + 1;
+    console_.placeCursor(static_cast<int>(row), static_cast<int>(column));
+  }
+
+  Console& console_;
+  long start_;
+  std::u32string text_;
+  std::size_t at_ = 0;
+};
+
+bool isScanKey(const std::string& key, char scan) {
+  return key.size() == 2 && key[0] == '\0' && key[1] == scan;
+}
+
+// One character typed: the key is exactly one UTF-8 character that a cell
+// can show.
+bool typedCharacter(const std::string& key, char32_t& code) {
+  if (key.empty() || key[0] == '\0') return false;
+  const Utf8Character c = firstCharacter(key);
+  code = c.code;
+  return c.length == key.size() && isShownChar(c.code);
+}
+
+std::string readTypedAnswer(Console& console) {
+  ConsoleBackEnd& backEnd = console.backEnd();
+  TypedAnswer answer(console);
+  for (;;) {
+    backEnd.flush();
+    std::string key;
+    if (!backEnd.readKey(key)) throw InputEnded();
+    char32_t code = 0;
+    if (key == "\r" || key == "\n") break;
+    if (key == "\b" || key == "\x7f") {
+      answer.eraseBefore();
+    } else if (isScanKey(key, kScanDelete)) {
+      answer.eraseUnder();
+    } else if (isScanKey(key, kScanLeft)) {
+      answer.left();
+    } else if (isScanKey(key, kScanRight)) {
+      answer.right();
+    } else if (isScanKey(key, kScanHome)) {
+      answer.moveTo(0);
+    } else if (isScanKey(key, kScanEnd)) {
+      answer.end();
+    } else if (typedCharacter(key, code)) {
+      answer.insert(code);
+    }
+  }
+  answer.end();
+  return utf8Of(answer.text());
+}
 
 // Shows the prompt and reads one answer with its echo; the line is ended
 // afterwards. Nothing is trimmed.
@@ -68,26 +202,10 @@ std::string readAnswer(Console& console, std::string_view prompt, PromptForm for
     backEnd.flush();
     std::string line;
     if (!backEnd.readLine(line)) throw InputEnded();
-    for (const char c : line) {
-      if (isShownChar(c)) answer += c;
-    }
+    answer = utf8Of(answerOfLine(line));
     console.write(answer);
   } else {
-    for (;;) {
-      backEnd.flush();
-      std::string key;
-      if (!backEnd.readKey(key)) throw InputEnded();
-      if (key == "\r" || key == "\n") break;
-      if (key == "\b" || key == "\x7f") {
-        if (!answer.empty()) {
-          answer.pop_back();
-          console.backSpace();
-        }
-      } else if (key.size() == 1 && isShownChar(key[0])) {
-        answer += key;
-        console.write(key);
-      }
-    }
+    answer = readTypedAnswer(console);
   }
   console.endLine();
   return answer;
@@ -174,15 +292,6 @@ bool parseInteger(std::string_view answer, std::int16_t& value) {
   }
   value = static_cast<std::int16_t>(number.negative ? -whole : whole);
   return true;
-}
-
-std::string pollKey(Console& console) {
-  ConsoleBackEnd& backEnd = console.backEnd();
-  backEnd.flush();
-  if (!backEnd.keyWaiting()) return {};
-  std::string key;
-  if (!backEnd.readKey(key)) throw InputEnded();
-  return key;
 }
 
 std::string waitKey(Console& console) {

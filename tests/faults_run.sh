@@ -76,10 +76,15 @@ bigNumber=$(head -c 2097152 /dev/zero | tr '\0' '7')
   echo "$big"; echo "J. Doe"; echo "T"; echo "D"; echo "E"; echo "N"; echo "$big"
   echo "$bigNumber"; echo "1"; echo "36"; echo "240"; echo "0.1"; echo "P"; echo "N"; echo "Q"
 } > big.txt
+rm -f TORVA.PRN
 run big 60 < big.txt
 expect_eq "two-megabyte answers status" 0 "$status"
 grep -qF "Please answer with a number." big.out || fail "a two-megabyte number was not refused"
-[ "$(wc -c < TORVA.PRN)" -gt 2097152 ] || fail "the long designation was not printed whole"
+# An answer keeps its first 255 characters; the rest of the line is dropped.
+a255=$(head -c 255 /dev/zero | tr '\0' 'A')
+grep -qF "Beam Designation  -  $a255" TORVA.PRN || fail "the long designation lost its first 255 characters"
+grep -qF "${a255}A" TORVA.PRN && fail "the long designation was kept beyond 255 characters"
+[ "$(wc -c < TORVA.PRN)" -lt 4000 ] || fail "the report holds more than the cut answers"
 rm TORVA.PRN
 
 # Loads that cannot be analysed (no uniform load on a partial-load beam):
