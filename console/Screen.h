@@ -56,5 +56,7 @@ std::string rowText(const Screen& screen, int row);
 // True for the characters a cell can show: every character except the
 // control characters (codes 0 to 31, 127, and 128 to 159).
 bool isShownChar(char32_t c);
+// A byte is not a character: decode it first (Utf8Text.h).
+bool isShownChar(char c) = delete;
 
 }  // namespace torva
