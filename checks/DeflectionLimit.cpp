@@ -53,4 +53,43 @@ std::vector<BeamPart> beamParts(const BeamSolution& solution) {
   return parts;
 }
 
+bool checkDeflectionLimits(const BeamSolution& solution, double N, double scale,
+                           DeflectionCheck& check, std::string& message) {
+  check = DeflectionCheck{};
+  if (!(N > 0) || !std::isfinite(N)) {
+    message = "the deflection limit span/N needs N greater than zero";
+    return false;
+  }
+  if (!(scale >= 0) || !std::isfinite(scale)) {
+    message = "the share of the loads must be zero or more";
+    return false;
+  }
+  const std::vector<BeamPart> parts = beamParts(solution);
+  if (parts.empty()) {
+    message = "the beam has no support that holds it up - no span to take a limit on";
+    return false;
+  }
+  double worst = -1;
+  for (const BeamPart& part : parts) {
+    const Extreme largest = beamExtremes(solution, part.x0, part.x1).deflection.largest();
+    PartDeflection checked{part, largest.x, {}};
+    if (!deflectionLimit(part.x1 - part.x0, part.overhang, N, scale * largest.value,
+                         checked.limit)) {
+      check = DeflectionCheck{};
+      message = "the deflection is not a finite number";
+      return false;
+    }
+    const double use = std::abs(checked.limit.deflection) / checked.limit.allowed;
+    if (use > worst) {
+      worst = use;
+      check.governing = check.parts.size();
+    }
+    check.parts.push_back(checked);
+  }
+  check.passes = true;
+  for (const PartDeflection& part : check.parts) check.passes = check.passes && part.limit.passes;
+  message.clear();
+  return true;
+}
+
 }  // namespace torva

@@ -47,4 +47,25 @@ struct BeamPart {
 // beam without a support that holds it up.
 std::vector<BeamPart> beamParts(const BeamSolution& solution);
 
+struct PartDeflection {
+  BeamPart part;
+  double x = 0;  // where the deflection largest in size is
+  DeflectionLimit limit;
+};
+
+struct DeflectionCheck {
+  std::vector<PartDeflection> parts;  // in order of x
+  std::size_t governing = 0;  // the part of the largest |deflection| / allowed; the first on a tie
+  bool passes = false;        // every part passes
+};
+
+// Each part of a solved beam against span/N, with the deflections of
+// `solution` times `scale` (the live share of the entered loads, say; 1 for
+// the loads as solved). The solution carries the stiffness: solve it with
+// EI = 29,000 ksi times Ix. Returns false with a message, and no parts,
+// when the beam has no part, N is not greater than zero or scale is
+// negative, or a value is not finite.
+bool checkDeflectionLimits(const BeamSolution& solution, double N, double scale,
+                           DeflectionCheck& check, std::string& message);
+
 }  // namespace torva

@@ -138,5 +138,126 @@ TEST(BeamParts, SpansBetweenSupportsOverhangsBeyond) {
   }
 }
 
+BeamSolution solved(const BeamDefinition& beam, double EI) {
+  BeamSolution solution;
+  std::string message;
+  EXPECT_TRUE(solveBeam(beam, EI, solution, message)) << message;
+  return solution;
+}
+
+TEST(CheckDeflectionLimits, EachPartAgainstItsOwnLimit) {
+  using K = SupportKind;
+  // Simple span 240 in, w = 0.1, EI = 29000 * 100: 5 w L^4 / (384 EI) =
+  // 1.65888e9 / 1.1136e9 = 1.489655 in at midspan.
+  const BeamDefinition span{240, {{0, K::Pinned}, {240, K::Pinned}}, {}, {}, {{0, 240, 0.1, 0.1}}};
+  // Cantilever 120 in, 1 kip at the tip: P L^3 / (3 EI) = 1728000 / 8.7e6 = 0.198621 in.
+  const BeamDefinition cantilever{120, {{0, K::Fixed}}, {{120, 1}}, {}, {}};
+  // Load type 24, l = 240, a = 60, w = 0.1, EI = 30000 * 100 (beam_oracle.py
+  // with --ix 100): 1.224856 in down at 117.15 in the span; the tip rises
+  // w a (4 a^2 l - l^3 + 3 a^3) / (24 EI) = 6 * -9720000 / 7.2e7 = -0.81 in.
+  const BeamDefinition overhang{
+      300, {{0, K::Pinned}, {240, K::Pinned}}, {}, {}, {{0, 300, 0.1, 0.1}}};
+  struct Part {
+    double x, deflection, allowed;
+    bool passes;
+    const char* ratio;
+  };
+  const struct {
+    const char* what;
+    BeamSolution solution;
+    double N, scale;
+    std::vector<Part> parts;
+    std::size_t governing;
+    bool passes;
+  } cases[] = {
+      {"span beyond L/360",
+       solved(span, 2.9e6),
+       360,
+       1,
+       {{120, 1.489655, 240.0 / 360, false, "L/161"}},
+       0,
+       false},
+      // The live share 0.4: 0.595862, 240 / 0.595862 = 402.78.
+      {"its live share within",
+       solved(span, 2.9e6),
+       360,
+       0.4,
+       {{120, 0.595862, 240.0 / 360, true, "L/402"}},
+       0,
+       true},
+      // On twice its length: 240 / 0.198621 = 1208.3.
+      {"cantilever",
+       solved(cantilever, 2.9e6),
+       360,
+       1,
+       {{120, 0.198621, 240.0 / 360, true, "L/1208"}},
+       0,
+       true},
+      {"cantilever beyond",
+       solved(cantilever, 2.9e6),
+       1500,
+       1,
+       {{120, 0.198621, 240.0 / 1500, false, "L/1208"}},
+       0,
+       false},
+      // The span passes 240 / 180 = 1.333 (L/195); the overhang, limited on
+      // 120 in, does not: 0.81 > 0.667 (L/148), and governs.
+      {"overhang",
+       solved(overhang, 3.0e6),
+       180,
+       1,
+       {{117.15, 1.224856, 240.0 / 180, true, "L/195"}, {300, -0.81, 120.0 / 180, false, "L/148"}},
+       1,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeflectionCheck check;
+    std::string message;
+    ASSERT_TRUE(checkDeflectionLimits(c.solution, c.N, c.scale, check, message)) << message;
+    ASSERT_EQ(check.parts.size(), c.parts.size());
+    for (std::size_t i = 0; i < c.parts.size(); ++i) {
+      SCOPED_TRACE(i);
+      const PartDeflection& part = check.parts[i];
+      EXPECT_NEAR(part.x, c.parts[i].x, 0.01);
+      EXPECT_NEAR(part.limit.deflection, c.parts[i].deflection, 1e-6);
+      EXPECT_DOUBLE_EQ(part.limit.allowed, c.parts[i].allowed);
+      EXPECT_EQ(part.limit.passes, c.parts[i].passes);
+      EXPECT_EQ(deflectionRatioText(part.limit.ratio), c.parts[i].ratio);
+    }
+    EXPECT_EQ(check.governing, c.governing);
+    EXPECT_EQ(check.passes, c.passes);
+  }
+}
+
+TEST(CheckDeflectionLimits, RefusesWhatCannotBeChecked) {
+  const BeamDefinition span{
+      240, {{0, SupportKind::Pinned}, {240, SupportKind::Pinned}}, {}, {}, {{0, 240, 0.1, 0.1}}};
+  const BeamSolution solution = solved(span, 2.9e6);
+  const struct {
+    const char* what;
+    BeamSolution solution;
+    double N, scale;
+    const char* message;
+  } cases[] = {
+      {"zero N", solution, 0, 1, "the deflection limit span/N needs N greater than zero"},
+      {"infinite N", solution, INFINITY, 1,
+       "the deflection limit span/N needs N greater than zero"},
+      {"negative share", solution, 360, -0.5, "the share of the loads must be zero or more"},
+      {"no beam", BeamSolution{}, 360, 1,
+       "the beam has no support that holds it up - no span to take a limit on"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeflectionCheck check;
+    check.passes = true;
+    std::string message;
+    EXPECT_FALSE(checkDeflectionLimits(c.solution, c.N, c.scale, check, message));
+    EXPECT_EQ(message, c.message);
+    EXPECT_FALSE(check.passes);
+    EXPECT_TRUE(check.parts.empty());
+  }
+}
+
 }  // namespace
 }  // namespace torva
