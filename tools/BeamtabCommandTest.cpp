@@ -137,7 +137,8 @@ TEST_F(Beamtab, WriteLeavesNoTableBehindWhenItCannotServe) {
 }
 
 TEST_F(Beamtab, AnyOtherCommandGivesTheUsage) {
-  for (const char* args : {"", "check", "check a b c", "dump a b", "list x", "write a", "props a b"}) {
+  for (const char* args :
+       {"", "check", "check a b c", "dump a b", "list x", "write a", "props a b"}) {
     EXPECT_EQ(run(args), 2) << args;
     EXPECT_EQ(out, "");
     EXPECT_EQ(err,
