@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "ReportFixtures.h"
 #include "console/LineDevice.h"
 #include "console/MemoryBackEnd.h"
-#include "report/ReportFixtures.h"
 #include "report/ResultsTable.h"
 
 namespace torva {
