@@ -41,10 +41,7 @@ struct TableScreen {
 };
 
 Problem problemOf(std::int16_t metric, std::int16_t loadType) {
-  Problem p;
-  p.metric = metric;
-  p.loadType = loadType;
-  return p;
+  return {.metric = metric, .loadType = loadType};
 }
 
 TEST(ResultsTable, EnglishRowsWithNoteCompactnessLineAndZeroDeflection) {
