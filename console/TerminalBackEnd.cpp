@@ -74,6 +74,14 @@ void wakeReadLoop() {
   }
 }
 
+// Raw mode again after a stop, and the screen to be drawn again.
+// Async-signal-safe.
+void takeRawModeAgain() {
+  if (!terminalSignals.rawModeOn) return;
+  tcsetattr(STDIN_FILENO, TCSANOW, &terminalSignals.raw);
+  wakeReadLoop();
+}
+
 void setDefaultAction(int signal) {
   struct sigaction byDefault {};
   byDefault.sa_handler = SIG_DFL;
@@ -99,6 +107,9 @@ extern "C" void stopBySignal(int signal) {
   sigaddset(&stop, signal);
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   raise(signal);  // stopped here until SIGCONT, whose handler takes raw mode again
+  // A stop that did not happen (the kernel discards it in a process group
+  // without a parent shell) leaves nothing for SIGCONT to mend.
+  takeRawModeAgain();
   sigprocmask(SIG_BLOCK, &stop, nullptr);
   struct sigaction again {};
   again.sa_handler = stopBySignal;
@@ -110,10 +121,7 @@ extern "C" void stopBySignal(int signal) {
 
 extern "C" void resumeBySignal(int /*signal*/) {
   const int savedErrno = errno;
-  if (terminalSignals.rawModeOn) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &terminalSignals.raw);
-    wakeReadLoop();
-  }
+  takeRawModeAgain();
   errno = savedErrno;
 }
 
