@@ -34,8 +34,10 @@ start_case() {
     "dash -c \"set -m; trap : INT; ulimit -c 0; stty -a > stty.before; '$torva'; $1; sleep 60\""
 }
 
+# The server ends; its socket file, which tmux leaves behind, goes too.
 end_case() {
   tmux -L "$tmux_socket" kill-server 2>/dev/null || true
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$tmux_socket"
 }
 
 torva_pid() {

@@ -96,6 +96,7 @@ expect_eq "terminal settings after the run" "$(cat "$scratch/stty.before")" \
 
 # Resizing. A server of its own: the first may still be shutting down.
 tmux -L "$tmux_socket" kill-server
+rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$tmux_socket"
 tmux_socket="$tmux_socket-resize"
 rm -f "$scratch/status" "$scratch/stty.before" "$scratch/stty.after" "$scratch/TORVA.PRN"
 tmux -L "$tmux_socket" -f /dev/null new-session -d -s torva -x 60 -y 20 \
