@@ -439,28 +439,33 @@ TEST_F(BeamTableFile, RefusesWhatCannotBeOpened) {
 
 // Every cut of a small table is either the whole table or a clean refusal.
 TEST_F(BeamTableFile, EveryCutOfATableIsRefusedCleanly) {
-  const std::string whole = rowsBytes(3, 1) + terminatingRecord();
-  for (std::size_t length = 0; length <= whole.size(); ++length) {
-    SCOPED_TRACE(length);
-    writeBytes(whole.substr(0, length));
-    const std::string result = load();
-    if (length == whole.size()) {
-      EXPECT_EQ(result, "");
-      EXPECT_EQ(table->index.rowCount, 3);
-    } else if (length % 80 != 0) {
-      EXPECT_EQ(result, path + ": size " + std::to_string(length) +
-                            " bytes is not a whole number of 80-byte records - the file is "
-                            "damaged; rebuild it with the beamtab tool");
-    } else if (length == 0) {
-      EXPECT_EQ(result, path +
-                            ": no terminating record (Sx zero) - the file is empty; rebuild it "
-                            "with the beamtab tool");
-    } else {
-      EXPECT_EQ(result, path + ": no terminating record (Sx zero) in its " +
-                            std::to_string(length / 80) +
-                            " records - the file is cut short; rebuild it with the beamtab tool");
+  for (const bool checked : {false, true}) {
+    SCOPED_TRACE(checked ? "checked" : "classic");
+    const std::string whole =
+        checked ? withCheckedEnd(rowsBytes(3, 1)) : rowsBytes(3, 1) + terminatingRecord();
+    for (std::size_t length = 0; length <= whole.size(); ++length) {
+      SCOPED_TRACE(length);
+      writeBytes(whole.substr(0, length));
+      const std::string result = load();
+      if (length == whole.size()) {
+        EXPECT_EQ(result, "");
+        EXPECT_EQ(table->index.rowCount, 3);
+        EXPECT_EQ(table->checked, checked);
+      } else if (length % 80 != 0) {
+        EXPECT_EQ(result, path + ": size " + std::to_string(length) +
+                              " bytes is not a whole number of 80-byte records - the file is "
+                              "damaged; rebuild it with the beamtab tool");
+      } else if (length == 0) {
+        EXPECT_EQ(result, path +
+                              ": no terminating record (Sx zero) - the file is empty; rebuild it "
+                              "with the beamtab tool");
+      } else {
+        EXPECT_EQ(result, path + ": no terminating record (Sx zero) in its " +
+                              std::to_string(length / 80) +
+                              " records - the file is cut short; rebuild it with the beamtab tool");
+      }
+      closeBeamTable(*table);
     }
-    closeBeamTable(*table);
   }
 }
 
