@@ -4,19 +4,34 @@
 #include <array>
 #include <charconv>
 #include <fstream>
+#include <iterator>
 #include <limits>
+
+#include "schedule/CsvReader.h"
 
 namespace torva {
 
 namespace {
 
 constexpr std::string_view kHeader = "Type,AISC_Manual_Label,W,d,bf,tf,tw,Ix,Sx";
-constexpr int kColumns = 9;
+constexpr std::size_t kColumns = 9;
 
 double rowWeight(const BeamRecord& row) {
   double poundsPerFoot = 0.0;
   sectionPoundsPerFoot(sectionText(row.section), poundsPerFoot);
   return poundsPerFoot;
+}
+
+// The header row, field by field.
+bool isHeader(const CsvRecord& record) {
+  if (record.fault != CsvFault::None || record.fields.size() != kColumns) return false;
+  std::string_view names = kHeader;
+  for (const std::string_view field : record.fields) {
+    const std::size_t comma = names.find(',');
+    if (field != names.substr(0, comma)) return false;
+    names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
+  }
+  return true;
 }
 
 // The whole field as a float, rounded once from its decimal text.
@@ -63,34 +78,28 @@ bool readSectionList(const std::string& path, std::vector<BeamRecord>& rows, std
     message = tableFault(path, "cannot be opened - give the path of the section list");
     return false;
   }
-  const auto fault = [&](int lineNumber, const std::string& text) {
-    message = tableFault(path, "line " + std::to_string(lineNumber) + ": " + text);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto fault = [&](int lineNumber, const std::string& why) {
+    message = tableFault(path, "line " + std::to_string(lineNumber) + ": " + why);
     return false;
   };
 
-  std::string line;
-  int lineNumber = 0;
-  while (std::getline(in, line)) {
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (lineNumber == 1) {
-      if (line != kHeader) return fault(1, "the header must read " + std::string(kHeader));
-      continue;
+  CsvReader reader = csvReaderOf(text);
+  CsvRecord record;
+  if (!readCsvRecord(reader, record) || !isHeader(record)) {
+    return fault(1, "the header must read " + std::string(kHeader));
+  }
+  while (readCsvRecord(reader, record)) {
+    const int lineNumber = record.line;
+    if (record.fault != CsvFault::None) {
+      return fault(lineNumber, "field " + std::to_string(record.faultField + 1) + ": " +
+                                   std::string(csvFaultText(record.fault)));
     }
-    if (line.empty()) continue;
-
-    std::array<std::string_view, kColumns> fields;
-    std::string_view rest = line;
-    int count = 0;
-    for (;; ++count) {
-      const std::size_t comma = rest.find(',');
-      if (count < kColumns) fields[count] = rest.substr(0, comma);
-      if (comma == std::string_view::npos) break;
-      rest.remove_prefix(comma + 1);
-    }
-    if (count + 1 != kColumns) {
+    if (record.fields.size() == 1 && record.fields[0].empty()) continue;
+    const std::vector<std::string_view>& fields = record.fields;
+    if (fields.size() != kColumns) {
       return fault(lineNumber,
-                   std::to_string(count + 1) + " fields, not " + std::to_string(kColumns));
+                   std::to_string(fields.size()) + " fields, not " + std::to_string(kColumns));
     }
     if (static_cast<int>(rows.size()) == kMaxRecords - 1) {
       return fault(lineNumber, "more than " + std::to_string(kMaxRecords - 1) +
@@ -110,7 +119,7 @@ bool readSectionList(const std::string& path, std::vector<BeamRecord>& rows, std
     if (!readReal(fields[2], weight) || !(weight > 0.0f)) {
       return fault(lineNumber, "W \"" + std::string(fields[2]) + "\" is not a positive number");
     }
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < 6; ++i) {
       if (!readReal(fields[3 + i], *values[i]) || !(*values[i] > 0.0f)) {
         return fault(lineNumber, std::string(names[i]) + " \"" + std::string(fields[3 + i]) +
                                      "\" is not a positive number");
@@ -118,7 +127,6 @@ bool readSectionList(const std::string& path, std::vector<BeamRecord>& rows, std
     }
     rows.push_back(row);
   }
-  if (lineNumber == 0) return fault(1, "the header must read " + std::string(kHeader));
   return true;
 }
 

@@ -84,11 +84,12 @@ constexpr const char* kHeader = "Type,AISC_Manual_Label,W,d,bf,tf,tw,Ix,Sx\n";
 
 TEST_F(SectionListFile, ReadsSectionsAsPublished) {
   write(std::string(kHeader) + "W,W12X26,26,12.2,6.49,0.38,0.23,204,33.4\r\n" +
-        "S,S3X5.7,5.7,3,2.33,0.26,0.17,2.52,1.68\n\n");
+        "S,S3X5.7,5.7,3,2.33,0.26,0.17,2.52,1.68\n\n" +
+        "\"MC\",\"MC13X31.8\",\"31.8\",13,4.41,0.61,0.375,239,36.7\r\n");
   std::vector<BeamRecord> rows;
   std::string message;
   ASSERT_TRUE(readSectionList(path, rows, message)) << message;
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(sectionText(rows[0].section), "W 12 x 26    ");
   EXPECT_EQ(rows[0].flag, ' ');
   EXPECT_EQ(rows[0].d, 12.2f);
@@ -98,6 +99,9 @@ TEST_F(SectionListFile, ReadsSectionsAsPublished) {
   EXPECT_EQ(rows[0].Ix, 204.0f);
   EXPECT_EQ(rows[0].Sx, 33.4f);
   EXPECT_EQ(sectionText(rows[1].section), "S 3 x 5.7    ");
+  // Quoted fields, as a spreadsheet may save them.
+  EXPECT_EQ(sectionText(rows[2].section), "MC 13 x 31.8 ");
+  EXPECT_EQ(rows[2].Sx, 36.7f);
 }
 
 TEST_F(SectionListFile, RefusesABadListNamingTheLine) {
@@ -127,6 +131,13 @@ TEST_F(SectionListFile, RefusesABadListNamingTheLine) {
        "line 3: designation \"M 12.5 x 12.45\" is 14 characters long, more than the 13 of a "
        "table record"},
       {thousand, "line 1001: more than 999 sections, the most a table holds"},
+      {std::string(kHeader) + "W,\"W12X26,26,12.2,6.49,0.38,0.23,204,33.4\n",
+       "line 2: field 2: a quoted field is not closed before the end of the file - close it "
+       "with a quote"},
+      {std::string(kHeader) + "W,\"W12X\"26,26,12.2,6.49,0.38,0.23,204,33.4\n",
+       "line 2: field 2: text follows the closing quote of a quoted field - put the whole field "
+       "in quotes"},
+      {"\"Type,AISC_Manual_Label\",W,d,bf,tf,tw,Ix,Sx\n", "line 1: " + header},
   };
   for (const auto& c : cases) {
     write(c.text);
