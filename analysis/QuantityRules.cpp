@@ -45,31 +45,34 @@ bool breaks(RuleBreach& breach, Quantity q, std::string message) {
   return false;
 }
 
-bool checkBound(const LoadType& type, const AskedQuantity& asked, float value, RuleBreach& breach) {
-  const Quantity q = asked.quantity;
-  const std::string shown = " (" + symbol(q) + " = " + valueText(value) + ")";
-  switch (asked.bound) {
+bool withinBound(Bound bound, float value) {
+  switch (bound) {
     case Bound::Positive:
-      if (value > 0.0f) return true;
-      if (isLoad(q)) {
-        return breaks(breach, q,
-                      named(type, q) + " is entered as its magnitude, greater than zero" + shown);
-      }
-      if (named(type, q).starts_with("the overhang")) {
-        return breaks(breach, q, named(type, q) + " must be longer than zero" + shown);
-      }
-      return breaks(breach, q, named(type, q) + " must be greater than zero" + shown);
+      return value > 0.0f;
     case Bound::NotNegative:
-      if (value >= 0.0f) return true;
-      if (isLoad(q)) {
-        return breaks(breach, q,
-                      named(type, q) + " is entered as its magnitude, zero or more" + shown);
-      }
-      return breaks(breach, q, named(type, q) + " must not be negative" + shown);
+      return value >= 0.0f;
     case Bound::AnySign:
       return true;
   }
   return true;
+}
+
+// The message of a value out of its bound; made only on a breach.
+std::string boundMessage(const LoadType& type, const AskedQuantity& asked, float value) {
+  const Quantity q = asked.quantity;
+  const bool positive = asked.bound == Bound::Positive;
+  std::string rule;
+  if (isLoad(q)) {
+    rule = positive ? " is entered as its magnitude, greater than zero"
+                    : " is entered as its magnitude, zero or more";
+  } else if (!positive) {
+    rule = " must not be negative";
+  } else if (named(type, q).starts_with("the overhang")) {
+    rule = " must be longer than zero";
+  } else {
+    rule = " must be greater than zero";
+  }
+  return named(type, q) + rule + " (" + symbol(q) + " = " + valueText(value) + ")";
 }
 
 // How the distances meet the span: `sum` of the distances named by
@@ -98,7 +101,10 @@ bool checkQuantityRules(const Problem& problem, RuleBreach& breach) {
   const LoadType* type = findLoadType(problem.loadType);
   if (type == nullptr) return true;
   for (const AskedQuantity& asked : type->asked) {
-    if (!checkBound(*type, asked, quantityValue(problem, asked.quantity), breach)) return false;
+    const float value = quantityValue(problem, asked.quantity);
+    if (!withinBound(asked.bound, value)) {
+      return breaks(breach, asked.quantity, boundMessage(*type, asked, value));
+    }
   }
   const double da = problem.a;
   const double db = problem.b;
