@@ -1,0 +1,318 @@
+#include "schedule/ScheduleFile.h"
+
+#include <cstddef>
+
+#include "analysis/LoadType.h"
+#include "analysis/QuantityRules.h"
+#include "console/Console.h"
+
+namespace torva {
+
+namespace {
+
+constexpr std::array<std::string_view, kScheduleColumnCount> kNames = {
+    "mark", "type", "units", "weight", "Fy", "l",  "w", "w1", "w2", "W",
+    "P",    "P1",   "P2",    "M",      "M1", "M2", "a", "b",  "c",  "note"};
+
+constexpr int kFirstQuantityColumn = static_cast<int>(ScheduleColumn::l);
+
+std::string_view trimmedField(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameIgnoringCase(std::string_view x, std::string_view y) {
+  if (x.size() != y.size()) return false;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (lowerCase(x[i]) != lowerCase(y[i])) return false;
+  }
+  return true;
+}
+
+// The column a header field names, or -1.
+int columnNamed(std::string_view name) {
+  if (name == "w") return static_cast<int>(ScheduleColumn::w);
+  if (name == "W") return static_cast<int>(ScheduleColumn::W);
+  for (int i = 0; i < kScheduleColumnCount; ++i) {
+    const ScheduleColumn column = static_cast<ScheduleColumn>(i);
+    if (column == ScheduleColumn::w || column == ScheduleColumn::W) continue;
+    if (sameIgnoringCase(name, kNames[static_cast<std::size_t>(i)])) return i;
+  }
+  return -1;
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The unit a quantity is given in, as the dialogue asks it.
+std::string_view unitOf(Quantity q, bool metric) {
+  switch (q) {
+    case Quantity::l:
+    case Quantity::a:
+    case Quantity::b:
+    case Quantity::c:
+      return metric ? "m" : "in";
+    case Quantity::w:
+    case Quantity::w1:
+    case Quantity::w2:
+      return metric ? "kN/m" : "kips/in";
+    case Quantity::W:
+    case Quantity::P:
+    case Quantity::P1:
+    case Quantity::P2:
+      return metric ? "kN" : "kips";
+    case Quantity::M:
+    case Quantity::M1:
+    case Quantity::M2:
+      return metric ? "kN-m" : "kip-in";
+  }
+  return "";
+}
+
+// "l, P, a and b": what a load type asks.
+std::string askedList(const LoadType& type) {
+  std::string list;
+  for (std::size_t i = 0; i < type.asked.count; ++i) {
+    if (i > 0) list += i + 1 == type.asked.count ? " and " : ", ";
+    list += quantitySymbol(type.asked.items[i].quantity);
+  }
+  return list;
+}
+
+bool hasControlCharacter(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  }
+  return false;
+}
+
+// Reading one record: its fields by column, and the fault.
+struct RowReader {
+  const CsvRecord& record;
+  const ScheduleHeader& header;
+  ScheduleRow& row;
+
+  std::string_view field(ScheduleColumn column) const {
+    const int f = header.field[static_cast<std::size_t>(column)];
+    if (f < 0 || static_cast<std::size_t>(f) >= record.fields.size()) return {};
+    return trimmedField(record.fields[static_cast<std::size_t>(f)]);
+  }
+
+  bool fail(std::string subject, std::string reason) const {
+    row.faulty = true;
+    row.fault.line = record.line;
+    row.fault.subject = std::move(subject);
+    row.fault.reason = std::move(reason);
+    return false;
+  }
+
+  bool fail(ScheduleColumn column, std::string reason) const {
+    return fail("column " + std::string(scheduleColumnName(column)), std::move(reason));
+  }
+};
+
+// The subject of field `f` of a record: its column, or the field by number.
+std::string fieldSubject(const ScheduleHeader& header, std::size_t f) {
+  for (int i = 0; i < kScheduleColumnCount; ++i) {
+    if (header.field[static_cast<std::size_t>(i)] == static_cast<int>(f)) {
+      return "column " + std::string(kNames[static_cast<std::size_t>(i)]);
+    }
+  }
+  return "field " + std::to_string(f + 1);
+}
+
+bool readRecordShape(const RowReader& r) {
+  if (r.record.fault != CsvFault::None) {
+    return r.fail(fieldSubject(r.header, r.record.faultField),
+                  std::string(csvFaultText(r.record.fault)));
+  }
+  for (std::size_t f = r.header.fieldCount; f < r.record.fields.size(); ++f) {
+    if (!trimmedField(r.record.fields[f]).empty()) {
+      return r.fail("field " + std::to_string(f + 1),
+                    "has no column in the header - name its column there or leave it empty");
+    }
+  }
+  return true;
+}
+
+bool readMark(const RowReader& r) {
+  const std::string_view mark = r.field(ScheduleColumn::mark);
+  r.row.problem.designation.assign(mark);
+  if (mark.empty())
+    return r.fail(ScheduleColumn::mark, "is empty - give each row the mark of its beam");
+  if (hasControlCharacter(mark)) {
+    return r.fail(ScheduleColumn::mark, "holds a control character - a mark is text on one line");
+  }
+  return true;
+}
+
+bool readType(const RowReader& r) {
+  const std::string_view text = r.field(ScheduleColumn::type);
+  if (text.empty()) return r.fail(ScheduleColumn::type, "is empty - give the load type, 1 to 33");
+  std::int16_t type = 0;
+  if (!parseInteger(text, type)) {
+    return r.fail(ScheduleColumn::type,
+                  quoted(text) + " is not a whole number - give the load type, 1 to 33");
+  }
+  if (findLoadType(type) == nullptr) {
+    return r.fail(ScheduleColumn::type,
+                  "load type " + std::to_string(type) +
+                      " is not one of 1 to 33 - give the number of its beam diagram");
+  }
+  r.row.problem.loadType = type;
+  return true;
+}
+
+// One of two letters, either case, `yes` giving 1 and `no` 0; the default
+// when empty.
+bool readLetter(const RowReader& r, ScheduleColumn column, char yes, char no, std::int16_t fallback,
+                std::int16_t& value, std::string_view letters, std::string_view what) {
+  const std::string_view text = r.field(column);
+  if (text.empty()) {
+    value = fallback;
+    return true;
+  }
+  if (text.size() == 1 && lowerCase(text[0]) == lowerCase(yes)) {
+    value = 1;
+    return true;
+  }
+  if (text.size() == 1 && lowerCase(text[0]) == lowerCase(no)) {
+    value = 0;
+    return true;
+  }
+  return r.fail(column,
+                quoted(text) + " is neither " + std::string(letters) + " - " + std::string(what));
+}
+
+bool readFy(const RowReader& r, const ScheduleDefaults& defaults) {
+  const std::string_view text = r.field(ScheduleColumn::Fy);
+  const std::string unit = r.row.problem.metric == 1 ? "MPa" : "ksi";
+  float Fy = defaults.Fy;
+  if (text.empty()) {
+    if (!(Fy > 0.0f)) {
+      return r.fail(ScheduleColumn::Fy,
+                    "is empty - give the yield strength in " + unit + ", or --fy for every row");
+    }
+  } else if (!parseReal(text, Fy)) {
+    return r.fail(ScheduleColumn::Fy,
+                  quoted(text) + " is not a number - give the yield strength in " + unit);
+  }
+  r.row.problem.Fy = Fy;
+  if (!(Fy > 0.0f)) {
+    return r.fail(ScheduleColumn::Fy,
+                  "the yield strength must be greater than zero (Fy = " + std::string(text) + ")");
+  }
+  return true;
+}
+
+bool readQuantities(const RowReader& r, const LoadType& type) {
+  Problem& p = r.row.problem;
+  const bool metric = p.metric == 1;
+  for (const AskedQuantity& asked : type.asked) {
+    const ScheduleColumn column = columnOf(asked.quantity);
+    const std::string_view text = r.field(column);
+    const std::string symbol(quantitySymbol(asked.quantity));
+    if (text.empty()) {
+      return r.fail(column, "is empty - load type " + std::to_string(type.number) + " asks " +
+                                askedList(type));
+    }
+    if (!parseReal(text, quantityField(p, asked.quantity))) {
+      return r.fail(column, quoted(text) + " is not a number - give " + symbol + " in " +
+                                std::string(unitOf(asked.quantity, metric)));
+    }
+  }
+  // A value where the load type asks none is a load this row does not carry.
+  for (int q = 0; q < kQuantityCount; ++q) {
+    const Quantity quantity = static_cast<Quantity>(q);
+    const ScheduleColumn column = columnOf(quantity);
+    bool asked = false;
+    for (const AskedQuantity& item : type.asked) asked = asked || item.quantity == quantity;
+    if (asked) continue;
+    const std::string_view text = r.field(column);
+    float value = 0.0f;
+    if (!text.empty() && !(parseReal(text, value) && value == 0.0f)) {
+      return r.fail(column, "load type " + std::to_string(type.number) + " takes no " +
+                                std::string(quantitySymbol(quantity)) + " - it asks " +
+                                askedList(type) + "; leave this cell empty");
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string_view scheduleColumnName(ScheduleColumn column) {
+  return kNames[static_cast<std::size_t>(column)];
+}
+
+ScheduleColumn columnOf(Quantity quantity) {
+  return static_cast<ScheduleColumn>(kFirstQuantityColumn + static_cast<int>(quantity));
+}
+
+bool readScheduleHeader(const CsvRecord& record, ScheduleHeader& header, std::string& fault) {
+  header.field.fill(-1);
+  header.fieldCount = record.fields.size();
+  if (record.fault != CsvFault::None) {
+    fault = "the header, field " + std::to_string(record.faultField + 1) + ": " +
+            std::string(csvFaultText(record.fault));
+    return false;
+  }
+  for (std::size_t f = 0; f < record.fields.size(); ++f) {
+    const std::string_view name = trimmedField(record.fields[f]);
+    const int column = columnNamed(name);
+    if (column < 0) {
+      fault = "the header names no column " + quoted(name) +
+              " - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, "
+              "units, weight, Fy and note";
+      return false;
+    }
+    int& at = header.field[static_cast<std::size_t>(column)];
+    if (at >= 0) {
+      fault = "the header names the column " +
+              std::string(kNames[static_cast<std::size_t>(column)]) + " twice, in fields " +
+              std::to_string(at + 1) + " and " + std::to_string(f + 1) + " - keep one of them";
+      return false;
+    }
+    at = static_cast<int>(f);
+  }
+  for (const ScheduleColumn needed :
+       {ScheduleColumn::mark, ScheduleColumn::type, ScheduleColumn::l}) {
+    if (header.field[static_cast<std::size_t>(needed)] < 0) {
+      fault = "the header has no column " + std::string(scheduleColumnName(needed)) +
+              " - every schedule names mark, type and l";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool readScheduleRow(const CsvRecord& record, const ScheduleHeader& header,
+                     const ScheduleDefaults& defaults, ScheduleRow& row) {
+  row.line = record.line;
+  row.faulty = false;
+  row.fault = RowFault{};
+  Problem& p = row.problem;
+  p.loadType = 0;
+  p.Fy = 0;
+  for (int q = 0; q < kQuantityCount; ++q) quantityField(p, static_cast<Quantity>(q)) = 0.0f;
+
+  const RowReader r{record, header, row};
+  if (!readRecordShape(r) || !readMark(r) || !readType(r)) return false;
+  if (!readLetter(r, ScheduleColumn::units, 'M', 'E', defaults.metric, p.metric, "E nor M",
+                  "write E for English or M for SI units") ||
+      !readLetter(r, ScheduleColumn::weight, 'Y', 'N', defaults.includeWeight, p.includeWeight,
+                  "Y nor N", "write Y to include the beam's own weight or N to leave it out") ||
+      !readFy(r, defaults)) {
+    return false;
+  }
+  const LoadType& type = *findLoadType(p.loadType);
+  if (!readQuantities(r, type)) return false;
+  RuleBreach breach;
+  if (!checkQuantityRules(p, breach)) return r.fail(columnOf(breach.quantity), breach.message);
+  return true;
+}
+
+}  // namespace torva

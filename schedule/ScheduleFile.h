@@ -1,0 +1,101 @@
+// The schedule file: CSV with a header row naming its columns, then one row
+// per load of a beam. Each row holds the answers the dialogue would ask for
+// one problem, as typed there: `mark` (the designation), `type` (1 to 33),
+// `units` (E or M), `weight` (Y or N), `Fy` (ksi, or MPa in SI) and the
+// load quantities its load type asks, in the dialogue's units (English: in,
+// kip/in, kips, kip-in; SI: m, kN/m, kN, kN-m). A `note` column is free
+// text and read by no one.
+//
+// Columns come in any order; their names are matched without regard to
+// case, but for `w` and `W`, which name the uniform load and the total
+// load. Options of the command line give the values of `units`, `weight`
+// and `Fy` for a row that leaves them out or empty.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "analysis/Problem.h"
+#include "analysis/Quantity.h"
+#include "schedule/CsvReader.h"
+#include "schedule/ScheduleFault.h"
+
+namespace torva {
+
+enum class ScheduleColumn {
+  mark,
+  type,
+  units,
+  weight,
+  Fy,
+  l,
+  w,
+  w1,
+  w2,
+  W,
+  P,
+  P1,
+  P2,
+  M,
+  M1,
+  M2,
+  a,
+  b,
+  c,
+  note,
+};
+inline constexpr int kScheduleColumnCount = 20;
+
+// The name of a column as the program writes it: "mark", "Fy", "w1".
+std::string_view scheduleColumnName(ScheduleColumn column);
+
+// The column of a load quantity.
+ScheduleColumn columnOf(Quantity quantity);
+
+// Which field of a record holds each column; -1 for a column left out.
+struct ScheduleHeader {
+  std::array<int, kScheduleColumnCount> field{};
+  std::size_t fieldCount = 0;
+};
+
+// Reads the header record. Fails with one line saying what is wrong (no
+// file or line, which the caller adds) when a field names no column, names
+// one a second time, or `mark`, `type` or `l` is missing.
+bool readScheduleHeader(const CsvRecord& record, ScheduleHeader& header, std::string& fault);
+
+// The values of the command line for columns left out or empty, as typed
+// there: units and weight as the dialogue's answers, Fy in the units of
+// the row (0: none given, and a row must have its own).
+struct ScheduleDefaults {
+  std::int16_t metric = 0;
+  std::int16_t includeWeight = 0;
+  float Fy = 0;
+};
+
+// One row of the schedule: the problem it answers, as typed (designation =
+// mark, metric, includeWeight, loadType, Fy and the quantities its load
+// type asks in the row's units; every other quantity zero; no header texts
+// or case lines). `faulty` when the row cannot be designed, with `fault`.
+struct ScheduleRow {
+  int line = 0;
+  Problem problem;
+  bool faulty = false;
+  RowFault fault;
+};
+
+// Reads one record under `header` into `row`. Returns false with row.fault
+// for the first fault in the order: the record itself (a quote out of
+// place; a value in a field beyond the header), mark (empty, or holding a
+// control character), type (not a whole number from 1 to 33), units (not
+// E or M), weight (not Y or N), Fy (missing, not a number, not greater
+// than zero), each quantity of the load type (missing or not a number),
+// a value in a quantity's column that the load type does not ask, and the
+// rules of the quantities (analysis/QuantityRules.h). Numbers are read as
+// the dialogue reads an answer (console/Console.h), blanks around them
+// trimmed. On failure the row keeps the values read before the fault.
+bool readScheduleRow(const CsvRecord& record, const ScheduleHeader& header,
+                     const ScheduleDefaults& defaults, ScheduleRow& row);
+
+}  // namespace torva

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "schedule/ScheduleFile.h"
+
+namespace torva {
+namespace {
+
+std::string headerVerdict(std::string_view text) {
+  CsvReader reader = csvReaderOf(text);
+  CsvRecord record;
+  if (!readCsvRecord(reader, record)) return "no record";
+  ScheduleHeader header;
+  std::string fault;
+  if (!readScheduleHeader(record, header, fault)) return fault;
+  std::string fields;
+  for (int i = 0; i < kScheduleColumnCount; ++i) {
+    const int f = header.field[static_cast<std::size_t>(i)];
+    if (f >= 0) {
+      fields += std::string(scheduleColumnName(static_cast<ScheduleColumn>(i))) + "=" +
+                std::to_string(f) + " ";
+    }
+  }
+  return fields;
+}
+
+TEST(ScheduleHeader, NamesColumnsInAnyOrderAndCase) {
+  const struct {
+    const char* text;
+    const char* verdict;
+  } cases[] = {
+      {"mark,type,l,w", "mark=0 type=1 l=2 w=3 "},
+      {"L,Type,MARK,FY,Units,WEIGHT,p1", "mark=2 type=1 units=4 weight=5 Fy=3 l=0 P1=6 "},
+      {" mark , type,l\t", "mark=0 type=1 l=2 "},
+      {"mark,type,l,w,W", "mark=0 type=1 l=2 w=3 W=4 "},
+      {"mark,type,l,W", "mark=0 type=1 l=2 W=3 "},
+      {"mark,type,l,m1,M2,A,B,C,note", "mark=0 type=1 l=2 M1=3 M2=4 a=5 b=6 c=7 note=8 "},
+      {"\"mark\",\"type\",\"l\"\r\n", "mark=0 type=1 l=2 "},
+      {"mark,type,l,span",
+       "the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
+       "P2, M, M1, M2, a, b, c, units, weight, Fy and note"},
+      {"mark,type,l,,w",
+       "the header names no column \"\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
+       "P2, M, M1, M2, a, b, c, units, weight, Fy and note"},
+      {"mark,type,l,Mark",
+       "the header names the column mark twice, in fields 1 and 4 - keep one of them"},
+      {"mark,type,l,P,p",
+       "the header names the column P twice, in fields 4 and 5 - keep one of them"},
+      {"mark,type,w", "the header has no column l - every schedule names mark, type and l"},
+      {"type,l", "the header has no column mark - every schedule names mark, type and l"},
+      {"mark,\"type\"x,l",
+       "the header, field 2: text follows the closing quote of a quoted field - put the whole "
+       "field in quotes"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(headerVerdict(c.text), c.verdict) << c.text;
+}
+
+constexpr std::string_view kHeader =
+    "mark,type,units,weight,Fy,l,w,w1,w2,W,P,P1,P2,M,M1,M2,a,b,c,note\n";
+
+// The row under kHeader as read: the problem, or the fault.
+std::string rowVerdict(std::string_view line, ScheduleDefaults defaults = {}) {
+  const std::string text = std::string(kHeader) + std::string(line);
+  CsvReader reader = csvReaderOf(text);
+  CsvRecord record;
+  readCsvRecord(reader, record);
+  ScheduleHeader header;
+  std::string fault;
+  EXPECT_TRUE(readScheduleHeader(record, header, fault)) << fault;
+  EXPECT_TRUE(readCsvRecord(reader, record));
+  ScheduleRow row;
+  const bool read = readScheduleRow(record, header, defaults, row);
+  EXPECT_EQ(read, !row.faulty);
+  if (!read) return rowFaultText(row.fault);
+  const Problem& p = row.problem;
+  std::string shown = "[" + p.designation + "] type " + std::to_string(p.loadType) +
+                      (p.metric == 1 ? " SI" : " E") + (p.includeWeight == 1 ? " Y" : " N") +
+                      " Fy " + std::to_string(p.Fy);
+  for (int q = 0; q < kQuantityCount; ++q) {
+    const float value = quantityValue(p, static_cast<Quantity>(q));
+    if (value != 0.0f) {
+      shown +=
+          " " + std::string(quantitySymbol(static_cast<Quantity>(q))) + " " + std::to_string(value);
+    }
+  }
+  return shown;
+}
+
+TEST(ScheduleRow, ReadsTheAnswersOfOneProblemAsTyped) {
+  const struct {
+    const char* line;
+    const char* verdict;
+  } cases[] = {
+      {"B-1,1,E,N,36,240,0.1,,,,,,,,,,,,,roof",
+       "[B-1] type 1 E N Fy 36.000000 l 240.000000 w 0.100000"},
+      {"B-1,1,e,y,36,240,0.1", "[B-1] type 1 E Y Fy 36.000000 l 240.000000 w 0.100000"},
+      {"R2,1,M,N,250,6,25", "[R2] type 1 SI N Fy 250.000000 l 6.000000 w 25.000000"},
+      {"  B 7 ,8, ,, 50 ,240,,,,,10,,,,,,80,160",
+       "[B 7] type 8 E N Fy 50.000000 l 240.000000 P 10.000000 a 80.000000 b 160.000000"},
+      // A zero where the load type asks nothing is no load.
+      {"C1,7,E,N,36,240,0,,,0,10,,,,,,0", "[C1] type 7 E N Fy 36.000000 l 240.000000 P 10.000000"},
+      {"C2,32,E,N,36,240,0.1,,,,,,,,-300,200",
+       "[C2] type 32 E N Fy 36.000000 l 240.000000 w 0.100000 M1 -300.000000 M2 200.000000"},
+      {"C3,1.0,E,N,3.6e1,2.4E2,.1", "[C3] type 1 E N Fy 36.000000 l 240.000000 w 0.100000"},
+      // Fewer fields than the header: the rest are empty.
+      {"C4,7,E,N,36,240,,,,,10", "[C4] type 7 E N Fy 36.000000 l 240.000000 P 10.000000"},
+      {"C5,1,E,N,36,240,0.1,,,,,,,,,,,,,,,,",
+       "[C5] type 1 E N Fy 36.000000 l 240.000000 w 0.100000"},
+      {"\"B \"\"7\"\"\",1,E,N,36,240,0.1",
+       "[B \"7\"] type 1 E N Fy 36.000000 l 240.000000 w 0.100000"},
+      {"Träger Ü1,1,E,N,36,240,0.1", "[Träger Ü1] type 1 E N Fy 36.000000 l 240.000000 w 0.100000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rowVerdict(c.line), c.verdict) << c.line;
+}
+
+TEST(ScheduleRow, TheCommandLineGivesWhatARowLeavesEmpty) {
+  const ScheduleDefaults si{.metric = 1, .includeWeight = 1, .Fy = 345};
+  EXPECT_EQ(rowVerdict("B1,1,,,,6,25", si),
+            "[B1] type 1 SI Y Fy 345.000000 l 6.000000 w 25.000000");
+  EXPECT_EQ(rowVerdict("B1,1,E,N,250,240,0.1", si),
+            "[B1] type 1 E N Fy 250.000000 l 240.000000 w 0.100000");
+}
+
+TEST(ScheduleRow, EachFaultNamesItsColumnAndWhatToDo) {
+  const struct {
+    const char* line;
+    const char* fault;
+  } cases[] = {
+      {",1,E,N,36,240,0.1", "line 2, column mark: is empty - give each row the mark of its beam"},
+      {"\"B\n1\",1,E,N,36,240,0.1",
+       "line 2, column mark: holds a control character - a mark is text on one line"},
+      {"B1,,E,N,36,240,0.1", "line 2, column type: is empty - give the load type, 1 to 33"},
+      {"B1,1.5,E,N,36,240,0.1",
+       "line 2, column type: \"1.5\" is not a whole number - give the load type, 1 to 33"},
+      {"B1,34,E,N,36,240,0.1",
+       "line 2, column type: load type 34 is not one of 1 to 33 - give the number of its beam "
+       "diagram"},
+      {"B1,0,E,N,36,240,0.1",
+       "line 2, column type: load type 0 is not one of 1 to 33 - give the number of its beam "
+       "diagram"},
+      {"B1,1,SI,N,36,240,0.1",
+       "line 2, column units: \"SI\" is neither E nor M - write E for English or M for SI units"},
+      {"B1,1,E,yes,36,240,0.1",
+       "line 2, column weight: \"yes\" is neither Y nor N - write Y to include the beam's own "
+       "weight or N to leave it out"},
+      {"B1,1,E,N,,240,0.1",
+       "line 2, column Fy: is empty - give the yield strength in ksi, or --fy for every row"},
+      {"B1,1,M,N,,6,25",
+       "line 2, column Fy: is empty - give the yield strength in MPa, or --fy for every row"},
+      {"B1,1,E,N,A36,240,0.1",
+       "line 2, column Fy: \"A36\" is not a number - give the yield strength in ksi"},
+      {"B1,1,E,N,0,240,0.1",
+       "line 2, column Fy: the yield strength must be greater than zero (Fy = 0)"},
+      {"B1,1,E,N,-36,240,0.1",
+       "line 2, column Fy: the yield strength must be greater than zero (Fy = -36)"},
+      {"B1,1,E,N,36,,0.1", "line 2, column l: is empty - load type 1 asks l and w"},
+      {"B1,8,E,N,36,240,,,,,10,,,,,,80",
+       "line 2, column b: is empty - load type 8 asks l, P, a and b"},
+      {"B1,1,E,N,36,20ft,0.1", "line 2, column l: \"20ft\" is not a number - give l in in"},
+      {"B1,1,M,N,250,6,\"1,5\"", "line 2, column w: \"1,5\" is not a number - give w in kN/m"},
+      {"B1,1,E,N,36,240,1e39", "line 2, column w: \"1e39\" is not a number - give w in kips/in"},
+      {"B1,1,E,N,36,240,nan", "line 2, column w: \"nan\" is not a number - give w in kips/in"},
+      {"B1,7,E,N,36,240,,,,,,10", "line 2, column P: is empty - load type 7 asks l and P"},
+      {"B1,1,E,N,36,240,0.1,,,,10",
+       "line 2, column P: load type 1 takes no P - it asks l and w; leave this cell empty"},
+      {"B1,1,E,N,36,240,0.1,,,,n/a",
+       "line 2, column P: load type 1 takes no P - it asks l and w; leave this cell empty"},
+      {"B1,1,M,N,250,6,-25",
+       "line 2, column w: the load w is entered as its magnitude, greater than zero (w = -25)"},
+      {"B1,8,E,N,36,240,,,,,10,,,,,,80,170",
+       "line 2, column a: a + b must equal the span l = 240 (a + b = 250)"},
+      {"B1,1,E,N,36,0,0.1", "line 2, column l: the span l must be greater than zero (l = 0)"},
+      {"B1,\"1\"x,E,N,36,240,0.1",
+       "line 2, column type: text follows the closing quote of a quoted field - put the whole "
+       "field in quotes"},
+      {"B1,1,E,N,36,240,0.1,,,,,,,,,,,,,,5",
+       "line 2, field 21: has no column in the header - name its column there or leave it "
+       "empty"},
+      // The first fault of the row is the one named.
+      {",99,SI,yes,,,", "line 2, column mark: is empty - give each row the mark of its beam"},
+      {"B1,1,E,yes,,,",
+       "line 2, column weight: \"yes\" is neither Y nor N - write Y to include "
+       "the beam's own weight or N to leave it out"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rowVerdict(c.line), c.fault) << c.line;
+}
+
+TEST(ScheduleRow, AFaultOnALaterLineNamesThatLine) {
+  const std::string text =
+      std::string(kHeader) + "B1,1,E,N,36,240,0.1\r\n\"two\nlines\",1\r\nB2,1,E,N,36,240,x\r\n";
+  CsvReader reader = csvReaderOf(text);
+  CsvRecord record;
+  readCsvRecord(reader, record);
+  ScheduleHeader header;
+  std::string fault;
+  ASSERT_TRUE(readScheduleHeader(record, header, fault));
+  std::vector<std::string> verdicts;
+  ScheduleRow row;
+  while (readCsvRecord(reader, record)) {
+    verdicts.push_back(readScheduleRow(record, header, {}, row) ? "ok"
+                                                                : rowFaultLine("s.csv", row.fault));
+  }
+  EXPECT_EQ(
+      verdicts,
+      (std::vector<std::string>{
+          "ok", "s.csv:3: column mark: holds a control character - a mark is text on one line",
+          "s.csv:5: column w: \"x\" is not a number - give w in kips/in"}));
+}
+
+}  // namespace
+}  // namespace torva
