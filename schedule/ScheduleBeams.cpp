@@ -1,0 +1,185 @@
+#include "schedule/ScheduleBeams.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace torva {
+
+namespace {
+
+std::string valueText(float value) {
+  std::array<char, 32> text{};
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+  return std::string(text.data(), result.ptr);
+}
+
+std::string_view supportsText(BeamSupports supports) {
+  switch (supports) {
+    case BeamSupports::SimpleSpan:
+      return "a simple span";
+    case BeamSupports::Propped:
+      return "fixed at one end and supported at the other";
+    case BeamSupports::FixedEnds:
+      return "fixed at both ends";
+    case BeamSupports::Cantilever:
+      return "a cantilever";
+    case BeamSupports::Guided:
+      return "fixed at one end and guided at the other";
+    case BeamSupports::Overhanging:
+      return "overhanging one support";
+    case BeamSupports::TwoEqualSpans:
+      return "continuous over two equal spans";
+  }
+  return "";
+}
+
+// Load types 24 to 27 ask the overhang as a; 28 places its load with a.
+bool asksOverhang(const LoadType& type) {
+  return type.support == Support::Overhanging && type.geometry == Geometry::None;
+}
+
+void makeFaulty(ScheduleRow& row, std::string subject, std::string reason) {
+  row.faulty = true;
+  row.fault.line = row.line;
+  row.fault.subject = std::move(subject);
+  row.fault.reason = std::move(reason);
+}
+
+// Whether `row` can join the beam whose first row is `first`; makes it
+// faulty when it cannot. `overhangRow` is the first row of the beam that
+// asks an overhang, if any.
+void checkJoins(const ScheduleRow& first, const ScheduleRow* overhangRow, ScheduleRow& row) {
+  const Problem& f = first.problem;
+  const Problem& p = row.problem;
+  const std::string beam = "beam " + f.designation;
+  const std::string onLine = " on line " + std::to_string(first.line);
+  if (p.metric != f.metric) {
+    makeFaulty(row, "column units",
+               beam + " is in " + (f.metric == 1 ? "SI" : "English") + " units" + onLine +
+                   " - the rows of a beam share their units");
+  } else if (p.includeWeight != f.includeWeight) {
+    makeFaulty(row, "column weight",
+               beam + (f.includeWeight == 1 ? " includes" : " leaves out") + " its own weight" +
+                   onLine + " - the rows of a beam share the weight answer");
+  } else if (p.Fy != f.Fy) {
+    makeFaulty(row, "column Fy",
+               beam + " has Fy " + valueText(f.Fy) + onLine +
+                   " - the rows of a beam share one yield strength (this row: " + valueText(p.Fy) +
+                   ")");
+  } else if (p.l != f.l) {
+    makeFaulty(row, "column l",
+               beam + " has the span " + valueText(f.l) + onLine +
+                   " - the rows of a beam share their span (this row: " + valueText(p.l) + ")");
+  } else {
+    const LoadType& firstType = *findLoadType(f.loadType);
+    const LoadType& type = *findLoadType(p.loadType);
+    if (supportsOf(type) != supportsOf(firstType)) {
+      makeFaulty(row, "column type",
+                 "load type " + std::to_string(type.number) + " (" +
+                     std::string(supportsText(supportsOf(type))) + ") cannot join load type " +
+                     std::to_string(firstType.number) + " (" +
+                     std::string(supportsText(supportsOf(firstType))) + ") of " + beam + onLine +
+                     " - the rows of a beam share its supports");
+    } else if (overhangRow != nullptr && overhangRow != &row && asksOverhang(type) &&
+               p.a != overhangRow->problem.a) {
+      makeFaulty(row, "column a",
+                 beam + " overhangs a = " + valueText(overhangRow->problem.a) + " on line " +
+                     std::to_string(overhangRow->line) +
+                     " - the rows of a beam share its overhang (this row: " + valueText(p.a) + ")");
+    }
+  }
+}
+
+}  // namespace
+
+std::span<const std::size_t> rowsOf(const ScheduleBeams& beams, const ScheduleBeam& beam) {
+  return std::span<const std::size_t>(beams.rows).subspan(beam.first, beam.count);
+}
+
+BeamSupports supportsOf(const LoadType& type) {
+  switch (type.support) {
+    case Support::SimpleBeam:
+    case Support::EndMoments:
+      return BeamSupports::SimpleSpan;
+    case Support::Propped:
+      return BeamSupports::Propped;
+    case Support::FixedEnds:
+      return BeamSupports::FixedEnds;
+    case Support::Cantilever:
+      return BeamSupports::Cantilever;
+    case Support::Guided:
+      return BeamSupports::Guided;
+    case Support::Overhanging:
+      return BeamSupports::Overhanging;
+    case Support::TwoEqualSpans:
+      return BeamSupports::TwoEqualSpans;
+  }
+  return BeamSupports::SimpleSpan;
+}
+
+void groupScheduleBeams(std::span<ScheduleRow> rows, ScheduleBeams& beams) {
+  beams.beams.clear();
+  beams.rows.clear();
+
+  // The beam of each row, beams numbered in the order of their first rows.
+  std::vector<std::size_t> beamOfRow(rows.size());
+  std::unordered_map<std::string_view, std::size_t> byMark;
+  byMark.reserve(rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::string& mark = rows[r].problem.designation;
+    if (mark.empty()) {
+      beamOfRow[r] = beams.beams.size();
+      beams.beams.emplace_back();
+    } else {
+      const auto [at, added] = byMark.try_emplace(mark, beams.beams.size());
+      if (added) beams.beams.emplace_back();
+      beamOfRow[r] = at->second;
+    }
+    ++beams.beams[beamOfRow[r]].count;
+  }
+
+  // The rows beam by beam, each beam's in file order.
+  std::size_t next = 0;
+  for (ScheduleBeam& beam : beams.beams) {
+    beam.first = next;
+    next += beam.count;
+    beam.count = 0;
+  }
+  beams.rows.resize(rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    ScheduleBeam& beam = beams.beams[beamOfRow[r]];
+    beams.rows[beam.first + beam.count++] = r;
+  }
+
+  for (ScheduleBeam& beam : beams.beams) {
+    const std::span<const std::size_t> members = rowsOf(beams, beam);
+    // Only rows read whole can be compared; the first of them leads.
+    const ScheduleRow* lead = nullptr;
+    const ScheduleRow* overhangRow = nullptr;
+    for (const std::size_t r : members) {
+      ScheduleRow& row = rows[r];
+      if (row.faulty) continue;
+      if (lead == nullptr) {
+        lead = &row;
+      } else {
+        checkJoins(*lead, overhangRow, row);
+      }
+      if (!row.faulty && overhangRow == nullptr &&
+          asksOverhang(*findLoadType(row.problem.loadType))) {
+        overhangRow = &row;
+      }
+    }
+    for (const std::size_t r : members) {
+      if (rows[r].faulty) {
+        beam.faulty = true;
+        beam.fault = rows[r].fault;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace torva
