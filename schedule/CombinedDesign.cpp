@@ -1,0 +1,151 @@
+#include "schedule/CombinedDesign.h"
+
+#include <cmath>
+
+#include "analysis/LoadAnalysis.h"
+#include "analysis/LoadType.h"
+#include "selection/SectionChecks.h"
+
+namespace torva {
+
+namespace {
+
+// 1/0.66 to single precision: the allowable bending stress is 0.66 Fy, as
+// in the classic analysis.
+constexpr float kInverseBendingRatio = 1.5151515f;
+
+// The search of the classic selection over the table's index.
+std::int16_t firstAdequateRow(const BeamIndex& index, float Sxreq) {
+  for (std::int16_t r = 1; r <= index.rowCount; ++r) {
+    if (index.Sx[r] >= Sxreq) return r;
+  }
+  return 0;
+}
+
+std::int16_t economyRowFrom(const BeamIndex& index, std::int16_t firstRow) {
+  std::int16_t r = firstRow;
+  while (r < index.rowCount && index.flag[r] != '*') ++r;
+  return r;
+}
+
+DesignOutcome notFinite(CandidateList& candidates) {
+  candidates.shownCount = 0;
+  return DesignOutcome::NotFinite;
+}
+
+// M, V and Sx req of the rows for loads.beamWeight.
+bool analyseCombined(const Problem& lead, CombinedBeam& combined, DesignLoads& loads) {
+  MomentShear extremes;
+  if (!combinedMomentShear(combined, lead.includeWeight == 1, loads.beamWeight, extremes)) {
+    return false;
+  }
+  loads.Mmax = extremes.moment;
+  loads.Vmax = extremes.shear;
+  loads.Sxreq = (loads.Mmax / lead.Fy) * kInverseBendingRatio;
+  return loadsAreFinite(loads);
+}
+
+}  // namespace
+
+void superposeRows(std::span<const Problem> rows, CombinedBeam& combined) {
+  BeamDefinition& beam = combined.applied;
+  beam.supports.clear();
+  beam.pointLoads.clear();
+  beam.pointMoments.clear();
+  beam.distributedLoads.clear();
+  beam.length = 0;
+  combined.solved = false;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const LoadType* type = findLoadType(rows[i].loadType);
+    if (type == nullptr) continue;
+    const BeamDefinition row = type->beam(rows[i]);
+    if (i == 0) beam.supports = row.supports;
+    if (row.length > beam.length) beam.length = row.length;
+    beam.pointLoads.insert(beam.pointLoads.end(), row.pointLoads.begin(), row.pointLoads.end());
+    beam.pointMoments.insert(beam.pointMoments.end(), row.pointMoments.begin(),
+                             row.pointMoments.end());
+    beam.distributedLoads.insert(beam.distributedLoads.end(), row.distributedLoads.begin(),
+                                 row.distributedLoads.end());
+  }
+}
+
+bool combinedMomentShear(CombinedBeam& combined, bool includeWeight, float beamWeight,
+                         MomentShear& result) {
+  const float weight = includeWeight ? beamWeight : 0.0f;
+  if (!combined.solved || combined.solvedWeight != weight) {
+    combined.loaded.length = combined.applied.length;
+    combined.loaded.supports = combined.applied.supports;
+    combined.loaded.pointLoads = combined.applied.pointLoads;
+    combined.loaded.pointMoments = combined.applied.pointMoments;
+    combined.loaded.distributedLoads = combined.applied.distributedLoads;
+    if (weight != 0.0f) {
+      const double g = weight;
+      combined.loaded.distributedLoads.push_back({0, combined.loaded.length, g, g});
+    }
+    combined.solved = false;
+    if (!solveBeam(combined.loaded, 1.0, combined.solution, combined.message)) return false;
+    const BeamExtremes extremes = beamExtremes(combined.solution);
+    combined.extremes.moment = static_cast<float>(std::abs(extremes.moment.largest().value));
+    combined.extremes.shear = static_cast<float>(std::abs(extremes.shear.largest().value));
+    combined.maxDeflection = std::abs(extremes.deflection.largest().value);
+    combined.solved = true;
+    combined.solvedWeight = weight;
+  }
+  result = combined.extremes;
+  return true;
+}
+
+DesignOutcome designCombined(std::span<const Problem> rows, const BeamTable& table,
+                             CombinedBeam& combined, DesignLoads& loads, SelectionState& selection,
+                             CandidateList& candidates) {
+  const Problem& lead = rows.front();
+  superposeRows(rows, combined);
+
+  float weight = kFirstBeamWeight;
+  for (int pass = 1;; ++pass) {
+    loads.beamWeight = weight;
+    if (!analyseCombined(lead, combined, loads)) return notFinite(candidates);
+    const std::int16_t first = firstAdequateRow(table.index, loads.Sxreq);
+    if (first == 0) return DesignOutcome::LoadTooLarge;
+    selection.firstRow = first;
+    selection.economyRow = economyRowFrom(table.index, first);
+
+    const BeamRecord& economy = readBeamRecord(table, selection.economyRow);
+    float economyWeight = 0;
+    sectionWeight(sectionText(economy.section), economyWeight);
+    if (lead.includeWeight != 1 || economyWeight == loads.beamWeight || pass >= kMaxWeightPasses) {
+      break;
+    }
+    weight = economyWeight;
+  }
+
+  // The candidate list, as the classic selection fills it.
+  candidates.shownCount = 0;
+  std::int16_t j = 0;
+  for (std::int16_t r = selection.economyRow; r >= selection.firstRow && j < kMaxCandidates; --r) {
+    ++j;
+    const BeamRecord& record = readBeamRecord(table, r);
+    float sectionOwnWeight = 0;
+    if (sectionWeight(sectionText(record.section), sectionOwnWeight)) {
+      loads.beamWeight = sectionOwnWeight;
+      if (!analyseCombined(lead, combined, loads)) return notFinite(candidates);
+    }
+    CandidateRow& row = candidates.rows[static_cast<std::size_t>(j)];
+    row.flag = table.index.flag[r];
+    row.section = record.section;
+    row.Sx = table.index.Sx[r];
+    row.Sxreq = loads.Sxreq;
+    row.M = loads.Mmax;
+    row.V = loads.Vmax;
+    const bool checked = checkSection(row, record, loads, lead.Fy);
+    // One thousandth of the deflection in inches, as the classic formulas give it.
+    row.deflection = static_cast<float>(
+        combined.maxDeflection / (static_cast<double>(kSteelE) * static_cast<double>(record.Ix)));
+    const bool compact = checkCompactness(row, record, lead.Fy);
+    if (!checked || !compact || !std::isfinite(row.deflection)) return notFinite(candidates);
+    if (row.Sx >= row.Sxreq) candidates.shownCount = j;
+  }
+  return DesignOutcome::Selected;
+}
+
+}  // namespace torva

@@ -1,0 +1,67 @@
+// The classic design of a beam that carries the loads of several schedule
+// rows at once. The loads are superposed exactly on the beam model: each
+// row's load as its beam diagram places it (analysis/LoadType.h), and the
+// beam's own weight as a uniform load over the whole beam when it is
+// included. For a beam weight the design takes the true extremes of the
+// sum: M the largest |M| over the beam, V the largest |V|, and
+// Sx req = M / (0.66 Fy) as the classic analysis forms it in single
+// precision; the deflection of each candidate is the largest |deflection|
+// of the sum with E = 30,000 ksi and its Ix, as the classic dX takes it.
+//
+// The search is the classic one of selection/BeamSelection.h on these
+// loads: the first row with Sx >= Sx req, the economy row at or after it,
+// the weight iteration with the economy row's weight, then the candidate
+// list from the economy row down to the first adequate row, each row
+// analysed with its own weight and given the classic section checks.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "analysis/BeamModel.h"
+#include "analysis/DesignLoads.h"
+#include "analysis/Problem.h"
+#include "selection/BeamSelection.h"
+#include "selection/CandidateList.h"
+#include "table/BeamTable.h"
+
+namespace torva {
+
+// The beams and solution a design works in, kept from beam to beam so that
+// their storage is reused.
+struct CombinedBeam {
+  BeamDefinition applied;  // the superposed loads of the rows, without the own weight
+  BeamDefinition loaded;   // the same with the own weight of the weight in hand
+  BeamSolution solution;   // of `loaded`, with EI = 1
+  bool solved = false;     // `solution` holds the loads with `solvedWeight`
+  float solvedWeight = 0;
+  MomentShear extremes;      // M and V of `solution`
+  double maxDeflection = 0;  // its largest |deflection| (times EI)
+  std::string message;       // why the model refused the beam
+};
+
+// Superposes the rows' loads into combined.applied: the beam of the first
+// row, with the loads of the others added, as long as the longest of their
+// beams (a row of load type 28 asks no overhang, the other overhanging
+// types do). The rows must share span, supports and overhang
+// (schedule/ScheduleBeams.h).
+void superposeRows(std::span<const Problem> rows, CombinedBeam& combined);
+
+// M (the largest |M|, kip-in) and V (the largest |V|, kip) of the
+// superposed loads with the own weight `beamWeight` (kip/in) over the
+// whole beam when `includeWeight`, and the largest |deflection| times EI
+// in combined.maxDeflection. False when the beam model cannot solve it.
+bool combinedMomentShear(CombinedBeam& combined, bool includeWeight, float beamWeight,
+                         MomentShear& result);
+
+// The design of a beam of several rows (internal units; every row with the
+// same metric, includeWeight and Fy as rows[0], which gives them). Returns
+// as designPass does: Selected with `selection` and `candidates` filled;
+// LoadTooLarge when no row of the table is adequate; NotFinite when the
+// model cannot solve the beam or a check of a candidate is not finite.
+// `loads` holds the last analysis made.
+DesignOutcome designCombined(std::span<const Problem> rows, const BeamTable& table,
+                             CombinedBeam& combined, DesignLoads& loads, SelectionState& selection,
+                             CandidateList& candidates);
+
+}  // namespace torva

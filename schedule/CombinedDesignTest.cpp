@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "schedule/CombinedDesign.h"
+
+namespace torva {
+namespace {
+
+// The shipped beam table, loaded once for all the tests here.
+const BeamTable& shippedTable() {
+  static const std::unique_ptr<BeamTable> table = [] {
+    auto loaded = std::make_unique<BeamTable>();
+    std::string message;
+    EXPECT_TRUE(openBeamTableAt(*loaded, TORVA_SHIPPED_TABLE, message)) << message;
+    EXPECT_TRUE(loadBeamIndex(*loaded, message)) << message;
+    return loaded;
+  }();
+  return *table;
+}
+
+struct Designed {
+  DesignOutcome outcome;
+  DesignLoads loads;
+  SelectionState selection;
+  CandidateList candidates;
+};
+
+Designed design(const std::vector<Problem>& rows) {
+  Designed d{};
+  CombinedBeam combined;
+  d.outcome = designCombined(rows, shippedTable(), combined, d.loads, d.selection, d.candidates);
+  return d;
+}
+
+std::string sectionOf(const CandidateRow& row) {
+  std::string text(sectionText(row.section));
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// A simple span of 240 in carrying 0.1 kip/in and 10 kips at the centre,
+// Fy 36, no own weight. By hand: both maxima stand at the centre, so
+// M = w l^2/8 + P l/4 = 720 + 600 = 1320 kip-in, V = w l/2 + P/2 = 17 kips,
+// Sx req = 1320 / (0.66 x 36) = 55.56 in^3: W 16 x 36 (56.5) is the first
+// adequate section and W 18 x 35 (57.6) the economy one. The deflection at
+// the centre, E = 30,000 ksi: 5 w l^4/(384 E Ix) + P l^3/(48 E Ix), with
+// Ix = 510 for W 18 x 35: 0.282353 + 0.188235 = 0.470588 in.
+TEST(CombinedDesign, AUniformAndAPointLoadOnASimpleSpanMatchAHandSuperposition) {
+  const Problem uniform{.loadType = 1, .Fy = 36, .l = 240, .w = 0.1f};
+  const Problem point{.loadType = 7, .Fy = 36, .l = 240, .P = 10};
+  const Designed d = design({uniform, point});
+  ASSERT_EQ(d.outcome, DesignOutcome::Selected);
+  ASSERT_EQ(d.candidates.shownCount, 2);
+  const CandidateRow& chosen = d.candidates.rows[1];
+  EXPECT_EQ(sectionOf(chosen), "W 18 x 35");
+  EXPECT_EQ(sectionOf(d.candidates.rows[2]), "W 16 x 36");
+  EXPECT_NEAR(chosen.M, 1320.0f, 1320.0f * 1e-6f);
+  EXPECT_NEAR(chosen.V, 17.0f, 17.0f * 1e-6f);
+  EXPECT_NEAR(chosen.Sxreq, 55.5556f, 55.5556f * 1e-6f);
+  EXPECT_NEAR(chosen.deflection * 1000.0f, 0.470588f, 0.470588f * 1e-5f);
+  // The section checks as the classic rows have them: fv = V / (d tw).
+  EXPECT_NEAR(chosen.fv, 17.0f / (17.7f * 0.3f), 1e-4f);
+  EXPECT_EQ(chosen.FvAllow, 36.0f * 0.4f);
+  // The second row's deflection is that of its own Ix, 448.
+  EXPECT_NEAR(d.candidates.rows[2].deflection * 1000.0f, 0.470588f * 510.0f / 448.0f, 1e-5f);
+}
+
+// The point load off the centre: 10 kips at a = 60 in, with the same
+// uniform load. Right of the load the shear w(l - 2x)/2 - P a/l is zero
+// at x = 95 in, where M = w x (l - x)/2 + P a (l - x)/l = 688.75 + 362.5 =
+// 1051.25 kip-in, more than at the load (540 + 450 = 990); V = R1 =
+// w l/2 + P b/l = 12 + 7.5 = 19.5 kips.
+TEST(CombinedDesign, TheTrueExtremeOfTheSumStandsBetweenTheLoads) {
+  const Problem uniform{.loadType = 1, .Fy = 36, .l = 240, .w = 0.1f};
+  const Problem point{.loadType = 8, .Fy = 36, .l = 240, .P = 10, .a = 60, .b = 180};
+  const Designed d = design({uniform, point});
+  ASSERT_EQ(d.outcome, DesignOutcome::Selected);
+  EXPECT_NEAR(d.candidates.rows[1].M, 1051.25f, 1051.25f * 1e-6f);
+  EXPECT_NEAR(d.candidates.rows[1].V, 19.5f, 19.5f * 1e-6f);
+  EXPECT_NEAR(d.candidates.rows[1].Sxreq, 1051.25f / 36.0f / 0.66f, 1e-3f);
+}
+
+// With the own weight, each candidate is analysed with its own: on the
+// simple span of the first test M = (w + g) l^2/8 + P l/4 and
+// V = (w + g) l/2 + P/2, g the section's weight in kip/in.
+TEST(CombinedDesign, EachCandidateCarriesItsOwnWeightOverTheWholeBeam) {
+  Problem uniform{.includeWeight = 1, .loadType = 1, .Fy = 36, .l = 240, .w = 0.1f};
+  Problem point{.includeWeight = 1, .loadType = 7, .Fy = 36, .l = 240, .P = 10};
+  const Designed d = design({uniform, point});
+  ASSERT_EQ(d.outcome, DesignOutcome::Selected);
+  ASSERT_GE(d.candidates.shownCount, 1);
+  for (int i = 1; i <= d.candidates.shownCount; ++i) {
+    const CandidateRow& row = d.candidates.rows[static_cast<std::size_t>(i)];
+    float g = 0;
+    ASSERT_TRUE(sectionWeight(sectionText(row.section), g));
+    const double w = 0.1f + static_cast<double>(g);
+    EXPECT_NEAR(row.M, w * 240 * 240 / 8 + 600, 1e-3) << sectionOf(row);
+    EXPECT_NEAR(row.V, w * 240 / 2 + 5, 1e-5) << sectionOf(row);
+  }
+  // The economy section carries itself: its weight is the one the search settled on.
+  const CandidateRow& chosen = d.candidates.rows[1];
+  EXPECT_GE(chosen.Sx, chosen.Sxreq);
+  EXPECT_EQ(sectionOf(chosen), "W 18 x 35");
+}
+
+// A cantilever of 120 in with 0.05 kip/in and 4 kips at its free end:
+// M = w l^2/2 + P l = 360 + 480 = 840 kip-in and V = w l + P = 10 kips, at
+// the fixed end; the tip deflects w l^4/(8 E I) + P l^3/(3 E I).
+TEST(CombinedDesign, ACantileverWithAUniformAndAnEndLoad) {
+  const Problem uniform{.loadType = 19, .Fy = 50, .l = 120, .w = 0.05f};
+  const Problem end{.loadType = 22, .Fy = 50, .l = 120, .P = 4};
+  const Designed d = design({uniform, end});
+  ASSERT_EQ(d.outcome, DesignOutcome::Selected);
+  const CandidateRow& chosen = d.candidates.rows[1];
+  EXPECT_NEAR(chosen.M, 840.0f, 840.0f * 1e-6f);
+  EXPECT_NEAR(chosen.V, 10.0f, 1e-5f);
+  const BeamRecord& record = readBeamRecord(shippedTable(), d.selection.economyRow);
+  const double EI = 30000.0 * record.Ix;
+  const double tip = 0.05 * 120.0 * 120 * 120 * 120 / (8 * EI) + 4.0 * 120 * 120 * 120 / (3 * EI);
+  EXPECT_NEAR(chosen.deflection * 1000.0, tip, tip * 1e-5);
+}
+
+// Two spans of 240 in, 0.1 kip/in on the left one and 10 kips at its
+// centre. By the reactions of the two diagrams, R1 = 7/16 w l + 13/32 P =
+// 10.5 + 4.0625 = 14.5625 kips. The shear R1 - w x stays positive up to the
+// load (2.5625 kips just left of it) and is negative after it, so the
+// largest moment is at the load: 14.5625 x 120 - 0.1 x 120^2/2 = 1027.5
+// kip-in, more than the 360 + 225 = 585 kip-in over the middle support. The
+// largest shear is left of the middle support: w l + P - R1 = 19.4375 kips.
+TEST(CombinedDesign, LoadsOnOneOfTwoSpans) {
+  const Problem uniform{.loadType = 29, .Fy = 36, .l = 240, .w = 0.1f};
+  const Problem point{.loadType = 30, .Fy = 36, .l = 240, .P = 10};
+  const Designed d = design({uniform, point});
+  ASSERT_EQ(d.outcome, DesignOutcome::Selected);
+  EXPECT_NEAR(d.candidates.rows[1].M, 1027.5f, 1027.5f * 1e-6f);
+  // The shear at the middle support on the loaded span: w l + P - R1.
+  EXPECT_NEAR(d.candidates.rows[1].V, 24.0f + 10.0f - 14.5625f, 1e-4f);
+}
+
+TEST(CombinedDesign, LoadsNoSectionCarriesAreTooLarge) {
+  const Problem uniform{.loadType = 1, .Fy = 36, .l = 2400, .w = 10};
+  const Problem point{.loadType = 7, .Fy = 36, .l = 2400, .P = 1000};
+  const Designed d = design({uniform, point});
+  EXPECT_EQ(d.outcome, DesignOutcome::LoadTooLarge);
+}
+
+}  // namespace
+}  // namespace torva
