@@ -1,0 +1,92 @@
+#include "schedule/ScheduleCsv.h"
+
+#include <array>
+#include <charconv>
+
+#include "report/ShownRow.h"
+#include "schedule/CsvReader.h"
+
+namespace torva {
+
+namespace {
+
+constexpr std::string_view kHeader =
+    "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,"
+    "span_ratio,Fy_req,compact,utilisation,governs,reason\r\n";
+
+template <typename Number>
+void appendNumber(std::string& out, Number value) {
+  std::array<char, 64> text{};
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+  out.append(text.data(), result.ptr);
+}
+
+void appendField(std::string& out, std::string_view text) {
+  out += ',';
+  appendCsvField(out, text);
+}
+
+template <typename Number>
+void appendNumberField(std::string& out, Number value) {
+  out += ',';
+  appendNumber(out, value);
+}
+
+}  // namespace
+
+std::string_view scheduleCsvHeader() { return kHeader; }
+
+void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
+  const ScheduleRow* lead = result.lead;
+  const Problem* p = lead != nullptr ? &lead->problem : nullptr;
+  appendCsvField(out, p != nullptr ? std::string_view(p->designation) : "");
+  appendNumberField(out, lead != nullptr ? lead->line : result.fault.line);
+  appendNumberField(out, result.rowCount);
+  appendField(out, result.loadTypes);
+  // A row read as far as its fault may lack what follows.
+  const bool read = p != nullptr && p->loadType != 0;
+  appendField(out, !read ? "" : p->metric == 1 ? "M" : "E");
+  appendField(out, !read ? "" : p->includeWeight == 1 ? "Y" : "N");
+  if (read && p->Fy > 0.0f) {
+    appendNumberField(out, p->Fy);
+  } else {
+    out += ',';
+  }
+  if (read && p->l != 0.0f) {
+    appendNumberField(out, p->l);
+  } else {
+    out += ',';
+  }
+  appendField(out, result.designed ? "designed" : "not designed");
+  if (!result.designed) {
+    out += ",,,,,,,,,,,,,,";  // section to governs
+    appendField(out, rowFaultText(result.fault));
+    out += "\r\n";
+    return;
+  }
+  const CandidateRow& row = result.chosen;
+  const ShownRow shown = shownRow(row, p->metric == 1);
+  std::string_view section(row.section.data(), row.section.size());
+  section = section.substr(0, section.find_last_not_of(' ') + 1);
+  appendField(out, section);
+  appendNumberField(out, row.Sx);
+  appendNumberField(out, row.Sxreq);
+  appendNumberField(out, shown.M);
+  appendNumberField(out, shown.V);
+  appendNumberField(out, shown.fv);
+  appendNumberField(out, shown.Fv);
+  appendNumberField(out, shown.Lc);
+  if (result.deflectionKnown) {
+    appendNumberField(out, shown.deflection);
+    appendNumberField(out, result.spanRatio);
+  } else {
+    out += ",,";
+  }
+  appendNumberField(out, row.FyReq);
+  appendField(out, row.flag == 'C' ? "N" : "Y");
+  appendNumberField(out, result.utilisation);
+  appendField(out, governingText(result.governing));
+  out += ",\r\n";
+}
+
+}  // namespace torva

@@ -1,0 +1,28 @@
+// The schedule's CSV output (--csv FILE), for the spreadsheet: a header row,
+// then one row per beam with what the schedule table shows and every value
+// behind it, records ended by CRLF as RFC 4180 writes them.
+//
+// Columns: mark, line (of the beam's first row), rows (its load rows),
+// types ("1+7"), units (E or M), weight (Y or N), Fy and l as the schedule
+// gives them, status ("designed" or "not designed"), then for a designed
+// beam section, Sx and Sx_req (in^3), M, V, fv, Fv, Lc, deflection (in the
+// units of the printed report: kip-in, kips, ksi, ft, in; or kN-m, kN, MPa,
+// m, mm), span_ratio (span / deflection; empty, as the deflection, for a
+// load type without a deflection formula), Fy_req (ksi), compact (Y or N),
+// utilisation, governs; and reason, why a beam was not designed. Numbers
+// are written with the shortest digits that read back as the same value.
+#pragma once
+
+#include <string>
+
+#include "schedule/BeamResult.h"
+
+namespace torva {
+
+// The header record, with its CRLF.
+std::string_view scheduleCsvHeader();
+
+// Appends the record of one beam, with its CRLF.
+void appendScheduleCsvRow(std::string& out, const BeamResult& result);
+
+}  // namespace torva

@@ -1,0 +1,232 @@
+// The schedule's outputs: the beam's result from its candidate list, its
+// line of the schedule table and its record of the CSV output.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "schedule/BeamResult.h"
+#include "schedule/CsvReader.h"
+#include "schedule/ScheduleCsv.h"
+#include "schedule/ScheduleTable.h"
+#include "table/BeamTable.h"
+
+namespace torva {
+namespace {
+
+// W 16 x 26 under the README's worked example: 240 in, 0.1 kip/in, Fy 36.
+// fv = 12 / (15.7 x 0.25) = 3.057 ksi; the deflection, held in thousandths
+// of an inch, 0.478 in.
+CandidateRow w16x26() {
+  return {.flag = '*',
+          .section = sectionField("W 16 x 26"),
+          .Sx = 38.4f,
+          .Sxreq = 30.30303f,
+          .fv = 3.0573249f,
+          .FvAllow = 14.4f,
+          .note = "",
+          .Lc = 5.6f,
+          .deflection = 0.00047796f,
+          .FyReq = 28.409f,
+          .M = 720.0f,
+          .V = 12.0f};
+}
+
+ScheduleRow rowOf(const char* mark, int metric = 0) {
+  ScheduleRow row;
+  row.line = 2;
+  row.problem.designation = mark;
+  row.problem.metric = static_cast<std::int16_t>(metric);
+  row.problem.loadType = 1;
+  row.problem.Fy = metric == 1 ? 250 : 36;
+  row.problem.l = metric == 1 ? 6.096f : 240;
+  row.problem.w = 0.1f;
+  return row;
+}
+
+BeamResult designed(const ScheduleRow& lead, CandidateRow row) {
+  BeamResult result;
+  result.lead = &lead;
+  result.rowCount = 1;
+  result.loadTypes = "1";
+  CandidateList list;
+  list.rows[1] = row;
+  list.shownCount = 1;
+  Problem internal = lead.problem;
+  internal.l = 240;
+  chooseFromCandidates(internal, list, true, result);
+  return result;
+}
+
+TEST(BeamResult, TheEconomySectionWithItsGoverningCheck) {
+  const ScheduleRow lead = rowOf("B-1");
+  const BeamResult result = designed(lead, w16x26());
+  ASSERT_TRUE(result.designed);
+  EXPECT_EQ(result.governing, Governing::Bending);
+  EXPECT_FLOAT_EQ(result.utilisation, 30.30303f / 38.4f);
+  EXPECT_DOUBLE_EQ(result.spanRatio, 240.0 / (static_cast<double>(0.00047796f) * 1000.0));
+
+  CandidateRow shear = w16x26();
+  shear.fv = 14.4f * 0.9f;
+  EXPECT_EQ(designed(lead, shear).governing, Governing::Shear);
+  EXPECT_FLOAT_EQ(designed(lead, shear).utilisation, 0.9f);
+  // On a tie bending governs.
+  shear.fv = 14.4f * (30.30303f / 38.4f);
+  shear.FvAllow = 14.4f;
+  const BeamResult tie = designed(lead, shear);
+  EXPECT_EQ(tie.governing,
+            shear.fv / shear.FvAllow > tie.utilisation ? Governing::Shear : Governing::Bending);
+}
+
+TEST(BeamResult, TheFirstListedRowThatMeetsItsOwnSxReq) {
+  const ScheduleRow lead = rowOf("B-1");
+  BeamResult result;
+  result.lead = &lead;
+  CandidateList list;
+  list.rows[1] = w16x26();
+  list.rows[1].Sxreq = 40.0f;  // short of its own Sx req
+  list.rows[2] = w16x26();
+  list.rows[2].section = sectionField("S 12 x 35");
+  list.shownCount = 2;
+  chooseFromCandidates(lead.problem, list, true, result);
+  ASSERT_TRUE(result.designed);
+  EXPECT_EQ(sectionText(result.chosen.section), "S 12 x 35    ");
+
+  list.rows[2].Sxreq = 40.0f;
+  chooseFromCandidates(lead.problem, list, true, result);
+  EXPECT_FALSE(result.designed);
+  EXPECT_EQ(rowFaultText(result.fault),
+            "line 2, beam B-1: no section of the table meets its own Sx req - check the loads");
+  list.shownCount = 0;
+  chooseFromCandidates(lead.problem, list, true, result);
+  EXPECT_FALSE(result.designed);
+}
+
+TEST(ScheduleTable, HeaderLinesOfBothUnits) {
+  EXPECT_EQ(scheduleHeaderLine(0),
+            "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS");
+  EXPECT_EQ(scheduleHeaderLine(1),
+            "MARK     BEAM            M kN-m    V kN  Sx req  UTIL DEFL.    GOVERNS");
+}
+
+TEST(ScheduleTable, OneLinePerBeamUnderItsHeader) {
+  const ScheduleRow english = rowOf("B-1");
+  const ScheduleRow si = rowOf("R2", 1);
+  CandidateRow noDeflection = w16x26();
+  BeamResult unknown = designed(english, noDeflection);
+  unknown.deflectionKnown = false;
+  CandidateRow wide = w16x26();
+  wide.M = 123456.78f;
+  wide.flag = 'C';
+  CandidateRow halves = w16x26();
+  halves.M = 2.675f;       // held as 2.67499995..., read as 2.675
+  halves.V = -0.125f;      // a negative value keeps its sign
+  halves.Sxreq = 30.305f;  // held as 30.3050003...
+  const ScheduleRow longMark = rowOf("GIRDER-12A");
+  const ScheduleRow utf8 = rowOf("Träger Ü1");
+  const ScheduleRow fits = rowOf("Träger1");
+  const struct {
+    BeamResult result;
+    const char* line;
+  } cases[] = {
+      {designed(english, w16x26()),
+       "B-1     *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending"},
+      // SI: M in kN-m and V in kN as the report shows them; Sx req in in^3.
+      {designed(si, w16x26()),
+       "R2      *W 16 x 26        81.36   53.38   30.30  0.79 L/502    bending"},
+      {unknown, "B-1     *W 16 x 26       720.00   12.00   30.30  0.79 -        bending"},
+      {designed(english, wide),
+       "B-1     CW 16 x 26     %123456.78   12.00   30.30  0.79 L/502    bending"},
+      {designed(english, halves),
+       "B-1     *W 16 x 26         2.68   -0.13   30.31  0.79 L/502    bending"},
+      {designed(longMark, w16x26()),
+       "GIRDER~ *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending"},
+      {designed(utf8, w16x26()),
+       "Träger~ *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending"},
+      {designed(fits, w16x26()),
+       "Träger1 *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(scheduleLine(c.result), c.line);
+  }
+  EXPECT_EQ(scheduleLine(cases[0].result).size(), scheduleHeaderLine(0).size());
+}
+
+TEST(ScheduleTable, ABeamNotDesignedSaysWhyWithinTheLine) {
+  const ScheduleRow lead = rowOf("B-2");
+  BeamResult result;
+  result.lead = &lead;
+  result.fault = {4, "column w", "\"x\" is not a number - give w"};
+  EXPECT_EQ(scheduleLine(result),
+            "B-2     not designed - line 4, column w: \"x\" is not a number - give w");
+  result.fault.reason = "a + b must equal the span l = 240 (a + b = 250), and this text is long";
+  const std::string line = scheduleLine(result);
+  EXPECT_EQ(line,
+            "B-2     not designed - line 4, column w: a + b must equal the span l = 240 (a +");
+  EXPECT_EQ(line.size(), 79u);
+  // A row without a mark.
+  const ScheduleRow unmarked = rowOf("");
+  result.lead = &unmarked;
+  result.fault = {3, "column mark", "is empty - give each row the mark of its beam"};
+  EXPECT_EQ(scheduleLine(result),
+            "        not designed - line 3, column mark: is empty - give each row the mark o");
+}
+
+TEST(ScheduleTable, Summary) {
+  EXPECT_EQ(scheduleSummaryLine(2, 3), "3 beams: 2 designed, 1 not designed");
+  EXPECT_EQ(scheduleSummaryLine(1, 1), "1 beam: 1 designed, 0 not designed");
+  EXPECT_EQ(scheduleSummaryLine(0, 0), "0 beams: 0 designed, 0 not designed");
+}
+
+TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
+  EXPECT_EQ(scheduleCsvHeader(),
+            "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,"
+            "deflection,span_ratio,Fy_req,compact,utilisation,governs,reason\r\n");
+  const ScheduleRow english = rowOf("B-1");
+  const ScheduleRow si = rowOf("Girder \"A\", east", 1);
+  BeamResult two = designed(si, w16x26());
+  two.rowCount = 2;
+  two.loadTypes = "1+7";
+  CandidateRow noncompact = w16x26();
+  noncompact.flag = 'C';
+  BeamResult unknown = designed(english, noncompact);
+  unknown.deflectionKnown = false;
+  BeamResult faulty;
+  faulty.lead = &english;
+  faulty.rowCount = 1;
+  faulty.loadTypes = "1";
+  faulty.fault = {2, "column w", "\"x\" is not a number - give w in kips/in"};
+  const struct {
+    BeamResult result;
+    const char* record;
+  } cases[] = {
+      {designed(english, w16x26()),
+       "B-1,2,1,1,E,N,36,240,designed,W 16 x 26,38.4,30.30303,720,12,3.057325,14.4,5.6,0.47796002,"
+       "502.13405604880256,28.409,Y,0.78914136,bending,\r\n"},
+      // SI values as the report shows them: 720 x 0.112994 kN-m, 12 x 4.44822 kN,
+      // 3.0573 x 6.89479 MPa, 5.6 x 0.3048 m, 0.47796 x 25.4 mm; the span ratio
+      // is the span in inches over the deflection in inches, 240 / 0.47796.
+      {two,
+       "\"Girder \"\"A\"\", east\",2,2,1+7,M,N,250,6.096,designed,W 16 x 26,38.4,30.30303,"
+       "81.35568,53.37864,21.079613,99.28497,1.70688,12.140183,502.13405604880256,28.409,Y,"
+       "0.78914136,bending,\r\n"},
+      {unknown,
+       "B-1,2,1,1,E,N,36,240,designed,W 16 x 26,38.4,30.30303,720,12,3.057325,14.4,5.6,,,"
+       "28.409,N,0.78914136,bending,\r\n"},
+      {faulty,
+       "B-1,2,1,1,E,N,36,240,not designed,,,,,,,,,,,,,,,\"line 2, column w: \"\"x\"\" is not a "
+       "number - give w in kips/in\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    appendScheduleCsvRow(out, c.result);
+    EXPECT_EQ(out, c.record);
+    // Every record has the header's 24 fields.
+    CsvReader reader = csvReaderOf(out);
+    CsvRecord record;
+    ASSERT_TRUE(readCsvRecord(reader, record));
+    EXPECT_EQ(record.fields.size(), 24u) << out;
+  }
+}
+
+}  // namespace
+}  // namespace torva

@@ -1,0 +1,98 @@
+#include "schedule/ScheduleTable.h"
+
+#include <array>
+
+#include "checks/DeflectionLimit.h"
+#include "console/NumberText.h"
+#include "console/Utf8Text.h"
+#include "report/ShownRow.h"
+
+namespace torva {
+
+namespace {
+
+constexpr int kLineWidth = 79;
+constexpr int kMarkWidth = 7;
+constexpr int kDeflectionWidth = 8;
+// M, V, Sx req and the utilisation.
+constexpr std::string_view kValues = "#####.## ####.## ####.## ##.## ";
+
+// `text` (any bytes, read as UTF-8) in exactly `width` characters: cut to
+// width - 1 and "~" when longer (`mark`), or just cut; blanks after it.
+std::string fitted(std::string_view text, int width, bool mark) {
+  const std::string valid = validUtf8(text);
+  std::string out;
+  int count = 0;
+  const int total = characterCount(valid);
+  const int room = mark && total > width ? width - 1 : width;
+  for (std::size_t at = 0; at < valid.size() && count < room; ++count) {
+    const std::size_t length = firstCharacter(std::string_view(valid).substr(at)).length;
+    out.append(valid, at, length);
+    at += length;
+  }
+  if (mark && total > width) {
+    out += '~';
+    ++count;
+  }
+  out.append(static_cast<std::size_t>(width - count), ' ');
+  return out;
+}
+
+std::string padded(std::string_view text, int width) {
+  std::string out(text);
+  const int count = characterCount(text);
+  if (count < width) out.append(static_cast<std::size_t>(width - count), ' ');
+  return out;
+}
+
+std::string rightAligned(std::string_view text, int width) {
+  const int count = characterCount(text);
+  std::string out(count < width ? static_cast<std::size_t>(width - count) : 0, ' ');
+  out += text;
+  return out;
+}
+
+}  // namespace
+
+std::string scheduleHeaderLine(int metric) {
+  const bool si = metric == 1;
+  std::string line = padded("MARK", kMarkWidth + 1) + padded(" BEAM", 15);
+  line += rightAligned(si ? "M kN-m" : "M K-in", 8) + " ";
+  line += rightAligned(si ? "V kN" : "V Kips", 7) + " ";
+  line += rightAligned("Sx req", 7) + " ";
+  line += rightAligned("UTIL", 5) + " ";
+  line += padded("DEFL.", kDeflectionWidth) + " GOVERNS";
+  return line;
+}
+
+std::string scheduleLine(const BeamResult& result) {
+  const std::string_view mark =
+      result.lead != nullptr ? std::string_view(result.lead->problem.designation) : "";
+  std::string line = fitted(mark, kMarkWidth, true) + " ";
+  if (!result.designed) {
+    line += "not designed - " + rowFaultText(result.fault);
+    std::string cut = fitted(line, kLineWidth, false);
+    cut.erase(cut.find_last_not_of(' ') + 1);
+    return cut;
+  }
+  const CandidateRow& row = result.chosen;
+  const ShownRow shown = shownRow(row, result.lead != nullptr && result.lead->problem.metric == 1);
+  line += row.flag;
+  line.append(row.section.data(), row.section.size());
+  line += ' ';
+  const std::array<float, 4> values = {shown.M, shown.V, row.Sxreq, result.utilisation};
+  line += formatFields(kValues, values);
+  line += padded(result.deflectionKnown ? deflectionRatioText(result.spanRatio) : "-",
+                 kDeflectionWidth);
+  line += ' ';
+  line += governingText(result.governing);
+  return line;
+}
+
+std::string scheduleSummaryLine(std::size_t designed, std::size_t beams) {
+  const std::size_t notDesigned = beams - designed;
+  return std::to_string(beams) + (beams == 1 ? " beam: " : " beams: ") + std::to_string(designed) +
+         " designed, " + std::to_string(notDesigned) + " not designed";
+}
+
+}  // namespace torva

@@ -1,0 +1,34 @@
+// The schedule table on stdout: one line per beam within 79 columns, the
+// header line before the first beam and again wherever the units change.
+//
+//   MARK    BEAM             M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+//   B-1     *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending
+//   B-2     not designed - line 4, column w: "x" is not a number - give w in
+//
+// The mark takes 7 characters (a longer one is cut to 6 and "~"); then the
+// flag and the section as the results table writes them; M and V as the
+// printed report shows them (kip-in and kips, or kN-m and kN), Sx req in
+// in^3 as the classic tables show it in either units, rounded as the
+// report rounds them; the utilisation (the governing demand over
+// capacity); the deflection as span/deflection ("L/502", "-" for a load
+// type without a deflection formula); the governing check. A value too
+// wide for its field is written whole with "%" in front and the rest of
+// the line moves right. A beam not designed shows why, cut to the line.
+#pragma once
+
+#include <string>
+
+#include "schedule/BeamResult.h"
+
+namespace torva {
+
+// The header line for English (metric 0) or SI units.
+std::string scheduleHeaderLine(int metric);
+
+// The line of one beam.
+std::string scheduleLine(const BeamResult& result);
+
+// "3 beams: 2 designed, 1 not designed".
+std::string scheduleSummaryLine(std::size_t designed, std::size_t beams);
+
+}  // namespace torva
