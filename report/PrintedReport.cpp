@@ -1,5 +1,6 @@
 #include "report/PrintedReport.h"
 
+#include <span>
 #include <string>
 
 #include "console/LineDevice.h"
@@ -60,13 +61,16 @@ void printPageHeader(Printer& printer, const Problem& problem, PageState& pages)
   putLine(printer, repeatChar(79, '-'));
 }
 
-void printCaseLines(Printer& printer, const Problem& problem) {
+// The designation, then the case lines of each load case.
+void printCaseLines(Printer& printer, std::span<const Problem> cases) {
   putLine(printer, " ");
-  centreOnPrinter(printer, "Beam Designation  -  " + problem.designation);
+  centreOnPrinter(printer, "Beam Designation  -  " + cases.front().designation);
   putLine(printer, " ");
-  centreOnPrinter(printer, problem.caseLine1);
-  if (!problem.caseLine2.empty()) centreOnPrinter(printer, problem.caseLine2);
-  centreOnPrinter(printer, problem.caseLine3);
+  for (const Problem& problem : cases) {
+    centreOnPrinter(printer, problem.caseLine1);
+    if (!problem.caseLine2.empty()) centreOnPrinter(printer, problem.caseLine2);
+    centreOnPrinter(printer, problem.caseLine3);
+  }
   putLine(printer, "  ");
 }
 
@@ -152,6 +156,25 @@ void printClosing(Printer& printer) {
   putLine(printer, repeatChar(79, '-'));
 }
 
+// Everything of a report below its page header. Several load cases are the
+// loads of one beam, superposed.
+void printBody(Printer& printer, std::span<const Problem> cases, const CandidateList& candidates) {
+  const Problem& problem = cases.front();
+  printCaseLines(printer, cases);
+  const bool metric = problem.metric == 1;
+  putLine(printer, metric ? kTableHeaderSi : kTableHeaderEnglish);
+  for (int i = 1; i <= candidates.shownCount && i <= kMaxCandidates; ++i) {
+    printRow(printer, candidates.rows[static_cast<std::size_t>(i)], metric);
+  }
+  printRemarks(printer, problem, candidates);
+  if (cases.size() > 1) {
+    tabTo(printer, 6);
+    putText(printer, kSuperposedLoads);
+  }
+  for (const Problem& loadCase : cases) printLoads(printer, loadCase);
+  printClosing(printer);
+}
+
 }  // namespace
 
 std::string printerFaultLine(std::string_view reason) {
@@ -166,20 +189,18 @@ std::string printerFaultLine(std::string_view reason) {
   return line;
 }
 
+void printBeamReport(Printer& printer, std::span<const Problem> loadCases,
+                     const CandidateList& candidates, PageState& pages) {
+  printPageHeader(printer, loadCases.front(), pages);
+  printBody(printer, loadCases, candidates);
+}
+
 void printReport(Console& console, Printer& printer, const Problem& problem,
                  const CandidateList& candidates, std::int16_t promptRow, PageState& pages) {
   // The page state moves only with a report that was printed.
   PageState next = pages;
   if (askNewPage(console, promptRow)) printPageHeader(printer, problem, next);
-  printCaseLines(printer, problem);
-  const bool metric = problem.metric == 1;
-  putLine(printer, metric ? kTableHeaderSi : kTableHeaderEnglish);
-  for (int i = 1; i <= candidates.shownCount && i <= kMaxCandidates; ++i) {
-    printRow(printer, candidates.rows[static_cast<std::size_t>(i)], metric);
-  }
-  printRemarks(printer, problem, candidates);
-  printLoads(printer, problem);
-  printClosing(printer);
+  printBody(printer, std::span<const Problem>(&problem, 1), candidates);
 
   // The report is whole in the file before the menu comes back, or not in
   // it at all and the screen says why.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ inline constexpr std::string_view kNewPageQuestion = "Start a new page ? (Y/N) "
 // the system's reason and kReportNotPrinted.
 inline constexpr std::string_view kPrinterFault = "PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - ";
 inline constexpr std::string_view kReportNotPrinted = ", NOT PRINTED";
+// The remark of a beam that carries the loads of several load cases.
+inline constexpr std::string_view kSuperposedLoads =
+    "Loads superposed: M, V and dx are the extremes of their sum";
 
 // The printer fault line for `reason`. It keeps within 79 columns: a reason
 // too long for the rest of the line is cut at its last blank that fits (or
@@ -43,6 +47,15 @@ std::string printerFaultLine(std::string_view reason);
 // it was and printerFaultLine is shown on the screen line below the
 // question. Leaves the screen cursor at the start of the line after the
 // last one it wrote. Throws InputEnded at end of input.
+// The report of one beam on the printer alone, as P and then Y print it:
+// the page header and the report body, advancing `pages`. Several load
+// cases are the loads of one beam (schedule rows of one mark): the case
+// lines of each, the table, the remarks with kSuperposedLoads, and the
+// loads of each case on a line of its own; the designation and the header
+// texts are those of the first. Does not flush the printer.
+void printBeamReport(Printer& printer, std::span<const Problem> loadCases,
+                     const CandidateList& candidates, PageState& pages);
+
 void printReport(Console& console, Printer& printer, const Problem& problem,
                  const CandidateList& candidates, std::int16_t promptRow, PageState& pages);
 

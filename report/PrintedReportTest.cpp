@@ -392,5 +392,67 @@ TEST(PrintedReport, PageStateWithThePrinterFile) {
   }
 }
 
+// A beam's report on the printer alone is the one P and then Y print, page
+// for page: the same bytes, and the page state moves on the same way.
+TEST(BeamReport, OneLoadCaseIsTheDialoguesReportOnANewPage) {
+  const CandidateList candidates = candidateList(kFloorBeamRows);
+  ReportRun dialogue({"Y", "Y"});
+  const std::string first = dialogue.print(englishFloorBeam(), candidates);
+  const std::string second = dialogue.print(englishFloorBeam(), candidates);
+
+  MemoryPrinter printer;
+  PageState pages;
+  const Problem problem = englishFloorBeam();
+  printBeamReport(printer, std::span<const Problem>(&problem, 1), candidates, pages);
+  EXPECT_EQ(printer.output, first);
+  printBeamReport(printer, std::span<const Problem>(&problem, 1), candidates, pages);
+  EXPECT_EQ(printer.output, first + second);
+  EXPECT_EQ(pages.pageNumber, dialogue.pages.pageNumber);
+  EXPECT_EQ(pages.printedBefore, 1);
+}
+
+// Several load cases of one beam: the case lines of each, the remark that
+// their loads are superposed, and each case's loads on a line of its own.
+TEST(BeamReport, TheLoadCasesOfOneBeam) {
+  Problem uniform = englishFloorBeam();
+  uniform.includeWeight = 0;
+  Problem point = uniform;
+  point.caseLine1 = "Load Case 7 - SIMPLE BEAM - 36 KSI";
+  point.caseLine3 = "CONCENTRATED LOAD AT CENTER";
+  point.loadType = 7;
+  point.w = 0;
+  point.P = 10;
+  const Problem cases[] = {uniform, point};
+  const RowValues rows[] = {
+      {'*', "W 18 x 35", 57.6f, 55.56f, 3.2f, 14.4f, "", 6.31f, 0.000470588f, 34.38f, 1320, 17}};
+  MemoryPrinter printer;
+  PageState pages;
+  pages.printedBefore = 1;
+  pages.pageNumber = 3;
+  printBeamReport(printer, cases, candidateList(rows), pages);
+  const std::string& out = printer.output;
+  const std::string body = out.substr(out.find("---\n") + 4);
+  EXPECT_EQ(out.substr(0, 1), "\f");
+  EXPECT_NE(out.find("Page 3 \n"), std::string::npos);
+  EXPECT_EQ(body,
+            " \n"
+            "                        Beam Designation  -  B1 - 2nd floor\n"
+            " \n"
+            "                         Load Case 1 - SIMPLE BEAM - 36 KSI\n"
+            "                             UNIFORMLY DISTRIBUTED LOAD\n"
+            "                         Load Case 7 - SIMPLE BEAM - 36 KSI\n"
+            "                            CONCENTRATED LOAD AT CENTER\n"
+            "  \n"
+            "        BEAM         Sx  Sx req. Lc ft.  dx in.  fv Ksi Fv Ksi   M K-in  V Kips\n"
+            "    *W 18 x 35     57.60  55.56   6.31   0.471    3.20  14.40   1320.00   17.00\n"
+            "\n"
+            "     Loads superposed: M, V and dx are the extremes of their sum\n"
+            "     l(in) = 240     w (K/in.) = .1 \n"
+            "     l(in) = 240     P (K) = 10   \n"
+            "  \n"
+            "-------------------------------------------------------------------------------\n");
+  EXPECT_EQ(pages.pageNumber, 4);
+}
+
 }  // namespace
 }  // namespace torva
