@@ -17,11 +17,13 @@ struct CommandLine {
 };
 
 // Takes main's arguments and fills `options`. Returns:
-// - run: no argument, or only options that set fields of `options`;
+// - run: no argument, or the schedule and options that set fields of
+//   `options`;
 // - status 0 and the usage text (-h, --help) or the version text (-V,
 //   --version) as output;
 // - status 2 and one error line for an unknown option, an argument the
-//   program does not take, or an option without its value.
+//   program does not take (a second one), an option without its value or
+//   with one it does not take, or an option of the schedule without one.
 // Never throws and never writes.
 CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& options);
 

@@ -5,11 +5,23 @@
 // without the option) and one line in parseCommandLine that binds it.
 #pragma once
 
+#include <string>
+
 namespace torva {
 
 struct RunOptions {
-  // No option yet changes the run: without options the program runs
-  // exactly as the classic one.
+  // Without options the program runs exactly as the classic one.
+
+  // The schedule run (app/ScheduleRun.h): SCHEDULE.csv, designed without a
+  // question; --csv FILE, the CSV output; --report, every beam's report
+  // into TORVA.PRN; --units, --weight and --fy, the values of the
+  // schedule's columns left out or empty.
+  std::string schedule;
+  std::string csvFile;
+  bool report = false;
+  std::string units;   // "E" or "M" (either case); empty: English
+  std::string weight;  // "Y" or "N" (either case); empty: no own weight
+  float fy = 0;        // 0: none, every row gives its own
 };
 
 }  // namespace torva

@@ -3,7 +3,9 @@
 // With a terminal on stdin and stdout the program runs full screen; with
 // piped input it reads one line per answer and per key and writes the
 // screen as plain text. End of input ends the run at once (status 3); so
-// does screen output that cannot be written to stdout (status 4).
+// does screen output that cannot be written to stdout (status 4). Given a
+// schedule file it designs the file's beams instead, without a question
+// (app/ScheduleRun.h).
 
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ProgramFlow.h"
+#include "app/ScheduleRun.h"
 #include "app/Session.h"
 #include "console/Console.h"
 #include "console/StreamBackEnd.h"
@@ -32,6 +35,18 @@ int main(int argc, char** argv) {
     std::fputs(commandLine.output.c_str(), stdout);
     std::fputs(commandLine.error.c_str(), stderr);
     return commandLine.status;
+  }
+
+  if (!session.options.schedule.empty()) {
+    std::string failure;
+    if (!torva::openBeamTable(session.table, argv[0] ? argv[0] : "", failure) ||
+        !torva::loadBeamIndex(session.table, failure)) {
+      std::fprintf(stderr, "torva: %s\n", failure.c_str());
+      return torva::kScheduleUnreadable;
+    }
+    torva::PrinterFile printer("TORVA.PRN");
+    return torva::runSchedule(session.options, session.table, printer, stdout, stderr,
+                              isatty(STDERR_FILENO) != 0);
   }
 
   std::unique_ptr<torva::ConsoleBackEnd> backEnd;

@@ -43,8 +43,8 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   appendNumberField(out, lead != nullptr ? lead->line : result.fault.line);
   appendNumberField(out, result.rowCount);
   appendField(out, result.loadTypes);
-  // A row read as far as its fault may lack what follows.
-  const bool read = p != nullptr && p->loadType != 0;
+  // Of a faulty row only the mark is sure.
+  const bool read = p != nullptr && !lead->faulty;
   appendField(out, !read ? "" : p->metric == 1 ? "M" : "E");
   appendField(out, !read ? "" : p->includeWeight == 1 ? "Y" : "N");
   if (read && p->Fy > 0.0f) {
@@ -87,6 +87,13 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   appendNumberField(out, result.utilisation);
   appendField(out, governingText(result.governing));
   out += ",\r\n";
+}
+
+std::string scheduleCsv(std::span<const BeamResult> results) {
+  std::string csv(kHeader);
+  csv.reserve(results.size() * 180 + kHeader.size());
+  for (const BeamResult& result : results) appendScheduleCsvRow(csv, result);
+  return csv;
 }
 
 }  // namespace torva

@@ -4,7 +4,7 @@
 //
 // Columns: mark, line (of the beam's first row), rows (its load rows),
 // types ("1+7"), units (E or M), weight (Y or N), Fy and l as the schedule
-// gives them, status ("designed" or "not designed"), then for a designed
+// gives them (empty when the beam's first row is faulty), status ("designed" or "not designed"), then for a designed
 // beam section, Sx and Sx_req (in^3), M, V, fv, Fv, Lc, deflection (in the
 // units of the printed report: kip-in, kips, ksi, ft, in; or kN-m, kN, MPa,
 // m, mm), span_ratio (span / deflection; empty, as the deflection, for a
@@ -13,6 +13,7 @@
 // are written with the shortest digits that read back as the same value.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "schedule/BeamResult.h"
@@ -24,5 +25,8 @@ std::string_view scheduleCsvHeader();
 
 // Appends the record of one beam, with its CRLF.
 void appendScheduleCsvRow(std::string& out, const BeamResult& result);
+
+// The whole CSV output: the header and a record per beam.
+std::string scheduleCsv(std::span<const BeamResult> results);
 
 }  // namespace torva

@@ -295,6 +295,8 @@ bool readScheduleRow(const CsvRecord& record, const ScheduleHeader& header,
   row.faulty = false;
   row.fault = RowFault{};
   Problem& p = row.problem;
+  p.metric = 0;
+  p.includeWeight = 0;
   p.loadType = 0;
   p.Fy = 0;
   for (int q = 0; q < kQuantityCount; ++q) quantityField(p, static_cast<Quantity>(q)) = 0.0f;

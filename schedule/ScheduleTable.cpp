@@ -95,4 +95,27 @@ std::string scheduleSummaryLine(std::size_t designed, std::size_t beams) {
          " designed, " + std::to_string(notDesigned) + " not designed";
 }
 
+std::string scheduleTable(std::span<const BeamResult> results) {
+  std::string table;
+  table.reserve(results.size() * 72 + 80);
+  int units = -1;
+  std::size_t designed = 0;
+  for (const BeamResult& result : results) {
+    const bool known = result.lead != nullptr && !result.lead->faulty;
+    const int metric = known ? result.lead->problem.metric : units < 0 ? 0 : units;
+    if (metric != units) {
+      table += scheduleHeaderLine(metric);
+      table += '\n';
+      units = metric;
+    }
+    table += scheduleLine(result);
+    table += '\n';
+    if (result.designed) ++designed;
+  }
+  table += '\n';
+  table += scheduleSummaryLine(designed, results.size());
+  table += '\n';
+  return table;
+}
+
 }  // namespace torva

@@ -16,6 +16,7 @@
 // the line moves right. A beam not designed shows why, cut to the line.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "schedule/BeamResult.h"
@@ -30,5 +31,11 @@ std::string scheduleLine(const BeamResult& result);
 
 // "3 beams: 2 designed, 1 not designed".
 std::string scheduleSummaryLine(std::size_t designed, std::size_t beams);
+
+// The whole table: a line per beam, each line ended by a line feed, the
+// header before the first beam and wherever the units change from the
+// beam before (a beam whose first row is faulty keeps the units of the
+// beam before), then an empty line and the summary.
+std::string scheduleTable(std::span<const BeamResult> results);
 
 }  // namespace torva

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The command line of the real program: --help and --version answer on
 # stdout and end with status 0 before any screen; an unknown option or an
-# argument is named in one line on stderr with a pointer to --help, status
-# 2; without arguments the program runs its dialogue as ever.
+# argument more than the schedule is named in one line on stderr with a
+# pointer to --help, status 2; a schedule that cannot be read, and an
+# option of the schedule run without a schedule, likewise; without
+# arguments the program runs its dialogue as ever.
 set -euo pipefail
 torva=$1
 . "$(dirname "$0")/lib.sh"
@@ -21,10 +23,20 @@ cases=(
   "--bogus|2||torva: unknown option '--bogus' - see torva --help"
   "-x|2||torva: unknown option '-x' - see torva --help"
   "--versio|2||torva: unknown option '--versio' - see torva --help"
-  "somefile|2||torva: unexpected argument 'somefile' - see torva --help"
-  "-|2||torva: unexpected argument '-' - see torva --help"
-  "-- --help|2||torva: unexpected argument '--help' - see torva --help"
-  "somefile --bogus|2||torva: unexpected argument 'somefile' - see torva --help"
+  "somefile|2||torva: somefile: cannot be read - No such file or directory; give the path of a schedule file"
+  "-|2||torva: -: cannot be read - No such file or directory; give the path of a schedule file"
+  "-- --help|2||torva: --help: cannot be read - No such file or directory; give the path of a schedule file"
+  "somefile --bogus|2||torva: unknown option '--bogus' - see torva --help"
+  "a.csv b.csv|2||torva: unexpected argument 'b.csv' - see torva --help"
+  "--csv out.csv|2||torva: --csv needs a SCHEDULE to design - see torva --help"
+  "--report|2||torva: --report needs a SCHEDULE to design - see torva --help"
+  "--fy 36|2||torva: --fy needs a SCHEDULE to design - see torva --help"
+  "--units M a.csv|2||torva: a.csv: cannot be read - No such file or directory; give the path of a schedule file"
+  "--units SI a.csv|2||torva: --units: 'SI' is neither E nor M - see torva --help"
+  "--weight yes a.csv|2||torva: --weight: 'yes' is neither Y nor N - see torva --help"
+  "--fy 0 a.csv|2||torva: --fy: '0' is not a yield strength greater than zero - see torva --help"
+  "--fy 1e39 a.csv|2||torva: --fy: '1e39' is not a yield strength greater than zero - see torva --help"
+  "a.csv --csv|2||torva: --csv: 1 required FILE missing - see torva --help"
   "--help somefile|0|$usage_first_line|"
 )
 for case in "${cases[@]}"; do
@@ -50,12 +62,15 @@ expect_eq "version: the table of the working directory" \
   "Beam table $scratch/BEAMTAB.DAT - 401 sections" "$(sed -n 2p out.txt)"
 rm BEAMTAB.DAT
 
-# The usage names the usage line and both options with what they do.
+# The usage names the usage line and every option with what it does.
 "$torva" --help > out.txt
-grep -qxF "Usage: torva [OPTIONS]" out.txt || fail "no usage line"
+grep -qxF "Usage: torva [OPTIONS] [SCHEDULE]" out.txt || fail "no usage line"
 grep -qE '^  -h,--help +Show this text and exit$' out.txt || fail "no --help line"
 grep -qE "^  -V,--version +Show the version and the beam table, and exit$" out.txt ||
   fail "no --version line"
+for option in "--csv FILE" "--report" "--units E|M" "--weight Y|N" "--fy FY"; do
+  grep -qE "^  ${option//|/\\|} +[A-Z]" out.txt || fail "no $option line"
+done
 awk 'length > 79 { exit 1 }' out.txt || fail "a usage line is wider than 79 columns"
 
 # Without arguments the dialogue runs as ever: the first question, then

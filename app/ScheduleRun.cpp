@@ -1,0 +1,282 @@
+#include "app/ScheduleRun.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "analysis/LoadType.h"
+#include "app/LoadEntry.h"
+#include "app/ProblemDialogue.h"
+#include "console/NumberText.h"
+#include "report/ResultsTable.h"
+#include "report/ShownRow.h"
+#include "schedule/ScheduleCsv.h"
+#include "schedule/ScheduleTable.h"
+#include "selection/BeamSelection.h"
+
+namespace torva {
+
+namespace {
+
+// Beams between two looks at the clock for the progress line.
+constexpr std::size_t kBeamsPerLook = 64;
+
+void addFault(ScheduleWork& work, std::string_view file, const RowFault& fault) {
+  work.faults.emplace_back(fault.line, rowFaultLine(file, fault));
+}
+
+// "1", "1+7": the load types of the beam's rows, as far as they were read.
+void nameLoadTypes(const ScheduleWork& work, std::span<const std::size_t> members,
+                   std::string& types) {
+  types.clear();
+  for (const std::size_t r : members) {
+    if (!types.empty()) types += '+';
+    const int type = work.rows[r].problem.loadType;
+    types += type == 0 ? std::string("?") : std::to_string(type);
+  }
+}
+
+// The rows of the beam in internal units, as the dialogue converts its
+// answers. False with the row made faulty when a value grows past single
+// precision on the way (1e38 m in inches).
+bool toInternalUnits(ScheduleWork& work, std::span<const std::size_t> members,
+                     std::string_view file, BeamResult& result) {
+  work.problems.resize(members.size());
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    Problem& p = work.problems[i];
+    p = work.rows[members[i]].problem;
+    if (p.metric != 1) continue;
+    convertToInternalUnits(p);
+    const LoadType& type = *findLoadType(p.loadType);
+    for (const AskedQuantity& asked : type.asked) {
+      if (!std::isfinite(quantityValue(p, asked.quantity))) {
+        result.fault = {work.rows[members[i]].line,
+                        "column " + std::string(scheduleColumnName(columnOf(asked.quantity))),
+                        "too large in inches and kips - give a smaller number"};
+        addFault(work, file, result.fault);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The header texts and case lines of the rows for their report: the
+// schedule's file name as the title, each row's case lines as the dialogue
+// builds them from its answers.
+void prepareReport(ScheduleWork& work, std::span<const std::size_t> members,
+                   std::string_view file) {
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    Problem& p = work.problems[i];
+    const Problem& typed = work.rows[members[i]].problem;
+    p.companyLine = "  Company: ";
+    p.engineer.clear();
+    p.titleLine = "  Title  : ";
+    p.titleLine += file;
+    p.date.clear();
+    const CaseLines lines = caseLinesOf(typed.loadType, typed.Fy, typed.metric);
+    p.caseLine1 = lines.line1;
+    p.caseLine2 = lines.line2;
+    p.caseLine3 = lines.line3;
+  }
+}
+
+void designBeam(const ScheduleBeam& beam, std::string_view file, const BeamTable& table,
+                Printer* report, ScheduleWork& work) {
+  const std::span<const std::size_t> members = rowsOf(work.beams, beam);
+  BeamResult& result = work.results.emplace_back();
+  result.lead = &work.rows[members.front()];
+  result.rowCount = members.size();
+  nameLoadTypes(work, members, result.loadTypes);
+  if (beam.faulty) {
+    result.fault = beam.fault;
+    return;
+  }
+  if (!toInternalUnits(work, members, file, result)) return;
+
+  const Problem& lead = work.problems.front();
+  DesignOutcome outcome;
+  bool deflectionKnown = true;
+  if (members.size() == 1) {
+    outcome =
+        designPass(lead, table, kFirstBeamWeight, work.loads, work.selection, work.candidates);
+    deflectionKnown = hasDeflectionFormula(lead.loadType);
+  } else {
+    outcome = designCombined(work.problems, table, work.combined, work.loads, work.selection,
+                             work.candidates);
+  }
+  // As the dialogue: results that overflow on their way out cannot be shown.
+  if (outcome == DesignOutcome::Selected && !resultsCanBeShown(lead, work.candidates)) {
+    outcome = DesignOutcome::NotFinite;
+  }
+  if (outcome == DesignOutcome::LoadTooLarge) {
+    beamNotDesigned(result, "no section of the table is strong enough (Sx req " +
+                                fixedText(work.loads.Sxreq, 2) +
+                                " in3) - check the loads and the span");
+  } else if (outcome != DesignOutcome::Selected) {
+    beamNotDesigned(result, "the loads cannot be analysed - check the load data");
+  } else {
+    chooseFromCandidates(lead, work.candidates, deflectionKnown, result);
+  }
+  if (!result.designed) {
+    addFault(work, file, result.fault);
+    return;
+  }
+  if (report != nullptr) {
+    prepareReport(work, members, file);
+    printBeamReport(*report, work.problems, work.candidates, work.pages);
+  }
+}
+
+void drawProgress(ScheduleProgress* progress, std::size_t done, std::size_t total) {
+  if (progress == nullptr || progress->out == nullptr) return;
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - progress->start).count();
+  const std::string text = progressUpdate(progress->line, done, total, seconds);
+  if (!text.empty()) {
+    std::fputs(text.c_str(), progress->out);
+    std::fflush(progress->out);
+  }
+}
+
+bool readWholeFile(const std::string& path, std::string& text, std::string& reason) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+// Writes `bytes` to the file at `path`, replacing it. False with the reason.
+bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& reason) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const int writeErrno = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) {
+    reason = std::strerror(written ? errno : writeErrno);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool designSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
+                    const BeamTable& table, Printer* report, ScheduleProgress* progress,
+                    ScheduleWork& work, std::string& fault) {
+  work.rows.clear();
+  work.results.clear();
+  work.faults.clear();
+  CsvReader reader = csvReaderOf(text);
+  CsvRecord& record = work.record;
+  if (!readCsvRecord(reader, record) || isBlankRecord(record)) {
+    fault = scheduleFileFault(
+        file,
+        "has no header row - a schedule begins with a row naming its columns, such as "
+        "mark,type,l,w");
+    return false;
+  }
+  ScheduleHeader header;
+  std::string headerFault;
+  if (!readScheduleHeader(record, header, headerFault)) {
+    fault = scheduleFileFault(file, "line " + std::to_string(record.line) + ": " + headerFault);
+    return false;
+  }
+
+  while (readCsvRecord(reader, record)) {
+    if (isBlankRecord(record)) continue;
+    ScheduleRow& row = work.rows.emplace_back();
+    readScheduleRow(record, header, defaults, row);
+  }
+  groupScheduleBeams(work.rows, work.beams);
+  for (const ScheduleRow& row : work.rows) {
+    if (row.faulty) addFault(work, file, row.fault);
+  }
+
+  work.results.reserve(work.beams.beams.size());
+  work.pages = PageState{};
+  const std::size_t total = work.beams.beams.size();
+  for (std::size_t i = 0; i < total; ++i) {
+    if (i % kBeamsPerLook == 0) drawProgress(progress, i, total);
+    designBeam(work.beams.beams[i], file, table, report, work);
+  }
+  drawProgress(progress, total, total);
+  std::stable_sort(work.faults.begin(), work.faults.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  return true;
+}
+
+ScheduleDefaults scheduleDefaultsOf(const RunOptions& options) {
+  ScheduleDefaults defaults;
+  defaults.metric = options.units == "M" || options.units == "m" ? 1 : 0;
+  defaults.includeWeight = options.weight == "Y" || options.weight == "y" ? 1 : 0;
+  defaults.Fy = options.fy;
+  return defaults;
+}
+
+int runSchedule(const RunOptions& options, const BeamTable& table, Printer& printer, std::FILE* out,
+                std::FILE* err, bool errIsTerminal) {
+  const std::string& file = options.schedule;
+  std::string text;
+  std::string reason;
+  if (!readWholeFile(file, text, reason)) {
+    std::fprintf(err, "torva: %s\n",
+                 scheduleFileFault(file, "cannot be read - " + reason +
+                                             "; give the path of a "
+                                             "schedule file")
+                     .c_str());
+    return kScheduleUnreadable;
+  }
+
+  ScheduleWork work;
+  ScheduleProgress progress;
+  progress.out = errIsTerminal ? err : nullptr;
+  progress.line.terminal = errIsTerminal;
+  std::string fault;
+  if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
+                      options.report ? &printer : nullptr, &progress, work, fault)) {
+    std::fprintf(err, "torva: %s\n", fault.c_str());
+    return kScheduleUnreadable;
+  }
+  const std::string clear = progressClear(progress.line);
+  std::fputs(clear.c_str(), err);
+  for (const auto& line : work.faults) std::fprintf(err, "%s\n", line.second.c_str());
+
+  int status = work.faults.empty() ? kScheduleDesigned : kScheduleNotDesigned;
+  if (!options.csvFile.empty() &&
+      !writeWholeFile(options.csvFile, scheduleCsv(work.results), reason)) {
+    std::fprintf(err, "torva: %s\n",
+                 scheduleFileFault(options.csvFile,
+                                   "cannot be written - " + reason + "; the CSV output is lost")
+                     .c_str());
+    status = kScheduleUnreadable;
+  }
+  if (options.report && !printer.flush(reason)) {
+    std::fprintf(err, "torva: TORVA.PRN cannot be written - %s; no report printed\n",
+                 reason.c_str());
+    status = kScheduleUnreadable;
+  }
+  const std::string tableText = scheduleTable(work.results);
+  if (std::fwrite(tableText.data(), 1, tableText.size(), out) != tableText.size() ||
+      std::fflush(out) != 0) {
+    std::fprintf(err, "torva: cannot write the schedule to stdout - %s\n", std::strerror(errno));
+    return kScheduleOutputLost;
+  }
+  return status;
+}
+
+}  // namespace torva

@@ -1,0 +1,87 @@
+// The schedule run, `torva [options] SCHEDULE.csv`: every beam of the file
+// designed without a question and without the full-screen terminal.
+//
+// A beam of one row goes the dialogue's way: the same problem, converted
+// from SI as the dialogue converts its answers, designed by the same
+// classic design pass, so that it gives the dialogue's section and
+// numbers. A beam of several rows is designed on the exact beam from the
+// superposed loads (schedule/CombinedDesign.h).
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "analysis/DesignLoads.h"
+#include "app/RunOptions.h"
+#include "console/Printer.h"
+#include "report/PrintedReport.h"
+#include "schedule/BeamResult.h"
+#include "schedule/CombinedDesign.h"
+#include "schedule/CsvReader.h"
+#include "schedule/ProgressLine.h"
+#include "schedule/ScheduleBeams.h"
+#include "schedule/ScheduleFile.h"
+#include "selection/CandidateList.h"
+#include "table/BeamTable.h"
+
+namespace torva {
+
+// Exit statuses of a schedule run.
+inline constexpr int kScheduleDesigned = 0;     // every beam designed
+inline constexpr int kScheduleNotDesigned = 1;  // some beams not
+inline constexpr int kScheduleUnreadable = 2;   // the schedule, the table or an output file failed
+inline constexpr int kScheduleOutputLost = 4;   // the table could not be written to stdout
+
+// The progress line of a run and where it goes; `out` null for none.
+struct ScheduleProgress {
+  std::FILE* out = nullptr;
+  ProgressLine line;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+// What a run works in, kept from beam to beam (and run to run) so that
+// little is allocated per beam.
+struct ScheduleWork {
+  CsvRecord record;
+  std::vector<ScheduleRow> rows;
+  ScheduleBeams beams;
+  std::vector<BeamResult> results;
+  // The faults to write on stderr, each with its line in the file.
+  std::vector<std::pair<int, std::string>> faults;
+  // The rows of the beam in hand, in internal units.
+  std::vector<Problem> problems;
+  CombinedBeam combined;
+  DesignLoads loads;
+  SelectionState selection;
+  CandidateList candidates;
+  PageState pages;
+};
+
+// Reads the schedule `text` of the file named `file` and designs every
+// beam with `table`, filling work.results (one per beam, in the order of
+// their first rows) and work.faults (one per faulty row and per beam that
+// could not be designed, in the order of the file). With `report`, prints
+// the report of every designed beam on it, each on a new page, without
+// flushing. With `progress`, draws the progress line. Returns false with
+// `fault` ("FILE: ...") when the text is no schedule: empty, or a header
+// that cannot serve.
+bool designSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
+                    const BeamTable& table, Printer* report, ScheduleProgress* progress,
+                    ScheduleWork& work, std::string& fault);
+
+// The values the command line gives for columns left out or empty.
+ScheduleDefaults scheduleDefaultsOf(const RunOptions& options);
+
+// The whole run with the beam table loaded: reads options.schedule,
+// designs it, writes the fault lines to `err`, the table to `out`, the CSV
+// file of --csv and, with --report, the reports to `printer` (flushed
+// once, at the end). The progress line goes to `err` when `errIsTerminal`.
+// Returns the exit status.
+int runSchedule(const RunOptions& options, const BeamTable& table, Printer& printer, std::FILE* out,
+                std::FILE* err, bool errIsTerminal);
+
+}  // namespace torva
