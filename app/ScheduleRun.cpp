@@ -4,8 +4,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "analysis/LoadType.h"
 #include "app/LoadEntry.h"
@@ -143,14 +141,20 @@ void drawProgress(ScheduleProgress* progress, std::size_t done, std::size_t tota
 }
 
 bool readWholeFile(const std::string& path, std::string& text, std::string& reason) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
     reason = std::strerror(errno);
     return false;
   }
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    reason = std::strerror(errno);
+  text.clear();
+  char buffer[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  const int readErrno = errno;
+  std::fclose(file);
+  if (failed) {
+    reason = std::strerror(readErrno);
     return false;
   }
   return true;
@@ -183,7 +187,10 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   work.faults.clear();
   CsvReader reader = csvReaderOf(text);
   CsvRecord& record = work.record;
-  if (!readCsvRecord(reader, record) || isBlankRecord(record)) {
+  // Blank rows before the header are passed over, as after it.
+  bool read = readCsvRecord(reader, record);
+  while (read && isBlankRecord(record)) read = readCsvRecord(reader, record);
+  if (!read) {
     fault = scheduleFileFault(
         file,
         "has no header row - a schedule begins with a row naming its columns, such as "

@@ -139,8 +139,7 @@ bool readRecordShape(const RowReader& r) {
 }
 
 bool readMark(const RowReader& r) {
-  const std::string_view mark = r.field(ScheduleColumn::mark);
-  r.row.problem.designation.assign(mark);
+  const std::string_view mark = r.row.problem.designation;
   if (mark.empty())
     return r.fail(ScheduleColumn::mark, "is empty - give each row the mark of its beam");
   if (hasControlCharacter(mark)) {
@@ -302,6 +301,8 @@ bool readScheduleRow(const CsvRecord& record, const ScheduleHeader& header,
   for (int q = 0; q < kQuantityCount; ++q) quantityField(p, static_cast<Quantity>(q)) = 0.0f;
 
   const RowReader r{record, header, row};
+  // The mark first, so that a row faulty in any way still names its beam.
+  p.designation.assign(r.field(ScheduleColumn::mark));
   if (!readRecordShape(r) || !readMark(r) || !readType(r)) return false;
   if (!readLetter(r, ScheduleColumn::units, 'M', 'E', defaults.metric, p.metric, "E nor M",
                   "write E for English or M for SI units") ||

@@ -16,6 +16,10 @@ constexpr int kMarkWidth = 7;
 constexpr int kDeflectionWidth = 8;
 // M, V, Sx req and the utilisation.
 constexpr std::string_view kValues = "#####.## ####.## ####.## ##.## ";
+// The deflection is held in single precision: a span ratio within its
+// rounding below a whole number shows that number (240 in over 0.47058824
+// in, 8/17 in rounded up, is 510, not 509).
+constexpr double kSingleRounding = 1e-6;
 
 // `text` (any bytes, read as UTF-8) in exactly `width` characters: cut to
 // width - 1 and "~" when longer (`mark`), or just cut; blanks after it.
@@ -82,8 +86,9 @@ std::string scheduleLine(const BeamResult& result) {
   line += ' ';
   const std::array<float, 4> values = {shown.M, shown.V, row.Sxreq, result.utilisation};
   line += formatFields(kValues, values);
-  line += padded(result.deflectionKnown ? deflectionRatioText(result.spanRatio) : "-",
-                 kDeflectionWidth);
+  line += padded(
+      result.deflectionKnown ? deflectionRatioText(result.spanRatio * (1 + kSingleRounding)) : "-",
+      kDeflectionWidth);
   line += ' ';
   line += governingText(result.governing);
   return line;

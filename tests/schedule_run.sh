@@ -1,0 +1,269 @@
+#!/usr/bin/env bash
+# Schedules through the real program: the README's example schedule; a beam
+# of one row against the dialogue with the same answers (the same report,
+# byte for byte); a beam of two rows against a hand superposition; a file
+# as a spreadsheet writes it; every kind of bad row with its message, its
+# line in the table and the exit status; files that cannot serve; --csv
+# and --report; no progress line when stderr is no terminal.
+set -euo pipefail
+torva=$1
+. "$(dirname "$0")/lib.sh"
+examples=$(cd "$(dirname "$0")/../docs" && pwd)
+cd "$scratch"
+
+# run NAME ARGS...: the program in NAME/ (made fresh), stdout in out.txt,
+# stderr in err.txt, the status in $status.
+run() {
+  local dir=$1
+  shift
+  rm -rf "$dir"
+  mkdir "$dir"
+  status=0
+  (cd "$dir" && timeout 20 "$torva" "$@" > out.txt 2> err.txt) || status=$?
+}
+
+# line_of DIR MARK: the table line of the beam MARK.
+line_of() {
+  grep -E "^$2 " "$1/out.txt" || true
+}
+
+# --- The README's example schedule -----------------------------------------
+# The worked example of the README (W 16 x 26), the textbook beam of 35 ft
+# under 0.45 + 0.75 kip/ft at Fy 50 (W 18 x 40 without criteria), a beam of
+# two rows and an SI beam.
+cp "$examples/schedule-example.csv" .
+run example ../schedule-example.csv --csv ../example.csv
+expect_eq "example: status" 0 "$status"
+expect_eq "example: stderr" "" "$(cat example/err.txt)"
+holds example/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+B-1     *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending
+T-1     *W 18 x 40      2205.00   21.00   66.82  0.98 L/190    bending
+B-2     *W 18 x 35      1320.00   17.00   55.56  0.96 L/510    bending
+MARK     BEAM            M kN-m    V kN  Sx req  UTIL DEFL.    GOVERNS
+R-1     *W 16 x 31       114.55   76.36   42.36  0.90 L/451    bending
+
+4 beams: 4 designed, 0 not designed
+" "the example's table"
+expect_eq "example: CSV records" 5 "$(grep -c $'\r$' example.csv)"
+expect_eq "example: CSV header" \
+  "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,span_ratio,Fy_req,compact,utilisation,governs,reason" \
+  "$(head -n 1 example.csv | tr -d '\r')"
+expect_eq "example: the beam of two rows in the CSV" \
+  "B-2,4,2,1+7,E,N,36,240,designed,W 18 x 35,57.6,55.555557,1320,17,3.2015064,14.400001,6.3333335,0.47058824,509.9999887638844,34.722225,Y,0.9645062,bending," \
+  "$(grep '^B-2,' example.csv | tr -d '\r')"
+[ ! -e example/TORVA.PRN ] || fail "example: TORVA.PRN without --report"
+
+# --- A beam of two rows against a hand superposition ------------------------
+# 0.1 kip/in and 10 kips at the centre of 240 in, Fy 36: M = 720 + 600 =
+# 1320 kip-in, V = 12 + 5 = 17 kips, Sx req = 1320 / 23.76 = 55.56 in^3,
+# W 18 x 35 (Sx 57.6, Ix 510): deflection 5 w l^4/(384 E I) + P l^3/(48 E I)
+# = 0.282353 + 0.188235 = 0.470588 in, span/deflection 510. The rows may
+# stand apart in the file and in either order.
+printf '%s\r\n' "mark,type,l,w,P,Fy" "B,7,240,,10,36" "X,1,240,0.1,,36" "B,1,240,0.1,,36" > two.csv
+run two ../two.csv
+expect_eq "two rows: status" 0 "$status"
+expect_eq "two rows: line" "B       *W 18 x 35      1320.00   17.00   55.56  0.96 L/510    bending" \
+  "$(line_of two B)"
+
+# --- A row and the dialogue with the same answers ---------------------------
+# Each case is one beam: mark, units, weight, load type, Fy and the
+# quantities in the order the dialogue asks them. The dialogue is answered
+# with an empty company, engineer and date and the schedule's file name as
+# the title, then P and Y; the schedule is run with --report. TORVA.PRN
+# must come out the same, byte for byte.
+columns=(mark type units weight Fy l w w1 w2 W P P1 P2 M M1 M2 a b c)
+# mark|units|weight|type|Fy|name=value ...
+same=(
+  "B-1|E|N|1|36|l=240 w=0.1"
+  "B-2|E|Y|8|50|l=300 P=12 a=100 b=200"
+  "B-3|M|Y|14|250|l=6 P=40 a=2 b=4"
+  "B-4|E|Y|20|36|l=120 w=0.05 M=-30"
+  "B-5|M|N|26|345|l=4 P=20 a=1.5"
+  "B-6|E|Y|29|36|l=240 w=0.08"
+  "B-7|E|N|33|36|l=240 P=10 M1=100 M2=50"
+  "B-8|E|Y|6|36|l=240 w1=0.1 w2=0.05 a=60 b=120 c=60"
+  "B-9|M|Y|4|250|l=7.5 w=20 a=1.5 b=4 c=2"
+  "Träger Ü1|E|Y|22|36|l=96 P=5"
+  "B-11|E|Y|11|36|l=300 P1=10 P2=6 a=60 b=90"
+)
+n=0
+for case in "${same[@]}"; do
+  IFS='|' read -r mark units weight type fy quantities <<< "$case"
+  n=$((n + 1))
+  declare -A value=([mark]="$mark" [type]="$type" [units]="$units" [weight]="$weight" [Fy]="$fy")
+  answers=("" "" "row$n.csv" "" "$units" "$weight" "$mark" "$type" "$fy")
+  for pair in $quantities; do
+    value[${pair%%=*}]=${pair#*=}
+    answers+=("${pair#*=}")
+  done
+  answers+=(P Y Q)
+  header=$(IFS=,; echo "${columns[*]}")
+  row=""
+  for column in "${columns[@]}"; do row+="${value[$column]:-},"; done
+  printf '%s\n%s\n' "$header" "${row%,}" > "row$n.csv"
+  unset value
+
+  rm -rf "dialogue$n" "schedule$n" && mkdir "dialogue$n" "schedule$n"
+  printf '%s\n' "${answers[@]}" | (cd "dialogue$n" && timeout 10 "$torva" > screen.txt 2> err.txt) ||
+    fail "$mark: the dialogue failed: $(cat "dialogue$n/err.txt")"
+  mv "row$n.csv" "schedule$n/"
+  status=0
+  (cd "schedule$n" && timeout 10 "$torva" --report "row$n.csv" > out.txt 2> err.txt) || status=$?
+  expect_eq "$mark: status" 0 "$status"
+  [ -s "dialogue$n/TORVA.PRN" ] || fail "$mark: the dialogue printed nothing"
+  cmp "dialogue$n/TORVA.PRN" "schedule$n/TORVA.PRN" ||
+    fail "$mark: the schedule's report differs from the dialogue's: $(diff "dialogue$n/TORVA.PRN" "schedule$n/TORVA.PRN" | head -5)"
+done
+
+# --- A file as a spreadsheet saves it -----------------------------------------
+# A byte-order mark, CRLF, quoted fields, a doubled quote in a mark, a comma
+# in a note, columns in another order and case, empty rows of commas, and
+# the defaults of the command line for units, weight and Fy.
+{
+  printf '\xEF\xBB\xBF'
+  printf '%s\r\n' '"Note","L","W","w","Type","MARK","FY"' '"roof, east",240,,0.1,1,"B ""1""",' \
+    ',,,,,,' '"",420,,"0.1",1,T-1,50'
+} > sheet.csv
+run sheet --fy 36 --weight n --units e ../sheet.csv
+expect_eq "spreadsheet: status" 0 "$status"
+expect_eq "spreadsheet: B \"1\"" 'B "1"   *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending' \
+  "$(grep -F 'B "1"' sheet/out.txt)"
+expect_eq "spreadsheet: T-1" "T-1     *W 18 x 40      2205.00   21.00   66.82  0.98 L/190    bending" \
+  "$(line_of sheet T-1)"
+
+# --- Bad rows ------------------------------------------------------------------
+# Each case: the rows under the header and the stderr line of the fault
+# (the file named as on the command line, ../bad.csv). The table line of
+# its beam says the same after the mark and "not designed - ", cut to 79
+# columns. Every other beam of the file is designed.
+bad_header="mark,type,units,weight,Fy,l,w,P,a,b,M,M1,M2"
+# (Too strong for any section: 10 x 2400^2 / 8 / (0.66 x 36) = 303030.30 in^3.)
+# rows (\n between) | stderr
+bad=(
+  "X,1,E,N,36,240,abc|bad.csv:3: column w: \"abc\" is not a number - give w in kips/in"
+  "X,1,E,N,36,240,|bad.csv:3: column w: is empty - load type 1 asks l and w"
+  "X,1,E,N,36,,0.1|bad.csv:3: column l: is empty - load type 1 asks l and w"
+  "X,40,E,N,36,240,0.1|bad.csv:3: column type: load type 40 is not one of 1 to 33 - give the number of its beam diagram"
+  "X,1,SI,N,36,240,0.1|bad.csv:3: column units: \"SI\" is neither E nor M - write E for English or M for SI units"
+  "X,1,E,yes,36,240,0.1|bad.csv:3: column weight: \"yes\" is neither Y nor N - write Y to include the beam's own weight or N to leave it out"
+  "X,1,E,N,,240,0.1|bad.csv:3: column Fy: is empty - give the yield strength in ksi, or --fy for every row"
+  "X,1,E,N,0,240,0.1|bad.csv:3: column Fy: the yield strength must be greater than zero (Fy = 0)"
+  "X,1,M,N,250,6,-25|bad.csv:3: column w: the load w is entered as its magnitude, greater than zero (w = -25)"
+  "X,8,E,N,36,240,,10,80,170|bad.csv:3: column a: a + b must equal the span l = 240 (a + b = 250)"
+  "X,1,E,N,36,240,0.1,10|bad.csv:3: column P: load type 1 takes no P - it asks l and w; leave this cell empty"
+  ",1,E,N,36,240,0.1|bad.csv:3: column mark: is empty - give each row the mark of its beam"
+  "X,1,E,N,36,240,\"0.1\"x|bad.csv:3: column w: text follows the closing quote of a quoted field - put the whole field in quotes"
+  "X,1,E,N,36,240,0.1,,,,,,,5|bad.csv:3: field 14: has no column in the header - name its column there or leave it empty"
+  "X,1,E,N,36,240,0.1\nX,7,E,N,36,250,,10|bad.csv:4: column l: beam X has the span 240 on line 3 - the rows of a beam share their span (this row: 250)"
+  "X,1,E,N,36,240,0.1\nX,19,E,N,36,240,0.1|bad.csv:4: column type: load type 19 (a cantilever) cannot join load type 1 (a simple span) of beam X on line 3 - the rows of a beam share its supports"
+  "X,1,E,N,36,240,0.1\nX,7,E,N,50,240,,10|bad.csv:4: column Fy: beam X has Fy 36 on line 3 - the rows of a beam share one yield strength (this row: 50)"
+  "X,1,E,N,36,2400,10|bad.csv:3: beam X: no section of the table is strong enough (Sx req 303030.30 in3) - check the loads and the span"
+  "X,1,M,N,250,1e38,1|bad.csv:3: column l: too large in inches and kips - give a smaller number"
+  "X,4,E,N,36,240,0.1,,60,120,,,|bad.csv:3: column c: is empty - load type 4 asks l, w, a, b and c"
+)
+for case in "${bad[@]}"; do
+  IFS='|' read -r rows want_err <<< "$case"
+  mark=X
+  [ "${rows:0:1}" = "," ] && mark=""
+  line=${want_err#bad.csv:}
+  want_line=$(printf '%-7s not designed - line %s, %s' "$mark" "${line%%:*}" "${line#*: }" | cut -c1-79 | sed 's/ *$//')
+  printf '%s\nOK,1,E,N,36,240,0.1\n%b\nOK2,7,E,N,36,240,,10\n' "$bad_header" "$rows" > bad.csv
+  run bad ../bad.csv
+  expect_eq "bad row [$rows]: status" 1 "$status"
+  expect_eq "bad row [$rows]: stderr" "../$want_err" "$(cat bad/err.txt)"
+  expect_eq "bad row [$rows]: its line" "$want_line" "$(grep -F 'not designed -' bad/out.txt)"
+  expect_eq "bad row [$rows]: OK designed" "OK      *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending" \
+    "$(line_of bad OK)"
+  grep -qE '^OK2 +\*' bad/out.txt || fail "bad row [$rows]: OK2 not designed"
+  awk 'length > 79 { exit 1 }' bad/out.txt || fail "bad row [$rows]: a line wider than 79 columns"
+done
+
+# A schedule of bad rows only still runs to the end, every row named.
+printf '%s\n' "$bad_header" "A,1,E,N,36,240,x" ",7" "C,99" "D,1,E,N,36,240,0.1,5" > allbad.csv
+run allbad ../allbad.csv
+expect_eq "all bad: status" 1 "$status"
+expect_eq "all bad: stderr lines" 4 "$(wc -l < allbad/err.txt)"
+expect_eq "all bad: summary" "4 beams: 0 designed, 4 not designed" "$(tail -n 1 allbad/out.txt)"
+expect_eq "all bad: lines" 4 "$(grep -c 'not designed - line' allbad/out.txt)"
+
+# --- Files that cannot serve: status 2, one line, nothing designed ------------
+mkdir adir
+printf '' > empty.csv
+printf 'mark,type,span\nB,1,240\n' > header.csv
+printf '\n,,\n\n' > blank.csv
+# file | stderr
+unusable=(
+  "none.csv|torva: none.csv: cannot be read - No such file or directory; give the path of a schedule file"
+  "adir|torva: adir: cannot be read - Is a directory; give the path of a schedule file"
+  "empty.csv|torva: empty.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
+  "blank.csv|torva: blank.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
+  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy and note"
+)
+for case in "${unusable[@]}"; do
+  IFS='|' read -r file want_err <<< "$case"
+  status=0
+  timeout 10 "$torva" --csv out.csv "$file" > out.txt 2> err.txt || status=$?
+  expect_eq "$file: status" 2 "$status"
+  expect_eq "$file: stderr" "$want_err" "$(cat err.txt)"
+  expect_eq "$file: stdout" "" "$(cat out.txt)"
+  [ ! -e out.csv ] || fail "$file: a CSV output was written"
+done
+# A header and no rows: no beam, nothing wrong.
+printf 'mark,type,l\n' > norows.csv
+run norows ../norows.csv
+expect_eq "no rows: status" 0 "$status"
+expect_eq "no rows: table" "0 beams: 0 designed, 0 not designed" "$(cat norows/out.txt | tr -d '\n')"
+
+# A beam table that cannot serve (an empty one in the working directory,
+# which is looked at first): status 2 and the table's own message.
+rm -rf notable && mkdir notable
+: > notable/BEAMTAB.DAT
+status=0
+(cd notable && timeout 10 "$torva" ../two.csv > out.txt 2> err.txt) || status=$?
+expect_eq "no table: status" 2 "$status"
+grep -qE "^torva: .*BEAMTAB.DAT: " notable/err.txt || fail "no table: $(cat notable/err.txt)"
+expect_eq "no table: stdout" "" "$(cat notable/out.txt)"
+
+# --- Outputs that cannot be written ----------------------------------------
+run csvdir --csv . ../two.csv
+expect_eq "CSV into a directory: status" 2 "$status"
+expect_eq "CSV into a directory: stderr" \
+  "torva: .: cannot be written - Is a directory; the CSV output is lost" "$(cat csvdir/err.txt)"
+grep -qF "B       *W 18 x 35" csvdir/out.txt || fail "CSV into a directory: no table"
+rm -rf prndir && mkdir -p prndir/TORVA.PRN
+status=0
+(cd prndir && timeout 10 "$torva" --report ../two.csv > out.txt 2> err.txt) || status=$?
+expect_eq "TORVA.PRN a directory: status" 2 "$status"
+expect_eq "TORVA.PRN a directory: stderr" \
+  "torva: TORVA.PRN cannot be written - Is a directory; no report printed" "$(cat prndir/err.txt)"
+status=0
+timeout 10 "$torva" two.csv > /dev/full 2> err.txt || status=$?
+expect_eq "stdout full: status" 4 "$status"
+expect_eq "stdout full: stderr" "torva: cannot write the schedule to stdout - No space left on device" \
+  "$(cat err.txt)"
+
+# --- --report: every designed beam on a page of its own ---------------------
+run report --report ../schedule-example.csv
+expect_eq "report: status" 0 "$status"
+expect_eq "report: pages" 4 "$(grep -c 'Page [0-9]' report/TORVA.PRN)"
+expect_eq "report: form feeds" 3 "$(tr -cd '\f' < report/TORVA.PRN | wc -c)"
+grep -qF "Loads superposed: M, V and dx are the extremes of their sum" report/TORVA.PRN ||
+  fail "report: the beam of two rows has no remark"
+# Run again into the same file: the first page begins with a form feed.
+(cd report && timeout 10 "$torva" --report ../schedule-example.csv > /dev/null)
+expect_eq "report twice: form feeds" 7 "$(tr -cd '\f' < report/TORVA.PRN | wc -c)"
+
+# --- No progress line when stderr is no terminal ---------------------------
+{
+  echo "mark,type,l,w,P,a,b,Fy,weight"
+  for i in $(seq 1 3000); do
+    echo "U$i,1,$((120 + i % 300)),0.0$((i % 9 + 1)),,,,36,Y"
+    echo "U$i,8,$((120 + i % 300)),,$((i % 20 + 1)),60,$((60 + i % 300)),36,Y"
+  done
+} > many.csv
+run many ../many.csv
+expect_eq "many: status" 0 "$status"
+expect_eq "many: stderr" "" "$(cat many/err.txt)"
+expect_eq "many: summary" "3000 beams: 3000 designed, 0 not designed" "$(tail -n 1 many/out.txt)"
+
+echo "schedule runs: all passed"
