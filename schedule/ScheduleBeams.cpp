@@ -1,10 +1,11 @@
 #include "schedule/ScheduleBeams.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <numeric>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace torva {
 
@@ -124,35 +125,30 @@ void groupScheduleBeams(std::span<ScheduleRow> rows, ScheduleBeams& beams) {
   beams.beams.clear();
   beams.rows.clear();
 
-  // The beam of each row, beams numbered in the order of their first rows.
-  std::vector<std::size_t> beamOfRow(rows.size());
-  std::unordered_map<std::string_view, std::size_t> byMark;
-  byMark.reserve(rows.size());
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::string& mark = rows[r].problem.designation;
-    if (mark.empty()) {
-      beamOfRow[r] = beams.beams.size();
-      beams.beams.emplace_back();
-    } else {
-      const auto [at, added] = byMark.try_emplace(mark, beams.beams.size());
-      if (added) beams.beams.emplace_back();
-      beamOfRow[r] = at->second;
+  // The rows in order of mark, each mark's in file order: every run of one
+  // mark is a beam, but for rows without a mark, which stand alone.
+  std::vector<std::size_t>& order = beams.rows;
+  order.resize(rows.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&rows](std::size_t x, std::size_t y) {
+    return rows[x].problem.designation < rows[y].problem.designation;
+  });
+  for (std::size_t at = 0; at < order.size();) {
+    const std::string& mark = rows[order[at]].problem.designation;
+    std::size_t end = at + 1;
+    if (!mark.empty()) {
+      while (end < order.size() && rows[order[end]].problem.designation == mark) ++end;
     }
-    ++beams.beams[beamOfRow[r]].count;
+    ScheduleBeam& beam = beams.beams.emplace_back();
+    beam.first = at;
+    beam.count = end - at;
+    at = end;
   }
-
-  // The rows beam by beam, each beam's in file order.
-  std::size_t next = 0;
-  for (ScheduleBeam& beam : beams.beams) {
-    beam.first = next;
-    next += beam.count;
-    beam.count = 0;
-  }
-  beams.rows.resize(rows.size());
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    ScheduleBeam& beam = beams.beams[beamOfRow[r]];
-    beams.rows[beam.first + beam.count++] = r;
-  }
+  // The beams in the order of their first rows.
+  std::sort(beams.beams.begin(), beams.beams.end(),
+            [&order](const ScheduleBeam& x, const ScheduleBeam& y) {
+              return order[x.first] < order[y.first];
+            });
 
   for (ScheduleBeam& beam : beams.beams) {
     const std::span<const std::size_t> members = rowsOf(beams, beam);

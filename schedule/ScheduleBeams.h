@@ -23,7 +23,8 @@ struct ScheduleBeam {
 };
 
 struct ScheduleBeams {
-  std::vector<std::size_t> rows;    // indices into the schedule's rows, beam by beam, in file order
+  std::vector<std::size_t>
+      rows;  // indices into the schedule's rows, each beam's together in file order
   std::vector<ScheduleBeam> beams;  // in the order of their first rows
 };
 

@@ -14,18 +14,15 @@ namespace {
 constexpr int kLineWidth = 79;
 constexpr int kMarkWidth = 7;
 constexpr int kDeflectionWidth = 8;
-// M, V, Sx req and the utilisation.
-constexpr std::string_view kValues = "#####.## ####.## ####.## ##.## ";
 // The deflection is held in single precision: a span ratio within its
 // rounding below a whole number shows that number (240 in over 0.47058824
 // in, 8/17 in rounded up, is 510, not 509).
 constexpr double kSingleRounding = 1e-6;
 
-// `text` (any bytes, read as UTF-8) in exactly `width` characters: cut to
-// width - 1 and "~" when longer (`mark`), or just cut; blanks after it.
-std::string fitted(std::string_view text, int width, bool mark) {
+// Appends `text` (any bytes, read as UTF-8) in exactly `width` characters:
+// cut to width - 1 and "~" when longer (`mark`), or just cut; blanks after it.
+void appendFitted(std::string& out, std::string_view text, int width, bool mark) {
   const std::string valid = validUtf8(text);
-  std::string out;
   int count = 0;
   const int total = characterCount(valid);
   const int room = mark && total > width ? width - 1 : width;
@@ -39,7 +36,6 @@ std::string fitted(std::string_view text, int width, bool mark) {
     ++count;
   }
   out.append(static_cast<std::size_t>(width - count), ' ');
-  return out;
 }
 
 std::string padded(std::string_view text, int width) {
@@ -69,28 +65,42 @@ std::string scheduleHeaderLine(int metric) {
   return line;
 }
 
-std::string scheduleLine(const BeamResult& result) {
+void appendScheduleLine(std::string& out, const BeamResult& result) {
   const std::string_view mark =
       result.lead != nullptr ? std::string_view(result.lead->problem.designation) : "";
-  std::string line = fitted(mark, kMarkWidth, true) + " ";
+  appendFitted(out, mark, kMarkWidth, true);
+  out += ' ';
   if (!result.designed) {
-    line += "not designed - " + rowFaultText(result.fault);
-    std::string cut = fitted(line, kLineWidth, false);
-    cut.erase(cut.find_last_not_of(' ') + 1);
-    return cut;
+    const std::string why = "not designed - " + rowFaultText(result.fault);
+    appendFitted(out, why, kLineWidth - kMarkWidth - 1, false);
+    out.erase(out.find_last_not_of(' ') + 1);
+    return;
   }
   const CandidateRow& row = result.chosen;
   const ShownRow shown = shownRow(row, result.lead != nullptr && result.lead->problem.metric == 1);
-  line += row.flag;
-  line.append(row.section.data(), row.section.size());
-  line += ' ';
-  const std::array<float, 4> values = {shown.M, shown.V, row.Sxreq, result.utilisation};
-  line += formatFields(kValues, values);
-  line += padded(
-      result.deflectionKnown ? deflectionRatioText(result.spanRatio * (1 + kSingleRounding)) : "-",
-      kDeflectionWidth);
-  line += ' ';
-  line += governingText(result.governing);
+  out += row.flag;
+  out.append(row.section.data(), row.section.size());
+  out += ' ';
+  // Field by field, each text short enough to need no storage of its own.
+  out += formatFields("#####.## ", std::array<float, 1>{shown.M});
+  out += formatFields("####.## ", std::array<float, 1>{shown.V});
+  out += formatFields("####.## ", std::array<float, 1>{row.Sxreq});
+  out += formatFields("##.## ", std::array<float, 1>{result.utilisation});
+  const std::size_t deflectionAt = out.size();
+  if (result.deflectionKnown) {
+    out += deflectionRatioText(result.spanRatio * (1 + kSingleRounding));
+  } else {
+    out += '-';
+  }
+  const std::size_t shownWidth = out.size() - deflectionAt;
+  if (shownWidth < kDeflectionWidth) out.append(kDeflectionWidth - shownWidth, ' ');
+  out += ' ';
+  out += governingText(result.governing);
+}
+
+std::string scheduleLine(const BeamResult& result) {
+  std::string line;
+  appendScheduleLine(line, result);
   return line;
 }
 
@@ -113,7 +123,7 @@ std::string scheduleTable(std::span<const BeamResult> results) {
       table += '\n';
       units = metric;
     }
-    table += scheduleLine(result);
+    appendScheduleLine(table, result);
     table += '\n';
     if (result.designed) ++designed;
   }

@@ -27,8 +27,9 @@ namespace torva {
 // The header line for English (metric 0) or SI units.
 std::string scheduleHeaderLine(int metric);
 
-// The line of one beam.
+// The line of one beam, without its line end.
 std::string scheduleLine(const BeamResult& result);
+void appendScheduleLine(std::string& out, const BeamResult& result);
 
 // "3 beams: 2 designed, 1 not designed".
 std::string scheduleSummaryLine(std::size_t designed, std::size_t beams);
