@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/Problem.h"
 #include "console/Console.h"
@@ -27,6 +28,14 @@ inline constexpr std::string_view kNewPageQuestion = "Start a new page ? (Y/N) "
 inline constexpr std::string_view kPrinterFault = "PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - ";
 inline constexpr std::string_view kReportNotPrinted = ", NOT PRINTED";
 
+// Lines a report adds to the classic page: `headerLines` under the page
+// number of a page header, `bodyLines` after the list of loads, before the
+// closing dash line. None in a classic report.
+struct ReportExtras {
+  std::vector<std::string> headerLines;
+  std::vector<std::string> bodyLines;
+};
+
 // The printer fault line for `reason`. It keeps within 79 columns: a reason
 // too long for the rest of the line is cut at its last blank that fits (or
 // at the edge when none does).
@@ -42,8 +51,10 @@ std::string printerFaultLine(std::string_view reason);
 // the printer reports a fault, the report is not printed: `pages` stays as
 // it was and printerFaultLine is shown on the screen line below the
 // question. Leaves the screen cursor at the start of the line after the
-// last one it wrote. Throws InputEnded at end of input.
+// last one it wrote. Throws InputEnded at end of input. `extras` go into
+// the report as ReportExtras says.
 void printReport(Console& console, Printer& printer, const Problem& problem,
-                 const CandidateList& candidates, std::int16_t promptRow, PageState& pages);
+                 const CandidateList& candidates, std::int16_t promptRow, PageState& pages,
+                 const ReportExtras& extras = {});
 
 }  // namespace torva
