@@ -5,11 +5,14 @@
 // without the option) and one line in parseCommandLine that binds it.
 #pragma once
 
+#include "selection/DesignCriteria.h"
+
 namespace torva {
 
 struct RunOptions {
-  // No option yet changes the run: without options the program runs
-  // exactly as the classic one.
+  // --live-limit, --total-limit, --live-share, --unbraced, --cb, --shapes,
+  // --max-depth, --min-depth, --rejected. None given: the classic design.
+  DesignCriteria criteria;
 };
 
 }  // namespace torva

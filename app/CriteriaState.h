@@ -1,0 +1,17 @@
+// What the flow keeps of a problem designed under criteria: the passing
+// sections and the page of them on the screen.
+#pragma once
+
+#include <cstddef>
+
+#include "selection/CriteriaSelection.h"
+
+namespace torva {
+
+struct CriteriaState {
+  CriteriaRows rows;
+  std::size_t shownFrom = 0;  // the first passing section on the screen
+  std::size_t shownCount = 0;
+};
+
+}  // namespace torva
