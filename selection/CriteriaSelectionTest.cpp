@@ -68,7 +68,7 @@ TEST_F(ShippedTable, TheTextbookBeam) {
   EXPECT_EQ(failing, CheckKind::Bending);  // W 14 x 43: Sx 62.6 < 66.82
 
   // Held to 18 in: W 21 x 44 and W 18 x 46 (18.1 in) may not be chosen, W 16 x 45
-  // deflects too much, W 18 x 50 deflects span/385.
+  // deflects too much, W 18 x 50 deflects span/384.
   DesignCriteria shallow = kTextbook;
   shallow.maxDepth = 18;
   const CriteriaRows held = select(textbook(), shallow);
