@@ -1,4 +1,5 @@
-# TORVA: `make run` builds if needed and starts the program here;
+# TORVA: `make run` builds the program, its table and the beamtab tool if
+# needed and starts the program here (GoogleTest is not needed for it);
 # `make test` builds and runs every test; `make bench` builds the
 # benchmarks in build-bench (Release) and runs them, then times the start of
 # build/torva and its CPU use while it waits for a key.
@@ -13,10 +14,16 @@ build:
 	@cmake -S . -B $(BUILD) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# A build tree made here leaves the tests out; one that has them keeps them
+# (make test turns them on), but only the program's targets are built.
+run:
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DTORVA_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target torva beamtab beam_table_data
 	@./$(BUILD)/torva
 
-test: build
+test:
+	@cmake -S . -B $(BUILD) -DTORVA_TESTS=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build

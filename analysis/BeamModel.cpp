@@ -22,7 +22,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <limits>
+#include <utility>
 
 namespace torva {
 
@@ -60,9 +60,11 @@ std::string definitionFault(const BeamDefinition& beam, double EI) {
     return "the flexural stiffness EI is " + number(EI) +
            "; give a finite stiffness greater than zero";
   }
-  const std::string range = " lies outside the beam (0 to " + number(L) + "); place it on the beam";
+  const auto outside = [L](const std::string& what) {
+    return what + " lies outside the beam (0 to " + number(L) + "); place it on the beam";
+  };
   for (const BeamSupport& support : beam.supports) {
-    if (!onBeam(support.x, L)) return "the support at x = " + number(support.x) + range;
+    if (!onBeam(support.x, L)) return outside("the support at x = " + number(support.x));
     if (support.kind != SupportKind::Pinned && support.kind != SupportKind::Fixed &&
         support.kind != SupportKind::Guided) {
       return "the support at x = " + number(support.x) +
@@ -70,26 +72,27 @@ std::string definitionFault(const BeamDefinition& beam, double EI) {
     }
   }
   for (const PointLoad& load : beam.pointLoads) {
-    if (!onBeam(load.x, L)) return "the point load at x = " + number(load.x) + range;
+    if (!onBeam(load.x, L)) return outside("the point load at x = " + number(load.x));
     if (!std::isfinite(load.P)) {
       return "the point load at x = " + number(load.x) + " is " + number(load.P) +
              "; give a finite load";
     }
   }
   for (const PointMoment& load : beam.pointMoments) {
-    if (!onBeam(load.x, L)) return "the point moment at x = " + number(load.x) + range;
+    if (!onBeam(load.x, L)) return outside("the point moment at x = " + number(load.x));
     if (!std::isfinite(load.C)) {
       return "the point moment at x = " + number(load.x) + " is " + number(load.C) +
              "; give a finite moment";
     }
   }
   for (const DistributedLoad& load : beam.distributedLoads) {
-    const std::string name =
-        "the distributed load from x = " + number(load.x1) + " to " + number(load.x2);
-    if (!onBeam(load.x1, L) || !onBeam(load.x2, L)) return name + range;
-    if (load.x2 <= load.x1) return name + " does not run forward; give x1 less than x2";
+    const auto name = [&load] {
+      return "the distributed load from x = " + number(load.x1) + " to " + number(load.x2);
+    };
+    if (!onBeam(load.x1, L) || !onBeam(load.x2, L)) return outside(name());
+    if (load.x2 <= load.x1) return name() + " does not run forward; give x1 less than x2";
     if (!std::isfinite(load.q1) || !std::isfinite(load.q2)) {
-      return name + " has intensities " + number(load.q1) + " and " + number(load.q2) +
+      return name() + " has intensities " + number(load.q1) + " and " + number(load.q2) +
              "; give finite intensities";
     }
   }
@@ -338,6 +341,55 @@ void considerPiece(ExtremePair& pair, bool& seen, const double* value, int degre
   consider(pair, seen, evaluate(value, degree, thi), xhi);
 }
 
+// Fills the dimensionless system of the n unknowns (n + 1 columns, the last
+// the right-hand side, every entry set): rows 0 and 1 the shear and the
+// moment past the right end, then per support its deflection and slope
+// conditions as its kind has them. `loads` is the state past the right end
+// under the loads alone, whose slopes and deflections `solution` holds.
+void assembleSystem(const BeamSolution& solution, const EndState& loads, double* a, std::size_t n) {
+  const double L = solution.length;
+  const std::size_t width = n + 1;
+  std::fill(a, a + n * width, 0.0);
+  const std::size_t slopeColumn = n - 2, deflectionColumn = n - 1;
+
+  // Rows 0 and 1: shear and moment past the right end are zero.
+  a[0 * width + n] = -loads.V;
+  a[1 * width + n] = -loads.M / L;
+  std::size_t row = 2;
+  std::size_t column = 0;
+  for (const SupportReaction& reaction : solution.reactions) {
+    const double xa = reaction.support.x;
+    if (takesForce(reaction.support.kind)) {
+      a[0 * width + column] = 1;
+      a[1 * width + column] = (L - xa) / L;
+      ++column;
+    }
+    if (takesMoment(reaction.support.kind)) {
+      a[1 * width + column] = 1;
+      ++column;
+    }
+    // The conditions at this support; the unknowns at or right of it do not
+    // reach it.
+    double T = 0, Y = 0;
+    slopeDeflectionAt(solution, xa, T, Y);
+    const auto fillRow = [&](bool deflection, double rhs) {
+      double* line = a + row * width;
+      std::size_t k = 0;
+      for (const SupportReaction& other : solution.reactions) {
+        const double d = std::max(xa - other.support.x, 0.0) / L;
+        if (takesForce(other.support.kind)) line[k++] = deflection ? -d * d * d / 6 : -d * d / 2;
+        if (takesMoment(other.support.kind)) line[k++] = deflection ? -d * d / 2 : -d;
+      }
+      line[slopeColumn] = deflection ? xa / L : 1;
+      line[deflectionColumn] = deflection ? 1 : 0;
+      line[n] = rhs;
+      ++row;
+    };
+    if (takesForce(reaction.support.kind)) fillRow(true, -Y / (L * L * L));
+    if (takesMoment(reaction.support.kind)) fillRow(false, -T / (L * L));
+  }
+}
+
 }  // namespace
 
 bool solveBeam(const BeamDefinition& beam, double EI, BeamSolution& solution,
@@ -381,45 +433,7 @@ bool solveBeam(const BeamDefinition& beam, double EI, BeamSolution& solution,
     heapSystem.resize(n * width);
     a = heapSystem.data();
   }
-  std::fill(a, a + n * width, 0.0);
-  const std::size_t slopeColumn = n - 2, deflectionColumn = n - 1;
-
-  // Rows 0 and 1: shear and moment past the right end are zero.
-  a[0 * width + n] = -loads.V;
-  a[1 * width + n] = -loads.M / L;
-  std::size_t row = 2;
-  std::size_t column = 0;
-  for (const SupportReaction& reaction : solution.reactions) {
-    const double xa = reaction.support.x;
-    if (takesForce(reaction.support.kind)) {
-      a[0 * width + column] = 1;
-      a[1 * width + column] = (L - xa) / L;
-      ++column;
-    }
-    if (takesMoment(reaction.support.kind)) {
-      a[1 * width + column] = 1;
-      ++column;
-    }
-    // The conditions at this support; the unknowns at or right of it do not
-    // reach it.
-    double T = 0, Y = 0;
-    slopeDeflectionAt(solution, xa, T, Y);
-    const auto fillRow = [&](bool deflection, double rhs) {
-      double* line = a + row * width;
-      std::size_t k = 0;
-      for (const SupportReaction& other : solution.reactions) {
-        const double d = std::max(xa - other.support.x, 0.0) / L;
-        if (takesForce(other.support.kind)) line[k++] = deflection ? -d * d * d / 6 : -d * d / 2;
-        if (takesMoment(other.support.kind)) line[k++] = deflection ? -d * d / 2 : -d;
-      }
-      line[slopeColumn] = deflection ? xa / L : 1;
-      line[deflectionColumn] = deflection ? 1 : 0;
-      line[n] = rhs;
-      ++row;
-    };
-    if (takesForce(reaction.support.kind)) fillRow(true, -Y / (L * L * L));
-    if (takesMoment(reaction.support.kind)) fillRow(false, -T / (L * L));
-  }
+  assembleSystem(solution, loads, a, n);
 
   if (!eliminate(a, n)) {
     return fail(solution, message,
@@ -427,13 +441,13 @@ bool solveBeam(const BeamDefinition& beam, double EI, BeamSolution& solution,
                 "one fixed");
   }
 
-  column = 0;
+  std::size_t column = 0;
   for (SupportReaction& reaction : solution.reactions) {
     if (takesForce(reaction.support.kind)) reaction.force = a[column++ * width + n];
     if (takesMoment(reaction.support.kind)) reaction.moment = a[column++ * width + n] * L;
   }
-  const double T0 = a[slopeColumn * width + n] * L * L;
-  const double Y0 = a[deflectionColumn * width + n] * L * L * L;
+  const double T0 = a[(n - 2) * width + n] * L * L;
+  const double Y0 = a[(n - 1) * width + n] * L * L * L;
   integrate(beam, solution, T0, Y0);
   for (BeamSegment& segment : solution.segments) {
     for (double& c : segment.slope) c /= EI;

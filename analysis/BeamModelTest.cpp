@@ -406,6 +406,40 @@ TEST(BeamModel, DeflectionScalesAsOneOverEI) {
   }
 }
 
+// More supports and loads than the solver holds without the heap: a
+// symmetric beam on 9 fixed supports 30 apart, with 71 equal point loads 3
+// apart and a uniform load, has symmetric reactions that balance the
+// loads, and every support holds. The spans from 30 to 210 are alike
+// (nine loads within, one on each support, 3 kips of the uniform load), so
+// the supports from 60 to 180 between two of them take 12/2 + 12/2 + 1 = 13
+// kips and no moment. Integrated from the left, the many spans
+// cost some digits: about eleven are left.
+TEST(BeamModel, ManySupportsAndLoads) {
+  BeamDefinition beam{kL, {}, {}, {}, {uniform(0, kL, kW)}};
+  for (int i = 0; i <= 8; ++i) beam.supports.push_back(fixed(30.0 * i));
+  for (int i = 0; i < 71; ++i) beam.pointLoads.push_back({15 + 3.0 * i, 1});
+  BeamSolution solution;
+  std::string message;
+  ASSERT_TRUE(solveBeam(beam, kEI, solution, message)) << message;
+  ASSERT_EQ(solution.reactions.size(), 9u);
+  double upward = 0;
+  for (std::size_t i = 0; i < solution.reactions.size(); ++i) {
+    const SupportReaction& r = solution.reactions[i];
+    const SupportReaction& mirror = solution.reactions[solution.reactions.size() - 1 - i];
+    SCOPED_TRACE(r.support.x);
+    upward += r.force;
+    EXPECT_NEAR(r.force, mirror.force, 1e-10);
+    EXPECT_NEAR(r.moment, -mirror.moment, 1e-9);
+    EXPECT_NEAR(deflectionAt(solution, r.support.x), 0, 1e-14);
+    EXPECT_NEAR(slopeAt(solution, r.support.x), 0, 1e-15);
+    if (i >= 2 && i <= 6) {
+      EXPECT_NEAR(r.force, 13, 1e-10);
+      EXPECT_NEAR(r.moment, 0, 1e-9);
+    }
+  }
+  EXPECT_NEAR(upward, 71 + kW * kL, 1e-11);
+}
+
 TEST(BeamModel, FailuresNameTheFault) {
   const double inf = std::numeric_limits<double>::infinity();
   const std::vector<BeamSupport> simple = {pin(0), pin(kL)};

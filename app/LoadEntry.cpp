@@ -1,5 +1,6 @@
 #include "app/LoadEntry.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "console/LineDevice.h"
@@ -94,6 +95,9 @@ constexpr std::array<Prompts, kQuantityCount> kPrompts = {{
      "                (c)     ......................: "},
 }};
 
+constexpr std::string_view kTooLargeInInternalUnits =
+    "Too large in inches and kips - please answer with a smaller number.";
+
 // SI unit to internal unit.
 constexpr float kMetresToInches = 39.3701f;
 constexpr float kKilonewtonsToKips = 0.224809f;
@@ -185,11 +189,18 @@ void askLoadQuantities(Console& console, Problem& problem) {
   const QuantityList asked = quantitiesOf(problem.loadType);
   for (int i = 0; i < asked.count; ++i) {
     const Quantity q = asked.items[static_cast<std::size_t>(i)];
-    float value = askReal(console, quantityPrompt(q, problem.metric), PromptForm::Question);
-    // Every formula divides by the span: a beam without one cannot be designed.
-    while (q == l && !(value > 0.0f)) {
-      putLine(console, "The span must be greater than zero.");
+    float value = 0.0f;
+    for (;;) {
       value = askReal(console, quantityPrompt(q, problem.metric), PromptForm::Question);
+      // Every formula divides by the span: a beam without one cannot be designed.
+      if (q == l && !(value > 0.0f)) {
+        putLine(console, "The span must be greater than zero.");
+      } else if (problem.metric == 1 && !std::isfinite(value * factorOf(q))) {
+        // Metres and kN-m grow in inches and kip-in: 1e38 m is no span at all.
+        putLine(console, kTooLargeInInternalUnits);
+      } else {
+        break;
+      }
     }
     quantityField(problem, q) = value;
   }

@@ -31,7 +31,9 @@ float& quantityField(Problem& problem, Quantity quantity);
 
 // Sets every load quantity to zero, prints an empty line and "ENTER:", asks
 // the quantities of the load type, and converts SI answers and Fy. A span
-// that is not greater than zero is refused at its prompt and asked again.
+// that is not greater than zero, and an SI answer that would not be finite
+// in the internal units (1e38 m), are refused at their prompt with a line
+// that says why and asked again.
 void askLoadQuantities(Console& console, Problem& problem);
 
 // Multiplies lengths, forces, moments and distributed loads of an SI

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -169,6 +170,54 @@ TEST(LoadEntry, ASpanNotGreaterThanZeroIsAskedAgain) {
   EXPECT_EQ(rowText(console.screen(), 5), span + "-240");
   EXPECT_EQ(rowText(console.screen(), 6), "The span must be greater than zero.");
   EXPECT_EQ(rowText(console.screen(), 7), span + "240");
+}
+
+TEST(LoadEntry, AnSiAnswerThatWouldNotBeFiniteInInternalUnitsIsAskedAgain) {
+  // Lengths grow by 39.3701 and moments by 8.85 on the way to in and kip-in:
+  // above 3.4028235e38 / 39.3701 = 8.6432e36 m or / 8.85 = 3.8450e37 kN-m the
+  // converted value is infinite. Loads shrink (kN to kips, kN/m to kips/in),
+  // so every finite SI load stays finite.
+  const std::string tooLarge =
+      "Too large in inches and kips - please answer with a smaller number.";
+  const std::string notAbove = "The span must be greater than zero.";
+  struct Case {
+    int loadType;
+    std::vector<std::string> answers;
+    std::vector<std::string> refusals;  // the lines under the prompts, in order
+    float Problem::*field;
+    float kept;  // the value held, in internal units
+  };
+  const Case cases[] = {
+      {1, {"1e38", "6", "1"}, {tooLarge}, &Problem::l, 6.0f * 39.3701f},
+      {1, {"8.65e36", "6", "1"}, {tooLarge}, &Problem::l, 6.0f * 39.3701f},
+      {1, {"8.643e36", "1"}, {}, &Problem::l, 8.643e36f * 39.3701f},
+      {1, {"-1e38", "1e38", "6", "1"}, {notAbove, tooLarge}, &Problem::l, 6.0f * 39.3701f},
+      {5, {"6", "1", "-1e38", "2"}, {tooLarge}, &Problem::a, 2.0f * 39.3701f},
+      {20, {"6", "1", "3.845e37", "-1e38", "4"}, {tooLarge, tooLarge}, &Problem::M, 4.0f * 8.85f},
+      {20, {"6", "1", "3.84e37"}, {}, &Problem::M, 3.84e37f * 8.85f},
+      {7, {"6", "3.4e38"}, {}, &Problem::P, 3.4e38f * 0.224809f},
+      {1, {"6", "-3.4e38"}, {}, &Problem::w, -3.4e38f * 0.00571014f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("load type " + std::to_string(c.loadType) + ", " + c.answers.back());
+    MemoryBackEnd keys(c.answers, 40);
+    Console console(keys);
+    Problem problem;
+    problem.loadType = static_cast<std::int16_t>(c.loadType);
+    problem.metric = 1;
+    problem.Fy = 250.0f;
+    askLoadQuantities(console, problem);
+    EXPECT_EQ(problem.*c.field, c.kept);
+    EXPECT_TRUE(std::isfinite(problem.*c.field));
+    EXPECT_EQ(keys.remaining(), 0u);
+    // Below "ENTER:" (row 2) come the prompts and the refusal lines.
+    std::vector<std::string> shown;
+    for (int r = 3; r <= 2 + static_cast<int>(c.answers.size() + c.refusals.size()); ++r) {
+      const std::string row = rowText(console.screen(), r);
+      if (row.find(": ? ") == std::string::npos) shown.push_back(row);
+    }
+    EXPECT_EQ(shown, c.refusals);
+  }
 }
 
 }  // namespace

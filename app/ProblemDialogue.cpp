@@ -1,6 +1,7 @@
 #include "app/ProblemDialogue.h"
 
 #include <array>
+#include <cstdint>
 
 #include "app/LoadEntry.h"
 #include "app/ScreenHeading.h"
@@ -82,7 +83,7 @@ bool isLetter(std::string_view answer, char capital) {
 }
 
 // Steps from the weight question (when `askWeight`) or the designation on.
-void askFromWeight(Console& console, Problem& problem, RunState& run, bool askWeight) {
+void askFromWeight(Console& console, Problem& problem, bool askWeight) {
   for (;;) {
     if (askWeight) {
       problem.includeWeight =
@@ -90,8 +91,12 @@ void askFromWeight(Console& console, Problem& problem, RunState& run, bool askWe
     }
     problem.designation.clear();
     problem.designation = askText(console, kDesignationPrompt, PromptForm::Question);
-    problem.loadType = askInteger(console, kLoadTypePrompt, PromptForm::Question);
-    if (problem.loadType >= 1 && problem.loadType <= 33) break;
+    // Any whole number is a load type or leads back; 1.5 is asked again.
+    const std::int32_t loadType = askWholeNumber(console, kLoadTypePrompt, PromptForm::Question);
+    if (loadType >= 1 && loadType <= 33) {
+      problem.loadType = static_cast<std::int16_t>(loadType);
+      break;
+    }
     askWeight = true;  // an unknown load type leads back to the weight question
   }
 
@@ -102,7 +107,6 @@ void askFromWeight(Console& console, Problem& problem, RunState& run, bool askWe
     putLine(console, "The yield strength must be greater than zero.");
     problem.Fy = askReal(console, yieldPrompt, PromptForm::Question);
   }
-  run.moreBeams = 0;
 
   showScreenHeading(console, false);
   const CaseLines lines = caseLinesOf(problem.loadType, problem.Fy, problem.metric);
@@ -131,7 +135,7 @@ CaseLines caseLinesOf(int loadType, float Fy, int metric) {
   return lines;
 }
 
-void askProblemFromTop(Console& console, Problem& problem, RunState& run) {
+void askProblemFromTop(Console& console, Problem& problem) {
   showScreenHeading(console, true);
   const std::string company = askText(console, kCompanyPrompt, PromptForm::Plain);
   problem.engineer = askText(console, kEngineerPrompt, PromptForm::Plain);
@@ -140,11 +144,11 @@ void askProblemFromTop(Console& console, Problem& problem, RunState& run) {
   problem.date = askText(console, kDatePrompt, PromptForm::Plain);
   problem.titleLine = "  Title  : " + title;
   problem.metric = isLetter(askText(console, kUnitsPrompt, PromptForm::Question), 'M') ? 1 : 0;
-  askFromWeight(console, problem, run, true);
+  askFromWeight(console, problem, true);
 }
 
-void askProblemFromDesignation(Console& console, Problem& problem, RunState& run) {
-  askFromWeight(console, problem, run, false);
+void askProblemFromDesignation(Console& console, Problem& problem) {
+  askFromWeight(console, problem, false);
 }
 
 }  // namespace torva

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "analysis/Problem.h"
-#include "app/RunState.h"
 #include "console/Console.h"
 
 namespace torva {
@@ -24,12 +23,13 @@ CaseLines caseLinesOf(int loadType, float Fy, int metric);
 
 // From the top: heading, company, engineer, title, date, units, weight,
 // then as askProblemFromDesignation.
-void askProblemFromTop(Console& console, Problem& problem, RunState& run);
+void askProblemFromTop(Console& console, Problem& problem);
 
-// From the designation question: designation, load type (any number outside
-// 1..33 leads back to the weight question), yield strength (refused when not
-// greater than zero), the case title screen and the load quantities. The
-// header texts, units and weight answer are kept.
-void askProblemFromDesignation(Console& console, Problem& problem, RunState& run);
+// From the designation question: designation, load type (any whole number
+// outside 1..33 leads back to the weight question; a fraction is asked
+// again), yield strength (refused when not greater than zero), the case
+// title screen and the load quantities. The header texts, units and weight
+// answer are kept.
+void askProblemFromDesignation(Console& console, Problem& problem);
 
 }  // namespace torva

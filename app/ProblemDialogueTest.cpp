@@ -61,9 +61,7 @@ TEST(ProblemDialogue, FromTheTopWithAnUnknownLoadTypeGoesBackToTheWeightQuestion
                      60);
   Console console(keys);
   Problem problem;
-  RunState run;
-  run.moreBeams = 1;
-  askProblemFromTop(console, problem, run);
+  askProblemFromTop(console, problem);
 
   EXPECT_EQ(problem.companyLine, "  Company: Brix & Co");
   EXPECT_EQ(problem.engineer, "J. Doe");
@@ -77,7 +75,6 @@ TEST(ProblemDialogue, FromTheTopWithAnUnknownLoadTypeGoesBackToTheWeightQuestion
   EXPECT_EQ(problem.l, 6.0f * 39.3701f);
   EXPECT_EQ(problem.P, 10.0f * 0.224809f);
   EXPECT_EQ(problem.M, -4.0f * 8.85f);
-  EXPECT_EQ(run.moreBeams, 0);
   EXPECT_EQ(problem.caseLine1, "Load Case 23 - BEAM FIXED AT ONE END - 250 MPa");
 
   // The case title screen: heading, then the three lines centred.
@@ -102,21 +99,22 @@ TEST(ProblemDialogue, FromTheTopWithAnUnknownLoadTypeGoesBackToTheWeightQuestion
 }
 
 TEST(ProblemDialogue, TheWayBackFromAnUnknownLoadTypeAsksWeightDesignationLoadType) {
-  for (const char* unknown : {"0", "34", "-1"}) {
+  // Every whole number outside 1..33, however written or large, takes the
+  // way back; none is refused as not a number.
+  for (const char* unknown : {"0", "34", "-1", "99999", "-99999", "1e40", "34.0"}) {
     MemoryBackEnd keys({"W 8 x 10", unknown, "y", "W 10 x 12", "1", "36", "240", "0.1"}, 60);
     Console console(keys);
     Problem problem;
     problem.companyLine = "  Company: kept";
     problem.metric = 0;
     problem.includeWeight = 0;
-    RunState run;
-    askProblemFromDesignation(console, problem, run);
+    askProblemFromDesignation(console, problem);
 
     EXPECT_EQ(problem.companyLine, "  Company: kept");
     EXPECT_EQ(problem.includeWeight, 1);
     EXPECT_EQ(problem.designation, "W 10 x 12");
     EXPECT_EQ(problem.loadType, 1);
-    EXPECT_EQ(keys.remaining(), 0u);
+    EXPECT_EQ(keys.remaining(), 0u) << unknown;
   }
 }
 
@@ -135,8 +133,7 @@ TEST(ProblemDialogue, UnitsAndWeightAnswersTakeOnlyTheOneLetter) {
     MemoryBackEnd keys({"", "", "", "", c.units, c.weight, "", "1", "36", "240", "1"}, 60);
     Console console(keys);
     Problem problem;
-    RunState run;
-    askProblemFromTop(console, problem, run);
+    askProblemFromTop(console, problem);
     EXPECT_EQ(problem.metric, c.metric) << c.units;
     EXPECT_EQ(problem.includeWeight, c.includeWeight) << c.weight;
   }
@@ -146,8 +143,7 @@ TEST(ProblemDialogue, AYieldStrengthNotGreaterThanZeroIsAskedAgain) {
   MemoryBackEnd keys({"W 8", "7", "0", "-36", "36", "240", "10"}, 60);
   Console console(keys);
   Problem problem;
-  RunState run;
-  askProblemFromDesignation(console, problem, run);
+  askProblemFromDesignation(console, problem);
   EXPECT_EQ(problem.Fy, 36.0f);
   EXPECT_EQ(problem.caseLine1, "Load Case 7 - SIMPLE BEAM - 36 KSI");
   EXPECT_EQ(problem.P, 10.0f);
@@ -155,16 +151,18 @@ TEST(ProblemDialogue, AYieldStrengthNotGreaterThanZeroIsAskedAgain) {
 
 TEST(ProblemDialogue, EachQuestionStandsOnItsOwnLineInTheOrderAsked) {
   // The script ends before the case title screen would clear the questions.
-  MemoryBackEnd keys({"W 8 x 10", "40", "n", "W 9", "1", "oops"}, 60);
+  // A fractional load type is asked again at once, without the way back.
+  MemoryBackEnd keys({"W 8 x 10", "40", "n", "W 9", "1.5", "1", "oops"}, 60);
   Console console(keys);
   Problem problem;
-  RunState run;
-  EXPECT_THROW(askProblemFromDesignation(console, problem, run), InputEnded);
+  EXPECT_THROW(askProblemFromDesignation(console, problem), InputEnded);
   const std::string ksi = "       Yield Strength (KSI) .................... : ?";
   const std::vector<std::string> expected = {kDesignation + "W 8 x 10",
                                              kLoadType + "40",
                                              kWeight + "n",
                                              kDesignation + "W 9",
+                                             kLoadType + "1.5",
+                                             "Please answer with a whole number.",
                                              kLoadType + "1",
                                              ksi + " oops",
                                              "Please answer with a number.",

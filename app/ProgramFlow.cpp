@@ -24,9 +24,9 @@ void runProblems(Console& console, Printer& printer, Session& session) {
   bool fromTop = true;
   for (;;) {
     if (fromTop) {
-      askProblemFromTop(console, session.problem, session.run);
+      askProblemFromTop(console, session.problem);
     } else {
-      askProblemFromDesignation(console, session.problem, session.run);
+      askProblemFromDesignation(console, session.problem);
     }
 
     showScreenHeading(console, true);

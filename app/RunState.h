@@ -10,7 +10,6 @@ namespace torva {
 struct RunState {
   PageState pages;             // page number and form-feed rule of the printer
   std::int16_t promptRow = 0;  // screen row of the new-page question
-  std::int16_t moreBeams = 0;  // 1 once S asked for additional beams
 };
 
 }  // namespace torva

@@ -47,7 +47,6 @@ MenuChoice runSelectionMenu(Console& console, Printer& printer, Session& session
         return MenuChoice::NewProblem;
       }
       if (isKey(key, 'S')) {
-        session.run.moreBeams = 1;
         const DesignOutcome outcome = designMoreBeams(session);
         if (outcome == DesignOutcome::NoFurtherBeams) {
           console.endLine();
@@ -55,7 +54,7 @@ MenuChoice runSelectionMenu(Console& console, Printer& printer, Session& session
         } else if (outcome == DesignOutcome::NotFinite) {
           console.endLine();
           showFramedMessage(console, kLoadsNotFinite);
-          return MenuChoice::Redesign;
+          return MenuChoice::NewProblem;
         } else {
           // The table's header follows the menu text on the same line.
           showResultsTable(console, session.problem, session.candidates);

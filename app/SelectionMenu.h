@@ -17,8 +17,8 @@ inline constexpr std::string_view kNoFurtherBeams = "NO FURTHER BEAMS IN THE TAB
 
 enum class MenuChoice {
   Quit,        // Q: the program ends
-  NewProblem,  // N: dialogue from the designation question
-  Redesign,    // S found loads it cannot check: the framed message was shown
+  NewProblem,  // dialogue from the designation question: after N, or after
+               // S found loads it cannot check (the framed message was shown)
 };
 
 // Shows the menu text and acts on keys until Q, N, or a failed S pass.

@@ -4,6 +4,7 @@
 
 #include "analysis/DesignLoads.h"
 #include "analysis/Problem.h"
+#include "app/RunOptions.h"
 #include "app/RunState.h"
 #include "selection/CandidateList.h"
 #include "table/BeamTable.h"
@@ -11,6 +12,7 @@
 namespace torva {
 
 struct Session {
+  RunOptions options;  // from the command line, set before the run starts
   RunState run;
   Problem problem;
   DesignLoads loads;

@@ -2,7 +2,8 @@
 //
 // With a terminal on stdin and stdout the program runs full screen; with
 // piped input it reads one line per answer and per key and writes the
-// screen as plain text. End of input ends the run at once.
+// screen as plain text. End of input ends the run at once (status 3); so
+// does screen output that cannot be written to stdout (status 4).
 
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/ProgramFlow.h"
 #include "app/Session.h"
 #include "console/Console.h"
@@ -24,7 +26,14 @@ torva::Session session;
 
 }  // namespace
 
-int main(int /*argc*/, char** argv) {
+int main(int argc, char** argv) {
+  const torva::CommandLine commandLine = torva::parseCommandLine(argc, argv, session.options);
+  if (!commandLine.run) {
+    std::fputs(commandLine.output.c_str(), stdout);
+    std::fputs(commandLine.error.c_str(), stderr);
+    return commandLine.status;
+  }
+
   std::unique_ptr<torva::ConsoleBackEnd> backEnd;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     auto terminal = std::make_unique<torva::TerminalBackEnd>();
@@ -38,10 +47,15 @@ int main(int /*argc*/, char** argv) {
   int status = 0;
   try {
     status = torva::runProgram(console, printer, session, argv[0] ? argv[0] : "", failure);
+    backEnd->flush();  // the last screen output must reach stdout too
   } catch (const torva::InputEnded&) {
     backEnd.reset();
     std::fprintf(stderr, "torva: end of input - the run stops here\n");
     return 3;
+  } catch (const torva::OutputLost& lost) {
+    backEnd.reset();
+    std::fprintf(stderr, "torva: cannot write the screen to stdout - %s\n", lost.what());
+    return 4;
   }
   backEnd.reset();  // gives the terminal back before anything more is said
   if (status != 0) std::fprintf(stderr, "torva: %s\n", failure.c_str());

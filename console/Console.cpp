@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
+
+#include "console/TypedAnswer.h"
+#include "console/Utf8Text.h"
 
 namespace torva {
 
@@ -10,15 +14,17 @@ Console::Console(ConsoleBackEnd& backEnd) : backEnd_(backEnd) {
 }
 
 void Console::write(std::string_view text) {
-  for (char c : text) {
-    if (!isShownChar(c)) c = ' ';
+  while (!text.empty()) {
+    const Utf8Character c = firstCharacter(text);
+    text.remove_prefix(c.length);
+    const char32_t shown = isShownChar(c.code) ? c.code : U' ';
     if (screen_.cursorColumn > Screen::kColumns) {
       backEnd_.shownLineEnd(lineEnd(screen_));
     }
     const int row = screen_.cursorRow;
     const int column = screen_.cursorColumn;
-    putChar(screen_, c);
-    backEnd_.shownChar(row, column, c);
+    putChar(screen_, shown);
+    backEnd_.shownChar(row, column, shown);
   }
 }
 
@@ -39,23 +45,32 @@ void Console::showCursor() {
   backEnd_.shownCursorVisible();
 }
 
-void Console::backSpace() {
-  int row = screen_.cursorRow;
-  int column = screen_.cursorColumn - 1;
-  if (column < 1) {
-    if (row == 1) return;
-    --row;
-    column = Screen::kColumns;
-  }
-  screen_.cells[row - 1][column - 1] = ' ';
-  torva::placeCursor(screen_, row, column);
-  backEnd_.shownChar(row, column, ' ');
-  backEnd_.shownCursor(row, column);
+void Console::eraseRow(int row) {
+  torva::placeCursor(screen_, row, 1);
+  screen_.cells[screen_.cursorRow - 1].fill(U' ');
+  backEnd_.shownRowErased(screen_.cursorRow);
 }
 
 namespace {
 
 constexpr std::string_view kNotANumber = "Please answer with a number.";
+
+std::string utf8Of(std::u32string_view characters) {
+  std::string text;
+  for (const char32_t c : characters) appendUtf8(text, c);
+  return text;
+}
+
+// The characters of an answer line: the shown ones, at most kAnswerLength.
+std::u32string answerOfLine(std::string_view line) {
+  std::u32string answer;
+  while (!line.empty() && answer.size() < static_cast<std::size_t>(kAnswerLength)) {
+    const Utf8Character c = firstCharacter(line);
+    line.remove_prefix(c.length);
+    if (isShownChar(c.code)) answer += c.code;
+  }
+  return answer;
+}
 
 // Shows the prompt and reads one answer with its echo; the line is ended
 // afterwards. Nothing is trimmed.
@@ -68,26 +83,10 @@ std::string readAnswer(Console& console, std::string_view prompt, PromptForm for
     backEnd.flush();
     std::string line;
     if (!backEnd.readLine(line)) throw InputEnded();
-    for (const char c : line) {
-      if (isShownChar(c)) answer += c;
-    }
+    answer = utf8Of(answerOfLine(line));
     console.write(answer);
   } else {
-    for (;;) {
-      backEnd.flush();
-      std::string key;
-      if (!backEnd.readKey(key)) throw InputEnded();
-      if (key == "\r" || key == "\n") break;
-      if (key == "\b" || key == "\x7f") {
-        if (!answer.empty()) {
-          answer.pop_back();
-          console.backSpace();
-        }
-      } else if (key.size() == 1 && isShownChar(key[0])) {
-        answer += key;
-        console.write(key);
-      }
-    }
+    answer = readTypedAnswer(console);
   }
   console.endLine();
   return answer;
@@ -176,15 +175,6 @@ bool parseInteger(std::string_view answer, std::int16_t& value) {
   return true;
 }
 
-std::string pollKey(Console& console) {
-  ConsoleBackEnd& backEnd = console.backEnd();
-  backEnd.flush();
-  if (!backEnd.keyWaiting()) return {};
-  std::string key;
-  if (!backEnd.readKey(key)) throw InputEnded();
-  return key;
-}
-
 std::string waitKey(Console& console) {
   ConsoleBackEnd& backEnd = console.backEnd();
   backEnd.flush();
@@ -215,6 +205,39 @@ float askReal(Console& console, std::string_view prompt, PromptForm form) {
 
 std::string askLine(Console& console, std::string_view prompt) {
   return readAnswer(console, prompt, PromptForm::Plain);
+}
+
+WholeNumberParse parseWholeNumber(std::string_view answer, std::int32_t& value) {
+  DecimalNumber number;
+  if (!scanDecimal(answer, number)) return WholeNumberParse::NotANumber;
+  // As parseInteger, on the digits themselves, but a whole number too large
+  // for 32 bits is held at the limit instead of refused.
+  constexpr long kLimit = 2147483647;
+  const std::string digits = std::string(number.whole) + std::string(number.fraction);
+  const long length = static_cast<long>(digits.size());
+  const long pointAt = static_cast<long>(number.whole.size()) + number.exponent;
+  for (long k = pointAt < 0 ? 0 : pointAt; k < length; ++k) {
+    if (digits[static_cast<std::size_t>(k)] != '0') return WholeNumberParse::Fraction;
+  }
+  long whole = 0;
+  for (long k = 0; k < pointAt && whole < kLimit; ++k) {
+    const char digit = k < length ? digits[static_cast<std::size_t>(k)] : '0';
+    whole = whole * 10 + (digit - '0');
+    if (whole > kLimit) whole = kLimit;
+  }
+  value = static_cast<std::int32_t>(number.negative ? -whole : whole);
+  return WholeNumberParse::Whole;
+}
+
+std::int32_t askWholeNumber(Console& console, std::string_view prompt, PromptForm form) {
+  for (;;) {
+    std::int32_t value = 0;
+    const WholeNumberParse parse =
+        parseWholeNumber(trimmed(readAnswer(console, prompt, form)), value);
+    if (parse == WholeNumberParse::Whole) return value;
+    putLine(console, parse == WholeNumberParse::Fraction ? "Please answer with a whole number."
+                                                         : kNotANumber);
+  }
 }
 
 }  // namespace torva

@@ -29,8 +29,9 @@ class Console : public LineDevice {
   // The model's cursor column: 81 after the 80th character of a row.
   int column() const override { return screen_.cursorColumn; }
   int lineWidth() const override { return Screen::kColumns; }
-  // Writes at the cursor, wrapping after column 80. A control character
-  // is shown as a blank.
+  // Writes the characters of `text` (UTF-8; a byte that is not valid UTF-8
+  // is a Latin-1 character) at the cursor, wrapping after column 80. A
+  // control character is shown as a blank.
   void write(std::string_view text) override;
   // Column 1 of the next row; at the bottom row the screen scrolls.
   void endLine() override;
@@ -40,9 +41,9 @@ class Console : public LineDevice {
   void placeCursor(int row, int column);
   void showCursor();
   int cursorRow() const { return screen_.cursorRow; }
-  // Erases the character before the cursor, also back across a wrapped
-  // row, and puts the cursor where it stood (the Backspace of an answer).
-  void backSpace();
+  // Blanks row `row` (clamped to the screen) and puts the cursor at its
+  // column 1. A text stream shows nothing for the blanks.
+  void eraseRow(int row);
 
   const Screen& screen() const { return screen_; }
   ConsoleBackEnd& backEnd() { return backEnd_; }
@@ -52,18 +53,22 @@ class Console : public LineDevice {
   Screen screen_;
 };
 
-// The next key waiting, or "" when none is (never waits, no echo). At end
-// of input the back end reports a key as waiting, and the read throws
-// InputEnded, so that a loop over pollKey never spins on a closed input.
-std::string pollKey(Console& console);
 // Blocks until a key comes and returns it (no echo). Throws InputEnded.
 std::string waitKey(Console& console);
 
+// The most characters an answer holds.
+inline constexpr int kAnswerLength = 255;
+
 // Shows the prompt, reads the answer with echo until Enter, moves to the
 // start of the next line. Text answers are trimmed of leading and trailing
-// blanks. Control characters never become part of an answer. Typed key by
-// key, Backspace erases the last character. Throws InputEnded at end of
-// input.
+// blanks. An answer is UTF-8 text of at most kAnswerLength characters (a
+// byte of the input that is not valid UTF-8 is a Latin-1 character);
+// control characters never become part of it. A line read whole keeps its
+// first kAnswerLength characters. Typed key by key, the answer is edited:
+// Left and Right move the cursor within it, Home and End go to its ends,
+// Backspace erases the character before the cursor and Delete the one
+// under it, a character is inserted at the cursor (none once the answer is
+// full); other keys are ignored. Throws InputEnded at end of input.
 std::string askText(Console& console, std::string_view prompt, PromptForm form);
 
 // As askText, but the whole trimmed answer must be a decimal number, finite
@@ -78,12 +83,28 @@ std::int16_t askInteger(Console& console, std::string_view prompt, PromptForm fo
 float askReal(Console& console, std::string_view prompt, PromptForm form);
 
 // A plain prompt (possibly empty); returns the whole typed line as typed
-// (commas, quotes and blanks kept; control characters left out).
+// (commas, quotes and blanks kept; control characters left out; at most
+// kAnswerLength characters, as askText).
 std::string askLine(Console& console, std::string_view prompt);
 
 // The number parse of askReal and askInteger, for tests: true and the value
 // when `answer` (already trimmed) is acceptable.
 bool parseReal(std::string_view answer, float& value);
 bool parseInteger(std::string_view answer, std::int16_t& value);
+
+// The answer to a question that takes a whole number from a range of its
+// own (the load type): any whole number, however large, is returned, held
+// at +-2147483647 beyond that, so that the caller refuses it as outside its
+// range. A number with a fraction ("1.5") gets the line "Please answer with
+// a whole number." and the prompt again; an answer that is not a number at
+// all gets "Please answer with a number." and the prompt again. Throws
+// InputEnded at end of input.
+std::int32_t askWholeNumber(Console& console, std::string_view prompt, PromptForm form);
+
+// The parse of askWholeNumber, for tests: the value when `answer` (already
+// trimmed) is a whole number written any way ("12", "12.0", "1.2e1", "1e40"
+// held at the limit).
+enum class WholeNumberParse { Whole, Fraction, NotANumber };
+WholeNumberParse parseWholeNumber(std::string_view answer, std::int32_t& value);
 
 }  // namespace torva

@@ -158,17 +158,18 @@ TEST(Questions, EndOfInputThrowsFromEveryRead) {
     EXPECT_THROW(askInteger(s.console, "n", PromptForm::Question), InputEnded);
     EXPECT_THROW(askLine(s.console, ""), InputEnded);
     EXPECT_THROW(waitKey(s.console), InputEnded);
-    EXPECT_THROW(pollKey(s.console), InputEnded);  // not "" for ever
   }
 }
 
 TEST(Keys, OneKeyPerInput) {
-  Scripted s({"", "xyz", std::string("\0H", 2), "Q"});
-  EXPECT_EQ(pollKey(s.console), "\r");
-  EXPECT_EQ(pollKey(s.console), "x");
+  Scripted s({"", "xyz", std::string("\0H", 2), "Q", "\xc3\xa4x", "\xe4"});
+  EXPECT_EQ(waitKey(s.console), "\r");
+  EXPECT_EQ(waitKey(s.console), "x");
   EXPECT_EQ(waitKey(s.console), std::string("\0H", 2));
   EXPECT_EQ(waitKey(s.console), "Q");
-  EXPECT_EQ(s.row(1), "");  // keys are not echoed
+  EXPECT_EQ(waitKey(s.console), "\xc3\xa4");  // the first character, not byte
+  EXPECT_EQ(waitKey(s.console), "\xc3\xa4");  // a Latin-1 byte as UTF-8
+  EXPECT_EQ(s.row(1), "");                    // keys are not echoed
 }
 
 TEST(TypedAnswers, BackspaceEditsAlsoAcrossAWrappedRow) {
@@ -183,11 +184,146 @@ TEST(TypedAnswers, BackspaceEditsAlsoAcrossAWrappedRow) {
   EXPECT_EQ(console.column(), 1);
 }
 
+const std::string kLeft("\0K", 2);
+const std::string kRight("\0M", 2);
+const std::string kHome("\0G", 2);
+const std::string kEnd("\0O", 2);
+const std::string kDelete("\0S", 2);
+const std::string kBackspace = "\x7f";
+
+TEST(TypedAnswers, EditingKeysMoveTheCursorAndEditWhereItStands) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"digits after Left are inserted", {"1", "2", "3", kLeft, "9"}, "1293"},
+      {"Home and End", {"a", "b", "c", kHome, "x", kEnd, "y"}, "xabcy"},
+      {"Delete at Home", {"a", "b", "c", kHome, kDelete, kDelete}, "c"},
+      {"Backspace before the cursor", {"a", "b", "c", kLeft, kLeft, kBackspace}, "bc"},
+      {"Delete under the cursor", {"a", "b", "c", kLeft, kDelete}, "ab"},
+      {"Right after Left", {"a", "b", kLeft, kRight, "c"}, "abc"},
+      {"nothing beyond the ends",
+       {"a", "b", kHome, kBackspace, kLeft, kEnd, kRight, kDelete, "c"},
+       "abc"},
+      {"an empty answer", {kLeft, kRight, kHome, kEnd, kDelete, kBackspace}, ""},
+      {"other keys ignored",
+       {"a", std::string("\0;", 2), std::string("\0H", 2), std::string("\0R", 2), "\x1b", "\t",
+        std::string("\0\xff", 2), "b"},
+       "ab"},
+      {"characters of several bytes",
+       {"T", "r", "\xc3\xa4", "g", kLeft, kLeft, "\xe2\x82\xac"},
+       "Tr\xe2\x82\xac\xc3\xa4g"},
+      {"Backspace of a character of two bytes", {"\xc3\xa4", "\xc3\xb6", kBackspace}, "\xc3\xa4"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> keys = c.keys;
+    keys.push_back("\r");
+    TypedKeys typed(keys);
+    Console console(typed);
+    EXPECT_EQ(askLine(console, "n? "), c.answer) << c.what;
+    EXPECT_EQ(rowText(console.screen(), 1), c.answer.empty() ? "n?" : "n? " + c.answer) << c.what;
+    EXPECT_EQ(console.cursorRow(), 2) << c.what;
+    EXPECT_EQ(console.column(), 1) << c.what;
+  }
+}
+
+TEST(TypedAnswers, EditingAcrossTheWrapAndTheScrolledBottomRow) {
+  // A three-row screen, the prompt on the bottom row filling 79 columns:
+  // "b" wraps and scrolls, Home goes back to column 80 of the row above.
+  const std::string prompt(79, 'p');
+  // Right and Delete then take out the "b" on the bottom row.
+  TypedKeys keys({"a", "b", kHome, "x", kRight, kDelete, "\r"}, 3);
+  Console console(keys);
+  console.placeCursor(3, 1);
+  EXPECT_EQ(askLine(console, prompt), "xa");
+  EXPECT_EQ(rowText(console.screen(), 1), prompt + "x");
+  EXPECT_EQ(rowText(console.screen(), 2), "a");
+  EXPECT_EQ(rowText(console.screen(), 3), "");
+  EXPECT_EQ(console.cursorRow(), 3);
+  EXPECT_EQ(console.column(), 1);
+}
+
+TEST(TypedAnswers, TheAnswerStopsAt255Characters) {
+  std::vector<std::string> keys(300, "\xc3\xa4");
+  keys.insert(keys.begin() + 10, kHome);  // inserting at the start stops too
+  keys.push_back("\r");
+  TypedKeys typed(keys);
+  Console console(typed);
+  std::string full;
+  for (int i = 0; i < kAnswerLength; ++i) full += "\xc3\xa4";
+  EXPECT_EQ(askLine(console, ""), full);
+  EXPECT_EQ(rowText(console.screen(), 4), full.substr(3 * 80 * 2));  // 15 on the fourth row
+  EXPECT_EQ(console.cursorRow(), 5);
+
+  Scripted s({std::string(300, 'x')});
+  EXPECT_EQ(askText(s.console, "", PromptForm::Plain), std::string(255, 'x'));
+  EXPECT_EQ(s.row(4), std::string(15, 'x'));
+}
+
 TEST(TypedAnswers, ControlAndFunctionKeysAreIgnoredAndThePromptStays) {
-  TypedKeys keys({"\x7f", "1", "\t", std::string("\0K", 2), "\x1b", "2", "\r"});
+  TypedKeys keys({"\x7f", "1", "\t", std::string("\0;", 2), "\x1b", "2", "\r"});
   Console console(keys);
   EXPECT_EQ(askInteger(console, "n? ", PromptForm::Plain), 12);
   EXPECT_EQ(rowText(console.screen(), 1), "n? 12");
+}
+
+TEST(ParseWholeNumber, AnyWholeValueHeldAtThirtyTwoBitsAFractionToldApart) {
+  using enum WholeNumberParse;
+  struct Case {
+    const char* answer;
+    WholeNumberParse parse;
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"1", Whole, 1},
+      {"33", Whole, 33},
+      {"0", Whole, 0},
+      {"-0", Whole, 0},
+      {"-1", Whole, -1},
+      {"99999", Whole, 99999},
+      {"12.0", Whole, 12},
+      {"1.2e1", Whole, 12},
+      {"3400e-2", Whole, 34},
+      {"2147483647", Whole, 2147483647},
+      {"2147483648", Whole, 2147483647},
+      {"-2147483648", Whole, -2147483647},
+      {"1e40", Whole, 2147483647},
+      {"-1e99999999999", Whole, -2147483647},
+      {"99999999999999999999.0", Whole, 2147483647},
+      {"1.5", Fraction, 0},
+      {"-0.5", Fraction, 0},
+      {"1e-1", Fraction, 0},
+      {"33.000001", Fraction, 0},
+      {"99999999999999999999.5", Fraction, 0},
+      {"", NotANumber, 0},
+      {"one", NotANumber, 0},
+      {"1.5.", NotANumber, 0},
+      {"inf", NotANumber, 0},
+      {"1e", NotANumber, 0},
+  };
+  for (const Case& c : cases) {
+    std::int32_t value = -99;
+    EXPECT_EQ(parseWholeNumber(c.answer, value), c.parse) << c.answer;
+    if (c.parse == Whole) {
+      EXPECT_EQ(value, c.value) << c.answer;
+    }
+  }
+}
+
+TEST(Questions, AWholeNumberQuestionNamesAFractionAndANonNumberApart) {
+  Scripted s({"1.5", "abc", "", " 99999 "});
+  EXPECT_EQ(askWholeNumber(s.console, "Load type: ", PromptForm::Plain), 99999);
+  const char* rows[] = {"Load type: 1.5",    "Please answer with a whole number.",
+                        "Load type: abc",    kNotANumber.c_str(),
+                        "Load type:",        kNotANumber.c_str(),
+                        "Load type:  99999", ""};
+  for (int r = 1; r <= 8; ++r) EXPECT_EQ(s.row(r), rows[r - 1]) << r;
+  EXPECT_EQ(s.console.cursorRow(), 8);
+
+  Scripted ended({"2.5"});
+  EXPECT_THROW(askWholeNumber(ended.console, "n", PromptForm::Question), InputEnded);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "console/KeyDecoder.h"
 
+#include "console/Utf8Text.h"
+
 namespace torva {
 
 namespace {
@@ -111,30 +113,14 @@ DecodedKey decodeEscape(std::string_view bytes, bool final) {
   return twoCharacter(2, kScanUnknown);         // Alt with a key
 }
 
+// One character: a UTF-8 sequence, or a byte that is none taken as
+// Latin-1; the key is the character as UTF-8.
 DecodedKey decodeUtf8(std::string_view bytes, bool final) {
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  std::size_t length = 0;
-  unsigned int code = 0;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-    code = lead & 0x1fu;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    code = lead & 0x0fu;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    code = lead & 0x07u;
-  } else {
-    return {1, "?"};
-  }
-  for (std::size_t k = 1; k < length; ++k) {
-    if (k >= bytes.size()) return final ? DecodedKey{bytes.size(), "?"} : notYet();
-    const auto next = static_cast<unsigned char>(bytes[k]);
-    if ((next & 0xc0u) != 0x80u) return {k, "?"};
-    code = (code << 6) | (next & 0x3fu);
-  }
-  if (code > 0xff) return {length, "?"};
-  return {length, std::string(1, static_cast<char>(code))};
+  if (!final && startsCutOffCharacter(bytes)) return notYet();
+  const Utf8Character c = firstCharacter(bytes);
+  std::string key;
+  appendUtf8(key, c.code);
+  return {c.length, key};
 }
 
 }  // namespace
@@ -142,8 +128,11 @@ DecodedKey decodeUtf8(std::string_view bytes, bool final) {
 DecodedKey decodeKey(std::string_view bytes, bool final, bool utf8) {
   if (bytes.empty()) return notYet();
   if (bytes[0] == kEscape) return decodeEscape(bytes, final);
-  if (utf8 && static_cast<unsigned char>(bytes[0]) >= 0x80) return decodeUtf8(bytes, final);
-  return {1, std::string(1, bytes[0])};
+  if (static_cast<unsigned char>(bytes[0]) < 0x80) return {1, std::string(1, bytes[0])};
+  if (utf8) return decodeUtf8(bytes, final);
+  std::string latin1;
+  appendUtf8(latin1, static_cast<unsigned char>(bytes[0]));
+  return {1, latin1};
 }
 
 }  // namespace torva

@@ -35,10 +35,12 @@ struct DecodedKey {
 // used is 0 when the bytes begin a key that is not complete; with `final`
 // (nothing more came within the escape wait) the bytes are taken as they
 // stand: a lone ESC is the key "\x1b", a cut-off sequence an unknown key.
-// With `utf8`, bytes of 128 and above are UTF-8: a character up to code 255
-// becomes that one 8-bit character, any other (or a malformed byte) "?".
-// Without it each byte is a character. Other bytes are keys of their own
-// (Enter "\r", Backspace "\x7f" or "\b").
+// With `utf8`, bytes of 128 and above are UTF-8: a character is one key,
+// its UTF-8 bytes (used is 0 while a sequence is cut off, unless `final`);
+// a byte that is not part of valid UTF-8 is a Latin-1 character. Without
+// it each byte is a Latin-1 character. Keys of characters are always
+// UTF-8. Other bytes are keys of their own (Enter "\r", Backspace "\x7f"
+// or "\b").
 DecodedKey decodeKey(std::string_view bytes, bool final, bool utf8);
 
 }  // namespace torva

@@ -82,12 +82,23 @@ TEST(KeyDecoder, EightBitCharacters) {
     std::size_t used;
     std::string key;
   };
+  // Keys of characters are UTF-8 whatever the terminal sends; a byte that
+  // is not valid UTF-8 is a Latin-1 character.
   const Case cases[] = {
-      {"\xc3\xa9", false, true, 2, "\xe9"},  {"\xc2\xb0x", false, true, 2, "\xb0"},
-      {"\xc3", false, true, 0, ""},          {"\xc3", true, true, 1, "?"},
-      {"\xe2\x82\xac", false, true, 3, "?"},  // beyond 8 bits
-      {"\xc3(", false, true, 1, "?"},        {"\xff", false, true, 1, "?"},
-      {"\xe9", false, false, 1, "\xe9"},
+      {"\xc3\xa9", false, true, 2, "\xc3\xa9"},
+      {"\xc2\xb0x", false, true, 2, "\xc2\xb0"},
+      {"\xe2\x82\xac", false, true, 3, "\xe2\x82\xac"},
+      {"\xf0\x9d\x84\x9e", false, true, 4, "\xf0\x9d\x84\x9e"},
+      {"\xc3", false, true, 0, ""},  // the rest may follow
+      {"\xe2\x82", false, true, 0, ""},
+      {"\xc3", true, true, 1, "\xc3\x83"},  // it did not
+      {"\xe2\x82", true, true, 1, "\xc3\xa2"},
+      {"\xc3(", false, true, 1, "\xc3\x83"},
+      {"\xff", false, true, 1, "\xc3\xbf"},
+      {"\x9c", false, true, 1, "\xc2\x9c"},          // a C1 control: the console ignores it
+      {"\xed\xa0\x80", false, true, 1, "\xc3\xad"},  // a surrogate is not UTF-8
+      {"\xe9", false, false, 1, "\xc3\xa9"},
+      {"\xc3\xa9", false, false, 1, "\xc3\x83"},  // each byte Latin-1
   };
   for (const Case& c : cases) {
     const DecodedKey decoded = decodeKey(c.bytes, c.final, c.utf8);

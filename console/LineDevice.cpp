@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/NumberText.h"
+#include "console/Utf8Text.h"
 
 namespace torva {
 
@@ -20,7 +21,7 @@ void putBlanks(LineDevice& device, int count) {
 // split by the wrap.
 void putItem(LineDevice& device, std::string_view item) {
   const int width = device.lineWidth();
-  const int length = static_cast<int>(item.size());
+  const int length = characterCount(item);
   if (width > 0 && device.column() > 1 && device.column() - 1 + length > width && length <= width) {
     device.endLine();
   }

@@ -3,7 +3,8 @@
 // ";" is nothing, "," is nextZone, and the line's end is endLine. On a
 // device with a line width (the screen), an item that does not fit in the
 // rest of the line but would fit on a line of its own goes to the next line
-// first, so that a text or a number is never split by the wrap.
+// first, so that a text or a number is never split by the wrap. Texts are
+// UTF-8; columns and widths count characters, not bytes.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,8 @@ class LineDevice {
   virtual ~LineDevice() = default;
   // The column the next character goes to, counted from 1.
   virtual int column() const = 0;
-  // Writes characters (no line ends among them) and advances the column.
+  // Writes characters (no line ends among them) and advances the column
+  // by one for each.
   virtual void write(std::string_view text) = 0;
   // Ends the line: the next output starts at column 1 of a new line.
   virtual void endLine() = 0;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "console/Utf8Text.h"
+
 namespace torva {
 
 MemoryBackEnd::MemoryBackEnd(std::vector<std::string> script, int rows)
@@ -17,7 +19,7 @@ bool MemoryBackEnd::readKey(std::string& key) {
   } else if (input[0] == '\0') {
     key = input;
   } else {
-    key = input.substr(0, 1);
+    key = validUtf8(std::string_view(input).substr(0, firstCharacter(input).length));
   }
   return true;
 }
@@ -26,6 +28,7 @@ bool MemoryBackEnd::readLine(std::string& line) {
   if (script_.empty()) return false;
   line = std::move(script_.front());
   script_.pop_front();
+  if (line.size() > kLineBytesKept) line.resize(kLineBytesKept);
   return true;
 }
 

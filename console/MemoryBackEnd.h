@@ -1,9 +1,9 @@
 // The in-memory back end for tests: scripted inputs in, nothing out (the
 // screen model is the output). Each scripted input serves either as one
-// answer line or as one key (its first character; an empty input is Enter;
-// an input starting with '\0' is taken whole as a two-character key).
-// When the script runs out, reads report end of input; a key counts as
-// waiting even then, so that the read reports the end.
+// answer line (its first ConsoleBackEnd::kLineBytesKept bytes) or as one
+// key (its first character, as UTF-8; an empty input is Enter; an input
+// starting with '\0' is taken whole as a two-character key). When the
+// script runs out, reads report end of input.
 #pragma once
 
 #include <deque>
@@ -24,10 +24,9 @@ class MemoryBackEnd : public ConsoleBackEnd {
   int rows() const override { return rows_; }
   bool answersAreLines() const override { return true; }
   bool readKey(std::string& key) override;
-  bool keyWaiting() override { return true; }
   bool readLine(std::string& line) override;
   void shownClear() override {}
-  void shownChar(int, int, char) override {}
+  void shownChar(int, int, char32_t) override {}
   void shownLineEnd(bool) override {}
   void shownCursor(int, int) override {}
   void shownCursorVisible() override {}

@@ -1,9 +1,9 @@
 #include "console/NumberText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace torva {
 
@@ -28,37 +28,54 @@ bool incrementDigits(std::string& digits) {
   return true;
 }
 
-// The exact value of `magnitude` (not negative, finite) rounded half away
-// from zero to seven significant digits: the digits and the decimal
-// exponent of the first one. A float's exact decimal expansion has far
-// fewer than 150 significant digits, so the text below is exact and the
-// rounding is done on it, not by printf.
-void significantDigits(double magnitude, std::string& digits, int& exponent) {
-  char text[200];
-  std::snprintf(text, sizeof text, "%.150e", magnitude);
-  digits.assign(1, text[0]);
-  digits.append(text + 2, kSignificant - 1);
-  const char* e = std::strchr(text, 'e');
-  exponent = std::atoi(e + 1);
-  if (text[2 + kSignificant - 1] >= '5' && incrementDigits(digits)) {
+// The shortest decimal text that reads back as `magnitude` (not negative,
+// finite): its significant digits and the decimal exponent of the first
+// ("0" and 0 for zero). All rounding starts from these digits, so that a
+// value is rounded as the decimal an engineer reads, not as its binary
+// approximation (14.415f, held as 14.41499996..., reads 14.415).
+void shortestDigits(float magnitude, std::string& digits, int& exponent) {
+  char text[64];
+  const auto result =
+      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+  const std::string_view written(text, static_cast<std::size_t>(result.ptr - text));
+  const std::size_t e = written.find('e');
+  digits.assign(1, written[0]);
+  if (e > 1) digits.append(written.substr(2, e - 2));
+  exponent = std::atoi(std::string(written.substr(e + 1)).c_str());
+}
+
+// `magnitude` rounded half away from zero to seven significant digits:
+// the digits and the decimal exponent of the first one.
+void significantDigits(float magnitude, std::string& digits, int& exponent) {
+  shortestDigits(magnitude, digits, exponent);
+  digits.resize(kSignificant + 1, '0');
+  const bool up = digits[kSignificant] >= '5';
+  digits.resize(kSignificant);
+  if (up && incrementDigits(digits)) {
     digits = "1" + digits.substr(0, kSignificant - 1);
     ++exponent;
   }
 }
 
-// The exact value of `magnitude` (not negative, finite) rounded half away
-// from zero to `decimals` places: its whole part (no leading zeros, "0"
-// when zero) and its fraction digits.
-void fixedDigits(double magnitude, int decimals, std::string& whole, std::string& fraction) {
-  const int precision = decimals + 1 > 160 ? decimals + 1 : 160;
-  std::string text(static_cast<std::size_t>(precision) + 64, '\0');
-  const int length = std::snprintf(text.data(), text.size(), "%.*f", precision, magnitude);
-  text.resize(static_cast<std::size_t>(length));
-  const std::size_t point = text.find('.');
-  whole = text.substr(0, point);
-  fraction = text.substr(point + 1, static_cast<std::size_t>(decimals));
-  if (text[point + 1 + static_cast<std::size_t>(decimals)] >= '5' && incrementDigits(fraction) &&
-      incrementDigits(whole)) {
+// `magnitude` rounded half away from zero to `decimals` places: its whole
+// part (no leading zeros, "0" when zero) and its fraction digits.
+void fixedDigits(float magnitude, int decimals, std::string& whole, std::string& fraction) {
+  std::string digits;
+  int exponent = 0;
+  shortestDigits(magnitude, digits, exponent);
+  // The digit of the place 10^power.
+  auto digitAt = [&](int power) {
+    const long index = static_cast<long>(exponent) - power;
+    return index >= 0 && index < static_cast<long>(digits.size())
+               ? digits[static_cast<std::size_t>(index)]
+               : '0';
+  };
+  whole.clear();
+  for (int power = exponent > 0 ? exponent : 0; power >= 0; --power) whole += digitAt(power);
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+  fraction.clear();
+  for (int power = -1; power >= -decimals; --power) fraction += digitAt(power);
+  if (digitAt(-decimals - 1) >= '5' && incrementDigits(fraction) && incrementDigits(whole)) {
     whole.insert(whole.begin(), '1');
   }
 }
@@ -110,7 +127,7 @@ std::string fieldText(const Field& field, float value) {
   const bool negative = value < 0.0f;
   std::string whole;
   std::string fraction;
-  fixedDigits(std::fabs(static_cast<double>(value)), field.after, whole, fraction);
+  fixedDigits(std::fabs(value), field.after, whole, fraction);
   std::string body = whole;
   if (field.point) body += "." + fraction;
   if (negative) body.insert(body.begin(), '-');
@@ -135,7 +152,7 @@ std::string numberText(float value) {
   if (value == 0.0f) return " 0";
   std::string digits;
   int exponent = 0;
-  significantDigits(std::fabs(static_cast<double>(value)), digits, exponent);
+  significantDigits(std::fabs(value), digits, exponent);
   digits.erase(digits.find_last_not_of('0') + 1);
 
   std::string text(1, value < 0.0f ? '-' : ' ');
@@ -181,6 +198,14 @@ std::string formatFields(std::string_view fieldTemplate, std::span<const float> 
   out.append(fieldTemplate.substr(
       at, field.start == std::string_view::npos ? std::string_view::npos : field.start - at));
   return out;
+}
+
+std::string fixedText(float value, int decimals) {
+  if (!std::isfinite(value)) return nonFiniteText(value);
+  std::string whole;
+  std::string fraction;
+  fixedDigits(std::fabs(value), decimals < 0 ? 0 : decimals, whole, fraction);
+  return (value < 0.0f ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
 }
 
 std::string repeatChar(int n, char c) {

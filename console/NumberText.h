@@ -1,6 +1,7 @@
 // Number texts of the screen and the printer. All rounding works on the
-// exact decimal value of the single, halves away from zero (0.125 to two
-// places is 0.13; 2.675f, really 2.67499995..., is 2.67).
+// shortest decimal text that reads back as the same single (the value as
+// an engineer reads it), halves away from zero: 0.125 to two places is
+// 0.13, -0.125 is -0.13, and 2.675f (held as 2.67499995...) is 2.68.
 //
 // Free format: a sign position (blank, or "-"), the value rounded to seven
 // significant digits with trailing zeros and a bare point dropped and no
@@ -41,6 +42,11 @@ std::string numberText(float value);
 // A template without a field is written once as it stands.
 // "###.##" and 3.14159 give "  3.14"; 1000 gives "%1000.00".
 std::string formatFields(std::string_view fieldTemplate, std::span<const float> values);
+
+// `value` rounded to `decimals` places (0 or more) as above, as a plain
+// decimal text: "14.42", "-0.13", "3". An infinity is "INF" or "-INF", not
+// a number "NAN".
+std::string fixedText(float value, int decimals);
 
 // n copies of c.
 std::string repeatChar(int n, char c);

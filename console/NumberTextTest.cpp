@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -27,24 +28,28 @@ TEST(FreeFormat, SignPositionSevenDigitsAndTrailingBlank) {
       {0.1f, " .1 "},
       {2.675f, " 2.675 "},
       {123.4567891f, " 123.4568 "},
-      // Rounding on the exact value: a tie goes away from zero, and
-      // 0.12345675f is really 0.1234567463..., below the half.
+      // Rounding on the shortest text: a half goes away from zero, also
+      // where the single lies below it (0.12345675f is 0.1234567463...);
+      // the next single below is not a half.
       {1234567.5f, " 1234568 "},
       {-1234567.5f, "-1234568 "},
       {1234567.25f, " 1234567 "},
-      {0.12345675f, " .1234567 "},
+      {0.12345675f, " .1234568 "},
+      {0.12345674f, " .1234567 "},
+      {-0.12345675f, "-.1234568 "},
+      {-0.12345674f, "-.1234567 "},
       {9999999.0f, " 9999999 "},
       // The scaled form from 1e7 up and below 1e-7.
       {1e7f, " 1E+07 "},
       {12345678.0f, " 1.234568E+07 "},
       {-12345678.0f, "-1.234568E+07 "},
-      {std::numeric_limits<float>::max(), " 3.402823E+38 "},
+      {std::numeric_limits<float>::max(), " 3.402824E+38 "},  // reads 3.4028235E+38
       {1e-7f, " .0000001 "},
       {0.000123456789f, " .0001234568 "},
       {9.9999995e-8f, " 9.999999E-08 "},
       {1.5e-8f, " 1.5E-08 "},
       {-1.5e-8f, "-1.5E-08 "},
-      {1e-45f, " 1.401298E-45 "},
+      {1e-45f, " 1E-45 "},  // the least single reads back from "1e-45"
       {std::numeric_limits<float>::infinity(), " INF "},
       {-std::numeric_limits<float>::infinity(), "-INF "},
   };
@@ -76,16 +81,15 @@ TEST(FormatFields, OneValueInOneField) {
       {"###.##", 0.0f, "  0.00"},
       {"###.##", 0.5f, "  0.50"},
       {"###.##", -99.5f, "-99.50"},
-      {"###.##", 999.995f, "999.99"},    // really 999.99499...
-      {"###.##", 999.996f, "%1000.00"},  // rounding makes it too wide
+      {"###.##", 999.995f, "%1000.00"},  // rounding makes it too wide
+      {"###.##", 999.99493f, "999.99"},  // the single below 999.995f
       {"###.##", 1000.0f, "%1000.00"},
       {"###.##", -100.0f, "%-100.00"},  // the sign takes a position
       {"###.##", 123456.0f, "%123456.00"},
       {"#######.###", 0.125f, "      0.125"},
       {"#.##", 0.125f, "0.13"},   // an exact half, away from zero
       {"#.##", -0.125f, "-.13"},  // no room for the 0
-      {"#.##", 2.675f, "2.67"},   // really 2.67499995...
-      {"#.##", 2.665f, "2.66"},   // really 2.66499996...
+      {"#.##", 2.675f, "2.68"},   // held as 2.67499995..., read as 2.675
       {"##", 2.5f, " 3"},
       {"##", -2.5f, "-3"},
       {"##", 2.4999998f, " 2"},
@@ -99,6 +103,58 @@ TEST(FormatFields, OneValueInOneField) {
     const float values[] = {c.value};
     EXPECT_EQ(formatFields(c.tmpl, values), c.text) << c.tmpl << " " << c.value;
   }
+}
+
+// Halves as an engineer reads them, in pairs: the single that reads back as
+// the half rounds away from zero, the next single towards zero does not.
+TEST(FormatFields, HalvesOfTheShortestTextRoundAwayFromZero) {
+  struct Case {
+    float half;
+    const char* tmpl;
+    const char* up;    // the half
+    const char* down;  // the next single towards zero
+  };
+  const Case cases[] = {
+      {14.415f, "###.##", " 14.42", " 14.41"},  // 0.4 Fy for Fy = 36.0375
+      {-14.415f, "###.##", "-14.42", "-14.41"},
+      {2.665f, "#.##", "2.67", "2.66"},
+      {0.125f, "#.##", "0.13", "0.12"},  // exact in binary
+      {-0.125f, "#.##", "-.13", "-.12"},
+      {720.005f, "######.##", "   720.01", "   720.00"},
+      {1.0005f, "####.###", "   1.001", "   1.000"},
+      {0.5f, "##", " 1", " 0"},
+      {-2.5f, "##", "-3", "-2"},
+      {99.995f, "##.##", "%100.00", "99.99"},  // the half carries into a new digit
+  };
+  for (const Case& c : cases) {
+    const float half[] = {c.half};
+    const float below[] = {std::nextafter(c.half, 0.0f)};
+    EXPECT_EQ(formatFields(c.tmpl, half), c.up) << c.half;
+    EXPECT_EQ(formatFields(c.tmpl, below), c.down) << below[0];
+  }
+  const float fy = 36.0375f;
+  const float allowed[] = {0.4f * fy};
+  EXPECT_EQ(formatFields("###.##", allowed), " 14.42");
+}
+
+TEST(FixedText, PlainDecimalsRoundedAsTheFields) {
+  struct Case {
+    float value;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {14.415f, 2, "14.42"},
+      {-0.125f, 2, "-0.13"},
+      {3.0f, 0, "3"},
+      {2.5f, 0, "3"},
+      {0.0f, 2, "0.00"},
+      {-0.001f, 2, "-0.00"},
+      {1e30f, 1, "1000000000000000000000000000000.0"},
+      {1e-7f, 8, "0.00000010"},
+      {std::numeric_limits<float>::infinity(), 2, "INF"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fixedText(c.value, c.decimals), c.text) << c.value;
 }
 
 TEST(FormatFields, TemplateIsReusedAndItsTextFinishedAfterTheLastValue) {

@@ -1,13 +1,18 @@
 #include "console/Printer.h"
 
+#include "console/Utf8Text.h"
+
 namespace torva {
 
 void Printer::write(std::string_view text) {
-  emit(text);
-  for (const char c : text) {
+  const std::string bytes = validUtf8(text);
+  emit(bytes);
+  for (std::string_view rest(bytes); !rest.empty();) {
+    const Utf8Character c = firstCharacter(rest);
+    rest.remove_prefix(c.length);
     // A form feed or line feed inside a text starts the next line or page
     // at column 1, as formFeed and endLine do.
-    if (c == '\f' || c == '\n') {
+    if (c.code == U'\f' || c.code == U'\n') {
       column_ = 1;
     } else {
       ++column_;

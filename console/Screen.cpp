@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "console/Utf8Text.h"
+
 namespace torva {
 
 namespace {
 
-void blankRow(Screen& screen, int row) { screen.cells[row - 1].fill(' '); }
+void blankRow(Screen& screen, int row) { screen.cells[row - 1].fill(U' '); }
 
 // Moves the cursor to column 1 of the next row; at the bottom row the rows
 // move up by one instead and the bottom row comes in blank.
@@ -26,7 +28,7 @@ bool nextRow(Screen& screen) {
 void resetScreen(Screen& screen, int rows) {
   screen.rows = std::clamp(rows, 1, Screen::kMaxRows);
   screen.cursorVisible = true;
-  for (auto& row : screen.cells) row.fill(' ');
+  for (auto& row : screen.cells) row.fill(U' ');
   screen.cursorRow = 1;
   screen.cursorColumn = 1;
 }
@@ -37,7 +39,7 @@ void clearScreen(Screen& screen) {
   screen.cursorColumn = 1;
 }
 
-bool putChar(Screen& screen, char c) {
+bool putChar(Screen& screen, char32_t c) {
   bool wrapped = false;
   if (screen.cursorColumn > Screen::kColumns) {
     nextRow(screen);
@@ -58,14 +60,13 @@ void placeCursor(Screen& screen, int row, int column) {
 std::string rowText(const Screen& screen, int row) {
   if (row < 1 || row > screen.rows) return {};
   const auto& cells = screen.cells[row - 1];
-  std::string text(cells.begin(), cells.end());
-  const std::size_t last = text.find_last_not_of(std::string_view(" \0", 2));
-  return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+  std::size_t end = cells.size();
+  while (end > 0 && (cells[end - 1] == U' ' || cells[end - 1] == U'\0')) --end;
+  std::string text;
+  for (std::size_t i = 0; i < end; ++i) appendUtf8(text, cells[i]);
+  return text;
 }
 
-bool isShownChar(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  return !(code < 0x20 || code == 0x7f || (code >= 0x80 && code < 0xa0));
-}
+bool isShownChar(char32_t c) { return !(c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0)); }
 
 }  // namespace torva

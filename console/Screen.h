@@ -1,6 +1,7 @@
 // The screen model: the single truth of what the screen shows and where the
 // cursor stands. 80 columns; as many rows as the terminal has (25 without a
-// terminal). Rows and columns are counted from 1.
+// terminal). Rows and columns are counted from 1. A cell holds one
+// character (a Unicode code), so that "ä" takes one column like "a".
 #pragma once
 
 #include <array>
@@ -18,12 +19,12 @@ struct Screen {
   int cursorRow = 1;
   int cursorColumn = 1;
   bool cursorVisible = true;
-  using Cells = std::array<std::array<char, kColumns>, kMaxRows>;
+  using Cells = std::array<std::array<char32_t, kColumns>, kMaxRows>;
   Cells cells = blankCells();
 
   static constexpr Cells blankCells() {
     Cells blank{};
-    for (auto& row : blank) row.fill(' ');
+    for (auto& row : blank) row.fill(U' ');
     return blank;
   }
 };
@@ -38,7 +39,7 @@ void clearScreen(Screen& screen);
 // character of a row the cursor column is 81 (a pending wrap): the next
 // character goes to column 1 of the next row first, scrolling at the bottom
 // row. Returns true when writing wrapped the line.
-bool putChar(Screen& screen, char c);
+bool putChar(Screen& screen, char32_t c);
 
 // A line end: column 1 of the next row, scrolling at the bottom row (all
 // rows move up one, the bottom row comes in blank). From a pending wrap it
@@ -48,12 +49,14 @@ bool lineEnd(Screen& screen);
 // Moves the cursor, clamped to rows 1..rows and columns 1..80.
 void placeCursor(Screen& screen, int row, int column);
 
-// The text of one row with its trailing blanks removed ("" for a row
+// The text of one row as UTF-8, its trailing blanks removed ("" for a row
 // outside the screen).
 std::string rowText(const Screen& screen, int row);
 
-// True for the characters a cell can show: every 8-bit character except
-// the control characters (codes 0 to 31, 127, and 128 to 159).
-bool isShownChar(char c);
+// True for the characters a cell can show: every character except the
+// control characters (codes 0 to 31, 127, and 128 to 159).
+bool isShownChar(char32_t c);
+// A byte is not a character: decode it first (Utf8Text.h).
+bool isShownChar(char c) = delete;
 
 }  // namespace torva

@@ -1,22 +1,28 @@
 #include "console/StreamBackEnd.h"
 
-#include <poll.h>
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "console/Utf8Text.h"
 
 namespace torva {
 
 StreamBackEnd::StreamBackEnd(std::FILE* in, std::FILE* out) : in_(in), out_(out) {
-  // Unbuffered, so that what poll() reports waiting on the descriptor is
-  // all there is: no line can sit unseen in a stdio buffer.
-  if (fileno(in_) >= 0) std::setvbuf(in_, nullptr, _IONBF, 0);
+  // A closed stdout would be taken by the next file opened; it is noted
+  // now and reported at the first flush, before anything is read.
+  const int fd = fileno(out_);
+  if (fd >= 0 && fcntl(fd, F_GETFD) == -1) closedError_ = errno;
 }
 
 bool StreamBackEnd::readLine(std::string& line) {
   line.clear();
   bool any = false;
-  for (int c = std::getc(in_); c != EOF; c = std::getc(in_)) {
+  for (int c = getc_unlocked(in_); c != EOF; c = getc_unlocked(in_)) {
     any = true;
     if (c == '\n') break;
-    line += static_cast<char>(c);
+    if (line.size() < kLineBytesKept) line += static_cast<char>(c);
   }
   if (!any) return false;
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -26,16 +32,8 @@ bool StreamBackEnd::readLine(std::string& line) {
 bool StreamBackEnd::readKey(std::string& key) {
   std::string line;
   if (!readLine(line)) return false;
-  key = line.empty() ? std::string("\r") : line.substr(0, 1);
+  key = line.empty() ? std::string("\r") : validUtf8(line.substr(0, firstCharacter(line).length));
   return true;
-}
-
-bool StreamBackEnd::keyWaiting() {
-  const int fd = fileno(in_);
-  if (fd < 0) return true;  // a stream in memory: its next line is there
-  pollfd waiting{fd, POLLIN, 0};
-  // Readable, or closed (the read then reports the end).
-  return ::poll(&waiting, 1, 0) > 0;
 }
 
 void StreamBackEnd::moveTo(int row, int column) {
@@ -53,9 +51,11 @@ void StreamBackEnd::shownClear() {
   column_ = 1;
 }
 
-void StreamBackEnd::shownChar(int row, int column, char c) {
+void StreamBackEnd::shownChar(int row, int column, char32_t c) {
   moveTo(row, column);
-  std::fputc(static_cast<unsigned char>(c), out_);
+  std::string bytes;
+  appendUtf8(bytes, c);
+  std::fwrite(bytes.data(), 1, bytes.size(), out_);
   ++column_;
 }
 
@@ -67,6 +67,12 @@ void StreamBackEnd::shownLineEnd(bool scrolled) {
 
 void StreamBackEnd::shownCursor(int row, int column) { moveTo(row, column); }
 
-void StreamBackEnd::flush() { std::fflush(out_); }
+void StreamBackEnd::flush() {
+  errno = 0;
+  const bool failed = std::fflush(out_) != 0 || std::ferror(out_) != 0;
+  if (!failed && closedError_ == 0) return;
+  const int error = closedError_ != 0 ? closedError_ : (errno != 0 ? errno : EIO);
+  throw OutputLost(std::strerror(error));
+}
 
 }  // namespace torva

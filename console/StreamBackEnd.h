@@ -1,13 +1,16 @@
 // The back end for piped input (stdin not a terminal): each answer is one
 // input line (a trailing "\r" dropped), each key one whole line whose first
 // character is the key (an empty line is Enter). At end of input the reads
-// return false. The screen goes out as plain text lines, no escape
+// return false. The screen goes out as plain UTF-8 text lines, no escape
 // sequences: a character as written, a line end or wrap of the model as
 // "\n"; a cursor placement to another row (or back on the same row) ends
 // the current output line if it holds anything and pads with blanks to the
-// column; a clear screen only ends the current output line if it holds
-// anything. A descriptor-backed input stream is made unbuffered, so that
-// keyWaiting() can ask the descriptor.
+// column; a clear screen, or the erasing of a row, only ends the current
+// output line if it holds anything.
+//
+// flush() throws OutputLost with the system's reason when the output
+// stream was closed before the run (its descriptor not open) or could not
+// take what was written (a full disk, /dev/full, a closed descriptor).
 #pragma once
 
 #include <cstdio>
@@ -22,13 +25,13 @@ class StreamBackEnd : public ConsoleBackEnd {
   int rows() const override { return 25; }
   bool answersAreLines() const override { return true; }
   bool readKey(std::string& key) override;
-  bool keyWaiting() override;
   bool readLine(std::string& line) override;
   void shownClear() override;
-  void shownChar(int row, int column, char c) override;
+  void shownChar(int row, int column, char32_t c) override;
   void shownLineEnd(bool scrolled) override;
   void shownCursor(int row, int column) override;
   void shownCursorVisible() override {}
+  void shownRowErased(int row) override { moveTo(row, 1); }
   void flush() override;
 
  private:
@@ -37,8 +40,9 @@ class StreamBackEnd : public ConsoleBackEnd {
 
   std::FILE* in_;
   std::FILE* out_;
-  int row_ = 1;     // the model row the current output line stands for
-  int column_ = 1;  // column of the next character written to out_
+  int closedError_ = 0;  // errno when out_'s descriptor was not open
+  int row_ = 1;          // the model row the current output line stands for
+  int column_ = 1;       // column of the next character written to out_
 };
 
 }  // namespace torva

@@ -14,6 +14,7 @@
 
 #include "console/KeyDecoder.h"
 #include "console/Screen.h"
+#include "console/Utf8Text.h"
 
 namespace torva {
 
@@ -159,17 +160,12 @@ bool TerminalBackEnd::readKey(std::string& key) {
   }
 }
 
-bool TerminalBackEnd::keyWaiting() {
-  // At end of input a key counts as waiting: the read then reports the end.
-  return ended_ || !input_.empty() || inputWithin(0);
-}
-
 bool TerminalBackEnd::readLine(std::string& line) {
   line.clear();
   std::string key;
   while (readKey(key)) {
     if (key == "\r" || key == "\n") return true;
-    if (key.size() == 1 && isShownChar(key[0])) line += key;
+    if (key[0] != '\0' && isShownChar(firstCharacter(key).code)) line += key;
   }
   return false;
 }

@@ -38,12 +38,11 @@ class TerminalBackEnd : public ConsoleBackEnd {
   int rows() const override { return rows_; }
   bool answersAreLines() const override { return false; }
   bool readKey(std::string& key) override;
-  bool keyWaiting() override;
   // Not used by the Console here (answers are typed key by key): the
   // printable keys up to Enter, without echo.
   bool readLine(std::string& line) override;
   void shownClear() override { output_.clear(); }
-  void shownChar(int row, int column, char c) override { output_.put(row, column, c); }
+  void shownChar(int row, int column, char32_t c) override { output_.put(row, column, c); }
   void shownLineEnd(bool scrolled) override { output_.lineEnd(scrolled); }
   void shownCursor(int row, int column) override { output_.moveTo(row, column); }
   void shownCursorVisible() override { output_.showCursor(); }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "console/Screen.h"
+#include "console/Utf8Text.h"
 
 namespace torva {
 
@@ -13,15 +14,13 @@ void TerminalOutput::clear() {
   column_ = 1;
 }
 
-void TerminalOutput::put(int row, int column, char c) {
+void TerminalOutput::put(int row, int column, char32_t c) {
   if (row != row_ || column != column_) moveTo(row, column);
-  if (!isShownChar(c)) c = ' ';
-  const auto code = static_cast<unsigned char>(c);
-  if (utf8_ && code >= 0x80) {
-    bytes_ += static_cast<char>(0xc0 | (code >> 6));
-    bytes_ += static_cast<char>(0x80 | (code & 0x3f));
+  if (!isShownChar(c)) c = U' ';
+  if (utf8_) {
+    appendUtf8(bytes_, c);
   } else {
-    bytes_ += c;
+    bytes_ += c <= 0xff ? static_cast<char>(c) : '?';
   }
   ++column_;
 }

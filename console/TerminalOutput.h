@@ -11,14 +11,14 @@ namespace torva {
 
 class TerminalOutput {
  public:
-  // `utf8`: the terminal shows UTF-8, so characters of 128 and above go
-  // out as their two-byte UTF-8 form (8-bit texts are taken as Latin-1).
+  // `utf8`: the terminal shows UTF-8, so characters go out as UTF-8;
+  // otherwise as Latin-1 bytes, a character beyond Latin-1 as "?".
   explicit TerminalOutput(bool utf8) : utf8_(utf8) {}
 
   // "\x1b[H\x1b[2J": blank screen, cursor at 1,1.
   void clear();
   // Character c at (row, column). A control character goes out as a blank.
-  void put(int row, int column, char c);
+  void put(int row, int column, char32_t c);
   // "\r\n": a line end or wrap of the model (the terminal scrolls by itself
   // at its bottom row).
   void lineEnd(bool scrolled);

@@ -15,7 +15,7 @@ struct Mirrored : MemoryBackEnd {
   Mirrored(std::vector<std::string> keys, int rows) : MemoryBackEnd(std::move(keys), rows) {}
   bool answersAreLines() const override { return false; }
   void shownClear() override { out.clear(); }
-  void shownChar(int row, int column, char c) override { out.put(row, column, c); }
+  void shownChar(int row, int column, char32_t c) override { out.put(row, column, c); }
   void shownLineEnd(bool scrolled) override { out.lineEnd(scrolled); }
   void shownCursor(int row, int column) override { out.moveTo(row, column); }
   void shownCursorVisible() override { out.showCursor(); }
@@ -30,18 +30,23 @@ TEST(TerminalOutput, SequencesOfEachChange) {
   out.put(3, 5, 'c');
   out.moveTo(3, 6);  // already there
   out.lineEnd(false);
-  out.put(4, 1, '\x07');
-  out.put(4, 2, '\xe9');
+  out.put(4, 1, U'\x07');
+  out.put(4, 2, U'\u00e9');
+  out.put(4, 3, U'\u20ac');
+  out.put(4, 4, U'\u0085');  // a C1 control
   out.showCursor();
   out.moveTo(10, 12);
   out.leave();
-  EXPECT_EQ(out.take(), "\x1b[H\x1b[2Jab\x1b[3;5Hc\r\n \xc3\xa9\x1b[?25h\x1b[10;12H\x1b[?25h\r\n");
+  EXPECT_EQ(out.take(),
+            "\x1b[H\x1b[2Jab\x1b[3;5Hc\r\n \xc3\xa9\xe2\x82\xac \x1b[?25h\x1b[10;12H\x1b[?25h\r\n");
   EXPECT_EQ(out.take(), "");
 
+  // Without UTF-8: Latin-1 bytes, "?" for what Latin-1 lacks.
   TerminalOutput latin1(false);
-  latin1.put(1, 1, '\xe9');
+  latin1.put(1, 1, U'\u00e9');
+  latin1.put(1, 2, U'\u20ac');
   latin1.leave();
-  EXPECT_EQ(latin1.take(), "\xe9\x1b[?25h\r\n");
+  EXPECT_EQ(latin1.take(), "\xe9?\x1b[?25h\r\n");
 }
 
 TEST(TerminalOutput, MirrorsWrapScrollAndBackspaceOfTheModel) {

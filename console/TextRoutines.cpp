@@ -4,6 +4,7 @@
 
 #include "console/LineDevice.h"
 #include "console/NumberText.h"
+#include "console/Utf8Text.h"
 
 namespace torva {
 
@@ -14,8 +15,8 @@ constexpr int kFullWidth = 79;
 // INT((width - length) * 0.5) + offset, worked on reals; never below
 // column 1, so that a text longer than the width is printed whole.
 int centredColumn(float width, std::string_view text, int offset) {
-  const float column =
-      std::floor((width - static_cast<float>(text.size())) * 0.5f) + static_cast<float>(offset);
+  const float column = std::floor((width - static_cast<float>(characterCount(text))) * 0.5f) +
+                       static_cast<float>(offset);
   return column < 1.0f ? 1 : static_cast<int>(column);
 }
 
@@ -25,8 +26,8 @@ int centredColumn(float width, std::string_view text, int offset) {
 void boxLine(Printer& printer, std::string_view banner) {
   putText(printer, "*");
   if (!banner.empty()) {
-    tabTo(printer,
-          static_cast<int>(std::floor((80.0f - static_cast<float>(banner.size())) * 0.5f + 0.5f)));
+    tabTo(printer, static_cast<int>(std::floor(
+                       (80.0f - static_cast<float>(characterCount(banner))) * 0.5f + 0.5f)));
     putText(printer, banner);
   }
   tabTo(printer, kFullWidth);

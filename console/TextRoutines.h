@@ -16,6 +16,8 @@ inline constexpr std::string_view kBanner2 = "Structural Steel Beam Design - TOR
 // 79 "+" characters.
 const std::string& ruleLine();
 
+// Lengths count characters (Utf8Text.h).
+//
 // Column INT((79 - length) * 0.5), at least 1; tab stop there, the text,
 // and (centreOnScreen only) the line end.
 void centreOnScreen(Console& console, std::string_view text);

@@ -24,9 +24,7 @@ constexpr std::string_view kRowTemplate =
 bool askNewPage(Console& console, std::int16_t promptRow) {
   for (;;) {
     // A refused answer is blanked out before the question is asked again.
-    console.placeCursor(promptRow, 1);
-    console.write(std::string(static_cast<std::size_t>(console.lineWidth()), ' '));
-    console.placeCursor(promptRow, 1);
+    console.eraseRow(promptRow);
     tabTo(console, 8);
     putText(console, kNewPageQuestion);
     const std::string answer = askLine(console, "");

@@ -1,15 +1,19 @@
 #include "report/RoundDecimals.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
+
+#include "console/NumberText.h"
 
 namespace torva {
 
 float roundDecimals(float value, int decimals) {
-  float scale = 1.0f;
-  for (int i = 0; i < decimals; ++i) scale *= 10.0f;
-  const float shifted = value * scale + 0.5f;
-  if (!std::isfinite(shifted)) return value;  // too large to hold decimals: scaling overflowed
-  return std::floor(shifted) / scale;
+  if (!std::isfinite(value)) return value;
+  const std::string text = fixedText(value, decimals);
+  float rounded = value;
+  std::from_chars(text.data(), text.data() + text.size(), rounded);
+  return rounded;
 }
 
 }  // namespace torva

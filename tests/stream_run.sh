@@ -66,6 +66,35 @@ timeout 10 "$torva" < answers.txt > /dev/null 2>&1
 [ "$(tail -c +$((size + 1)) TORVA.PRN | head -c 1)" = $'\f' ] ||
   fail "no form feed before the second run's first page"
 
+# The new-page question after a refused answer: the blanking of its row
+# leaves no line of blanks in the text stream.
+printf '%s\n' C E T D E N B-1 1 36 240 0.1 P X Y Q > again.txt
+timeout 10 "$torva" < again.txt > again.out 2>&1
+grep -qE '^ {80}$' again.out && fail "a line of 80 blanks in the stream output"
+expect_eq "menu, two questions, menu" \
+  " SELECT - (P-Print Data   N-New Problem   S-Select add'l Beams   Q-Quit) ?
+       Start a new page ? (Y/N) X
+       Start a new page ? (Y/N) Y
+ SELECT - (P-Print Data   N-New Problem   S-Select add'l Beams   Q-Quit) ?" \
+  "$(grep -A3 -m1 -F "SELECT - (P-Print" again.out | sed 's/[[:space:]]*$//')"
+rm -f TORVA.PRN
+
+# Screen output that cannot be written (a full device, a closed stdout)
+# ends the run with one line on stderr naming stdout, and status 4.
+for target in full closed; do
+  status=0
+  if [ "$target" = full ]; then
+    timeout 10 "$torva" < answers.txt > /dev/full 2> err.txt || status=$?
+  else
+    timeout 10 "$torva" < answers.txt >&- 2> err.txt || status=$?
+  fi
+  expect_eq "status with stdout $target" 4 "$status"
+  [ "$(wc -l < err.txt)" -eq 1 ] || fail "stdout $target: stderr is not one line"
+  grep -qF "torva: cannot write the screen to stdout - " err.txt || fail "stdout $target: $(cat err.txt)"
+done
+grep -qF "No space left on device" err.txt && fail "a closed stdout reported as full"
+[ -f TORVA.PRN ] && fail "a run whose screen was lost went on to print"
+
 # End of input ends the program at once, with a note and a failing status,
 # wherever it comes: before the first answer, in the middle, at the menu.
 for lines in 0 5 11; do

@@ -2,27 +2,33 @@
 
 #include <array>
 
+#include "console/Console.h"
 #include "console/Screen.h"
+#include "console/Utf8Text.h"
 
 namespace torva {
 
 bool WatchedBackEnd::readLine(std::string& line) {
   if (!MemoryBackEnd::readLine(line)) return false;
-  // The console echoes the shown characters of the answer, nothing else.
+  // The console echoes the shown characters of the answer, at most
+  // kAnswerLength of them, nothing else.
   echoLeft_ = 0;
-  for (const char c : line) {
-    if (isShownChar(c)) ++echoLeft_;
+  for (std::string_view rest(line);
+       !rest.empty() && echoLeft_ < static_cast<std::size_t>(kAnswerLength);) {
+    const Utf8Character c = firstCharacter(rest);
+    rest.remove_prefix(c.length);
+    if (isShownChar(c.code)) ++echoLeft_;
   }
   if (echoLeft_ > 0) shown_ += '\x01';
   return true;
 }
 
-void WatchedBackEnd::shownChar(int, int, char c) {
+void WatchedBackEnd::shownChar(int, int, char32_t c) {
   if (echoLeft_ > 0) {
     --echoLeft_;
     return;
   }
-  shown_ += c;
+  appendUtf8(shown_, c);
 }
 
 void WatchedBackEnd::shownLineEnd(bool) { shown_ += '\n'; }

@@ -21,7 +21,7 @@ class WatchedBackEnd : public MemoryBackEnd {
   // of the record.
   bool readLine(std::string& line) override;
   void shownClear() override { shown_ += '\n'; }
-  void shownChar(int row, int column, char c) override;
+  void shownChar(int row, int column, char32_t c) override;
   void shownLineEnd(bool scrolled) override;
   void shownCursor(int row, int column) override;
 

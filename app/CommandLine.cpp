@@ -1,0 +1,78 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
+
+#include "app/VersionText.h"
+
+namespace torva {
+
+namespace {
+
+constexpr int kUsageFault = 2;
+
+constexpr const char* kDescription =
+    "TORVA: allowable-stress design of rolled steel beams.\n"
+    "Without options it asks its questions on the terminal; with piped input it\n"
+    "reads one line per answer and per key and writes the screen as plain text.\n";
+
+constexpr const char* kFooter =
+    "The report is appended to TORVA.PRN in the working directory. The beam\n"
+    "table BEAMTAB.DAT is looked for in the working directory, beside the\n"
+    "program and in the installed share/torva/.";
+
+CommandLine fault(const std::string& what) {
+  CommandLine line;
+  line.run = false;
+  line.status = kUsageFault;
+  line.error = "torva: " + what + " - see torva --help\n";
+  return line;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(int argc, const char* const* argv,
+                             [[maybe_unused]] RunOptions& options) {
+  CLI::App app(kDescription, "torva");
+  app.footer(kFooter);
+  app.set_help_flag("-h,--help", "Show this text and exit");
+  app.set_version_flag("-V,--version", versionText(),
+                       "Show the program's name and version and exit");
+  // What the parser does not know is named by the program itself, below.
+  app.allow_extras();
+  // The options of the run bind their fields of `options` here, one line
+  // each, e.g. app.add_option("--name", options.field, "what it sets").
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    CommandLine line;
+    line.run = false;
+    line.output = app.help();
+    return line;
+  } catch (const CLI::CallForVersion& version) {
+    CommandLine line;
+    line.run = false;
+    line.output = version.what();
+    return line;
+  } catch (const CLI::ParseError& e) {
+    return fault(e.what());
+  }
+
+  // After "--" everything is an argument, and torva takes none.
+  bool afterDashes = false;
+  for (const std::string& extra : app.remaining()) {
+    if (extra == "--" && !afterDashes) {
+      afterDashes = true;
+      continue;
+    }
+    if (!afterDashes && extra.size() > 1 && extra[0] == '-') {
+      return fault("unknown option '" + extra + "'");
+    }
+    return fault("unexpected argument '" + extra + "'");
+  }
+  return {};
+}
+
+}  // namespace torva

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The command line of the real program: --help and --version answer on
+# stdout and end with status 0 before any screen; an unknown option or an
+# argument is named in one line on stderr with a pointer to --help, status
+# 2; without arguments the program runs its dialogue as ever.
+set -euo pipefail
+torva=$1
+. "$(dirname "$0")/lib.sh"
+cd "$scratch"
+
+usage_first_line="TORVA: allowable-stress design of rolled steel beams."
+version="torva 2.0"
+
+# args | status | first line of stdout | stderr (exact)
+cases=(
+  "--help|0|$usage_first_line|"
+  "-h|0|$usage_first_line|"
+  "--version|0|$version|"
+  "-V|0|$version|"
+  "-V --help|0|$version|"
+  "--bogus|2||torva: unknown option '--bogus' - see torva --help"
+  "-x|2||torva: unknown option '-x' - see torva --help"
+  "--versio|2||torva: unknown option '--versio' - see torva --help"
+  "somefile|2||torva: unexpected argument 'somefile' - see torva --help"
+  "-|2||torva: unexpected argument '-' - see torva --help"
+  "-- --help|2||torva: unexpected argument '--help' - see torva --help"
+  "somefile --bogus|2||torva: unexpected argument 'somefile' - see torva --help"
+  "--help somefile|0|$usage_first_line|"
+)
+for case in "${cases[@]}"; do
+  IFS='|' read -r args want_status want_out want_err <<< "$case"
+  status=0
+  # shellcheck disable=SC2086 # the arguments are split on purpose
+  timeout 5 "$torva" $args < /dev/null > out.txt 2> err.txt || status=$?
+  expect_eq "torva $args: status" "$want_status" "$status"
+  expect_eq "torva $args: first line of stdout" "$want_out" "$(head -n 1 out.txt)"
+  expect_eq "torva $args: stderr" "$want_err" "$(cat err.txt)"
+  grep -qF "Company:" out.txt && fail "torva $args: the dialogue started"
+  [ ! -e TORVA.PRN ] || fail "torva $args: TORVA.PRN was made"
+done
+
+# The usage names the usage line and both options with what they do.
+"$torva" --help > out.txt
+grep -qxF "Usage: torva [OPTIONS]" out.txt || fail "no usage line"
+grep -qE '^  -h,--help +Show this text and exit$' out.txt || fail "no --help line"
+grep -qE "^  -V,--version +Show the program's name and version and exit$" out.txt ||
+  fail "no --version line"
+awk 'length > 79 { exit 1 }' out.txt || fail "a usage line is wider than 79 columns"
+
+# Without arguments the dialogue runs as ever: the first question, then
+# end of input with its note and status 3.
+status=0
+printf 'Brix\n' | timeout 5 "$torva" > out.txt 2> err.txt || status=$?
+expect_eq "no arguments: status at end of input" 3 "$status"
+grep -qF "       Company: Brix" out.txt || fail "no arguments: no company question"
+expect_eq "no arguments: stderr" "torva: end of input - the run stops here" "$(cat err.txt)"
+
+echo "command line runs: all passed"
