@@ -1,6 +1,9 @@
 #include "analysis/LoadAnalysis.h"
 
 #include <cmath>
+#include <limits>
+
+#include "analysis/LoadType.h"
 
 namespace torva {
 
@@ -8,6 +11,15 @@ namespace {
 // 1/0.66 to single precision: the allowable bending stress is 0.66 Fy.
 constexpr float kInverseBendingRatio = 1.5151515f;
 }  // namespace
+
+MomentShear designMomentShear(const Problem& problem) {
+  const LoadType* type = findLoadType(problem.loadType);
+  if (type == nullptr) {
+    constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();
+    return {kUnknown, kUnknown};
+  }
+  return type->design(problem);
+}
 
 void analyseLoads(const Problem& problem, DesignLoads& loads) {
   const bool withWeight = problem.includeWeight == 1;

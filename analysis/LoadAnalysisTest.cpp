@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "analysis/LoadAnalysis.h"
-#include "analysis/ProblemFixture.h"
 
 namespace torva {
 namespace {
@@ -33,7 +32,7 @@ void expectValue(const char* what, float actual, const Expected& expected) {
 
 struct WorkedExample {
   const char* name = "";
-  ProblemInputs in{};
+  Problem in{};
   float beamWeight = 0;
   Expected Mmax{}, Vmax{}, Mw{}, Vw{}, Sxreq{};
 };
@@ -41,99 +40,107 @@ struct WorkedExample {
 // The worked examples of the beam diagrams, the beam's weight and the
 // required section modulus.
 const WorkedExample kWorkedExamples[] = {
-    {"1 simple, uniform", {.type = 1, .l = 240, .w = 0.1f}, 0, {720}, {12}},
+    {"1 simple, uniform", {.loadType = 1, .l = 240, .w = 0.1f}, 0, {720}, {12}},
     {"2 increasing to one end",
-     {.type = 2, .l = 240, .W = 10},
+     {.loadType = 2, .l = 240, .W = 10},
      0,
      {307.92f, 0.005f},
      {6.6667f, 0.00005f}},
     {"4 partial uniform",
-     {.type = 4, .l = 240, .w = 0.1f, .a = 60, .b = 120, .c = 20},
+     {.loadType = 4, .l = 240, .w = 0.1f, .a = 60, .b = 120, .c = 20},
      0,
      {320},
      {6}},
     {"5 partial at one end",
-     {.type = 5, .l = 240, .w = 0.1f, .a = 80},
+     {.loadType = 5, .l = 240, .w = 0.1f, .a = 80},
      0,
      {222.22f, 0.005f},
      {6.6667f, 0.00005f}},
     {"6 equal ends, on the boundary",
-     {.type = 6, .l = 240, .w1 = 1, .w2 = 1, .a = 60, .b = 120, .c = 60},
+     {.loadType = 6, .l = 240, .w1 = 1, .w2 = 1, .a = 60, .b = 120, .c = 60},
      0,
      {1800},
      {60}},
     {"6 heavier left end",
-     {.type = 6, .l = 240, .w1 = 1, .w2 = 0.5f, .a = 60, .b = 120, .c = 60},
+     {.loadType = 6, .l = 240, .w1 = 1, .w2 = 0.5f, .a = 60, .b = 120, .c = 60},
      0,
      {1582.03f, 0.005f},
      {56.25f}},
     {"6 heavier right end",
-     {.type = 6, .l = 240, .w1 = 0.5f, .w2 = 1, .a = 60, .b = 120, .c = 60},
+     {.loadType = 6, .l = 240, .w1 = 0.5f, .w2 = 1, .a = 60, .b = 120, .c = 60},
      0,
      {1582.03f, 0.005f},
      {56.25f}},
     {"10 unsymmetric",
-     {.type = 10, .l = 240, .P = 10, .a = 40, .b = 80},
+     {.loadType = 10, .l = 240, .P = 10, .a = 40, .b = 80},
      0,
      {666.67f, 0.005f},
      {11.667f, 0.0005f}},
-    {"10 a equal to b", {.type = 10, .l = 240, .P = 10, .a = 60, .b = 60}, 0, {}, {10}},
+    {"10 a equal to b", {.loadType = 10, .l = 240, .P = 10, .a = 60, .b = 60}, 0, {}, {10}},
     {"11 unequal loads",
-     {.type = 11, .l = 240, .P1 = 10, .P2 = 20, .a = 60, .b = 40},
+     {.loadType = 11, .l = 240, .P1 = 10, .P2 = 20, .a = 60, .b = 40},
      0,
      {766.67f, 0.005f},
      {19.167f, 0.0005f}},
     {"14 propped, load anywhere",
-     {.type = 14, .l = 240, .P = 10, .a = 80, .b = 160},
+     {.loadType = 14, .l = 240, .P = 10, .a = 80, .b = 160},
      0,
      {414.81f, 0.005f},
      {5.185f, 0.0005f}},
     {"17 fixed, load anywhere",
-     {.type = 17, .l = 240, .P = 10, .a = 80, .b = 160},
+     {.loadType = 17, .l = 240, .P = 10, .a = 80, .b = 160},
      0,
      {355.56f, 0.005f},
      {7.407f, 0.0005f}},
-    {"18 cantilever, increasing", {.type = 18, .l = 120, .W = 10}, 0, {400}, {10}},
-    {"19 cantilever, uniform", {.type = 19, .l = 120, .w = 0.1f}, 0, {720}, {12}},
-    {"20 guided, uniform; M ignored", {.type = 20, .l = 120, .w = 0.1f, .M = 500}, 0, {480}, {12}},
+    {"18 cantilever, increasing", {.loadType = 18, .l = 120, .W = 10}, 0, {400}, {10}},
+    {"19 cantilever, uniform", {.loadType = 19, .l = 120, .w = 0.1f}, 0, {720}, {12}},
+    {"20 guided, uniform; M ignored",
+     {.loadType = 20, .l = 120, .w = 0.1f, .M = 500},
+     0,
+     {480},
+     {12}},
     {"21 cantilever, load anywhere",
-     {.type = 21, .l = 120, .P = 10, .a = 40, .b = 80},
+     {.loadType = 21, .l = 120, .P = 10, .a = 40, .b = 80},
      0,
      {800},
      {10}},
-    {"21 whatever l and a", {.type = 21, .l = 0, .P = 10, .a = -30, .b = 80}, 0, {800}, {10}},
-    {"22 cantilever, load at end", {.type = 22, .l = 120, .P = 10}, 0, {1200}, {10}},
+    {"21 whatever l and a", {.loadType = 21, .l = 0, .P = 10, .a = -30, .b = 80}, 0, {800}, {10}},
+    {"22 cantilever, load at end", {.loadType = 22, .l = 120, .P = 10}, 0, {1200}, {10}},
     {"23 guided, load at end; M ignored",
-     {.type = 23, .l = 120, .P = 10, .M = 500},
+     {.loadType = 23, .l = 120, .P = 10, .M = 500},
      0,
      {600},
      {10}},
     {"24 overhang, uniform",
-     {.type = 24, .l = 240, .w = 0.1f, .a = 60},
+     {.loadType = 24, .l = 240, .w = 0.1f, .a = 60},
      0,
      {632.81f, 0.005f},
      {12.75f}},
-    {"25 uniform on overhang", {.type = 25, .l = 240, .w = 0.1f, .a = 60}, 0, {180}, {6}},
-    {"26 load at end of overhang", {.type = 26, .l = 240, .P = 10, .a = 60}, 0, {600}, {10}},
-    {"29 two spans, uniform", {.type = 29, .l = 240, .w = 0.1f}, 0, {551.25f}, {13.5f}},
-    {"30 two spans, load at center", {.type = 30, .l = 240, .P = 10}, 0, {487.5f}, {5.9375f}},
+    {"25 uniform on overhang", {.loadType = 25, .l = 240, .w = 0.1f, .a = 60}, 0, {180}, {6}},
+    {"26 load at end of overhang", {.loadType = 26, .l = 240, .P = 10, .a = 60}, 0, {600}, {10}},
+    {"29 two spans, uniform", {.loadType = 29, .l = 240, .w = 0.1f}, 0, {551.25f}, {13.5f}},
+    {"30 two spans, load at center", {.loadType = 30, .l = 240, .P = 10}, 0, {487.5f}, {5.9375f}},
     {"31 two spans, load anywhere",
-     {.type = 31, .l = 240, .P = 10, .a = 80, .b = 160},
+     {.loadType = 31, .l = 240, .P = 10, .a = 80, .b = 160},
      0,
      {474.07f, 0.005f},
      {5.926f, 0.0005f}},
     {"32 end moments wl2/12 win",
-     {.type = 32, .l = 240, .w = 0.1f, .M1 = 480, .M2 = 480},
+     {.loadType = 32, .l = 240, .w = 0.1f, .M1 = 480, .M2 = 480},
      0,
      {480}},
-    {"32 end moments", {.type = 32, .l = 240, .w = 0.1f, .M1 = 600, .M2 = 300}, 0, {600}, {13.25f}},
+    {"32 end moments",
+     {.loadType = 32, .l = 240, .w = 0.1f, .M1 = 600, .M2 = 300},
+     0,
+     {600},
+     {13.25f}},
     {"33 end moments",
-     {.type = 33, .l = 240, .P = 10, .M1 = 200, .M2 = 100},
+     {.loadType = 33, .l = 240, .P = 10, .M1 = 200, .M2 = 100},
      0,
      {450},
      {5.4167f, 0.00005f}},
     {"weight left out has no effect",
-     {.type = 1, .Fy = 36, .l = 240, .w = 0.1f},
+     {.loadType = 1, .Fy = 36, .l = 240, .w = 0.1f},
      0.025f,
      {720},
      {12},
@@ -141,7 +148,7 @@ const WorkedExample kWorkedExamples[] = {
      {},
      {30.303f, 0.0005f}},
     {"weight included",
-     {.type = 1, .includeWeight = 1, .Fy = 36, .l = 240, .w = 0.1f},
+     {.includeWeight = 1, .loadType = 1, .Fy = 36, .l = 240, .w = 0.1f},
      0.025f,
      {900},
      {15},
@@ -149,21 +156,21 @@ const WorkedExample kWorkedExamples[] = {
      {3},
      {37.879f, 0.0005f}},
     {"overhanging weight",
-     {.type = 24, .includeWeight = 1, .l = 240, .a = 60},
+     {.includeWeight = 1, .loadType = 24, .l = 240, .a = 60},
      0.025f,
      {},
      {},
      {158.20f, 0.005f},
      {3.1875f}},
     {"27 weight on overhang a",
-     {.type = 27, .includeWeight = 1, .l = 240, .a = 60},
+     {.includeWeight = 1, .loadType = 27, .l = 240, .a = 60},
      0.025f,
      {},
      {},
      {158.20f, 0.005f},
      {3.1875f}},
     {"27 weight without overhang",
-     {.type = 27, .includeWeight = 1, .l = 240, .a = 0},
+     {.includeWeight = 1, .loadType = 27, .l = 240, .a = 0},
      0.025f,
      {},
      {},
@@ -179,7 +186,7 @@ TEST(LoadAnalysis, WorkedExamples) {
     loads.beamWeight = example.beamWeight;
     loads.Mw = kUntouched;
     loads.Vw = kUntouched;
-    analyseLoads(problemOf(example.in), loads);
+    analyseLoads(example.in, loads);
     expectValue("Mmax", loads.Mmax, example.Mmax);
     expectValue("Vmax", loads.Vmax, example.Vmax);
     expectValue("Mw", loads.Mw, example.Mw);
@@ -197,7 +204,7 @@ TEST(LoadAnalysis, RequiredModulusDividesByFyBeforeTheConstant) {
   // Mmax = 112 kip-in, Fy = 36 ksi: the quotient rounds before it is scaled,
   // and either other order of the same factors ends one unit lower.
   DesignLoads loads;
-  analyseLoads(problemOf({.type = 22, .Fy = 36, .l = 112, .P = 1}), loads);
+  analyseLoads(Problem{.loadType = 22, .Fy = 36, .l = 112, .P = 1}, loads);
   EXPECT_EQ(loads.Sxreq, (112.0f / 36.0f) * 1.5151515f);
   EXPECT_NE(loads.Sxreq, 112.0f * 1.5151515f / 36.0f);
   EXPECT_NE(loads.Sxreq, 112.0f * (1.5151515f / 36.0f));
@@ -213,40 +220,40 @@ bool bitwiseEqual(const DesignLoads& x, const DesignLoads& y) {
 TEST(LoadAnalysis, RepeatedAnalysisIsIdenticalWhateverRanBetween) {
   for (std::int16_t type = 1; type <= 33; ++type) {
     SCOPED_TRACE(type);
-    const Problem a = problemOf({.type = type,
-                                 .includeWeight = 1,
-                                 .Fy = 36,
-                                 .l = 250,
-                                 .w = 0.13f,
-                                 .w1 = 0.21f,
-                                 .w2 = 0.34f,
-                                 .W = 11,
-                                 .P = 7.3f,
-                                 .P1 = 5.1f,
-                                 .P2 = 9.7f,
-                                 .M = 50,
-                                 .M1 = 310,
-                                 .M2 = 145,
-                                 .a = 70,
-                                 .b = 110,
-                                 .c = 45});
-    const Problem b = problemOf({.type = static_cast<std::int16_t>(34 - type),
-                                 .includeWeight = static_cast<std::int16_t>(type % 2),
-                                 .Fy = 50,
-                                 .l = 97,
-                                 .w = 1.7f,
-                                 .w1 = 2.9f,
-                                 .w2 = 0.6f,
-                                 .W = 40,
-                                 .P = 33,
-                                 .P1 = 12,
-                                 .P2 = 3,
-                                 .M = 900,
-                                 .M1 = -80,
-                                 .M2 = 700,
-                                 .a = 13,
-                                 .b = 61,
-                                 .c = 5});
+    const Problem a{.includeWeight = 1,
+                    .loadType = type,
+                    .Fy = 36,
+                    .l = 250,
+                    .w = 0.13f,
+                    .w1 = 0.21f,
+                    .w2 = 0.34f,
+                    .W = 11,
+                    .P = 7.3f,
+                    .P1 = 5.1f,
+                    .P2 = 9.7f,
+                    .M = 50,
+                    .M1 = 310,
+                    .M2 = 145,
+                    .a = 70,
+                    .b = 110,
+                    .c = 45};
+    const Problem b{.includeWeight = static_cast<std::int16_t>(type % 2),
+                    .loadType = static_cast<std::int16_t>(34 - type),
+                    .Fy = 50,
+                    .l = 97,
+                    .w = 1.7f,
+                    .w1 = 2.9f,
+                    .w2 = 0.6f,
+                    .W = 40,
+                    .P = 33,
+                    .P1 = 12,
+                    .P2 = 3,
+                    .M = 900,
+                    .M1 = -80,
+                    .M2 = 700,
+                    .a = 13,
+                    .b = 61,
+                    .c = 5};
     DesignLoads loads;
     loads.beamWeight = 0.025f;
     analyseLoads(a, loads);
@@ -261,41 +268,43 @@ TEST(LoadAnalysis, RepeatedAnalysisIsIdenticalWhateverRanBetween) {
 
 struct FinitenessCase {
   const char* name = "";
-  ProblemInputs in{};
+  Problem in{};
   bool finite = false;
 };
 
 const FinitenessCase kFinitenessCases[] = {
-    {"4 zero span", {.type = 4, .Fy = 36, .w = 0.1f, .a = 60, .b = 120, .c = 20}},
-    {"4 zero w", {.type = 4, .Fy = 36, .l = 240, .a = 60, .b = 120, .c = 20}},
-    {"5 zero span", {.type = 5, .Fy = 36, .w = 0.1f, .a = 80}},
-    {"5 zero w", {.type = 5, .Fy = 36, .l = 240, .a = 80}},
-    {"6 zero span", {.type = 6, .Fy = 36, .w1 = 1, .w2 = 0.5f, .a = 60, .b = 120, .c = 60}},
-    {"6 no load at either end", {.type = 6, .Fy = 36, .l = 240, .a = 60, .b = 120, .c = 60}},
+    {"4 zero span", {.loadType = 4, .Fy = 36, .w = 0.1f, .a = 60, .b = 120, .c = 20}},
+    {"4 zero w", {.loadType = 4, .Fy = 36, .l = 240, .a = 60, .b = 120, .c = 20}},
+    {"5 zero span", {.loadType = 5, .Fy = 36, .w = 0.1f, .a = 80}},
+    {"5 zero w", {.loadType = 5, .Fy = 36, .l = 240, .a = 80}},
+    {"6 zero span", {.loadType = 6, .Fy = 36, .w1 = 1, .w2 = 0.5f, .a = 60, .b = 120, .c = 60}},
+    {"6 no load at either end", {.loadType = 6, .Fy = 36, .l = 240, .a = 60, .b = 120, .c = 60}},
     {"6 zero w1, right-hand load governs",
-     {.type = 6, .Fy = 36, .l = 240, .w2 = 0.5f, .a = 60, .b = 120, .c = 60},
+     {.loadType = 6, .Fy = 36, .l = 240, .w2 = 0.5f, .a = 60, .b = 120, .c = 60},
      true},
-    {"8 zero span", {.type = 8, .Fy = 36, .P = 10, .a = 80, .b = 160}},
-    {"10 zero span", {.type = 10, .Fy = 36, .P = 10, .a = 40, .b = 80}},
-    {"11 zero span", {.type = 11, .Fy = 36, .P1 = 10, .P2 = 20, .a = 60, .b = 40}},
-    {"14 zero span", {.type = 14, .Fy = 36, .P = 10, .a = 80, .b = 160}},
-    {"17 zero span", {.type = 17, .Fy = 36, .P = 10, .a = 80, .b = 160}},
-    {"21 zero span divides by nothing", {.type = 21, .Fy = 36, .P = 10, .a = 40, .b = 80}, true},
-    {"24 zero span", {.type = 24, .Fy = 36, .w = 0.1f, .a = 60}},
-    {"25 zero span, weight left out", {.type = 25, .Fy = 36, .w = 0.1f, .a = 60}, true},
+    {"8 zero span", {.loadType = 8, .Fy = 36, .P = 10, .a = 80, .b = 160}},
+    {"10 zero span", {.loadType = 10, .Fy = 36, .P = 10, .a = 40, .b = 80}},
+    {"11 zero span", {.loadType = 11, .Fy = 36, .P1 = 10, .P2 = 20, .a = 60, .b = 40}},
+    {"14 zero span", {.loadType = 14, .Fy = 36, .P = 10, .a = 80, .b = 160}},
+    {"17 zero span", {.loadType = 17, .Fy = 36, .P = 10, .a = 80, .b = 160}},
+    {"21 zero span divides by nothing",
+     {.loadType = 21, .Fy = 36, .P = 10, .a = 40, .b = 80},
+     true},
+    {"24 zero span", {.loadType = 24, .Fy = 36, .w = 0.1f, .a = 60}},
+    {"25 zero span, weight left out", {.loadType = 25, .Fy = 36, .w = 0.1f, .a = 60}, true},
     {"25 zero span, overhanging weight",
-     {.type = 25, .includeWeight = 1, .Fy = 36, .w = 0.1f, .a = 60}},
-    {"28 zero span", {.type = 28, .Fy = 36, .P = 10, .a = 80, .b = 160}},
-    {"31 zero span", {.type = 31, .Fy = 36, .P = 10, .a = 80, .b = 160}},
-    {"32 zero span", {.type = 32, .Fy = 36, .w = 0.1f, .M1 = 600, .M2 = 300}},
-    {"32 zero w", {.type = 32, .Fy = 36, .l = 240, .M1 = 600, .M2 = 300}},
-    {"32 zero w, equal end moments", {.type = 32, .Fy = 36, .l = 240, .M1 = 300, .M2 = 300}},
-    {"33 zero span", {.type = 33, .Fy = 36, .P = 10, .M1 = 200, .M2 = 100}},
-    {"33 zero span, equal end moments", {.type = 33, .Fy = 36, .P = 10, .M1 = 100, .M2 = 100}},
-    {"zero Fy", {.type = 1, .l = 240, .w = 0.1f}},
-    {"zero Fy and zero moment", {.type = 1, .l = 240}},
-    {"load type 0", {.type = 0, .Fy = 36, .l = 240, .w = 0.1f}},
-    {"load type 34", {.type = 34, .includeWeight = 1, .Fy = 36, .l = 240, .w = 0.1f}},
+     {.includeWeight = 1, .loadType = 25, .Fy = 36, .w = 0.1f, .a = 60}},
+    {"28 zero span", {.loadType = 28, .Fy = 36, .P = 10, .a = 80, .b = 160}},
+    {"31 zero span", {.loadType = 31, .Fy = 36, .P = 10, .a = 80, .b = 160}},
+    {"32 zero span", {.loadType = 32, .Fy = 36, .w = 0.1f, .M1 = 600, .M2 = 300}},
+    {"32 zero w", {.loadType = 32, .Fy = 36, .l = 240, .M1 = 600, .M2 = 300}},
+    {"32 zero w, equal end moments", {.loadType = 32, .Fy = 36, .l = 240, .M1 = 300, .M2 = 300}},
+    {"33 zero span", {.loadType = 33, .Fy = 36, .P = 10, .M1 = 200, .M2 = 100}},
+    {"33 zero span, equal end moments", {.loadType = 33, .Fy = 36, .P = 10, .M1 = 100, .M2 = 100}},
+    {"zero Fy", {.loadType = 1, .l = 240, .w = 0.1f}},
+    {"zero Fy and zero moment", {.loadType = 1, .l = 240}},
+    {"load type 0", {.loadType = 0, .Fy = 36, .l = 240, .w = 0.1f}},
+    {"load type 34", {.includeWeight = 1, .loadType = 34, .Fy = 36, .l = 240, .w = 0.1f}},
 };
 
 TEST(LoadAnalysis, DivisionsByZeroAreReportedNotFinite) {
@@ -303,7 +312,7 @@ TEST(LoadAnalysis, DivisionsByZeroAreReportedNotFinite) {
     SCOPED_TRACE(item.name);
     DesignLoads loads;
     loads.beamWeight = 0.025f;
-    analyseLoads(problemOf(item.in), loads);
+    analyseLoads(item.in, loads);
     EXPECT_EQ(loadsAreFinite(loads), item.finite);
   }
 }

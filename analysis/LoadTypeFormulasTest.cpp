@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "analysis/LoadAnalysis.h"
-#include "analysis/ProblemFixture.h"
 
 namespace torva {
 namespace {
@@ -16,43 +15,43 @@ std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 // else to a few units in the last place.
 struct Reduction {
   const char* name = "";
-  ProblemInputs general{};
-  ProblemInputs simpler{};
+  Problem general{};
+  Problem simpler{};
   bool sameArithmetic = false;
 };
 
 // Awkward values, so that rounding differences would show.
 const Reduction kReductions[] = {
     {"4 loaded over the whole span is 1",
-     {.type = 4, .l = 237.5f, .w = 0.137f, .a = 0, .b = 237.5f, .c = 0},
-     {.type = 1, .l = 237.5f, .w = 0.137f}},
+     {.loadType = 4, .l = 237.5f, .w = 0.137f, .a = 0, .b = 237.5f, .c = 0},
+     {.loadType = 1, .l = 237.5f, .w = 0.137f}},
     {"14 with the load at center is 13",
-     {.type = 14, .l = 237.5f, .P = 7.3f, .a = 118.75f, .b = 118.75f},
-     {.type = 13, .l = 237.5f, .P = 7.3f}},
+     {.loadType = 14, .l = 237.5f, .P = 7.3f, .a = 118.75f, .b = 118.75f},
+     {.loadType = 13, .l = 237.5f, .P = 7.3f}},
     {"17 with the load at center is 16",
-     {.type = 17, .l = 237.5f, .P = 7.3f, .a = 118.75f, .b = 118.75f},
-     {.type = 16, .l = 237.5f, .P = 7.3f}},
+     {.loadType = 17, .l = 237.5f, .P = 7.3f, .a = 118.75f, .b = 118.75f},
+     {.loadType = 16, .l = 237.5f, .P = 7.3f}},
     {"24 without overhang is 27",
-     {.type = 24, .l = 237.5f, .w = 0.137f, .a = 0},
-     {.type = 27, .l = 237.5f, .w = 0.137f}},
+     {.loadType = 24, .l = 237.5f, .w = 0.137f, .a = 0},
+     {.loadType = 27, .l = 237.5f, .w = 0.137f}},
     {"28 is 8",
-     {.type = 28, .l = 237.5f, .P = 7.3f, .a = 71.2f, .b = 166.3f},
-     {.type = 8, .l = 237.5f, .P = 7.3f, .a = 71.2f, .b = 166.3f},
+     {.loadType = 28, .l = 237.5f, .P = 7.3f, .a = 71.2f, .b = 166.3f},
+     {.loadType = 8, .l = 237.5f, .P = 7.3f, .a = 71.2f, .b = 166.3f},
      true},
     {"31 with the load at center is 30",
-     {.type = 31, .l = 237.5f, .P = 7.3f, .a = 118.75f, .b = 118.75f},
-     {.type = 30, .l = 237.5f, .P = 7.3f}},
+     {.loadType = 31, .l = 237.5f, .P = 7.3f, .a = 118.75f, .b = 118.75f},
+     {.loadType = 30, .l = 237.5f, .P = 7.3f}},
     {"32 without end moments is 1",
-     {.type = 32, .l = 237.5f, .w = 0.137f},
-     {.type = 1, .l = 237.5f, .w = 0.137f},
+     {.loadType = 32, .l = 237.5f, .w = 0.137f},
+     {.loadType = 1, .l = 237.5f, .w = 0.137f},
      true},
 };
 
 TEST(LoadTypeFormulas, ReductionsToSimplerLoadTypes) {
   for (const Reduction& item : kReductions) {
     SCOPED_TRACE(item.name);
-    const MomentShear general = designMomentShear(problemOf(item.general));
-    const MomentShear simpler = designMomentShear(problemOf(item.simpler));
+    const MomentShear general = designMomentShear(item.general);
+    const MomentShear simpler = designMomentShear(item.simpler);
     if (item.sameArithmetic) {
       EXPECT_EQ(bits(general.moment), bits(simpler.moment));
       EXPECT_EQ(bits(general.shear), bits(simpler.shear));
@@ -68,22 +67,25 @@ TEST(LoadTypeFormulas, ReductionsToSimplerLoadTypes) {
 // in the sign of a zero).
 struct SignedCase {
   const char* name = "";
-  ProblemInputs in{};
+  Problem in{};
   float moment = 0;
   float shear = 0;
 };
 
 const SignedCase kSignedCases[] = {
     // R1 = -2.5, R2 = 22.5; moments R2 b = 0 and R1 a = -750.
-    {"10 load beyond the span", {.type = 10, .l = 240, .P = 10, .a = 300, .b = 0}, 0, 22.5f},
+    {"10 load beyond the span", {.loadType = 10, .l = 240, .P = 10, .a = 300, .b = 0}, 0, 22.5f},
     // R1 = -20/3, R2 = -10/3: the less negative reaction.
-    {"8 upward load", {.type = 8, .l = 240, .P = -10, .a = 80, .b = 160}, -533.33333f, -3.3333333f},
+    {"8 upward load",
+     {.loadType = 8, .l = 240, .P = -10, .a = 80, .b = 160},
+     -533.33333f,
+     -3.3333333f},
     // M3 = 600 + 1000 beats M1 = -2000 and M2 = 0; R1 = -10/3, R2 = 40/3.
-    {"33 negative end moment", {.type = 33, .l = 240, .P = 10, .M1 = -2000}, 1600, 13.333333f},
+    {"33 negative end moment", {.loadType = 33, .l = 240, .P = 10, .M1 = -2000}, 1600, 13.333333f},
     // M3 = -0 ties with M1 = M2 = +0 and stays; R2 = -0 ties with R1 = +0.
-    {"33 ties keep the first", {.type = 33, .l = 240, .P = -0.0f}, -0.0f, -0.0f},
+    {"33 ties keep the first", {.loadType = 33, .l = 240, .P = -0.0f}, -0.0f, -0.0f},
     // R2 = +0 named first, R1 = -0.
-    {"8 tie keeps R2", {.type = 8, .l = 240, .P = 10, .a = 0, .b = -0.0f}, -0.0f, 0.0f},
+    {"8 tie keeps R2", {.loadType = 8, .l = 240, .P = 10, .a = 0, .b = -0.0f}, -0.0f, 0.0f},
 };
 
 // A zero must carry the expected sign.
@@ -98,7 +100,7 @@ void expectSigned(float actual, float expected) {
 TEST(LoadTypeFormulas, SignedValuesAndTies) {
   for (const SignedCase& item : kSignedCases) {
     SCOPED_TRACE(item.name);
-    const MomentShear result = designMomentShear(problemOf(item.in));
+    const MomentShear result = designMomentShear(item.in);
     expectSigned(result.moment, item.moment);
     expectSigned(result.shear, item.shear);
   }

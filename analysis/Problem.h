@@ -9,16 +9,16 @@
 namespace torva {
 
 struct Problem {
-  std::string companyLine;  // "  Company: " + answer
-  std::string engineer;
-  std::string titleLine;  // "  Title  : " + answer
-  std::string date;
+  std::string companyLine{};  // "  Company: " + answer
+  std::string engineer{};
+  std::string titleLine{};  // "  Title  : " + answer
+  std::string date{};
   std::int16_t metric = 0;         // 1 SI, 0 English
   std::int16_t includeWeight = 0;  // 1 when the beam's own weight counts
-  std::string designation;
+  std::string designation{};
   std::int16_t loadType = 1;  // 1 to 33
   float Fy = 0;               // ksi (as typed until the SI conversion)
-  std::string caseLine1, caseLine2, caseLine3;
+  std::string caseLine1{}, caseLine2{}, caseLine3{};
 
   float l = 0;                  // span, in
   float w = 0, w1 = 0, w2 = 0;  // uniform loads, kip/in

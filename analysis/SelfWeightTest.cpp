@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "analysis/LoadAnalysis.h"
-#include "analysis/ProblemFixture.h"
 
 namespace torva {
 namespace {
@@ -35,7 +34,7 @@ TEST(SelfWeight, EveryLoadTypeTakesTheTermsOfItsGroup) {
     for (std::int16_t type : group.loadTypes) {
       SCOPED_TRACE(testing::Message() << group.name << ", load type " << type);
       const MomentShear weight =
-          selfWeightMomentShear(problemOf({.type = type, .l = 240, .a = 60}), 0.025f);
+          selfWeightMomentShear(Problem{.loadType = type, .l = 240, .a = 60}, 0.025f);
       if (group.MwTolerance == 0) {
         EXPECT_FLOAT_EQ(weight.moment, group.Mw);
       } else {

@@ -1,8 +1,10 @@
 #include "app/LoadEntry.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
+#include "analysis/LoadType.h"
 #include "console/LineDevice.h"
 
 namespace torva {
@@ -10,54 +12,6 @@ namespace torva {
 namespace {
 
 using enum Quantity;
-
-// One bit per quantity, in the order of the Quantity enumeration.
-constexpr std::uint16_t bit(Quantity q) {
-  return static_cast<std::uint16_t>(1u << static_cast<int>(q));
-}
-constexpr std::uint16_t of(std::initializer_list<Quantity> qs) {
-  std::uint16_t mask = 0;
-  for (Quantity q : qs) mask = static_cast<std::uint16_t>(mask | bit(q));
-  return mask;
-}
-
-// What each load type asks for; index 0 is unused.
-constexpr std::array<std::uint16_t, 34> kAsked = {
-    0,
-    of({l, w}),                // 1
-    of({l, W}),                // 2
-    of({l, W}),                // 3
-    of({l, w, a, b, c}),       // 4
-    of({l, w, a}),             // 5
-    of({l, w1, w2, a, b, c}),  // 6
-    of({l, P}),                // 7
-    of({l, P, a, b}),          // 8
-    of({l, P, a}),             // 9
-    of({l, P, a, b}),          // 10
-    of({l, P1, P2, a, b}),     // 11
-    of({l, w}),                // 12
-    of({l, P}),                // 13
-    of({l, P, a, b}),          // 14
-    of({l, w}),                // 15
-    of({l, P}),                // 16
-    of({l, P, a, b}),          // 17
-    of({l, W}),                // 18
-    of({l, w}),                // 19
-    of({l, w, M}),             // 20
-    of({l, P, a, b}),          // 21
-    of({l, P}),                // 22
-    of({l, P, M}),             // 23
-    of({l, w, a}),             // 24
-    of({l, w, a}),             // 25
-    of({l, P, a}),             // 26
-    of({l, w, a}),             // 27
-    of({l, P, a, b}),          // 28
-    of({l, w}),                // 29
-    of({l, P}),                // 30
-    of({l, P, a, b}),          // 31
-    of({l, w, M1, M2}),        // 32
-    of({l, P, M1, M2}),        // 33
-};
 
 struct Prompts {
   std::string_view english;
@@ -133,11 +87,10 @@ float factorOf(Quantity q) {
 
 QuantityList quantitiesOf(int loadType) {
   QuantityList list;
-  if (loadType < 1 || loadType > 33) return list;
-  for (int i = 0; i < kQuantityCount; ++i) {
-    if (kAsked[static_cast<std::size_t>(loadType)] & (1u << i)) {
-      list.items[static_cast<std::size_t>(list.count++)] = static_cast<Quantity>(i);
-    }
+  const LoadType* type = findLoadType(loadType);
+  if (type == nullptr) return list;
+  for (const AskedQuantity& asked : type->asked) {
+    list.items[static_cast<std::size_t>(list.count++)] = asked.quantity;
   }
   return list;
 }
@@ -145,40 +98,6 @@ QuantityList quantitiesOf(int loadType) {
 std::string_view quantityPrompt(Quantity quantity, int metric) {
   const Prompts& p = kPrompts[static_cast<std::size_t>(quantity)];
   return metric == 1 ? p.si : p.english;
-}
-
-float& quantityField(Problem& problem, Quantity quantity) {
-  switch (quantity) {
-    case l:
-      return problem.l;
-    case w:
-      return problem.w;
-    case w1:
-      return problem.w1;
-    case w2:
-      return problem.w2;
-    case W:
-      return problem.W;
-    case P:
-      return problem.P;
-    case P1:
-      return problem.P1;
-    case P2:
-      return problem.P2;
-    case M:
-      return problem.M;
-    case M1:
-      return problem.M1;
-    case M2:
-      return problem.M2;
-    case a:
-      return problem.a;
-    case b:
-      return problem.b;
-    case c:
-      return problem.c;
-  }
-  return problem.l;
 }
 
 void askLoadQuantities(Console& console, Problem& problem) {

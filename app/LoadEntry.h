@@ -1,33 +1,29 @@
-// The load quantities of a problem: which ones each load type asks for, the
-// prompts in English and SI units, and the conversion of SI answers into
-// the internal units (in, kip, kip-in, kip/in, ksi).
+// The load quantities of a problem: the prompts in English and SI units,
+// the dialogue that asks those of the load type (analysis/LoadType.h says
+// which), and the conversion of SI answers into the internal units (in,
+// kip, kip-in, kip/in, ksi).
 #pragma once
 
 #include <array>
 #include <string_view>
 
 #include "analysis/Problem.h"
+#include "analysis/Quantity.h"
 #include "console/Console.h"
 
 namespace torva {
-
-// The quantities in the fixed order in which they are asked.
-enum class Quantity { l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c };
-inline constexpr int kQuantityCount = 14;
 
 struct QuantityList {
   std::array<Quantity, kQuantityCount> items{};
   int count = 0;
 };
 
-// The quantities that load type 1..33 asks for, in the order asked.
+// The quantities that load type 1..33 asks for, in the order asked; none
+// for any other number.
 QuantityList quantitiesOf(int loadType);
 
 // The prompt of a quantity (metric 1: SI), without the question mark.
 std::string_view quantityPrompt(Quantity quantity, int metric);
-
-// The field of `problem` that holds a quantity.
-float& quantityField(Problem& problem, Quantity quantity);
 
 // Sets every load quantity to zero, prints an empty line and "ENTER:", asks
 // the quantities of the load type, and converts SI answers and Fy. A span

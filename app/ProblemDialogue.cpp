@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "analysis/LoadType.h"
 #include "app/LoadEntry.h"
 #include "app/ScreenHeading.h"
 #include "console/LineDevice.h"
@@ -23,60 +24,6 @@ constexpr std::string_view kDesignationPrompt = "       Beam designation per dwg
 constexpr std::string_view kLoadTypePrompt = "       Load type (1-33) AISC'80  pp. 2-114 to 125: ";
 constexpr std::string_view kYieldPromptKsi = "       Yield Strength (KSI) .................... : ";
 constexpr std::string_view kYieldPromptMpa = "       Yield Strength (MPa) .................... : ";
-
-constexpr std::string_view kSimple = " - SIMPLE BEAM -";
-constexpr std::string_view kPropped = " - BEAM FIXED AT ONE END, SUPP. AT OTHER -";
-constexpr std::string_view kFixed = " - BEAM FIXED AT BOTH ENDS -";
-constexpr std::string_view kCantilever = " - CANTILEVER BEAM -";
-constexpr std::string_view kFixedOneEnd = " - BEAM FIXED AT ONE END -";
-constexpr std::string_view kOverhanging = " - BEAM OVERHANGING ONE SUPPORT -";
-constexpr std::string_view kContinuous = " - CONTINUOUS BEAM - TWO EQUAL SPANS-";
-constexpr std::string_view kBeam = " - BEAM -";
-constexpr std::string_view kGuided = "FREE TO DEFLECT VERTICALLY BUT NOT ROTATE AT OTHER";
-
-struct LoadCase {
-  std::string_view group;
-  std::string_view support;
-  std::string_view description;
-};
-
-// The beam diagrams by load type; index 0 is unused.
-constexpr std::array<LoadCase, 34> kCases = {{
-    {"", "", ""},
-    {kSimple, "", "UNIFORMLY DISTRIBUTED LOAD"},
-    {kSimple, "", "LOAD INCREASING UNIFORMLY TO ONE END"},
-    {kSimple, "", "LOAD INCREASING UNIFORMLY TO CENTER"},
-    {kSimple, "", "UNIFORM LOAD PARTIALLY DISTRIBUTED"},
-    {kSimple, "", "UNIFORM LOAD PARTIALLY DISTRIBUTED AT ONE END"},
-    {kSimple, "", "UNIFORM LOAD PARTIALLY DISTRIBUTED AT EACH END"},
-    {kSimple, "", "CONCENTRATED LOAD AT CENTER"},
-    {kSimple, "", "CONCENTRATED LOAD AT ANY POINT"},
-    {kSimple, "", "TWO EQUAL CONCENTRATED LOADS SYMMETRICALLY PLACED"},
-    {kSimple, "", "TWO EQUAL CONCENTRATED LOADS UNSYMMETRICALLY PLACED"},
-    {kSimple, "", "TWO UNEQUAL CONCENTRATED LOADS UNSYMMETRICALLY PLACED"},
-    {kPropped, "", "UNIFORMLY DISTRIBUTED LOAD"},
-    {kPropped, "", "CONCENTRATED LOAD AT CENTER"},
-    {kPropped, "", "CONCENTRATED LOAD AT ANY POINT"},
-    {kFixed, "", "UNIFORMLY DISTRIBUTED LOADS"},
-    {kFixed, "", "CONCENTRATED LOAD AT CENTER"},
-    {kFixed, "", "CONCENTRATED LOAD AT ANY POINT"},
-    {kCantilever, "", "LOAD INCREASING UNIFORMLY TO FIXED END"},
-    {kCantilever, "", "UNIFORMLY DISTRIBUTED LOAD"},
-    {kFixedOneEnd, kGuided, "UNIFORMLY DISTRIBUTED LOAD"},
-    {kCantilever, "", "CONCENTRATED LOAD AT ANY POINT"},
-    {kCantilever, "", "CONCENTRATED LOAD AT FREE END"},
-    {kFixedOneEnd, kGuided, "CONCENTRATED LOAD AT DEFLECTED ENS"},
-    {kOverhanging, "", "UNIFORMLY DISTRIBUTED LOAD"},
-    {kOverhanging, "", "UNIFORMLY DISTRIBUTED LOAD ON OVERHANG"},
-    {kOverhanging, "", "CONCENTRATED LOAD AT END OF OVERHANG"},
-    {kOverhanging, "", "UNIFORMLY DISTRIBUTED LOAD BETWEEN SUPPORTS"},
-    {kOverhanging, "", "CONCENTRATED LOAD AT ANY POINT BETWEEN SUPPORTS"},
-    {kContinuous, "", "UNIFORM LOAD ON ONE SPAN"},
-    {kContinuous, "", "CONCENTRATED LOAD AT CENTER OF ONE SPAN"},
-    {kContinuous, "", "CONCENTRATED LOAD AT ANY POINT"},
-    {kBeam, "", "UNIFORMLY DISTRIBUTED LOAD AND VARIABLE END MOMENTS"},
-    {kBeam, "", "CONCENTRATED LOAD AT CENTER AND VARIABLE END MOMENTS"},
-}};
 
 bool isLetter(std::string_view answer, char capital) {
   return answer.size() == 1 && (answer[0] == capital || answer[0] == capital + ('a' - 'A'));
@@ -123,15 +70,17 @@ void askFromWeight(Console& console, Problem& problem, bool askWeight) {
 }  // namespace
 
 CaseLines caseLinesOf(int loadType, float Fy, int metric) {
-  const LoadCase& lc = kCases[static_cast<std::size_t>(loadType)];
+  const LoadType* type = findLoadType(loadType);
   CaseLines lines;
   lines.line1 = "Load Case";
   lines.line1 += numberText(static_cast<float>(loadType));
-  lines.line1 += lc.group;
+  if (type != nullptr) lines.line1 += supportTitle(type->support);
   lines.line1 += numberText(Fy);
   lines.line1 += metric == 1 ? " MPa" : " KSI";
-  lines.line2 = lc.support;
-  lines.line3 = lc.description;
+  if (type != nullptr) {
+    lines.line2 = type->supportLine;
+    lines.line3 = type->loadLine;
+  }
   return lines;
 }
 

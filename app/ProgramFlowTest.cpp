@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "TestTable.h"
 #include "app/ProgramFlow.h"
-#include "app/TestTable.h"
 #include "console/MemoryBackEnd.h"
 
 namespace torva {

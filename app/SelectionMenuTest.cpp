@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "TestTable.h"
 #include "app/SelectionMenu.h"
-#include "app/TestTable.h"
 #include "console/MemoryBackEnd.h"
 #include "report/ResultsTable.h"
 #include "selection/BeamSelection.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "ReportFixtures.h"
+#include "ScratchFiles.h"
 #include "console/MemoryBackEnd.h"
 #include "report/PrintedReport.h"
 #include "report/PrinterFile.h"
-#include "report/ReportFixtures.h"
-#include "report/ScratchFiles.h"
 
 namespace torva {
 namespace {
@@ -38,21 +38,19 @@ struct ReportRun {
 // English, own weight included, a "Shear Critical" row that is also not
 // compact, and a moment too wide for its field.
 Problem englishFloorBeam() {
-  Problem p;
-  p.companyLine = "  Company: Brix Engineering";
-  p.engineer = "J. Smith";
-  p.titleLine = "  Title  : Floor beam B1";
-  p.date = "01-15-1988";
-  p.metric = 0;
-  p.includeWeight = 1;
-  p.designation = "B1 - 2nd floor";
-  p.loadType = 1;
-  p.Fy = 36;
-  p.caseLine1 = "Load Case 1 - SIMPLE BEAM - 36 KSI";
-  p.caseLine3 = "UNIFORMLY DISTRIBUTED LOAD";
-  p.l = 240;
-  p.w = 0.1f;
-  return p;
+  return {.companyLine = "  Company: Brix Engineering",
+          .engineer = "J. Smith",
+          .titleLine = "  Title  : Floor beam B1",
+          .date = "01-15-1988",
+          .metric = 0,
+          .includeWeight = 1,
+          .designation = "B1 - 2nd floor",
+          .loadType = 1,
+          .Fy = 36,
+          .caseLine1 = "Load Case 1 - SIMPLE BEAM - 36 KSI",
+          .caseLine3 = "UNIFORMLY DISTRIBUTED LOAD",
+          .l = 240,
+          .w = 0.1f};
 }
 
 const RowValues kFloorBeamRows[] = {
@@ -149,20 +147,19 @@ TEST(PrintedReport, SiReportWithoutPageHeaderOrDeflections) {
 // engineer goes to column 55 of the next line. Load type 20 has its support
 // line; no remark, so the list of loads starts on its own line at column 6.
 TEST(PrintedReport, LaterPageWithSupportLineAndNoRemarks) {
-  Problem p;
-  p.companyLine = "  Company: Northern Structural Steel Consultants (Ltd.)";
-  p.engineer = "A. Lee";
-  p.titleLine = "  Title  : Canopy";
-  p.date = "02-02-1988";
-  p.designation = "C3";
-  p.loadType = 20;
-  p.Fy = 50;
-  p.caseLine1 = "Load Case 20 - BEAM FIXED AT ONE END - 50 KSI";
-  p.caseLine2 = "FREE TO DEFLECT VERTICALLY BUT NOT ROTATE AT OTHER";
-  p.caseLine3 = "UNIFORMLY DISTRIBUTED LOAD";
-  p.l = 180;
-  p.w = 0.05f;
-  p.M = 120;
+  const Problem p{.companyLine = "  Company: Northern Structural Steel Consultants (Ltd.)",
+                  .engineer = "A. Lee",
+                  .titleLine = "  Title  : Canopy",
+                  .date = "02-02-1988",
+                  .designation = "C3",
+                  .loadType = 20,
+                  .Fy = 50,
+                  .caseLine1 = "Load Case 20 - BEAM FIXED AT ONE END - 50 KSI",
+                  .caseLine2 = "FREE TO DEFLECT VERTICALLY BUT NOT ROTATE AT OTHER",
+                  .caseLine3 = "UNIFORMLY DISTRIBUTED LOAD",
+                  .l = 180,
+                  .w = 0.05f,
+                  .M = 120};
   const RowValues rows[] = {
       {'*', "W 10 x 19", 18.8f, 16.2f, 5.3f, 20, "", 4.2f, 0.000275f, 50, 810, 9},
       {'C', "W 8 x 24", 20.9f, 16.3f, 6.1f, 20, "", 6.9f, 0.000263f, 50.004f, 812, 9.02f},

@@ -11,7 +11,7 @@
 
 #include "console/LineDevice.h"
 #include "report/PrinterFile.h"
-#include "report/ScratchFiles.h"
+#include "ScratchFiles.h"
 
 namespace torva {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "analysis/LoadType.h"
 #include "console/LineDevice.h"
 #include "console/TextRoutines.h"
 #include "report/RoundDecimals.h"
@@ -10,20 +11,8 @@
 namespace torva {
 
 bool hasDeflectionFormula(int loadType) {
-  switch (loadType) {
-    case 4:
-    case 5:
-    case 6:
-    case 10:
-    case 11:
-    case 24:
-    case 31:
-    case 32:
-    case 33:
-      return false;
-    default:
-      return true;
-  }
+  const LoadType* type = findLoadType(loadType);
+  return type == nullptr || type->deflection != nullptr;
 }
 
 namespace {

@@ -17,8 +17,9 @@ inline constexpr std::string_view kResultsHeaderEnglish =
 inline constexpr std::string_view kResultsHeaderSi =
     "    BEAM          Sx    Sx req   Lc m       dX mm";
 
-// True when the load type has a deflection formula; the table leaves the
-// deflection column blank for the others (4, 5, 6, 10, 11, 24, 31, 32, 33).
+// True when the load type has a deflection formula (analysis/LoadType.h);
+// the table leaves the deflection column blank for the others (4, 5, 6, 10,
+// 11, 24, 31, 32, 33). True for a number outside 1..33.
 bool hasDeflectionFormula(int loadType);
 
 // Writes the table for rows 1 to candidates.shownCount from the cursor on,

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "ReportFixtures.h"
 #include "console/LineDevice.h"
 #include "console/MemoryBackEnd.h"
-#include "report/ReportFixtures.h"
 #include "report/ResultsTable.h"
 
 namespace torva {
@@ -41,10 +41,7 @@ struct TableScreen {
 };
 
 Problem problemOf(std::int16_t metric, std::int16_t loadType) {
-  Problem p;
-  p.metric = metric;
-  p.loadType = loadType;
-  return p;
+  return {.metric = metric, .loadType = loadType};
 }
 
 TEST(ResultsTable, EnglishRowsWithNoteCompactnessLineAndZeroDeflection) {

@@ -88,15 +88,17 @@ grep -qxF "PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - Is a directory, NOT PRINTE
 holds failed-first/TORVA.PRN "$page1" "failed print, then a good one"
 
 # Programs printing into one file at once: each report (over 4 KB, with a
-# long designation) is whole and in its place. Split at the form feeds,
+# long header and designation) is whole and in its place. Split at the form feeds,
 # the file holds the reports of every program, each one in order and
 # unbroken, exactly as the program prints them alone.
 programs="A B C"
 reports=60
 long_answers() {
-  local designation
-  designation="$1-$(head -c 6000 /dev/zero | tr '\0' "$1")"
-  answers "$designation"
+  # An answer keeps 255 characters: four-byte characters make the header
+  # answers and the designation long enough.
+  local long
+  long=$(for _ in $(seq 1 250); do printf '\360\220\215\210'; done)
+  printf '%s\n' "$1-$long" "$1-$long" "$1-$long" "$1-$long" E N "$1-$long" 1 36 240 0.1
   for _ in $(seq 1 "$reports"); do printf 'P\nY\n'; done
   echo Q
 }

@@ -1,7 +1,9 @@
 // The beamtab tool: builds, lists and checks beam tables.
 //   beamtab write <sections.csv> <BEAMTAB.DAT>
 //   beamtab dump <BEAMTAB.DAT>
-//   beamtab check <BEAMTAB.DAT>
+//   beamtab check <BEAMTAB.DAT> [<BEAMPROP.DAT>]
+//   beamtab props <properties.csv> <BEAMTAB.DAT> <BEAMPROP.DAT>
+// (the properties commands: PropertiesCommand.h)
 #pragma once
 
 #include <span>

@@ -137,13 +137,15 @@ TEST_F(Beamtab, WriteLeavesNoTableBehindWhenItCannotServe) {
 }
 
 TEST_F(Beamtab, AnyOtherCommandGivesTheUsage) {
-  for (const char* args : {"", "check", "dump a b", "list x", "write a"}) {
+  for (const char* args :
+       {"", "check", "check a b c", "dump a b", "list x", "write a", "props a b"}) {
     EXPECT_EQ(run(args), 2) << args;
     EXPECT_EQ(out, "");
     EXPECT_EQ(err,
               "usage: beamtab write <sections.csv> <BEAMTAB.DAT>\n"
               "       beamtab dump <BEAMTAB.DAT>\n"
-              "       beamtab check <BEAMTAB.DAT>\n");
+              "       beamtab check <BEAMTAB.DAT> [<BEAMPROP.DAT>]\n"
+              "       beamtab props <properties.csv> <BEAMTAB.DAT> <BEAMPROP.DAT>\n");
   }
 }
 

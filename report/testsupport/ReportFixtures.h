@@ -1,4 +1,5 @@
-// Candidate rows for the report's tests, built directly.
+// Candidate rows for the report's tests, built directly: a row of values
+// in the order of the table's columns.
 #pragma once
 
 #include <string_view>
@@ -17,20 +18,18 @@ struct RowValues {
 };
 
 inline CandidateRow candidateRow(const RowValues& v) {
-  CandidateRow r;
-  r.flag = v.flag;
-  r.section = sectionField(v.section);
-  r.Sx = v.Sx;
-  r.Sxreq = v.Sxreq;
-  r.fv = v.fv;
-  r.FvAllow = v.FvAllow;
-  r.note = v.note;
-  r.Lc = v.Lc;
-  r.deflection = v.deflection;
-  r.FyReq = v.FyReq;
-  r.M = v.M;
-  r.V = v.V;
-  return r;
+  return {.flag = v.flag,
+          .section = sectionField(v.section),
+          .Sx = v.Sx,
+          .Sxreq = v.Sxreq,
+          .fv = v.fv,
+          .FvAllow = v.FvAllow,
+          .note = v.note,
+          .Lc = v.Lc,
+          .deflection = v.deflection,
+          .FyReq = v.FyReq,
+          .M = v.M,
+          .V = v.V};
 }
 
 template <std::size_t N>
