@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "report/DiagramUnits.h"
+#include "report/WrappedLines.h"
 
 namespace torva {
 
@@ -24,19 +25,8 @@ std::string line(const char* format, Args... args) {
   return result;
 }
 
-// Cuts `text` into lines of at most kLineWidth characters at blanks.
 void addWrapped(std::vector<std::string>& lines, std::string_view text, std::string_view indent) {
-  while (!text.empty()) {
-    const std::size_t room = kLineWidth - indent.size();
-    std::size_t cut = text.size();
-    if (cut > room) {
-      cut = text.rfind(' ', room);
-      if (cut == std::string_view::npos || cut == 0) cut = room;
-    }
-    lines.push_back(std::string(indent) + std::string(text.substr(0, cut)));
-    text.remove_prefix(cut);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  }
+  for (std::string& cut : wrappedLines(text, indent, kLineWidth)) lines.push_back(std::move(cut));
 }
 
 // Values smaller than this part of the largest one are rounding left over
