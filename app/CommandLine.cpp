@@ -32,8 +32,7 @@ CommandLine fault(const std::string& what) {
 
 }  // namespace
 
-CommandLine parseCommandLine(int argc, const char* const* argv,
-                             [[maybe_unused]] RunOptions& options) {
+CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& options) {
   CLI::App app(kDescription, "torva");
   app.footer(kFooter);
   app.set_help_flag("-h,--help", "Show this text and exit");
@@ -43,6 +42,16 @@ CommandLine parseCommandLine(int argc, const char* const* argv,
   app.allow_extras();
   // The options of the run bind their fields of `options` here, one line
   // each, e.g. app.add_option("--name", options.field, "what it sets").
+  app.add_flag("--diagrams", options.diagrams,
+               "End each printed report with the support\n"
+               "reactions and the shear, moment and deflection\n"
+               "diagrams of its chosen beam");
+  app.add_option("--svg", options.svgDirectory,
+                 "Write a drawing of every design (beam, loads,\n"
+                 "diagrams) as an SVG file into the folder DIR,\n"
+                 "which must exist")
+      ->option_text("DIR")
+      ->check(CLI::ExistingDirectory);
 
   try {
     app.parse(argc, argv);

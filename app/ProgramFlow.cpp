@@ -1,6 +1,7 @@
 #include "app/ProgramFlow.h"
 
 #include "app/DesignRun.h"
+#include "app/DiagramOutputs.h"
 #include "app/ProblemDialogue.h"
 #include "app/ScreenHeading.h"
 #include "app/SelectionMenu.h"
@@ -43,6 +44,7 @@ void runProblems(Console& console, Printer& printer, Session& session) {
     }
 
     showResultsTable(console, session.problem, session.candidates);
+    writeDesignDrawing(console, session);
     const MenuChoice choice = runSelectionMenu(console, printer, session);
     if (choice == MenuChoice::Quit) return;
     fromTop = false;

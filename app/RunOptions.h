@@ -5,11 +5,19 @@
 // without the option) and one line in parseCommandLine that binds it.
 #pragma once
 
+#include <string>
+
 namespace torva {
 
 struct RunOptions {
-  // No option yet changes the run: without options the program runs
-  // exactly as the classic one.
+  // Without options the program runs exactly as the classic one.
+
+  // --diagrams: each printed report ends with the reactions and diagrams
+  // of its chosen beam.
+  bool diagrams = false;
+  // --svg DIR: the folder into which the drawing of every design goes;
+  // empty for none.
+  std::string svgDirectory{};
 };
 
 }  // namespace torva
