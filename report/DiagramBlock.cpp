@@ -239,7 +239,8 @@ void addPlot(std::vector<std::string>& lines, const Plotted& plotted, const Diag
   for (int c = 0; c < kPlotColumns; ++c) {
     const double from = std::max(0.0, (c - 0.5) * step);
     const double to = std::min(length, (c + 0.5) * step);
-    const ExtremePair& part = plotted.pick(beamExtremes(chosen.solution, from, to));
+    const BeamExtremes stretch = beamExtremes(chosen.solution, from, to);
+    const ExtremePair& part = plotted.pick(stretch);
     const double a = plotted.sign * part.max.value, b = plotted.sign * part.min.value;
     high[static_cast<std::size_t>(c)] = std::max(a, b);
     low[static_cast<std::size_t>(c)] = std::min(a, b);
