@@ -36,8 +36,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
   CLI::App app(kDescription, "torva");
   app.footer(kFooter);
   app.set_help_flag("-h,--help", "Show this text and exit");
-  app.set_version_flag("-V,--version", versionText(),
-                       "Show the program's name and version and exit");
+  const std::string executablePath = argc > 0 && argv[0] ? argv[0] : "";
+  app.set_version_flag(
+      "-V,--version", [executablePath] { return versionText(executablePath); },
+      "Show the version and the beam table, and exit");
   // What the parser does not know is named by the program itself, below.
   app.allow_extras();
   // The options of the run bind their fields of `options` here, one line

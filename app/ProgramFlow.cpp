@@ -6,16 +6,17 @@
 #include "app/ScreenHeading.h"
 #include "app/SelectionMenu.h"
 #include "report/ResultsTable.h"
+#include "table/TableDescription.h"
 
 namespace torva {
 
 int runProgram(Console& console, Printer& printer, Session& session,
                std::string_view executablePath, std::string& failure) {
-  showSplash(console);
-  if (!openBeamTable(session.table, executablePath, failure) ||
-      !loadBeamIndex(session.table, failure)) {
-    return 1;
-  }
+  // The table is loaded first, so that the splash can say which one it is.
+  const bool loaded = openBeamTable(session.table, executablePath, failure) &&
+                      loadBeamIndex(session.table, failure);
+  showSplash(console, loaded ? describeBeamTable(session.table) : kSplashNotice);
+  if (!loaded) return 1;
   runProblems(console, printer, session);
   closeBeamTable(session.table);
   return 0;

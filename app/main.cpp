@@ -35,13 +35,19 @@ int main(int argc, char** argv) {
   }
 
   std::unique_ptr<torva::ConsoleBackEnd> backEnd;
+  torva::TerminalBackEnd* terminalBackEnd = nullptr;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     auto terminal = std::make_unique<torva::TerminalBackEnd>();
-    if (terminal->ok()) backEnd = std::move(terminal);
+    if (terminal->ok()) {
+      terminalBackEnd = terminal.get();
+      backEnd = std::move(terminal);
+    }
   }
   if (!backEnd) backEnd = std::make_unique<torva::StreamBackEnd>(stdin, stdout);
 
   torva::Console console(*backEnd);
+  // A redraw after a resize or a resume paints the console's screen.
+  if (terminalBackEnd != nullptr) terminalBackEnd->drawFrom(console.screen());
   torva::PrinterFile printer("TORVA.PRN");
   std::string failure;
   int status = 0;
