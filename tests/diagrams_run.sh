@@ -3,8 +3,8 @@
 # back end: the block after the printed report (the overhang of load type
 # 24, worked out by hand), the drawing of every one of the 33 load types
 # parsed as XML with its labelled extremes, SI units, the command line's
-# refusals, and, without the options, the same screen and TORVA.PRN as
-# ever.
+# refusals, without the options the same screen and TORVA.PRN as ever,
+# and in a real terminal the word when the drawing cannot be written.
 set -euo pipefail
 torva=$1
 . "$(dirname "$0")/lib.sh"
@@ -136,5 +136,31 @@ for args in "--svg $scratch/missing" "--svg"; do
   grep -q "see torva --help" err.txt || fail "torva $args: no pointer to --help"
   [ -s out.txt ] && fail "torva $args: the dialogue started"
 done
+
+# What a person sees in a real terminal when the folder has gone by the
+# time of the design: the reason below the results table, the menu below
+# it, and the run going on.
+command -v tmux >/dev/null || fail "tmux is not installed"
+mkdir "$scratch/gone"
+printf '#!/bin/sh\nexec "%s" --svg "%s/gone"\n' "$torva" "$scratch" > "$scratch/torva-svg"
+chmod +x "$scratch/torva-svg"
+start_in_terminal "$scratch/torva-svg"
+wait_for "Company:"
+for answer in Brix "J. Doe" Roof 1987 E N B-1 1 36 240; do type_line "$answer"; done
+rmdir "$scratch/gone"
+type_line 0.1
+wait_for "Q-Quit) ?"
+rule=$(printf '+%.0s' $(seq 1 79))
+menu=$(pane | grep -n "SELECT - (P-Print Data" | tail -n 1 | cut -d: -f1)
+below=$(pane | grep -nxF "$rule" | tail -n 1 | cut -d: -f1)
+[ -n "$below" ] && [ "$below" -lt "$menu" ] || fail "terminal: no rule above the menu"
+said=$(pane | sed -n "$((below + 1)),$((menu - 1))p")
+expect_eq "terminal: the fault between the table and the menu" \
+  "DRAWING NOT WRITTEN - $scratch/gone/B-1_load_type_1.svg: No such file or directory; check that the folder given with --svg exists and can be written" \
+  "$(tr '\n' ' ' <<< "$said" | sed 's/ $//')"
+awk 'length > 79 { exit 1 }' <<< "$said" || fail "terminal: a fault line wider than 79"
+press q
+for _ in $(seq 1 100); do [ -s "$scratch/status" ] && break; sleep 0.05; done
+expect_eq "terminal: status after q" 0 "$(cat "$scratch/status")"
 
 echo "diagrams runs: all passed"
