@@ -123,10 +123,15 @@ void addReactions(std::vector<std::string>& lines, const DiagramUnits& units,
   }
   double upward = 0;
   for (const SupportReaction& reaction : reactions) upward += reaction.force;
-  const std::string unit(units.force.unit);
-  lines.push_back("    Loads " + sensed(units.force, loads, unit + " down", unit + " up") +
-                  " in all; reactions " +
-                  sensed(units.force, upward, unit + " up", unit + " down") + " in all");
+  // The unit after the number, then the sense.
+  auto total = [&](double value, const char* positive, const char* negative) {
+    const std::string text = sensed(units.force, value, positive, negative);
+    const std::size_t blank = text.find(' ');
+    return text.substr(0, blank) + " " + std::string(units.force.unit) +
+           (blank == std::string::npos ? "" : text.substr(blank));
+  };
+  lines.push_back("    Loads " + total(loads, "down", "up") + " in all; reactions " +
+                  total(upward, "up", "down") + " in all");
 }
 
 int columnOf(double x, double length) {

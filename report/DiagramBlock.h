@@ -11,10 +11,10 @@
 //   REACTIONS AND DIAGRAMS - W 16 x 26
 //     E = 30,000 ksi, Ix = 301.00 in^4, own weight not included
 //
-//     support   kind            x in.       force Kips        moment K-in.
-//     R1        pinned           0.00        12.00 up
-//     R2        pinned         240.00        12.00 up
-//     Loads 24.00 Kips down in all; reactions 24.00 Kips up in all
+//       support   kind            x in.   force Kips      moment K-in.
+//       R1        pinned           0.00        12.00 up
+//       R2        pinned         240.00        12.00 up
+//       Loads 24.00 Kips down in all; reactions 24.00 Kips up in all
 //
 // then the sketch and the three plots: 61 columns along the beam, each
 // column the range of the value over its stretch of the beam, rows above

@@ -265,7 +265,8 @@ TEST(DiagramBlock, SensesInWordsFreeEndsAndSupportMoments) {
         "    min     -0.478 in. up at x = 120.00 in."}},
       {"no load: zero plots",
        simpleSpan(0),
-       {"    R1        pinned           0.00         0.00", "    zero along the whole beam"}},
+       {"    R1        pinned           0.00         0.00",
+        "    Loads 0.00 Kips in all; reactions 0.00 Kips in all", "    zero along the whole beam"}},
   };
   for (const Case& c : cases) {
     const Lines block = diagramBlock(english(), solved(c.beam));
