@@ -90,6 +90,7 @@ std::string readAnswer(Console& console, std::string_view prompt, PromptForm for
     }
   }
   console.endLine();
+  if (AnswerRecorder* recorder = console.recorder()) recorder->answer(answer);
   return answer;
 }
 
@@ -190,6 +191,7 @@ std::string waitKey(Console& console) {
   backEnd.flush();
   std::string key;
   if (!backEnd.readKey(key)) throw InputEnded();
+  if (AnswerRecorder* recorder = console.recorder()) recorder->key(key);
   return key;
 }
 
