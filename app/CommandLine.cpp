@@ -45,7 +45,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
   app.add_option("--record", options.recordFile,
                  "Record every answer and key in FILE (emptied\n"
                  "first), one per line, to replay with torva < FILE")
-      ->option_text("FILE");
+      ->option_text("FILE")
+      ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
 
   try {
     app.parse(argc, argv);
