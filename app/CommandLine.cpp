@@ -32,8 +32,7 @@ CommandLine fault(const std::string& what) {
 
 }  // namespace
 
-CommandLine parseCommandLine(int argc, const char* const* argv,
-                             [[maybe_unused]] RunOptions& options) {
+CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& options) {
   CLI::App app(kDescription, "torva");
   app.footer(kFooter);
   app.set_help_flag("-h,--help", "Show this text and exit");
@@ -45,6 +44,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv,
   app.allow_extras();
   // The options of the run bind their fields of `options` here, one line
   // each, e.g. app.add_option("--name", options.field, "what it sets").
+  app.add_option("--record", options.recordFile,
+                 "Record every answer and key in FILE (emptied\n"
+                 "first), one per line, to replay with torva < FILE")
+      ->option_text("FILE")
+      ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
 
   try {
     app.parse(argc, argv);
