@@ -54,6 +54,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                  "which must exist")
       ->option_text("DIR")
       ->check(CLI::ExistingDirectory);
+  app.add_option("--record", options.recordFile,
+                 "Record every answer and key in FILE (emptied\n"
+                 "first), one per line, to replay with torva < FILE")
+      ->option_text("FILE")
+      ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
 
   try {
     app.parse(argc, argv);

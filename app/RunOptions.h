@@ -5,6 +5,7 @@
 // without the option) and one line in parseCommandLine that binds it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace torva {
@@ -12,6 +13,9 @@ namespace torva {
 struct RunOptions {
   // Without options the program runs exactly as the classic one.
 
+  // --record FILE: every answer and key of the dialogue goes into FILE, one
+  // per line, for a replay with `torva < FILE` (console/AnswerRecorder.h).
+  std::optional<std::string> recordFile;
   // --diagrams: each printed report ends with the reactions and diagrams
   // of its chosen beam.
   bool diagrams = false;
