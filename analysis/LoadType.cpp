@@ -786,7 +786,7 @@ BeamDefinition beamModelOf(const Problem& problem, float beamWeight) {
   if (type == nullptr) return {};
   BeamDefinition beam = type->beam(problem);
   if (problem.includeWeight == 1 && beamWeight != 0.0f) {
-    const double g = beamWeight;
+    const double g = static_cast<double>(beamWeight);
     beam.distributedLoads.push_back({0, beam.length, g, g});
   }
   return beam;
