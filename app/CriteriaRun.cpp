@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/DiagramOutputs.h"
 #include "report/CriteriaReport.h"
 #include "report/CriteriaTable.h"
 #include "report/ShownRow.h"
@@ -60,7 +61,8 @@ DesignOutcome nextCriteriaPage(Session& session) {
 void printCriteriaPage(Console& console, Printer& printer, Session& session) {
   const CriteriaState& state = session.criteria;
   printCriteriaReport(console, printer, session.problem, session.options.criteria, state.rows,
-                      state.shownFrom, state.shownCount, session.run.promptRow, session.run.pages);
+                      state.shownFrom, state.shownCount, session.run.promptRow, session.run.pages,
+                      reportDiagrams(session));
 }
 
 }  // namespace torva

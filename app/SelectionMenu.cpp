@@ -2,6 +2,7 @@
 
 #include "app/CriteriaRun.h"
 #include "app/DesignRun.h"
+#include "app/DiagramOutputs.h"
 #include "app/ScreenHeading.h"
 #include "console/LineDevice.h"
 #include "console/TextRoutines.h"
@@ -30,7 +31,7 @@ void printData(Console& console, Printer& printer, Session& session) {
     return;
   }
   printReport(console, printer, session.problem, session.candidates, session.run.promptRow,
-              session.run.pages);
+              session.run.pages, reportDiagrams(session));
 }
 
 // S under criteria: the next page of passing sections, below the menu line.
@@ -77,6 +78,7 @@ MenuChoice runSelectionMenu(Console& console, Printer& printer, Session& session
         } else {
           // The table's header follows the menu text on the same line.
           showResultsTable(console, session.problem, session.candidates);
+          writeDesignDrawing(console, session);
         }
         break;
       }

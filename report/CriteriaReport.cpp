@@ -41,9 +41,9 @@ ReportExtras criteriaReportExtras(const Problem& problem, const DesignCriteria& 
 void printCriteriaReport(Console& console, Printer& printer, const Problem& problem,
                          const DesignCriteria& criteria, const CriteriaRows& rows,
                          std::size_t first, std::size_t count, std::int16_t promptRow,
-                         PageState& pages) {
+                         PageState& pages, std::span<const std::string> after) {
   printReport(console, printer, problem, criteriaCandidates(rows, first, count), promptRow, pages,
-              criteriaReportExtras(problem, criteria, rows, first, count));
+              after, criteriaReportExtras(problem, criteria, rows, first, count));
 }
 
 }  // namespace torva

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
 
 #include "analysis/Problem.h"
 #include "console/Console.h"
@@ -27,11 +29,12 @@ CandidateList criteriaCandidates(const CriteriaRows& rows, std::size_t first, st
 ReportExtras criteriaReportExtras(const Problem& problem, const DesignCriteria& criteria,
                                   const CriteriaRows& rows, std::size_t first, std::size_t count);
 
-// printReport with those rows and extras: the same question, page rule
-// and printer faults.
+// printReport with those rows, the lines `after` it (the reactions and
+// diagrams block) and the extras: the same question, page rule and
+// printer faults.
 void printCriteriaReport(Console& console, Printer& printer, const Problem& problem,
                          const DesignCriteria& criteria, const CriteriaRows& rows,
                          std::size_t first, std::size_t count, std::int16_t promptRow,
-                         PageState& pages);
+                         PageState& pages, std::span<const std::string> after = {});
 
 }  // namespace torva

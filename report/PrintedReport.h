@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,10 +52,13 @@ std::string printerFaultLine(std::string_view reason);
 // the printer reports a fault, the report is not printed: `pages` stays as
 // it was and printerFaultLine is shown on the screen line below the
 // question. Leaves the screen cursor at the start of the line after the
-// last one it wrote. Throws InputEnded at end of input. `extras` go into
-// the report as ReportExtras says.
+// last one it wrote. Throws InputEnded at end of input.
+// Lines `after` the report (the reactions and diagrams block), when there
+// are any, follow its closing rule after an empty line and end with an
+// empty line and a rule of their own, in the same piece as the report.
+// `extras` go into the report as ReportExtras says.
 void printReport(Console& console, Printer& printer, const Problem& problem,
                  const CandidateList& candidates, std::int16_t promptRow, PageState& pages,
-                 const ReportExtras& extras = {});
+                 std::span<const std::string> after = {}, const ReportExtras& extras = {});
 
 }  // namespace torva

@@ -59,6 +59,15 @@ grep -qxF "  live     span/360 under 0.625 of the entered loads" "$prn" ||
   fail "textbook: no criteria in force"
 [ "$(tail -n 1 "$prn")" = "$(printf '%079d' 0 | tr 0 -)" ] || fail "textbook: no closing line"
 
+# With --diagrams the report ends with the reactions and diagrams of the
+# first passing section, the one on top of the screen.
+textbook P N Q | run drawn --live-limit 360 --live-share 0.625 --shapes W --diagrams
+grep -qxF "REACTIONS AND DIAGRAMS - W 21 x 44" drawn/TORVA.PRN ||
+  fail "drawn: no diagrams of W 21 x 44"
+[ "$(grep -n "CRITERIA IN FORCE" drawn/TORVA.PRN | cut -d: -f1)" -lt \
+  "$(grep -n "REACTIONS AND DIAGRAMS" drawn/TORVA.PRN | cut -d: -f1)" ] ||
+  fail "drawn: the diagrams do not follow the design checks"
+
 # Held to 18 in deep: W 18 x 50.
 textbook Q | run shallow --live-limit 360 --live-share 0.625 --shapes W --max-depth 18
 expect_eq "shallow: the lightest passing W of 18 in at most" \

@@ -110,7 +110,10 @@ int check(const std::string& path, std::string& out) {
   int economyRows = 0;
   for (int n = 1; n <= table->index.rowCount; ++n) economyRows += table->index.flag[n] == '*';
   out = path + ": " + std::to_string(table->index.rowCount) + " beam rows, " +
-        std::to_string(economyRows) + " economy rows - the table can serve\n";
+        std::to_string(economyRows) + " economy rows, " +
+        (table->checked ? "check value correct - the table can serve\n"
+                        : "no check value - the table can serve, but damage to it would go "
+                          "unnoticed; beamtab write makes one that carries a check value\n");
   return 0;
 }
 

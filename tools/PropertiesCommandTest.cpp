@@ -65,8 +65,10 @@ TEST_F(BeamtabProps, BuildsTheSameBytesEveryTime) {
 
 TEST_F(BeamtabProps, CheckAcceptsTheShippedTables) {
   EXPECT_EQ(run("check " + kShippedTable + " " + kShippedProperties), 0);
-  EXPECT_EQ(out, kShippedTable + ": 401 beam rows, 70 economy rows - the table can serve\n" +
-                     kShippedProperties + ": 401 sections, matching the beam table\n");
+  EXPECT_EQ(out,
+            kShippedTable +
+                ": 401 beam rows, 70 economy rows, check value correct - the table can serve\n" +
+                kShippedProperties + ": 401 sections, matching the beam table\n");
   EXPECT_EQ(err, "");
 }
 
@@ -106,7 +108,8 @@ TEST_F(BeamtabProps, BuildLeavesNoTableBehindWhenItDoesNotMatch) {
 
 TEST_F(BeamtabProps, CheckRefusesAPropertiesTableThatDoesNotMatch) {
   const std::string summary =
-      kShippedTable + ": 401 beam rows, 70 economy rows - the table can serve\n";
+      kShippedTable +
+      ": 401 beam rows, 70 economy rows, check value correct - the table can serve\n";
   // The shipped sections with Sx of W 18 x 50 changed.
   SectionTable table;
   std::string message;
