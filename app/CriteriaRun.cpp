@@ -6,6 +6,7 @@
 #include "report/CriteriaReport.h"
 #include "report/CriteriaTable.h"
 #include "report/ShownRow.h"
+#include "report/WrappedLines.h"
 
 namespace torva {
 
@@ -28,7 +29,10 @@ DesignOutcome designByCriteria(Session& session) {
   const CriteriaOutcome outcome = selectByCriteria(session.problem, session.table,
                                                    session.options.criteria, state.rows, message);
   if (outcome == CriteriaOutcome::NonePasses) return DesignOutcome::LoadTooLarge;
-  if (outcome == CriteriaOutcome::NotAnalysed) return DesignOutcome::NotFinite;
+  if (outcome == CriteriaOutcome::NotAnalysed) {
+    state.fault = message;
+    return DesignOutcome::NotFinite;
+  }
   // The classic columns of every passing section must reach the report.
   for (const CriteriaRow& row : state.rows.passing) {
     CandidateList one;
@@ -42,12 +46,15 @@ DesignOutcome designByCriteria(Session& session) {
   return DesignOutcome::Selected;
 }
 
+void showCriteriaFault(Console& console, const Session& session) {
+  for (const std::string& line : wrappedLines(session.criteria.fault)) putLine(console, line);
+}
+
 void showCriteriaPage(Console& console, Session& session) {
   CriteriaState& state = session.criteria;
   state.shownCount = std::min(criteriaPageSize(console.screen().rows),
                               state.rows.passing.size() - state.shownFrom);
-  showCriteriaTable(console, session.problem.metric == 1, state.rows, state.shownFrom,
-                    state.shownCount);
+  showCriteriaTable(console, state.rows, state.shownFrom, state.shownCount);
 }
 
 DesignOutcome nextCriteriaPage(Session& session) {

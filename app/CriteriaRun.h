@@ -26,6 +26,11 @@ std::size_t criteriaPageSize(int screenRows);
 // section passes every check, NotFinite when the loads cannot be analysed.
 DesignOutcome designByCriteria(Session& session);
 
+// The line (or lines, of at most 79 characters) that says why the last
+// search could not judge a section, before the framed message that ends
+// the design; nothing when it could.
+void showCriteriaFault(Console& console, const Session& session);
+
 // Shows the page from session.criteria.shownFrom: as many passing sections
 // as the screen holds.
 void showCriteriaPage(Console& console, Session& session);

@@ -55,17 +55,18 @@ const std::string kMenuLine =
 const std::string kRule(79, '+');
 
 TEST(CriteriaRun, PagesOfPassingSectionsAndTheReportOfTheOneShown) {
-  // 720 kip-in at 0.66 * 36 ksi: W 12 x 19 (Sx 40) and W 14 x 22 (Sx 50)
-  // pass; on a screen of 10 rows the heading leaves room for one section.
+  // 720 kip-in at 0.66 * 36 ksi needs 30.30 in^3: W 12 x 19 (Sx 40) and
+  // W 14 x 22 (Sx 50) pass; 12 kip on a web of 12 x 0.25 in is 4 ksi of
+  // 14.4; on a screen of 10 rows the heading leaves room for one section.
   // Each S scrolls the screen.
   CriteriaFlow first(
       {"Brix", "J. Doe", "Roof", "1987", "E", "N", "B-1", "1", "36", "240", "0.1", "Q"}, 10);
   ASSERT_TRUE(first.run());
-  EXPECT_EQ(
-      std::vector<std::string>(first.rows.end() - 4, first.rows.end()),
-      (std::vector<std::string>{"    BEAM          Sx    Sx req  Fb Ksi   governing check     use",
-                                "*W 12 x 19       40.00   30.30   23.76   bending           0.758",
-                                kRule, kMenuLine}));
+  EXPECT_EQ(std::vector<std::string>(first.rows.end() - 4, first.rows.end()),
+            (std::vector<std::string>{
+                "    BEAM          Sx     bend  shear   live  total  governing check     use",
+                "*W 12 x 19       40.00  0.758  0.278      -      -  bending           0.758",
+                kRule, kMenuLine}));
 
   CriteriaFlow flow({"Brix", "J. Doe", "Roof", "1987", "E", "N", "B-1", "1", "36", "240", "0.1",
                      "S", "S", "P", "Y", "Q"},
@@ -76,8 +77,8 @@ TEST(CriteriaRun, PagesOfPassingSectionsAndTheReportOfTheOneShown) {
   EXPECT_EQ(tail, (std::vector<std::string>{
                       kRule,
                       kMenuLine,
-                      "    BEAM          Sx    Sx req  Fb Ksi   governing check     use",
-                      " W 14 x 22       50.00   30.30   23.76   bending           0.606",
+                      "    BEAM          Sx     bend  shear   live  total  governing check     use",
+                      " W 14 x 22       50.00  0.606  0.278      -      -  bending           0.606",
                       kRule,
                       kMenuLine,
                       std::string(24, ' ') + "NO FURTHER BEAMS IN THE TABLE",

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "selection/CriteriaSelection.h"
 
@@ -12,6 +13,7 @@ struct CriteriaState {
   CriteriaRows rows;
   std::size_t shownFrom = 0;  // the first passing section on the screen
   std::size_t shownCount = 0;
+  std::string fault;  // why the last search could not judge a section; empty after a design
 };
 
 }  // namespace torva

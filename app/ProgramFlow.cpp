@@ -41,6 +41,7 @@ void runProblems(Console& console, Printer& printer, Session& session) {
       continue;
     }
     if (outcome == DesignOutcome::NotFinite) {
+      if (criteria) showCriteriaFault(console, session);
       showFramedMessage(console, kLoadsNotFinite);
       fromTop = false;
       continue;

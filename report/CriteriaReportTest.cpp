@@ -92,6 +92,7 @@ TEST_F(TextbookReport, PrintedWithItsChecks) {
       " DESIGN CHECKS",
       " *W 21 x 44     bending  fb  27.02 Ksi  Fb  33.00 Ksi  compact, 0.66 Fy",
       "                         M    2205.00 K-in  Lb   0.00 ft  Lc   4.71 ft  Cb 1.00",
+      "                         Sx  81.60  Sx req  66.82 = M / Fb",
       "                shear    fv   2.90 Ksi  Fv  20.00 Ksi  V   21.00 Kips",
       "                live       1.036 in  span/405 >= span/360",
       "                total    not limited",

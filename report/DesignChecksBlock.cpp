@@ -84,6 +84,9 @@ std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric) 
                          {metric ? M * kKnMetresPerKipInch : M, length(b.Lb, metric),
                           length(b.Lc, metric), static_cast<float>(b.Cb)}));
 
+  lines.push_back(lead("", "") + fields("Sx ###.##  Sx req ###.## = M / Fb",
+                                        {row.classic.Sx, static_cast<float>(b.Sxreq)}));
+
   const float V = static_cast<float>(e.V);
   lines.push_back(lead("", "shear") +
                   fields(metric ? "fv ###.## MPa  Fv ###.## MPa  V ####.## kN"

@@ -15,6 +15,7 @@ TEST(DesignChecksBlock, TheTextbookSectionInEnglish) {
             (std::vector<std::string>{
                 " *W 21 x 44     bending  fb  27.02 Ksi  Fb  33.00 Ksi  compact, 0.66 Fy",
                 "                         M    2205.00 K-in  Lb   0.00 ft  Lc   4.71 ft  Cb 1.00",
+                "                         Sx  81.60  Sx req  66.82 = M / Fb",
                 "                shear    fv   2.90 Ksi  Fv  20.00 Ksi  V   21.00 Kips",
                 "                live       1.036 in  span/405 >= span/360",
                 "                total    not limited",
@@ -32,6 +33,7 @@ TEST(DesignChecksBlock, BracedEveryTenFeetInSi) {
             (std::vector<std::string>{
                 "  W 21 x 44     bending  fb 186.31 MPa  Fb 227.53 MPa  compact, 0.66 Fy",
                 "                         M     249.15 kN-m  Lb   3.05 m   Lc   1.44 m   Cb 1.75",
+                "                         Sx  81.60  Sx req  66.82 = M / Fb",
                 "                shear    fv  19.98 MPa  Fv 137.90 MPa  V   93.41 kN",
                 "                live      26.310 mm  span/405 >= span/360",
                 "                total     48.260 mm  span/252 >= span/240",
@@ -47,7 +49,7 @@ TEST(DesignChecksBlock, EachRuleNamedAndLinesWithinTheWidth) {
     for (const bool metric : {false, true}) {
       const std::vector<std::string> lines = designChecksLines(
           criteriaRow({.rule = rule, .total = 1, .totalN = 240, .totalLength = 480}), metric);
-      ASSERT_EQ(lines.size(), 6u);
+      ASSERT_EQ(lines.size(), 7u);
       EXPECT_EQ(lines[0].substr(55), classicBendingText(rule));
       for (const std::string& line : lines) EXPECT_LE(line.size(), 79u) << line;
     }

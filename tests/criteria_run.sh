@@ -8,7 +8,7 @@ torva=$1
 . "$(dirname "$0")/lib.sh"
 cd "$scratch"
 
-header="    BEAM          Sx    Sx req  Fb Ksi   governing check     use"
+header="    BEAM          Sx     bend  shear   live  total  governing check     use"
 menu=" SELECT - (P-Print Data   N-New Problem   S-Select add'l Beams   Q-Quit) ?"
 
 # run NAME OPTIONS... < answers: the program in a directory of its own,
@@ -39,7 +39,7 @@ textbook() {
 
 textbook P Y S Q | run textbook --live-limit 360 --live-share 0.625 --shapes W
 expect_eq "textbook: the lightest passing W" \
-  "*W 21 x 44       81.60   66.82   33.00   live deflection   0.888" \
+  "*W 21 x 44       81.60  0.819  0.145  0.888      -  live deflection   0.888" \
   "$(line_after textbook/screen.txt "$header")"
 [ "$(grep -cxF "$header" textbook/screen.txt)" = 2 ] || fail "textbook: S showed no second page"
 # The first page holds 16 sections, the rule line and the menu: 25 rows
@@ -71,7 +71,7 @@ grep -qxF "REACTIONS AND DIAGRAMS - W 21 x 44" drawn/TORVA.PRN ||
 # Held to 18 in deep: W 18 x 50.
 textbook Q | run shallow --live-limit 360 --live-share 0.625 --shapes W --max-depth 18
 expect_eq "shallow: the lightest passing W of 18 in at most" \
-  " W 18 x 50       88.90   66.82   33.00   live deflection   0.936" \
+  " W 18 x 50       88.90  0.752  0.164  0.936      -  live deflection   0.936" \
   "$(line_after shallow/screen.txt "$header")"
 
 # Without options the same answers give the classic table, as ever.
@@ -86,7 +86,7 @@ textbook S S S Q | run channels --shapes MC --min-depth 18
 grep -qxF "                        NO FURTHER BEAMS IN THE TABLE" channels/screen.txt ||
   fail "channels: S did not run out of passing sections"
 expect_eq "channels: the lightest passing MC 18" \
-  " MC 18 x 51.9    69.60   66.82   33.00   bending           0.960" \
+  " MC 18 x 51.9    69.60  0.960  0.097      -      -  bending           0.960" \
   "$(line_after channels/screen.txt "$header")"
 
 # SI: a cantilever of 3 m under 5 kN/m, Fy 345 MPa, own weight included,
@@ -95,12 +95,24 @@ expect_eq "channels: the lightest passing MC 18" \
 printf '%s\n' Brix "J. Doe" "SI cantilever" 2024 M Y B-2 19 345 3 5 P Y Q |
   run si --total-limit 180 --unbraced 1.5 --max-depth 310
 expect_eq "si: the lightest passing section" \
-  "*M 12 x 10       10.30    7.61  185.70   bending           0.739" \
-  "$(line_after si/screen.txt "    BEAM          Sx    Sx req  Fb MPa   governing check     use")"
+  "*M 12 x 10       10.30  0.739  0.097      -  0.304  bending           0.739" \
+  "$(line_after si/screen.txt "$header")"
 grep -qxF "  Criteria: --total-limit 180 --unbraced 1.5 --max-depth 310" si/TORVA.PRN ||
   fail "si: no criteria in the page header"
 grep -qxF "                         M      23.16 kN-m  Lb   1.50 m   Lc   0.49 m   Cb 1.51" \
   si/TORVA.PRN || fail "si: no bending line of M 12 x 10"
+
+# Bracing 0.012 in apart on a 420 in span cannot be judged: the reason,
+# then the message, and the designation question again; a span of 100 in
+# (8334 lengths) can.
+textbook "" B-2 1 50 100 0.1 Q | run close --unbraced 0.001
+grep -qxF "a bracing spacing this small would make more than 10000 unbraced segments -" \
+  close/screen.txt || fail "close: no reason why the sections cannot be judged"
+expect_eq "close: after the reason" "$(printf '%079d' 0 | tr 0 +)" \
+  "$(line_after close/screen.txt "give a larger spacing")"
+grep -qxF "               LOADS CANNOT BE ANALYSED - CHECK THE LOAD DATA" close/screen.txt ||
+  fail "close: no framed message"
+[ "$(grep -cxF "$header" close/screen.txt)" = 1 ] || fail "close: the short span was not designed"
 
 # A value an option cannot take ends the run before the first screen: one
 # line on stderr, status 2, no dialogue, no report.
