@@ -5,12 +5,29 @@
 // without the option) and one line in parseCommandLine that binds it.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "selection/DesignCriteria.h"
 
 namespace torva {
 
 struct RunOptions {
   // Without options the program runs exactly as the classic one.
+
+  // --record FILE: every answer and key of the dialogue goes into FILE, one
+  // per line, for a replay with `torva < FILE` (console/AnswerRecorder.h).
+  std::optional<std::string> recordFile;
+  // --diagrams: each printed report ends with the reactions and diagrams
+  // of its chosen beam.
+  bool diagrams = false;
+  // --svg DIR: the folder into which the drawing of every design goes;
+  // empty for none.
+  std::string svgDirectory{};
+  // --live-limit, --total-limit, --live-share, --unbraced, --cb, --shapes,
+  // --max-depth, --min-depth, --rejected: the design criteria. None given:
+  // the classic design.
+  DesignCriteria criteria{};
 
   // The schedule run (app/ScheduleRun.h): SCHEDULE.csv, designed without a
   // question; --csv FILE, the CSV output; --report, every beam's report

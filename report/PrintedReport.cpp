@@ -34,7 +34,8 @@ bool askNewPage(Console& console, std::int16_t promptRow) {
   }
 }
 
-void printPageHeader(Printer& printer, const Problem& problem, PageState& pages) {
+void printPageHeader(Printer& printer, const Problem& problem, PageState& pages,
+                     const std::vector<std::string>& extraLines) {
   if (pages.printedBefore == 1) {
     printer.formFeed();
   } else {
@@ -58,6 +59,7 @@ void printPageHeader(Printer& printer, const Problem& problem, PageState& pages)
   putInteger(printer, pages.pageNumber);
   printer.endLine();
   pages.pageNumber = static_cast<std::int16_t>(pages.pageNumber + 1);
+  for (const std::string& line : extraLines) putLine(printer, line);
   putLine(printer, repeatChar(79, '-'));
 }
 
@@ -149,16 +151,18 @@ void printLoads(Printer& printer, const Problem& problem) {
   }
 }
 
-void printClosing(Printer& printer) {
+void printClosing(Printer& printer, const std::vector<std::string>& extraLines) {
   putText(printer, "  ");
   printer.endLine();
   putLine(printer, "  ");
+  for (const std::string& line : extraLines) putLine(printer, line);
   putLine(printer, repeatChar(79, '-'));
 }
 
 // Everything of a report below its page header. Several load cases are the
 // loads of one beam, superposed.
-void printBody(Printer& printer, std::span<const Problem> cases, const CandidateList& candidates) {
+void printBody(Printer& printer, std::span<const Problem> cases, const CandidateList& candidates,
+               std::span<const std::string> after, const ReportExtras& extras) {
   const Problem& problem = cases.front();
   printCaseLines(printer, cases);
   const bool metric = problem.metric == 1;
@@ -172,7 +176,13 @@ void printBody(Printer& printer, std::span<const Problem> cases, const Candidate
     putText(printer, kSuperposedLoads);
   }
   for (const Problem& loadCase : cases) printLoads(printer, loadCase);
-  printClosing(printer);
+  printClosing(printer, extras.bodyLines);
+  if (!after.empty()) {
+    putLine(printer, "");
+    for (const std::string& line : after) putLine(printer, line);
+    putLine(printer, "");
+    putLine(printer, repeatChar(79, '-'));
+  }
 }
 
 }  // namespace
@@ -190,17 +200,19 @@ std::string printerFaultLine(std::string_view reason) {
 }
 
 void printBeamReport(Printer& printer, std::span<const Problem> loadCases,
-                     const CandidateList& candidates, PageState& pages) {
-  printPageHeader(printer, loadCases.front(), pages);
-  printBody(printer, loadCases, candidates);
+                     const CandidateList& candidates, PageState& pages,
+                     std::span<const std::string> after, const ReportExtras& extras) {
+  printPageHeader(printer, loadCases.front(), pages, extras.headerLines);
+  printBody(printer, loadCases, candidates, after, extras);
 }
 
 void printReport(Console& console, Printer& printer, const Problem& problem,
-                 const CandidateList& candidates, std::int16_t promptRow, PageState& pages) {
+                 const CandidateList& candidates, std::int16_t promptRow, PageState& pages,
+                 std::span<const std::string> after, const ReportExtras& extras) {
   // The page state moves only with a report that was printed.
   PageState next = pages;
-  if (askNewPage(console, promptRow)) printPageHeader(printer, problem, next);
-  printBody(printer, std::span<const Problem>(&problem, 1), candidates);
+  if (askNewPage(console, promptRow)) printPageHeader(printer, problem, next, extras.headerLines);
+  printBody(printer, std::span<const Problem>(&problem, 1), candidates, after, extras);
 
   // The report is whole in the file before the menu comes back, or not in
   // it at all and the screen says why.

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/Problem.h"
 #include "console/Console.h"
@@ -31,6 +32,14 @@ inline constexpr std::string_view kReportNotPrinted = ", NOT PRINTED";
 inline constexpr std::string_view kSuperposedLoads =
     "Loads superposed: M, V and dx are the extremes of their sum";
 
+// Lines a report adds to the classic page: `headerLines` under the page
+// number of a page header, `bodyLines` after the list of loads, before the
+// closing dash line. None in a classic report.
+struct ReportExtras {
+  std::vector<std::string> headerLines;
+  std::vector<std::string> bodyLines;
+};
+
 // The printer fault line for `reason`. It keeps within 79 columns: a reason
 // too long for the rest of the line is cut at its last blank that fits (or
 // at the edge when none does).
@@ -47,16 +56,23 @@ std::string printerFaultLine(std::string_view reason);
 // it was and printerFaultLine is shown on the screen line below the
 // question. Leaves the screen cursor at the start of the line after the
 // last one it wrote. Throws InputEnded at end of input.
-// The report of one beam on the printer alone, as P and then Y print it:
-// the page header and the report body, advancing `pages`. Several load
-// cases are the loads of one beam (schedule rows of one mark): the case
-// lines of each, the table, the remarks with kSuperposedLoads, and the
-// loads of each case on a line of its own; the designation and the header
-// texts are those of the first. Does not flush the printer.
-void printBeamReport(Printer& printer, std::span<const Problem> loadCases,
-                     const CandidateList& candidates, PageState& pages);
-
+// Lines `after` the report (the reactions and diagrams block), when there
+// are any, follow its closing rule after an empty line and end with an
+// empty line and a rule of their own, in the same piece as the report.
+// `extras` go into the report as ReportExtras says.
 void printReport(Console& console, Printer& printer, const Problem& problem,
-                 const CandidateList& candidates, std::int16_t promptRow, PageState& pages);
+                 const CandidateList& candidates, std::int16_t promptRow, PageState& pages,
+                 std::span<const std::string> after = {}, const ReportExtras& extras = {});
+
+// The report of one beam on the printer alone, as P and then Y print it:
+// the page header and the report body with `after` and `extras` as
+// printReport takes them, advancing `pages`. Several load cases are the
+// loads of one beam (schedule rows of one mark): the case lines of each,
+// the table, the remarks with kSuperposedLoads, and the loads of each case
+// on a line of its own; the designation and the header texts are those of
+// the first. Does not flush the printer.
+void printBeamReport(Printer& printer, std::span<const Problem> loadCases,
+                     const CandidateList& candidates, PageState& pages,
+                     std::span<const std::string> after = {}, const ReportExtras& extras = {});
 
 }  // namespace torva

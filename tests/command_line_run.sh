@@ -37,6 +37,8 @@ cases=(
   "--fy 0 a.csv|2||torva: --fy: '0' is not a yield strength greater than zero - see torva --help"
   "--fy 1e39 a.csv|2||torva: --fy: '1e39' is not a yield strength greater than zero - see torva --help"
   "a.csv --csv|2||torva: --csv: 1 required FILE missing - see torva --help"
+  "--record r.txt a.csv|2||torva: --record is for the dialogue, not for a SCHEDULE - see torva --help"
+  "a.csv --diagrams|2||torva: --diagrams is for the dialogue, not for a SCHEDULE - see torva --help"
   "--help somefile|0|$usage_first_line|"
 )
 for case in "${cases[@]}"; do
