@@ -71,9 +71,11 @@ void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
   scalar("--live-share", texts.liveShare, "F", "Live share of the entered loads (default 1)");
   scalar("--unbraced", texts.unbraced, "LEN", "Flange braced every LEN ft (m in SI)");
   scalar("--cb", texts.cb, "X", "Cb of every unbraced length, 1 to 2.3");
+  // One word per --shapes, so that a schedule after it stays the schedule.
   app.add_option("--shapes", texts.shapes, "Shapes that may be chosen: W,M,S,C,MC")
       ->type_name("LIST")
-      ->delimiter(',');
+      ->delimiter(',')
+      ->allow_extra_args(false);
   scalar("--max-depth", texts.maxDepth, "D", "Sections no deeper than D in (mm in SI)");
   scalar("--min-depth", texts.minDepth, "D", "Sections at least D in (mm in SI) deep");
   scalar("--rejected", texts.rejected, "N", "Lighter sections the report explains (5)");

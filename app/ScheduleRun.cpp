@@ -6,9 +6,11 @@
 #include <cstring>
 
 #include "analysis/LoadType.h"
+#include "app/CriteriaRun.h"
 #include "app/LoadEntry.h"
 #include "app/ProblemDialogue.h"
 #include "console/NumberText.h"
+#include "report/CriteriaReport.h"
 #include "report/ResultsTable.h"
 #include "report/ShownRow.h"
 #include "schedule/ScheduleCsv.h"
@@ -20,7 +22,10 @@ namespace torva {
 namespace {
 
 // Beams between two looks at the clock for the progress line.
-constexpr std::size_t kBeamsPerLook = 64;
+constexpr std::size_t kBeamsPerLook = 16;
+// The screen the page of passing sections is taken from, as the piped
+// dialogue has it.
+constexpr int kReportScreenRows = 25;
 
 void addFault(ScheduleWork& work, std::string_view file, const RowFault& fault) {
   work.faults.emplace_back(fault.line, rowFaultLine(file, fault));
@@ -82,19 +87,11 @@ void prepareReport(ScheduleWork& work, std::span<const std::size_t> members,
   }
 }
 
-void designBeam(const ScheduleBeam& beam, std::string_view file, const BeamTable& table,
-                Printer* report, ScheduleWork& work) {
-  const std::span<const std::size_t> members = rowsOf(work.beams, beam);
-  BeamResult& result = work.results.emplace_back();
-  result.lead = &work.rows[members.front()];
-  result.rowCount = members.size();
-  nameLoadTypes(work, members, result.loadTypes);
-  if (beam.faulty) {
-    result.fault = beam.fault;
-    return;
-  }
-  if (!toInternalUnits(work, members, file, result)) return;
-
+// The classic design of the beam in hand: the dialogue's design pass for
+// a beam of one row, the combined design for more.
+void designClassic(std::span<const std::size_t> members, std::string_view file,
+                   const BeamTable& table, Printer* report, ScheduleWork& work,
+                   BeamResult& result) {
   const Problem& lead = work.problems.front();
   DesignOutcome outcome;
   bool deflectionKnown = true;
@@ -126,6 +123,76 @@ void designBeam(const ScheduleBeam& beam, std::string_view file, const BeamTable
   if (report != nullptr) {
     prepareReport(work, members, file);
     printBeamReport(*report, work.problems, work.candidates, work.pages);
+  }
+}
+
+// The design under the beam's criteria, as the dialogue runs it under the
+// options: the lightest section that passes every check, and for the
+// report the page of passing sections a screen of 25 rows shows.
+void designUnderCriteria(std::span<const std::size_t> members, std::string_view file,
+                         const BeamTable& table, Printer* report, ScheduleWork& work,
+                         BeamResult& result) {
+  const Problem& lead = work.problems.front();
+  const DesignCriteria& criteria = work.rows[members.front()].criteria;
+  CriteriaRows& found = work.criteriaRows;
+  std::string message;
+  CriteriaOutcome outcome;
+  if (members.size() == 1) {
+    outcome = selectByCriteria(lead, table, criteria, found, message);
+  } else {
+    outcome =
+        selectCombinedByCriteria(work.problems, table, criteria, work.combined, found, message);
+  }
+  if (outcome == CriteriaOutcome::Selected) {
+    for (const CriteriaRow& row : found.passing) {
+      CandidateList one;
+      one.rows[1] = row.classic;
+      one.shownCount = 1;
+      if (!resultsCanBeShown(lead, one)) {
+        outcome = CriteriaOutcome::NotAnalysed;
+        message = "a value overflows on its way to the report";
+        break;
+      }
+    }
+  }
+  if (outcome == CriteriaOutcome::NonePasses) {
+    beamNotDesigned(result,
+                    "no section of the table passes every check - check the loads and the "
+                    "criteria");
+  } else if (outcome == CriteriaOutcome::NotAnalysed) {
+    beamNotDesigned(result, "the loads cannot be analysed (" + message + ") - check the load data");
+  } else {
+    chooseUnderCriteria(lead, found.passing.front(),
+                        members.size() > 1 || hasDeflectionFormula(lead.loadType), result);
+  }
+  if (!result.designed) {
+    addFault(work, file, result.fault);
+    return;
+  }
+  if (report != nullptr) {
+    prepareReport(work, members, file);
+    const std::size_t shown = std::min(criteriaPageSize(kReportScreenRows), found.passing.size());
+    printBeamReport(*report, work.problems, criteriaCandidates(found, 0, shown), work.pages, {},
+                    criteriaReportExtras(work.problems.front(), criteria, found, 0, shown));
+  }
+}
+
+void designBeam(const ScheduleBeam& beam, std::string_view file, const BeamTable& table,
+                Printer* report, ScheduleWork& work) {
+  const std::span<const std::size_t> members = rowsOf(work.beams, beam);
+  BeamResult& result = work.results.emplace_back();
+  result.lead = &work.rows[members.front()];
+  result.rowCount = members.size();
+  nameLoadTypes(work, members, result.loadTypes);
+  if (beam.faulty) {
+    result.fault = beam.fault;
+    return;
+  }
+  if (!toInternalUnits(work, members, file, result)) return;
+  if (criteriaGiven(result.lead->criteria)) {
+    designUnderCriteria(members, file, table, report, work, result);
+  } else {
+    designClassic(members, file, table, report, work, result);
   }
 }
 
@@ -232,6 +299,7 @@ ScheduleDefaults scheduleDefaultsOf(const RunOptions& options) {
   defaults.metric = options.units == "M" || options.units == "m" ? 1 : 0;
   defaults.includeWeight = options.weight == "Y" || options.weight == "y" ? 1 : 0;
   defaults.Fy = options.fy;
+  defaults.criteria = options.criteria;
   return defaults;
 }
 

@@ -5,7 +5,11 @@
 // from SI as the dialogue converts its answers, designed by the same
 // classic design pass, so that it gives the dialogue's section and
 // numbers. A beam of several rows is designed on the exact beam from the
-// superposed loads (schedule/CombinedDesign.h).
+// superposed loads (schedule/CombinedDesign.h). A beam with design
+// criteria (its columns, or the options of the command line) is designed
+// as the dialogue designs under the options: the lightest section that
+// passes every check (selection/CriteriaSelection.h), on the sum of the
+// loads for a beam of several rows.
 #pragma once
 
 #include <chrono>
@@ -26,6 +30,7 @@
 #include "schedule/ScheduleBeams.h"
 #include "schedule/ScheduleFile.h"
 #include "selection/CandidateList.h"
+#include "selection/CriteriaSelection.h"
 #include "table/BeamTable.h"
 
 namespace torva {
@@ -58,6 +63,7 @@ struct ScheduleWork {
   DesignLoads loads;
   SelectionState selection;
   CandidateList candidates;
+  CriteriaRows criteriaRows;
   PageState pages;
 };
 

@@ -18,10 +18,11 @@ void chooseFromCandidates(const Problem& problem, const CandidateList& candidate
     const CandidateRow& row = candidates.rows[static_cast<std::size_t>(i)];
     if (!(row.Sx >= row.Sxreq)) continue;
     result.designed = true;
+    result.underCriteria = false;
     result.chosen = row;
     const float bending = row.Sxreq / row.Sx;
     const float shear = row.fv / row.FvAllow;
-    result.governing = shear > bending ? Governing::Shear : Governing::Bending;
+    result.governs = governingText(shear > bending ? Governing::Shear : Governing::Bending);
     result.utilisation = shear > bending ? shear : bending;
     result.deflectionKnown = deflectionKnown;
     // The deflection is held in thousandths of an inch.
@@ -30,6 +31,36 @@ void chooseFromCandidates(const Problem& problem, const CandidateList& candidate
     return;
   }
   beamNotDesigned(result, "no section of the table meets its own Sx req - check the loads");
+}
+
+void chooseUnderCriteria(const Problem& problem, const CriteriaRow& first, bool deflectionKnown,
+                         BeamResult& result) {
+  const SectionEvaluation& e = first.evaluation;
+  result.designed = true;
+  result.underCriteria = true;
+  result.evaluation = e;
+  CandidateRow& row = result.chosen;
+  row = first.classic;
+  row.M = static_cast<float>(e.bending.M);
+  row.V = static_cast<float>(e.V);
+  row.Sxreq = static_cast<float>(e.bending.Sxreq);
+  row.fv = static_cast<float>(checkOf(e, CheckKind::Shear).demand);
+  row.FvAllow = static_cast<float>(checkOf(e, CheckKind::Shear).capacity);
+  result.utilisation = static_cast<float>(e.utilisation);
+  result.governs = checkName(e.governing);
+  const CheckResult& total = checkOf(e, CheckKind::TotalDeflection);
+  const CheckResult& live = checkOf(e, CheckKind::LiveDeflection);
+  const CheckResult* limit = total.asked ? &total : live.asked ? &live : nullptr;
+  if (limit != nullptr) {
+    // Held in thousandths of an inch, as the candidate rows hold it.
+    row.deflection = static_cast<float>(limit->demand / 1000.0);
+    result.deflectionKnown = true;
+    result.spanRatio = limit->limitLength / limit->demand;
+  } else {
+    result.deflectionKnown = deflectionKnown;
+    const double inches = static_cast<double>(row.deflection) * 1000.0;
+    result.spanRatio = deflectionKnown ? static_cast<double>(problem.l) / inches : 0.0;
+  }
 }
 
 void beamNotDesigned(BeamResult& result, std::string reason) {

@@ -1,5 +1,7 @@
 // The outcome of one beam of a schedule, as its outputs show it: the section
-// chosen with its values, or why the beam was not designed.
+// chosen with its values, or why the beam was not designed. The classic
+// design chooses the economy section of its candidate list; under design
+// criteria the lightest section that passes every check is chosen.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +12,8 @@
 #include "schedule/ScheduleFault.h"
 #include "schedule/ScheduleFile.h"
 #include "selection/CandidateList.h"
+#include "selection/CriteriaSelection.h"
+#include "selection/SectionEvaluation.h"
 
 namespace torva {
 
@@ -30,11 +34,17 @@ struct BeamResult {
   bool designed = false;
   RowFault fault;  // when not designed
 
-  CandidateRow chosen;    // the chosen section and its checks
-  float utilisation = 0;  // the largest of Sx req / Sx and fv / Fv
-  Governing governing = Governing::Bending;
+  // The chosen section and its checks as a candidate row holds them. Under
+  // criteria M, V, Sx req (M / Fb), fv and Fv are those of the checks, and
+  // so is the deflection when a limit is given (E = 29,000 ksi).
+  CandidateRow chosen;
+  float utilisation = 0;         // the largest demand over capacity
+  std::string_view governs;      // the check of that demand: "bending", "shear", ...
   bool deflectionKnown = false;  // false for a load type without a deflection formula
-  double spanRatio = 0;          // span / deflection, when known
+  double spanRatio = 0;          // span (under a limit, its length) over the deflection, when known
+
+  bool underCriteria = false;
+  SectionEvaluation evaluation;  // under criteria: the chosen section's checks
 };
 
 // Completes `result` from a candidate list of the beam (problem in internal
@@ -44,6 +54,13 @@ struct BeamResult {
 // the beam. Equal utilisations of bending and shear name bending.
 void chooseFromCandidates(const Problem& problem, const CandidateList& candidates,
                           bool deflectionKnown, BeamResult& result);
+
+// Completes `result` from the first passing section of a search under
+// criteria (problem in internal units). The deflection shown is that of
+// the total-load limit, else of the live-load limit, else the classic one
+// of the section's candidate row (known as `deflectionKnown` says).
+void chooseUnderCriteria(const Problem& problem, const CriteriaRow& first, bool deflectionKnown,
+                         BeamResult& result);
 
 // Marks `result` as not designed for a fault of the beam as a whole
 // ("beam B-3: reason"), on the line of its first row.

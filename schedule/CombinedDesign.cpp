@@ -4,6 +4,7 @@
 
 #include "analysis/LoadAnalysis.h"
 #include "analysis/LoadType.h"
+#include "selection/ClassicCriteria.h"
 #include "selection/SectionChecks.h"
 
 namespace torva {
@@ -95,6 +96,56 @@ bool combinedMomentShear(CombinedBeam& combined, bool includeWeight, float beamW
   return true;
 }
 
+bool combinedClassicRow(const Problem& lead, const BeamTable& table, std::int16_t tableRow,
+                        CombinedBeam& combined, DesignLoads& loads, CandidateRow& row) {
+  const BeamRecord& record = readBeamRecord(table, tableRow);
+  float sectionOwnWeight = 0;
+  if (sectionWeight(sectionText(record.section), sectionOwnWeight)) {
+    loads.beamWeight = sectionOwnWeight;
+    if (!analyseCombined(lead, combined, loads)) return false;
+  }
+  row.flag = table.index.flag[tableRow];
+  row.section = record.section;
+  row.Sx = table.index.Sx[tableRow];
+  row.Sxreq = loads.Sxreq;
+  row.M = loads.Mmax;
+  row.V = loads.Vmax;
+  const bool checked = checkSection(row, record, loads, lead.Fy);
+  // One thousandth of the deflection in inches, as the classic formulas give it.
+  row.deflection = static_cast<float>(
+      combined.maxDeflection / (static_cast<double>(kSteelE) * static_cast<double>(record.Ix)));
+  const bool compact = checkCompactness(row, record, lead.Fy);
+  return checked && compact && std::isfinite(row.deflection);
+}
+
+CriteriaOutcome selectCombinedByCriteria(std::span<const Problem> rows, const BeamTable& table,
+                                         const DesignCriteria& criteria, CombinedBeam& combined,
+                                         CriteriaRows& found, std::string& message) {
+  const Problem& lead = rows.front();
+  superposeRows(rows, combined);
+  const BeamDefinition& applied = combined.applied;
+  const CheckMethod onTheSum = [&applied](const Problem& problem, const DesignCriteria& given,
+                                          std::int16_t, const BeamRecord& section,
+                                          SectionEvaluation& evaluation, std::string& why) {
+    return evaluateClassicCriteriaOfBeam(problem, applied, given, section, evaluation, why);
+  };
+  const CriteriaOutcome outcome = selectByCriteria(lead, table, criteria, found, message, onTheSum);
+  if (outcome != CriteriaOutcome::Selected) return outcome;
+  // The classic columns of the passing sections, from the sum as well.
+  DesignLoads loads;
+  loads.beamWeight = kFirstBeamWeight;
+  for (CriteriaRow& row : found.passing) {
+    if (!combinedClassicRow(lead, table, row.tableRow, combined, loads, row.classic)) {
+      std::string_view section = sectionText(row.section);
+      message = "the classic checks come out not finite for " +
+                std::string(section.substr(0, section.find_last_not_of(' ') + 1));
+      found = CriteriaRows{};
+      return CriteriaOutcome::NotAnalysed;
+    }
+  }
+  return outcome;
+}
+
 DesignOutcome designCombined(std::span<const Problem> rows, const BeamTable& table,
                              CombinedBeam& combined, DesignLoads& loads, SelectionState& selection,
                              CandidateList& candidates) {
@@ -124,25 +175,8 @@ DesignOutcome designCombined(std::span<const Problem> rows, const BeamTable& tab
   std::int16_t j = 0;
   for (std::int16_t r = selection.economyRow; r >= selection.firstRow && j < kMaxCandidates; --r) {
     ++j;
-    const BeamRecord& record = readBeamRecord(table, r);
-    float sectionOwnWeight = 0;
-    if (sectionWeight(sectionText(record.section), sectionOwnWeight)) {
-      loads.beamWeight = sectionOwnWeight;
-      if (!analyseCombined(lead, combined, loads)) return notFinite(candidates);
-    }
     CandidateRow& row = candidates.rows[static_cast<std::size_t>(j)];
-    row.flag = table.index.flag[r];
-    row.section = record.section;
-    row.Sx = table.index.Sx[r];
-    row.Sxreq = loads.Sxreq;
-    row.M = loads.Mmax;
-    row.V = loads.Vmax;
-    const bool checked = checkSection(row, record, loads, lead.Fy);
-    // One thousandth of the deflection in inches, as the classic formulas give it.
-    row.deflection = static_cast<float>(
-        combined.maxDeflection / (static_cast<double>(kSteelE) * static_cast<double>(record.Ix)));
-    const bool compact = checkCompactness(row, record, lead.Fy);
-    if (!checked || !compact || !std::isfinite(row.deflection)) return notFinite(candidates);
+    if (!combinedClassicRow(lead, table, r, combined, loads, row)) return notFinite(candidates);
     if (row.Sx >= row.Sxreq) candidates.shownCount = j;
   }
   return DesignOutcome::Selected;

@@ -23,6 +23,7 @@
 #include "analysis/Problem.h"
 #include "selection/BeamSelection.h"
 #include "selection/CandidateList.h"
+#include "selection/CriteriaSelection.h"
 #include "table/BeamTable.h"
 
 namespace torva {
@@ -53,6 +54,22 @@ void superposeRows(std::span<const Problem> rows, CombinedBeam& combined);
 // in combined.maxDeflection. False when the beam model cannot solve it.
 bool combinedMomentShear(CombinedBeam& combined, bool includeWeight, float beamWeight,
                          MomentShear& result);
+
+// The classic candidate row of table row `tableRow` for the superposed
+// loads (superposeRows first), analysed with the section's own weight as a
+// row of the classic list is; `loads` holds that analysis. False when a
+// value comes out not finite or the model cannot solve the beam.
+bool combinedClassicRow(const Problem& lead, const BeamTable& table, std::int16_t tableRow,
+                        CombinedBeam& combined, DesignLoads& loads, CandidateRow& row);
+
+// The search under design criteria (selection/CriteriaSelection.h) for a
+// beam of several rows: every section judged by the classic method on the
+// superposed loads with its own weight over the whole beam, and the
+// classic columns of the passing ones from the same loads. Returns as
+// selectByCriteria does.
+CriteriaOutcome selectCombinedByCriteria(std::span<const Problem> rows, const BeamTable& table,
+                                         const DesignCriteria& criteria, CombinedBeam& combined,
+                                         CriteriaRows& found, std::string& message);
 
 // The design of a beam of several rows (internal units; every row with the
 // same metric, includeWeight and Fy as rows[0], which gives them). Returns

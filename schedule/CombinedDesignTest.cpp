@@ -146,5 +146,47 @@ TEST(CombinedDesign, LoadsNoSectionCarriesAreTooLarge) {
   EXPECT_EQ(d.outcome, DesignOutcome::LoadTooLarge);
 }
 
+// Under criteria the checks judge the sum as well: the simple span of the
+// first test with the total deflection limited to span/360 (E = 29,000
+// ksi). Every section that passes has M = 1320 kip-in and V = 17 kips, a
+// total deflection of 5 w l^4/(384 E Ix) + P l^3/(48 E Ix) = 148.966 /
+// Ix + 99.310 / Ix = 248.276 / Ix in within 240/360 = 0.667 in, so Ix >=
+// 372.4 in^4; and the classic columns are the combined ones, M 1320 too.
+TEST(CombinedDesign, UnderCriteriaTheChecksJudgeTheSum) {
+  const Problem uniform{.loadType = 1, .Fy = 36, .l = 240, .w = 0.1f};
+  const Problem point{.loadType = 7, .Fy = 36, .l = 240, .P = 10};
+  const std::vector<Problem> rows = {uniform, point};
+  DesignCriteria criteria;
+  criteria.totalLimit = 360;
+  CombinedBeam combined;
+  CriteriaRows found;
+  std::string message;
+  ASSERT_EQ(selectCombinedByCriteria(rows, shippedTable(), criteria, combined, found, message),
+            CriteriaOutcome::Selected)
+      << message;
+  ASSERT_FALSE(found.passing.empty());
+  // 0.1 kip/in as typed, a single.
+  const double w = static_cast<double>(0.1f);
+  const double perIx =
+      5 * w * 240.0 * 240 * 240 * 240 / (384 * 29000.0) + 10.0 * 240 * 240 * 240 / (48 * 29000.0);
+  EXPECT_NEAR(perIx, 248.276, 0.001);
+  for (const CriteriaRow& row : found.passing) {
+    const BeamRecord& record = readBeamRecord(shippedTable(), row.tableRow);
+    const CheckResult& total = checkOf(row.evaluation, CheckKind::TotalDeflection);
+    EXPECT_NEAR(total.demand, perIx / record.Ix, 1e-9 * perIx) << sectionOf(row.classic);
+    EXPECT_LE(total.demand, 240.0 / 360 * (1 + 1e-12));
+    EXPECT_NEAR(row.evaluation.bending.M, w * 240 * 240 / 8 + 600, 1e-9);
+    EXPECT_NEAR(row.evaluation.V, w * 240 / 2 + 5, 1e-9);
+    EXPECT_NEAR(row.classic.M, 1320.0f, 1e-3f);
+  }
+  // A section passed over for its deflection is one of too little Ix.
+  for (const CriteriaRow& row : found.passedOver) {
+    const BeamRecord& record = readBeamRecord(shippedTable(), row.tableRow);
+    if (!checkOf(row.evaluation, CheckKind::TotalDeflection).passes) {
+      EXPECT_LT(record.Ix, perIx / (240.0 / 360)) << sectionOf(row.classic);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace torva

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,19 @@ void makeFaulty(ScheduleRow& row, std::string subject, std::string reason) {
   row.fault.reason = std::move(reason);
 }
 
+// The first criterion in which two rows differ, as its column; none when
+// they are the same.
+std::optional<ScheduleColumn> differingCriterion(const DesignCriteria& x, const DesignCriteria& y) {
+  if (x.liveLimit != y.liveLimit) return ScheduleColumn::live_limit;
+  if (x.totalLimit != y.totalLimit) return ScheduleColumn::total_limit;
+  if (x.liveShare != y.liveShare) return ScheduleColumn::live_share;
+  if (x.unbraced != y.unbraced) return ScheduleColumn::unbraced;
+  if (x.shapes != y.shapes) return ScheduleColumn::shapes;
+  if (x.maxDepth != y.maxDepth) return ScheduleColumn::max_depth;
+  if (x.minDepth != y.minDepth) return ScheduleColumn::min_depth;
+  return std::nullopt;
+}
+
 // Whether `row` can join the beam whose first row is `first`; makes it
 // faulty when it cannot. `overhangRow` is the first row of the beam that
 // asks an overhang, if any.
@@ -74,6 +88,11 @@ void checkJoins(const ScheduleRow& first, const ScheduleRow* overhangRow, Schedu
     makeFaulty(row, "column l",
                beam + " has the span " + valueText(f.l) + onLine +
                    " - the rows of a beam share their span (this row: " + valueText(p.l) + ")");
+  } else if (const std::optional<ScheduleColumn> criterion =
+                 differingCriterion(first.criteria, row.criteria)) {
+    makeFaulty(row, "column " + std::string(scheduleColumnName(*criterion)),
+               beam + " is designed under other criteria" + onLine +
+                   " - the rows of a beam share their criteria");
   } else {
     const LoadType& firstType = *findLoadType(f.loadType);
     const LoadType& type = *findLoadType(p.loadType);

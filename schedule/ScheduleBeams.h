@@ -1,7 +1,7 @@
 // The beams of a schedule: rows with the same mark are the loads of one
 // beam, wherever they stand in the file. The rows of a beam must make one
 // beam: the same units, own-weight answer and yield strength, the same
-// span, the same supports (a simple span with end moments, load types 32
+// design criteria, the same span, the same supports (a simple span with end moments, load types 32
 // and 33, is a simple span) and, over one support, the same overhang (load
 // type 28 asks none and takes that of the others).
 #pragma once

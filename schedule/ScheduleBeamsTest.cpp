@@ -102,6 +102,7 @@ TEST(ScheduleBeams, TheRowsOfABeamMustMakeOneBeam) {
   };
   for (const auto& c : cases) {
     const Beams beams = beamsOf(c.lines);
+    SCOPED_TRACE(c.lines);
     ASSERT_EQ(beams.size(), 1u) << c.lines;
     EXPECT_EQ(beams[0].substr(beams[0].find(" ! ") + 3), c.fault) << c.lines;
   }
@@ -124,6 +125,34 @@ TEST(ScheduleBeams, ARowThatCannotJoinIsComparedWithTheFirstRowReadWhole) {
   // The first row of B is faulty; the second leads, and the third differs from it.
   EXPECT_EQ(beamsOf("B,1,E,N,36,x,0.1\nB,1,E,N,36,240,0.1\nB,7,E,N,36,250,,10\n"),
             (Beams{"[B] 2 3 4 ! line 2, column l: \"x\" is not a number - give l in in"}));
+}
+
+TEST(ScheduleBeams, TheRowsOfABeamShareTheirCriteria) {
+  const auto faultOf = [](const char* lines) {
+    const std::string text = std::string("mark,type,Fy,l,w,P,live_limit,shapes\n") + lines;
+    CsvReader reader = csvReaderOf(text);
+    CsvRecord record;
+    readCsvRecord(reader, record);
+    ScheduleHeader header;
+    std::string fault;
+    EXPECT_TRUE(readScheduleHeader(record, header, fault)) << fault;
+    std::vector<ScheduleRow> rows;
+    while (readCsvRecord(reader, record)) {
+      rows.emplace_back();
+      readScheduleRow(record, header, {}, rows.back());
+    }
+    ScheduleBeams beams;
+    groupScheduleBeams(rows, beams);
+    return beams.beams.size() == 1 && beams.beams[0].faulty ? rowFaultText(beams.beams[0].fault)
+                                                            : std::string("one beam");
+  };
+  EXPECT_EQ(faultOf("B,1,36,240,0.1,,360,W\nB,7,36,240,,10,360,W\n"), "one beam");
+  EXPECT_EQ(faultOf("B,1,36,240,0.1,,360,W\nB,7,36,240,,10,240,W\n"),
+            "line 3, column live_limit: beam B is designed under other criteria on line 2 - the "
+            "rows of a beam share their criteria");
+  EXPECT_EQ(faultOf("B,1,36,240,0.1,,360,W\nB,7,36,240,,10,360,\n"),
+            "line 3, column shapes: beam B is designed under other criteria on line 2 - the rows "
+            "of a beam share their criteria");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "report/CriteriaText.h"
 #include "report/ShownRow.h"
 #include "schedule/CsvReader.h"
 
@@ -10,9 +11,15 @@ namespace torva {
 
 namespace {
 
+// The report's factors, for values held in double precision.
+constexpr double kMetresPerInchExact = 0.0254;
+constexpr double kMpaPerKsiExact = 6.89479;
+constexpr double kInchesPerFoot = 12;
+
 constexpr std::string_view kHeader =
     "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,"
-    "span_ratio,Fy_req,compact,utilisation,governs,reason\r\n";
+    "span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,"
+    "live_use,total_use,reason\r\n";
 
 template <typename Number>
 void appendNumber(std::string& out, Number value) {
@@ -30,6 +37,33 @@ template <typename Number>
 void appendNumberField(std::string& out, Number value) {
   out += ',';
   appendNumber(out, value);
+}
+
+// The criteria in force and what the checks under them found; empty fields
+// for a classic design.
+void appendCriteriaFields(std::string& out, const BeamResult& result, bool metric) {
+  if (!result.underCriteria) {
+    out += ",,,,,,,,,";
+    return;
+  }
+  const SectionEvaluation& e = result.evaluation;
+  appendField(out, criteriaOptionsText(result.lead->criteria));
+  const double Lb = e.bending.Lb;
+  appendNumberField(out, metric ? Lb * kMetresPerInchExact : Lb / kInchesPerFoot);
+  appendNumberField(out, e.bending.Cb);
+  const CheckResult& bending = checkOf(e, CheckKind::Bending);
+  const double stress = metric ? kMpaPerKsiExact : 1.0;
+  appendNumberField(out, bending.demand * stress);
+  appendNumberField(out, bending.capacity * stress);
+  for (const CheckKind kind : {CheckKind::Bending, CheckKind::Shear, CheckKind::LiveDeflection,
+                               CheckKind::TotalDeflection}) {
+    const CheckResult& check = checkOf(e, kind);
+    if (check.asked) {
+      appendNumberField(out, check.utilisation);
+    } else {
+      out += ',';
+    }
+  }
 }
 
 }  // namespace
@@ -60,6 +94,8 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   appendField(out, result.designed ? "designed" : "not designed");
   if (!result.designed) {
     out += ",,,,,,,,,,,,,,";  // section to governs
+    appendField(out, read ? criteriaOptionsText(lead->criteria) : "");
+    out += ",,,,,,,,";  // Lb to total_use
     appendField(out, rowFaultText(result.fault));
     out += "\r\n";
     return;
@@ -85,7 +121,8 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   appendNumberField(out, row.FyReq);
   appendField(out, row.flag == 'C' ? "N" : "Y");
   appendNumberField(out, result.utilisation);
-  appendField(out, governingText(result.governing));
+  appendField(out, result.governs);
+  appendCriteriaFields(out, result, p->metric == 1);
   out += ",\r\n";
 }
 

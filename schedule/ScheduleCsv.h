@@ -4,13 +4,20 @@
 //
 // Columns: mark, line (of the beam's first row), rows (its load rows),
 // types ("1+7"), units (E or M), weight (Y or N), Fy and l as the schedule
-// gives them (empty when the beam's first row is faulty), status ("designed" or "not designed"), then for a designed
-// beam section, Sx and Sx_req (in^3), M, V, fv, Fv, Lc, deflection (in the
+// gives them (empty when the beam's first row is faulty), status ("designed" or "not designed"),
+// then for a designed beam section, Sx and Sx_req (in^3), M, V, fv, Fv, Lc, deflection (in the
 // units of the printed report: kip-in, kips, ksi, ft, in; or kN-m, kN, MPa,
 // m, mm), span_ratio (span / deflection; empty, as the deflection, for a
 // load type without a deflection formula), Fy_req (ksi), compact (Y or N),
-// utilisation, governs; and reason, why a beam was not designed. Numbers
-// are written with the shortest digits that read back as the same value.
+// utilisation, governs; under design criteria (empty otherwise) criteria
+// (the options in force, "--live-limit 360 --shapes W"), Lb (the unbraced
+// length that governs bending, ft or m), Cb, fb and Fb (ksi or MPa) and
+// the utilisation of each check asked, bending_use, shear_use, live_use
+// and total_use; and reason, why a beam was not designed. Under criteria
+// M, V, Sx_req, fv and Fv are those of the checks, and the deflection that
+// of the total-load limit, else of the live-load limit (E = 29,000 ksi),
+// span_ratio then its length for the limit over it. Numbers are written
+// with the shortest digits that read back as the same value.
 #pragma once
 
 #include <span>

@@ -1,6 +1,10 @@
 #include "schedule/ScheduleFile.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "analysis/LoadType.h"
 #include "analysis/QuantityRules.h"
@@ -10,9 +14,12 @@ namespace torva {
 
 namespace {
 
+// By ScheduleColumn.
 constexpr std::array<std::string_view, kScheduleColumnCount> kNames = {
-    "mark", "type", "units", "weight", "Fy", "l",  "w", "w1", "w2", "W",
-    "P",    "P1",   "P2",    "M",      "M1", "M2", "a", "b",  "c",  "note"};
+    "mark",       "type",     "units",  "weight",    "Fy",        "l",          "w",
+    "w1",         "w2",       "W",      "P",         "P1",        "P2",         "M",
+    "M1",         "M2",       "a",      "b",         "c",         "live_limit", "total_limit",
+    "live_share", "unbraced", "shapes", "max_depth", "min_depth", "note"};
 
 constexpr int kFirstQuantityColumn = static_cast<int>(ScheduleColumn::l);
 
@@ -207,6 +214,74 @@ bool readFy(const RowReader& r, const ScheduleDefaults& defaults) {
   return true;
 }
 
+// A criterion's number, the whole field, finite, as the command line reads
+// its option; the option's value when the field is empty.
+bool readCriterion(const RowReader& r, ScheduleColumn column, double low, bool lowIncluded,
+                   double high, std::string_view rule, std::optional<double>& value) {
+  const std::string_view text = r.field(column);
+  if (text.empty()) return true;
+  double read = 0;
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, read);
+  if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(read) || read < low ||
+      (!lowIncluded && read == low) || read > high) {
+    return r.fail(column, quoted(text) + " is not " + std::string(rule));
+  }
+  value = read;
+  return true;
+}
+
+bool readCriteria(const RowReader& r) {
+  DesignCriteria& criteria = r.row.criteria;
+  const bool metric = r.row.problem.metric == 1;
+  constexpr double kAny = HUGE_VAL;
+  std::optional<double> share;
+  if (!readCriterion(r, ScheduleColumn::live_limit, 0, false, kAny,
+                     "a number greater than zero (the limit is span/N)", criteria.liveLimit) ||
+      !readCriterion(r, ScheduleColumn::total_limit, 0, false, kAny,
+                     "a number greater than zero (the limit is span/N)", criteria.totalLimit) ||
+      !readCriterion(r, ScheduleColumn::live_share, 0, true, 1, "a number from 0 to 1", share) ||
+      !readCriterion(r, ScheduleColumn::unbraced, 0, false, kAny,
+                     metric ? "a length greater than zero (m)" : "a length greater than zero (ft)",
+                     criteria.unbraced) ||
+      !readCriterion(r, ScheduleColumn::max_depth, 0, false, kAny,
+                     metric ? "a depth greater than zero (mm)" : "a depth greater than zero (in)",
+                     criteria.maxDepth) ||
+      !readCriterion(r, ScheduleColumn::min_depth, 0, false, kAny,
+                     metric ? "a depth greater than zero (mm)" : "a depth greater than zero (in)",
+                     criteria.minDepth)) {
+    return false;
+  }
+  if (share) criteria.liveShare = *share;
+  if (share && !criteria.liveLimit) {
+    return r.fail(ScheduleColumn::live_share,
+                  "needs a live_limit - the share is of the live-load limit");
+  }
+  std::string_view shapes = r.field(ScheduleColumn::shapes);
+  if (!shapes.empty()) {
+    criteria.shapes.clear();
+    while (!shapes.empty()) {
+      const std::size_t stop = shapes.find_first_of(",; ");
+      const std::string_view name = shapes.substr(0, stop);
+      shapes.remove_prefix(stop == std::string_view::npos ? shapes.size() : stop + 1);
+      if (name.empty()) continue;
+      Shape shape{};
+      if (!parseShape(name, shape)) {
+        return r.fail(ScheduleColumn::shapes, "takes W, M, S, C and MC, not " + quoted(name));
+      }
+      if (std::find(criteria.shapes.begin(), criteria.shapes.end(), shape) ==
+          criteria.shapes.end()) {
+        criteria.shapes.push_back(shape);
+      }
+    }
+  }
+  if (criteria.minDepth && criteria.maxDepth && *criteria.minDepth > *criteria.maxDepth) {
+    return r.fail(ScheduleColumn::min_depth,
+                  "the least depth is more than the greatest, max_depth - give a smaller one");
+  }
+  return true;
+}
+
 bool readQuantities(const RowReader& r, const LoadType& type) {
   Problem& p = r.row.problem;
   const bool metric = p.metric == 1;
@@ -265,7 +340,8 @@ bool readScheduleHeader(const CsvRecord& record, ScheduleHeader& header, std::st
     if (column < 0) {
       fault = "the header names no column " + quoted(name) +
               " - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, "
-              "units, weight, Fy and note";
+              "units, weight, Fy, live_limit, total_limit, live_share, unbraced, shapes, "
+              "max_depth, min_depth and note";
       return false;
     }
     int& at = header.field[static_cast<std::size_t>(column)];
@@ -311,6 +387,8 @@ bool readScheduleRow(const CsvRecord& record, const ScheduleHeader& header,
       !readFy(r, defaults)) {
     return false;
   }
+  row.criteria = defaults.criteria;
+  if (!readCriteria(r)) return false;
   const LoadType& type = *findLoadType(p.loadType);
   if (!readQuantities(r, type)) return false;
   RuleBreach breach;

@@ -3,13 +3,18 @@
 // one problem, as typed there: `mark` (the designation), `type` (1 to 33),
 // `units` (E or M), `weight` (Y or N), `Fy` (ksi, or MPa in SI) and the
 // load quantities its load type asks, in the dialogue's units (English: in,
-// kip/in, kips, kip-in; SI: m, kN/m, kN, kN-m). A `note` column is free
-// text and read by no one.
+// kip/in, kips, kip-in; SI: m, kN/m, kN, kN-m). The design criteria of a
+// beam stand in columns of their own, as the options of the command line
+// give them (selection/DesignCriteria.h): `live_limit` and `total_limit`
+// (N of span/N), `live_share` (0 to 1), `unbraced` (ft, or m in SI),
+// `shapes` (W, M, S, C, MC, separated by commas or blanks), `max_depth`
+// and `min_depth` (in, or mm in SI). A `note` column is free text and read
+// by no one.
 //
 // Columns come in any order; their names are matched without regard to
 // case, but for `w` and `W`, which name the uniform load and the total
-// load. Options of the command line give the values of `units`, `weight`
-// and `Fy` for a row that leaves them out or empty.
+// load. Options of the command line give the values of `units`, `weight`,
+// `Fy` and the criteria for a row that leaves them out or empty.
 #pragma once
 
 #include <array>
@@ -21,6 +26,7 @@
 #include "analysis/Quantity.h"
 #include "schedule/CsvReader.h"
 #include "schedule/ScheduleFault.h"
+#include "selection/DesignCriteria.h"
 
 namespace torva {
 
@@ -44,9 +50,16 @@ enum class ScheduleColumn {
   a,
   b,
   c,
+  live_limit,
+  total_limit,
+  live_share,
+  unbraced,
+  shapes,
+  max_depth,
+  min_depth,
   note,
 };
-inline constexpr int kScheduleColumnCount = 20;
+inline constexpr int kScheduleColumnCount = 27;
 
 // The name of a column as the program writes it: "mark", "Fy", "w1".
 std::string_view scheduleColumnName(ScheduleColumn column);
@@ -67,11 +80,12 @@ bool readScheduleHeader(const CsvRecord& record, ScheduleHeader& header, std::st
 
 // The values of the command line for columns left out or empty, as typed
 // there: units and weight as the dialogue's answers, Fy in the units of
-// the row (0: none given, and a row must have its own).
+// the row (0: none given, and a row must have its own), the criteria.
 struct ScheduleDefaults {
   std::int16_t metric = 0;
   std::int16_t includeWeight = 0;
   float Fy = 0;
+  DesignCriteria criteria{};
 };
 
 // One row of the schedule: the problem it answers, as typed (designation =
@@ -81,6 +95,7 @@ struct ScheduleDefaults {
 struct ScheduleRow {
   int line = 0;
   Problem problem;
+  DesignCriteria criteria;  // the command line's, with what the row gives in their place
   bool faulty = false;
   RowFault fault;
 };
@@ -90,7 +105,10 @@ struct ScheduleRow {
 // place; a value in a field beyond the header), mark (empty, or holding a
 // control character), type (not a whole number from 1 to 33), units (not
 // E or M), weight (not Y or N), Fy (missing, not a number, not greater
-// than zero), each quantity of the load type (missing or not a number),
+// than zero), the criteria (each by the rule of its option: a number
+// greater than zero, a share from 0 to 1 with a live limit, known shapes,
+// a least depth not above the greatest), each quantity of the load type
+// (missing or not a number),
 // a value in a quantity's column that the load type does not ask, and the
 // rules of the quantities (analysis/QuantityRules.h). Numbers are read as
 // the dialogue reads an answer (console/Console.h), blanks around them

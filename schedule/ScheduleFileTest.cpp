@@ -39,10 +39,12 @@ TEST(ScheduleHeader, NamesColumnsInAnyOrderAndCase) {
       {"\"mark\",\"type\",\"l\"\r\n", "mark=0 type=1 l=2 "},
       {"mark,type,l,span",
        "the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
-       "P2, M, M1, M2, a, b, c, units, weight, Fy and note"},
+       "P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, "
+       "shapes, max_depth, min_depth and note"},
       {"mark,type,l,,w",
        "the header names no column \"\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
-       "P2, M, M1, M2, a, b, c, units, weight, Fy and note"},
+       "P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, "
+       "shapes, max_depth, min_depth and note"},
       {"mark,type,l,Mark",
        "the header names the column mark twice, in fields 1 and 4 - keep one of them"},
       {"mark,type,l,P,p",
@@ -206,6 +208,88 @@ TEST(ScheduleRow, AFaultOnALaterLineNamesThatLine) {
       (std::vector<std::string>{
           "ok", "s.csv:3: column mark: holds a control character - a mark is text on one line",
           "s.csv:5: column w: \"x\" is not a number - give w in kips/in"}));
+}
+
+constexpr std::string_view kCriteriaHeader =
+    "mark,type,units,Fy,l,w,live_limit,total_limit,live_share,unbraced,shapes,max_depth,min_"
+    "depth\n";
+
+// The criteria of a row under kCriteriaHeader, or its fault.
+std::string criteriaVerdict(std::string_view line, const DesignCriteria& given = {}) {
+  const std::string text = std::string(kCriteriaHeader) + std::string(line) + "\n";
+  CsvReader reader = csvReaderOf(text);
+  CsvRecord record;
+  readCsvRecord(reader, record);
+  ScheduleHeader header;
+  std::string fault;
+  EXPECT_TRUE(readScheduleHeader(record, header, fault)) << fault;
+  EXPECT_TRUE(readCsvRecord(reader, record));
+  ScheduleRow row;
+  ScheduleDefaults defaults;
+  defaults.criteria = given;
+  if (!readScheduleRow(record, header, defaults, row)) return rowFaultText(row.fault);
+  const DesignCriteria& c = row.criteria;
+  const auto number = [](const char* name, const std::optional<double>& value) {
+    return value ? std::string(name) + " " + std::to_string(*value) + " " : std::string();
+  };
+  std::string shown = number("live", c.liveLimit) + number("total", c.totalLimit) + "share " +
+                      std::to_string(c.liveShare) + " " + number("unbraced", c.unbraced) +
+                      number("max", c.maxDepth) + number("min", c.minDepth) + "shapes";
+  for (const Shape shape : c.shapes) shown += " " + std::string(shapeName(shape));
+  return shown;
+}
+
+TEST(ScheduleRow, TheCriteriaOfABeamAsTheCommandLineGivesThem) {
+  DesignCriteria given;
+  given.totalLimit = 240;
+  given.shapes = {Shape::W, Shape::M};
+  const struct {
+    const char* line;
+    const char* verdict;
+  } cases[] = {
+      {"B,1,E,50,420,0.1", "share 1.000000 shapes"},
+      {"B,1,E,50,420,0.1,360,,0.625,,W", "live 360.000000 share 0.625000 shapes W"},
+      {"B,1,E,50,420,0.1,,,,,,18", "share 1.000000 max 18.000000 shapes"},
+      {"B,1,M,345,6,10,,300,,2.5,\"w, mc;S\",,200",
+       "total 300.000000 share 1.000000 unbraced 2.500000 min 200.000000 shapes W MC S"},
+      {"B,1,E,50,420,0.1,360,,0,,W W", "live 360.000000 share 0.000000 shapes W"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(criteriaVerdict(c.line), c.verdict) << c.line;
+  // The command line's criteria stand where a row gives none; a row's own
+  // take their place.
+  EXPECT_EQ(criteriaVerdict("B,1,E,50,420,0.1", given),
+            "total 240.000000 share 1.000000 shapes W M");
+  EXPECT_EQ(criteriaVerdict("B,1,E,50,420,0.1,,360,,,C", given),
+            "total 360.000000 share 1.000000 shapes C");
+}
+
+TEST(ScheduleRow, EachCriterionByTheRuleOfItsOption) {
+  const struct {
+    const char* line;
+    const char* fault;
+  } cases[] = {
+      {"B,1,E,50,420,0.1,0",
+       "line 2, column live_limit: \"0\" is not a number greater than zero "
+       "(the limit is span/N)"},
+      {"B,1,E,50,420,0.1,,-240",
+       "line 2, column total_limit: \"-240\" is not a number greater than zero (the limit is "
+       "span/N)"},
+      {"B,1,E,50,420,0.1,,,0.5",
+       "line 2, column live_share: needs a live_limit - the share is of the live-load limit"},
+      {"B,1,E,50,420,0.1,360,,1.5",
+       "line 2, column live_share: \"1.5\" is not a number from 0 to 1"},
+      {"B,1,E,50,420,0.1,,,,0",
+       "line 2, column unbraced: \"0\" is not a length greater than zero (ft)"},
+      {"B,1,M,345,6,10,,,,x",
+       "line 2, column unbraced: \"x\" is not a length greater than zero (m)"},
+      {"B,1,E,50,420,0.1,,,,,HP", "line 2, column shapes: takes W, M, S, C and MC, not \"HP\""},
+      {"B,1,E,50,420,0.1,,,,,,inf",
+       "line 2, column max_depth: \"inf\" is not a depth greater than zero (in)"},
+      {"B,1,E,50,420,0.1,,,,,,12,18",
+       "line 2, column min_depth: the least depth is more than the greatest, max_depth - give a "
+       "smaller one"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(criteriaVerdict(c.line), c.fault) << c.line;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "schedule/CsvReader.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
+#include "selection/SectionEvaluation.h"
 #include "table/BeamTable.h"
 
 namespace torva {
@@ -61,20 +62,20 @@ TEST(BeamResult, TheEconomySectionWithItsGoverningCheck) {
   const ScheduleRow lead = rowOf("B-1");
   const BeamResult result = designed(lead, w16x26());
   ASSERT_TRUE(result.designed);
-  EXPECT_EQ(result.governing, Governing::Bending);
+  EXPECT_EQ(result.governs, "bending");
   EXPECT_FLOAT_EQ(result.utilisation, 30.30303f / 38.4f);
   EXPECT_DOUBLE_EQ(result.spanRatio, 240.0 / (static_cast<double>(0.00047796f) * 1000.0));
 
   CandidateRow shear = w16x26();
   shear.fv = 14.4f * 0.9f;
-  EXPECT_EQ(designed(lead, shear).governing, Governing::Shear);
+  EXPECT_EQ(designed(lead, shear).governs, "shear");
   EXPECT_FLOAT_EQ(designed(lead, shear).utilisation, 0.9f);
-  // On a tie bending governs.
-  shear.fv = 14.4f * (30.30303f / 38.4f);
-  shear.FvAllow = 14.4f;
+  // On a tie bending governs: 19.2 / 38.4 and 7.2 / 14.4 are both 0.5 exactly.
+  shear.Sxreq = 19.2f;
+  shear.fv = 7.2f;
   const BeamResult tie = designed(lead, shear);
-  EXPECT_EQ(tie.governing,
-            shear.fv / shear.FvAllow > tie.utilisation ? Governing::Shear : Governing::Bending);
+  EXPECT_EQ(tie.utilisation, 0.5f);
+  EXPECT_EQ(tie.governs, "bending");
 }
 
 TEST(BeamResult, TheFirstListedRowThatMeetsItsOwnSxReq) {
@@ -180,7 +181,8 @@ TEST(ScheduleTable, Summary) {
 TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
   EXPECT_EQ(scheduleCsvHeader(),
             "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,"
-            "deflection,span_ratio,Fy_req,compact,utilisation,governs,reason\r\n");
+            "deflection,span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,"
+            "bending_use,shear_use,live_use,total_use,reason\r\n");
   const ScheduleRow english = rowOf("B-1");
   const ScheduleRow si = rowOf("Girder \"A\", east", 1);
   BeamResult two = designed(si, w16x26());
@@ -201,31 +203,88 @@ TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
   } cases[] = {
       {designed(english, w16x26()),
        "B-1,2,1,1,E,N,36,240,designed,W 16 x 26,38.4,30.30303,720,12,3.057325,14.4,5.6,0.47796002,"
-       "502.13405604880256,28.409,Y,0.78914136,bending,\r\n"},
+       "502.13405604880256,28.409,Y,0.78914136,bending,,,,,,,,,,\r\n"},
       // SI values as the report shows them: 720 x 0.112994 kN-m, 12 x 4.44822 kN,
       // 3.0573 x 6.89479 MPa, 5.6 x 0.3048 m, 0.47796 x 25.4 mm; the span ratio
       // is the span in inches over the deflection in inches, 240 / 0.47796.
       {two,
        "\"Girder \"\"A\"\", east\",2,2,1+7,M,N,250,6.096,designed,W 16 x 26,38.4,30.30303,"
        "81.35568,53.37864,21.079613,99.28497,1.70688,12.140183,502.13405604880256,28.409,Y,"
-       "0.78914136,bending,\r\n"},
+       "0.78914136,bending,,,,,,,,,,\r\n"},
       {unknown,
        "B-1,2,1,1,E,N,36,240,designed,W 16 x 26,38.4,30.30303,720,12,3.057325,14.4,5.6,,,"
-       "28.409,N,0.78914136,bending,\r\n"},
+       "28.409,N,0.78914136,bending,,,,,,,,,,\r\n"},
       {faulty,
-       "B-1,2,1,1,E,N,36,240,not designed,,,,,,,,,,,,,,,\"line 2, column w: \"\"x\"\" is not a "
+       "B-1,2,1,1,E,N,36,240,not designed,,,,,,,,,,,,,,,,,,,,,,,,\"line 2, column w: \"\"x\"\" is "
+       "not a "
        "number - give w in kips/in\"\r\n"},
   };
   for (const auto& c : cases) {
     std::string out;
     appendScheduleCsvRow(out, c.result);
     EXPECT_EQ(out, c.record);
-    // Every record has the header's 24 fields.
+    // Every record has the header's 33 fields.
     CsvReader reader = csvReaderOf(out);
     CsvRecord record;
     ASSERT_TRUE(readCsvRecord(reader, record));
-    EXPECT_EQ(record.fields.size(), 24u) << out;
+    EXPECT_EQ(record.fields.size(), 33u) << out;
   }
+}
+
+// The textbook beam under criteria (35 ft, 0.1 kip/in, Fy 50, live
+// span/360 on 0.625 of the loads): W 21 x 44 with its checks as the
+// classic method finds them, M = 0.1 x 420^2 / 8 = 2205 kip-in, V = 21
+// kips, Fb = 0.66 x 50 = 33 ksi, fb = 2205 / 81.6 = 27.02 ksi, the live
+// deflection 1.0358 in against 420 / 360 = 1.1667 in.
+CriteriaRow textbookUnderCriteria() {
+  CriteriaRow row;
+  row.classic = w16x26();
+  row.classic.section = sectionField("W 21 x 44");
+  row.classic.Sx = 81.6f;
+  SectionEvaluation& e = row.evaluation;
+  e.bending = {0, 0, 1, ClassicBending::Compact, 2205, 2205.0 / 33};
+  e.V = 21;
+  checkOf(e, CheckKind::Bending) = {
+      true, CheckUnit::Stress, 2205 / 81.6, 33, 2205 / 81.6 / 33, true, 0, 0};
+  checkOf(e, CheckKind::Shear) = {true, CheckUnit::Stress, 21 / 7.245, 20, 21 / 7.245 / 20, true, 0,
+                                  0};
+  checkOf(e, CheckKind::LiveDeflection) = {
+      true, CheckUnit::Deflection, 1.0358, 420.0 / 360, 1.0358 / (420.0 / 360), true, 360, 420};
+  settleEvaluation(e);
+  return row;
+}
+
+TEST(ScheduleOutput, UnderCriteriaTheChecksGiveTheValues) {
+  ScheduleRow lead = rowOf("T-1");
+  lead.criteria.liveLimit = 360;
+  lead.criteria.liveShare = 0.625;
+  lead.criteria.shapes = {Shape::W};
+  BeamResult result;
+  result.lead = &lead;
+  result.rowCount = 1;
+  result.loadTypes = "1";
+  Problem internal = lead.problem;
+  chooseUnderCriteria(internal, textbookUnderCriteria(), true, result);
+  ASSERT_TRUE(result.designed);
+  EXPECT_EQ(result.governs, "live deflection");
+  EXPECT_EQ(scheduleLine(result),
+            "T-1     *W 21 x 44      2205.00   21.00   66.82  0.89 L/405    live deflection");
+  std::string out;
+  appendScheduleCsvRow(out, result);
+  EXPECT_EQ(
+      out,
+      "T-1,2,1,1,E,N,36,240,designed,W 21 x 44,81.6,66.818184,2205,21,2.8985507,20,5.6,1.0358,"
+      "405.4836841089013,28.409,Y,0.8878286,live deflection,--live-limit 360 --live-share "
+      "0.625 --shapes W,0,1,27.022058823529413,33,0.8188502673796791,0.14492753623188406,"
+      "0.8878285714285714,,\r\n");
+  // Without a deflection limit the classic deflection stands.
+  CriteriaRow braced = textbookUnderCriteria();
+  checkOf(braced.evaluation, CheckKind::LiveDeflection) = {};
+  settleEvaluation(braced.evaluation);
+  chooseUnderCriteria(internal, braced, true, result);
+  EXPECT_EQ(result.governs, "bending");
+  EXPECT_EQ(scheduleLine(result),
+            "T-1     *W 21 x 44      2205.00   21.00   66.82  0.82 L/502    bending");
 }
 
 }  // namespace

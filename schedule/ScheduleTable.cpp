@@ -95,7 +95,7 @@ void appendScheduleLine(std::string& out, const BeamResult& result) {
   const std::size_t shownWidth = out.size() - deflectionAt;
   if (shownWidth < kDeflectionWidth) out.append(kDeflectionWidth - shownWidth, ' ');
   out += ' ';
-  out += governingText(result.governing);
+  out += result.governs;
 }
 
 std::string scheduleLine(const BeamResult& result) {

@@ -92,13 +92,26 @@ bool checkDeflection(const BeamSolution& beam, double N, double share, CheckResu
 bool evaluateClassicCriteria(const Problem& problem, const DesignCriteria& criteria,
                              std::int16_t /*row*/, const BeamRecord& section,
                              SectionEvaluation& evaluation, std::string& message) {
+  return evaluateClassicCriteriaOfBeam(problem, beamModelOf(problem), criteria, section, evaluation,
+                                       message);
+}
+
+bool evaluateClassicCriteriaOfBeam(const Problem& problem, const BeamDefinition& applied,
+                                   const DesignCriteria& criteria, const BeamRecord& section,
+                                   SectionEvaluation& evaluation, std::string& message) {
   evaluation = SectionEvaluation{};
   float weight = 0;
   sectionWeight(sectionText(section.section), weight);
   const double EI = kModulusOfElasticity * section.Ix;
 
+  // The own weight over the whole beam, as beamModelOf lays it.
+  BeamDefinition loaded = applied;
+  if (problem.includeWeight == 1 && weight != 0.0f) {
+    const double g = static_cast<double>(weight);
+    loaded.distributedLoads.push_back({0, loaded.length, g, g});
+  }
   BeamSolution total;
-  if (!solveBeam(beamModelOf(problem, weight), EI, total, message)) {
+  if (!solveBeam(loaded, EI, total, message)) {
     message = "the beam cannot be solved: " + message;
     return false;
   }
@@ -113,7 +126,7 @@ bool evaluateClassicCriteria(const Problem& problem, const DesignCriteria& crite
     // The own weight is dead load: the live load is a share of the entered loads alone.
     BeamSolution entered;
     const bool ownWeight = problem.includeWeight == 1 && weight != 0.0f;
-    if (ownWeight && !solveBeam(beamModelOf(problem), EI, entered, message)) {
+    if (ownWeight && !solveBeam(applied, EI, entered, message)) {
       message = "the beam cannot be solved: " + message;
       return false;
     }

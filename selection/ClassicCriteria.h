@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/BeamModel.h"
 #include "analysis/Problem.h"
 #include "selection/DesignCriteria.h"
 #include "selection/SectionEvaluation.h"
@@ -37,5 +38,13 @@ namespace torva {
 bool evaluateClassicCriteria(const Problem& problem, const DesignCriteria& criteria,
                              std::int16_t row, const BeamRecord& section,
                              SectionEvaluation& evaluation, std::string& message);
+
+// The same for the beam `applied` in place of the problem's own beam
+// (beamModelOf without the own weight): the loads of several rows of a
+// schedule superposed, say. The problem gives Fy, the units and whether
+// the own weight counts; the own weight lies over the whole of `applied`.
+bool evaluateClassicCriteriaOfBeam(const Problem& problem, const BeamDefinition& applied,
+                                   const DesignCriteria& criteria, const BeamRecord& section,
+                                   SectionEvaluation& evaluation, std::string& message);
 
 }  // namespace torva

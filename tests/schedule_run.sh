@@ -29,8 +29,9 @@ line_of() {
 
 # --- The README's example schedule -----------------------------------------
 # The worked example of the README (W 16 x 26), the textbook beam of 35 ft
-# under 0.45 + 0.75 kip/ft at Fy 50 (W 18 x 40 without criteria), a beam of
-# two rows and an SI beam.
+# under 0.45 + 0.75 kip/ft at Fy 50 (W 18 x 40 without criteria, W 21 x 44
+# with its live load held to span/360 on 0.625 of the loads, W shapes
+# only), a beam of two rows and an SI beam.
 cp "$examples/schedule-example.csv" .
 run example ../schedule-example.csv --csv ../example.csv
 expect_eq "example: status" 0 "$status"
@@ -38,18 +39,19 @@ expect_eq "example: stderr" "" "$(cat example/err.txt)"
 holds example/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
 B-1     *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending
 T-1     *W 18 x 40      2205.00   21.00   66.82  0.98 L/190    bending
+T-2     *W 21 x 44      2205.00   21.00   66.82  0.89 L/405    live deflection
 B-2     *W 18 x 35      1320.00   17.00   55.56  0.96 L/510    bending
 MARK     BEAM            M kN-m    V kN  Sx req  UTIL DEFL.    GOVERNS
 R-1     *W 16 x 31       114.55   76.36   42.36  0.90 L/451    bending
 
-4 beams: 4 designed, 0 not designed
+5 beams: 5 designed, 0 not designed
 " "the example's table"
-expect_eq "example: CSV records" 5 "$(grep -c $'\r$' example.csv)"
+expect_eq "example: CSV records" 6 "$(grep -c $'\r$' example.csv)"
 expect_eq "example: CSV header" \
-  "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,span_ratio,Fy_req,compact,utilisation,governs,reason" \
+  "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,reason" \
   "$(head -n 1 example.csv | tr -d '\r')"
 expect_eq "example: the beam of two rows in the CSV" \
-  "B-2,4,2,1+7,E,N,36,240,designed,W 18 x 35,57.6,55.555557,1320,17,3.2015064,14.400001,6.3333335,0.47058824,509.9999887638844,34.722225,Y,0.9645062,bending," \
+  "B-2,5,2,1+7,E,N,36,240,designed,W 18 x 35,57.6,55.555557,1320,17,3.2015064,14.400001,6.3333335,0.47058824,509.9999887638844,34.722225,Y,0.9645062,bending,,,,,,,,,," \
   "$(grep '^B-2,' example.csv | tr -d '\r')"
 [ ! -e example/TORVA.PRN ] || fail "example: TORVA.PRN without --report"
 
@@ -115,6 +117,54 @@ for case in "${same[@]}"; do
     fail "$mark: the schedule's report differs from the dialogue's: $(diff "dialogue$n/TORVA.PRN" "schedule$n/TORVA.PRN" | head -5)"
 done
 
+# --- Design criteria ---------------------------------------------------------
+# The textbook beam under the criteria of its columns or of the command
+# line: W 21 x 44, and W 18 x 50 with the depth held to 18 in; the README's
+# worked example beside it stays W 16 x 26 without criteria.
+printf '%s\n' "mark,type,l,w,Fy,live_limit,live_share,shapes,max_depth" \
+  "B-1,1,240,0.1,36" "T-1,1,420,0.1,50,360,0.625,W" "T-2,1,420,0.1,50,360,0.625,W,18" > crit.csv
+run crit ../crit.csv
+expect_eq "criteria: status" 0 "$status"
+expect_eq "criteria: B-1" "B-1     *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending" \
+  "$(line_of crit B-1)"
+expect_eq "criteria: T-1" "T-1     *W 21 x 44      2205.00   21.00   66.82  0.89 L/405    live deflection" \
+  "$(line_of crit T-1)"
+expect_eq "criteria: T-2" "T-2      W 18 x 50      2205.00   21.00   66.82  0.94 L/384    live deflection" \
+  "$(line_of crit T-2)"
+printf '%s\n' "mark,type,l,w,Fy" "T-1,1,420,0.1,50" > textbook.csv
+run options --live-limit 360 --live-share 0.625 --shapes W ../textbook.csv
+expect_eq "criteria of the command line: T-1" \
+  "T-1     *W 21 x 44      2205.00   21.00   66.82  0.89 L/405    live deflection" \
+  "$(line_of options T-1)"
+run depth --live-limit 360 --live-share 0.625 --shapes W --max-depth 18 ../textbook.csv
+expect_eq "criteria of the command line, depth: T-1" \
+  "T-1      W 18 x 50      2205.00   21.00   66.82  0.94 L/384    live deflection" \
+  "$(line_of depth T-1)"
+# A row's own criteria take the place of the command line's.
+printf '%s\n' "mark,type,l,w,Fy,max_depth" "T-1,1,420,0.1,50,18" > deeper.csv
+run deeper --live-limit 360 --live-share 0.625 --shapes W ../deeper.csv
+grep -qE '^T-1 +W 18 x 50 ' deeper/out.txt || fail "a row's max_depth: $(cat deeper/out.txt)"
+
+# The dialogue under the options and a row under the same criteria give the
+# same report, byte for byte; and a beam of two rows under criteria prints
+# its design checks too.
+rm -rf cdialogue cschedule && mkdir cdialogue cschedule
+printf '%s\n' "" "" "crit1.csv" "" E Y T-1 1 50 420 0.1 P Y Q |
+  (cd cdialogue && timeout 20 "$torva" --live-limit 360 --live-share 0.625 --shapes W > screen.txt 2> err.txt) ||
+  fail "criteria dialogue: $(cat cdialogue/err.txt)"
+printf '%s\n' "mark,type,units,weight,Fy,l,w,live_limit,live_share,shapes" \
+  "T-1,1,E,Y,50,420,0.1,360,0.625,W" > cschedule/crit1.csv
+status=0
+(cd cschedule && timeout 20 "$torva" --report crit1.csv > out.txt 2> err.txt) || status=$?
+expect_eq "criteria row: status" 0 "$status"
+cmp cdialogue/TORVA.PRN cschedule/TORVA.PRN ||
+  fail "criteria row: the report differs from the dialogue's: $(diff cdialogue/TORVA.PRN cschedule/TORVA.PRN | head -5)"
+printf '%s\n' "mark,type,l,w,P,Fy,total_limit" "C,1,240,0.1,,36,360" "C,7,240,,10,36,360" > ctwo.csv
+run ctwo --report ../ctwo.csv
+expect_eq "criteria, two rows: status" 0 "$status"
+grep -qF " DESIGN CHECKS" ctwo/TORVA.PRN || fail "criteria, two rows: no design checks"
+grep -qF "Loads superposed" ctwo/TORVA.PRN || fail "criteria, two rows: no remark"
+
 # --- A file as a spreadsheet saves it -----------------------------------------
 # A byte-order mark, CRLF, quoted fields, a doubled quote in a mark, a comma
 # in a note, columns in another order and case, empty rows of commas, and
@@ -136,7 +186,7 @@ expect_eq "spreadsheet: T-1" "T-1     *W 18 x 40      2205.00   21.00   66.82  0
 # (the file named as on the command line, ../bad.csv). The table line of
 # its beam says the same after the mark and "not designed - ", cut to 79
 # columns. Every other beam of the file is designed.
-bad_header="mark,type,units,weight,Fy,l,w,P,a,b,M,M1,M2"
+bad_header="mark,type,units,weight,Fy,l,w,P,a,b,M,M1,M2,live_limit,live_share,total_limit,shapes"
 # (Too strong for any section: 10 x 2400^2 / 8 / (0.66 x 36) = 303030.30 in^3.)
 # rows (\n between) | stderr
 bad=(
@@ -153,13 +203,17 @@ bad=(
   "X,1,E,N,36,240,0.1,10|bad.csv:3: column P: load type 1 takes no P - it asks l and w; leave this cell empty"
   ",1,E,N,36,240,0.1|bad.csv:3: column mark: is empty - give each row the mark of its beam"
   "X,1,E,N,36,240,\"0.1\"x|bad.csv:3: column w: text follows the closing quote of a quoted field - put the whole field in quotes"
-  "X,1,E,N,36,240,0.1,,,,,,,5|bad.csv:3: field 14: has no column in the header - name its column there or leave it empty"
+  "X,1,E,N,36,240,0.1,,,,,,,,,,,5|bad.csv:3: field 18: has no column in the header - name its column there or leave it empty"
   "X,1,E,N,36,240,0.1\nX,7,E,N,36,250,,10|bad.csv:4: column l: beam X has the span 240 on line 3 - the rows of a beam share their span (this row: 250)"
   "X,1,E,N,36,240,0.1\nX,19,E,N,36,240,0.1|bad.csv:4: column type: load type 19 (a cantilever) cannot join load type 1 (a simple span) of beam X on line 3 - the rows of a beam share its supports"
   "X,1,E,N,36,240,0.1\nX,7,E,N,50,240,,10|bad.csv:4: column Fy: beam X has Fy 36 on line 3 - the rows of a beam share one yield strength (this row: 50)"
   "X,1,E,N,36,2400,10|bad.csv:3: beam X: no section of the table is strong enough (Sx req 303030.30 in3) - check the loads and the span"
   "X,1,M,N,250,1e38,1|bad.csv:3: column l: too large in inches and kips - give a smaller number"
   "X,4,E,N,36,240,0.1,,60,120,,,|bad.csv:3: column c: is empty - load type 4 asks l, w, a, b and c"
+  "X,1,E,N,36,240,0.1,,,,,,,,0.5|bad.csv:3: column live_share: needs a live_limit - the share is of the live-load limit"
+  "X,1,E,N,36,240,0.1,,,,,,,,,,HP|bad.csv:3: column shapes: takes W, M, S, C and MC, not \"HP\""
+  "X,1,E,N,36,240,0.1,,,,,,,360\nX,7,E,N,36,240,,10,,,,,,240|bad.csv:4: column live_limit: beam X is designed under other criteria on line 3 - the rows of a beam share their criteria"
+  "X,1,E,N,36,240,10,,,,,,,,,,C|bad.csv:3: beam X: no section of the table passes every check - check the loads and the criteria"
 )
 for case in "${bad[@]}"; do
   IFS='|' read -r rows want_err <<< "$case"
@@ -197,7 +251,7 @@ unusable=(
   "adir|torva: adir: cannot be read - Is a directory; give the path of a schedule file"
   "empty.csv|torva: empty.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
   "blank.csv|torva: blank.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
-  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy and note"
+  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, shapes, max_depth, min_depth and note"
 )
 for case in "${unusable[@]}"; do
   IFS='|' read -r file want_err <<< "$case"
@@ -245,13 +299,15 @@ expect_eq "stdout full: stderr" "torva: cannot write the schedule to stdout - No
 # --- --report: every designed beam on a page of its own ---------------------
 run report --report ../schedule-example.csv
 expect_eq "report: status" 0 "$status"
-expect_eq "report: pages" 4 "$(grep -c 'Page [0-9]' report/TORVA.PRN)"
-expect_eq "report: form feeds" 3 "$(tr -cd '\f' < report/TORVA.PRN | wc -c)"
+expect_eq "report: pages" 5 "$(grep -c 'Page [0-9]' report/TORVA.PRN)"
+expect_eq "report: form feeds" 4 "$(tr -cd '\f' < report/TORVA.PRN | wc -c)"
+grep -qF "  Criteria: --live-limit 360 --live-share 0.625 --shapes W" report/TORVA.PRN ||
+  fail "report: the beam under criteria has no criteria in its page header"
 grep -qF "Loads superposed: M, V and dx are the extremes of their sum" report/TORVA.PRN ||
   fail "report: the beam of two rows has no remark"
 # Run again into the same file: the first page begins with a form feed.
 (cd report && timeout 10 "$torva" --report ../schedule-example.csv > /dev/null)
-expect_eq "report twice: form feeds" 7 "$(tr -cd '\f' < report/TORVA.PRN | wc -c)"
+expect_eq "report twice: form feeds" 9 "$(tr -cd '\f' < report/TORVA.PRN | wc -c)"
 
 # --- No progress line when stderr is no terminal ---------------------------
 {
