@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The progress line of a long schedule in a real terminal (tmux, 80x25):
+# with stderr on the terminal and the table going to a file, a schedule
+# that takes more than a second shows "designed N of M beams" while it
+# runs, blanks it out at the end, and leaves nothing of it in the table.
+# (With stderr not a terminal the line never comes: schedule_run.sh.)
+set -euo pipefail
+torva=$1
+. "$(dirname "$0")/lib.sh"
+command -v tmux >/dev/null || fail "tmux is not installed"
+cd "$scratch"
+
+# 4000 beams under a deflection limit: each judged against every section
+# of the table, a few seconds in all.
+{
+  echo "mark,type,l,w,Fy,live_limit"
+  for i in $(seq 1 4000); do echo "U$i,1,$((120 + i % 360)),0.0$((i % 9 + 1)),36,360"; done
+} > long.csv
+
+tmux -L "$tmux_socket" -f /dev/null new-session -d -s torva -x 80 -y 25 \
+  "cd '$scratch' && '$torva' long.csv > out.txt; echo \$? > status; sleep 60"
+wait_for "designed "
+line=$(pane | grep -F "designed ")
+[[ "$line" =~ ^designed\ [0-9]+\ of\ 4000\ beams$ ]] || fail "progress line: [$line]"
+# The run takes a while, the more so under the sanitizers: up to 120 s.
+for _ in $(seq 1 1200); do
+  [ -s status ] && break
+  sleep 0.1
+done
+[ -s status ] || fail "the schedule did not end within 120 s"
+expect_eq "status" 0 "$(cat status)"
+# The line is blanked out: the pane holds nothing of it at the end.
+pane | grep -qF "designed " && fail "the progress line stayed: $(pane | grep -F 'designed ')"
+expect_eq "summary" "4000 beams: 4000 designed, 0 not designed" "$(tail -n 1 out.txt)"
+grep -q $'\r' out.txt && fail "the table holds a carriage return"
+
+echo "schedule in a terminal: all passed"
