@@ -1,5 +1,6 @@
 #include "app/SelectionMenu.h"
 
+#include "app/CapacityOutputs.h"
 #include "app/DesignRun.h"
 #include "app/DiagramOutputs.h"
 #include "app/ScreenHeading.h"
@@ -26,7 +27,7 @@ void printData(Console& console, Printer& printer, Session& session) {
     session.run.promptRow = static_cast<std::int16_t>(console.cursorRow() + 1);
   }
   printReport(console, printer, session.problem, session.candidates, session.run.promptRow,
-              session.run.pages, reportDiagrams(session));
+              session.run.pages, withCapacity(session, reportDiagrams(session)));
 }
 
 }  // namespace
