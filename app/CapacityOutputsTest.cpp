@@ -9,6 +9,7 @@
 
 #include "TestTable.h"
 #include "app/CapacityOutputs.h"
+#include "app/CriteriaRun.h"
 #include "app/SelectionMenu.h"
 #include "console/MemoryBackEnd.h"
 #include "selection/BeamSelection.h"
@@ -114,6 +115,42 @@ TEST(CapacityOutputs, EachReportHasTheBlockOfItsRowsBeforeTheDiagrams) {
   EXPECT_LT(out.find(firstRow, first), second);
   EXPECT_NE(out.find(secondRow, second), std::string::npos);
   EXPECT_EQ(out.substr(out.size() - 82), "\n\n" + kRule + "\n");
+}
+
+// Under criteria: live deflection span/600 on the same beam, E = 29,000
+// ksi: 5 w l^4 / (384 E Ix) = 148.966 / Ix in against 0.4 in, so only
+// W 12 x 19 (Ix 400) and W 14 x 22 (Ix 500) pass, at u = 0.93104 and
+// 0.74483. The multiple is 1 / u (no own weight), the span 240 / u^(1/3).
+TEST(CapacityOutputs, UnderCriteriaThePassingSectionsOfThePage) {
+  CapacityRunFixture run({"Q"}, true);
+  run.session.options.criteria.liveLimit = 600;
+  ASSERT_EQ(designByCriteria(run.session), DesignOutcome::Selected);
+  showCriteriaPage(run.console, run.session);
+  const Lines block = reportCapacity(run.session);
+  ASSERT_GE(block.size(), 6u);
+  EXPECT_EQ(block[5],
+            "  Both rounded down. Checks: the criteria in force above (bending, shear, live");
+  EXPECT_EQ(block[6], "  deflection span/600).");
+  EXPECT_EQ(
+      rowsOf(block),
+      (Lines{"    *W 12 x 19           1.074  live deflection       245.78  live deflection",
+             "     W 14 x 22           1.342  live deflection       264.76  live deflection"}));
+}
+
+TEST(CapacityOutputs, TheChecksUnderCriteriaInWords) {
+  DesignCriteria criteria;
+  criteria.totalLimit = 240;
+  criteria.unbraced = 2.5;
+  Problem si;
+  si.metric = 1;
+  EXPECT_EQ(criteriaCapacityChecks(criteria, si),
+            "Checks: the criteria in force above (bending, shear, total deflection span/240); "
+            "for the span the flange stays braced every 2.5 m.");
+  criteria.liveLimit = 360;
+  criteria.unbraced.reset();
+  EXPECT_EQ(criteriaCapacityChecks(criteria, Problem{}),
+            "Checks: the criteria in force above (bending, shear, live deflection span/360, total "
+            "deflection span/240).");
 }
 
 }  // namespace

@@ -49,11 +49,11 @@ Shown shown(const CapacityLimit& limit, double factor, int decimals) {
   switch (limit.reach) {
     case CapacityReach::Limited:
       return {roundedDownText(limit.value * factor, decimals),
-              std::string(capacityCheckName(limit.governing))};
+              std::string(checkName(limit.governing))};
     case CapacityReach::Unlimited:
       return {"no limit", ""};
     case CapacityReach::None:
-      return {"none", std::string(capacityCheckName(limit.governing))};
+      return {"none", std::string(checkName(limit.governing))};
   }
   return {};
 }

@@ -15,7 +15,7 @@ using Lines = std::vector<std::string>;
 
 constexpr std::string_view kClassic = "Checks: bending at 0.66 Fy, web shear at 0.4 Fy.";
 
-CapacityLimit limited(double value, CapacityCheck governing) {
+CapacityLimit limited(double value, CheckKind governing) {
   return {CapacityReach::Limited, value, governing, false};
 }
 
@@ -33,10 +33,10 @@ CapacityLine worked(char flag, const char* section, CapacityLimit multiple, Capa
 // in; 38.1 * 0.66 * 36 / 720 = 1.25730 and sqrt(8 * 905.256 / 0.1) =
 // 269.110 in.
 const CapacityLine kWorkedExample[] = {
-    worked('*', "W 16 x 26", limited(1.2672, CapacityCheck::Bending),
-           limited(270.168, CapacityCheck::Bending)),
-    worked(' ', "S 12 x 35", limited(1.2573, CapacityCheck::Bending),
-           limited(269.110, CapacityCheck::Bending)),
+    worked('*', "W 16 x 26", limited(1.2672, CheckKind::Bending),
+           limited(270.168, CheckKind::Bending)),
+    worked(' ', "S 12 x 35", limited(1.2573, CheckKind::Bending),
+           limited(269.110, CheckKind::Bending)),
 };
 
 Problem english(std::int16_t includeWeight = 0) {
@@ -93,13 +93,13 @@ TEST(CapacityBlock, NoLimitNoneAndFaults) {
       "W 21 x 44: the checks at a span of 419430400.000000 in come out not finite, so no "
       "capacity can be given";
   const CapacityLine lines[] = {
-      worked('C', "W 8 x 10", {CapacityReach::None, 0, CapacityCheck::Bending, true},
-             limited(41.5, CapacityCheck::Bending)),
-      worked(' ', "W 8 x 13", limited(0.942, CapacityCheck::Shear),
-             {CapacityReach::None, 0, CapacityCheck::Shear, false}),
+      worked('C', "W 8 x 10", {CapacityReach::None, 0, CheckKind::Bending, true},
+             limited(41.5, CheckKind::Bending)),
+      worked(' ', "W 8 x 13", limited(0.942, CheckKind::Shear),
+             {CapacityReach::None, 0, CheckKind::Shear, false}),
       worked(' ', "W 10 x 12",
-             {CapacityReach::Unlimited, kLargestFactor, CapacityCheck::Bending, true},
-             {CapacityReach::Unlimited, 240 * kLargestFactor, CapacityCheck::Bending, false}),
+             {CapacityReach::Unlimited, kLargestFactor, CheckKind::Bending, true},
+             {CapacityReach::Unlimited, 240 * kLargestFactor, CheckKind::Bending, false}),
       fault,
   };
   const Lines block = capacityBlock(english(), kClassic, lines);
@@ -116,8 +116,8 @@ TEST(CapacityBlock, NoLimitNoneAndFaults) {
 
 TEST(CapacityBlock, ValuesTooWideForTheirFieldsStayWithinTheLine) {
   const CapacityLine lines[] = {
-      worked('*', "MC 13 x 31.8", limited(1048575.5, CapacityCheck::Bending),
-             limited(4.2e15, CapacityCheck::Shear)),
+      worked('*', "MC 13 x 31.8", limited(1048575.5, CheckKind::Bending),
+             limited(4.2e15, CheckKind::Shear)),
   };
   const Lines block = capacityBlock(english(), kClassic, lines);
   EXPECT_EQ(block.back(), "    *MC 13 x 31.8  1048575.501  bending           4.2000e+15  shear");

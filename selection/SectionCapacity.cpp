@@ -28,11 +28,19 @@ float ownWeight(const Problem& problem, const BeamRecord& section) {
   return weight;
 }
 
-std::string notFinite(const BeamRecord& section, std::string_view what) {
+std::string designation(const BeamRecord& section) {
   std::string text(sectionText(section.section));
   text.erase(text.find_last_not_of(' ') + 1);
-  return text + ": the checks " + std::string(what) +
+  return text;
+}
+
+std::string notFinite(const BeamRecord& section, std::string_view what) {
+  return designation(section) + ": the checks " + std::string(what) +
          " come out not finite, so no capacity can be given";
+}
+
+std::string spanText(const Problem& problem, double factor) {
+  return std::to_string(wide(problem.l) * factor) + " in";
 }
 
 // One check as a straight line in the multiple lambda of the loads: the
@@ -74,7 +82,7 @@ CapacityLimit exactMultiple(const std::array<LinearCheck, kChecks>& checks) {
     if (checks[i].own > checks[i].capacity && (!fails || share > worst)) {
       fails = true;
       worst = share;
-      limit.governing = static_cast<CapacityCheck>(i);
+      limit.governing = static_cast<CheckKind>(i);
     }
   }
   if (fails) {
@@ -89,25 +97,87 @@ CapacityLimit exactMultiple(const std::array<LinearCheck, kChecks>& checks) {
     if (lambda < limit.value) {
       limit.reach = CapacityReach::Limited;
       limit.value = lambda;
-      limit.governing = static_cast<CapacityCheck>(i);
+      limit.governing = static_cast<CheckKind>(i);
     }
   }
   return limit;
 }
 
-}  // namespace
-
-std::string_view capacityCheckName(CapacityCheck check) {
-  switch (check) {
-    case CapacityCheck::Bending:
-      return "bending";
-    case CapacityCheck::Shear:
-      return "shear";
-  }
-  return "";
+CapacityLimit searched(const FactorLimit& found, double unit) {
+  CapacityLimit limit;
+  limit.reach = found.reach;
+  limit.value = unit * found.factor;
+  limit.governing = static_cast<CheckKind>(found.governing);
+  return limit;
 }
 
-bool sectionCapacity(const Problem& problem, const BeamRecord& section, SectionCapacity& capacity,
+// The checks of `method` as the search reads them.
+bool methodChecks(const Problem& problem, const DesignCriteria& criteria, std::int16_t row,
+                  const BeamRecord& section, const CheckMethod& method, FactorChecks& checks,
+                  std::string& message) {
+  SectionEvaluation evaluation;
+  if (!method(problem, criteria, row, section, evaluation, message)) return false;
+  checks.passes = evaluation.passes;
+  checks.governing = static_cast<std::size_t>(evaluation.governing);
+  return true;
+}
+
+bool criteriaCapacity(const Problem& problem, const DesignCriteria& criteria, std::int16_t row,
+                      const BeamRecord& section, const CheckMethod& method,
+                      SectionCapacity& capacity, std::string& message) {
+  const auto fault = [&](std::string_view at, const std::string& why) {
+    return designation(section) + ": no capacity " + std::string(at) + ": " + why;
+  };
+
+  // The multiple.
+  std::string why;
+  if (ownWeight(problem, section) == 0.0f) {
+    // Every check is proportional to the loads.
+    SectionEvaluation evaluation;
+    if (!method(problem, criteria, row, section, evaluation, why)) {
+      message = fault("at the loads as entered", why);
+      return false;
+    }
+    CapacityLimit& multiple = capacity.loadMultiple;
+    multiple.exact = true;
+    multiple.governing = evaluation.governing;
+    if (evaluation.utilisation > 1 / kLargestFactor) {
+      multiple.value = 1 / evaluation.utilisation;
+    } else {
+      multiple.reach = CapacityReach::Unlimited;
+      multiple.value = kLargestFactor;
+      multiple.governing = CheckKind::Bending;
+    }
+  } else {
+    const ChecksAtFactor atLoads = [&](double factor, FactorChecks& checks, std::string& text) {
+      if (methodChecks(loadsTimes(problem, factor), criteria, row, section, method, checks, why)) {
+        return true;
+      }
+      text = fault("at " + std::to_string(factor) + " times the loads", why);
+      return false;
+    };
+    FactorLimit found;
+    if (!largestPassingFactor(atLoads, true, found, message)) return false;
+    capacity.loadMultiple = searched(found, 1);
+  }
+
+  // The span.
+  const ChecksAtFactor atSpan = [&](double factor, FactorChecks& checks, std::string& text) {
+    if (methodChecks(spanTimes(problem, factor), criteria, row, section, method, checks, why)) {
+      return true;
+    }
+    text = fault("at a span of " + spanText(problem, factor), why);
+    return false;
+  };
+  FactorLimit found;
+  if (!largestPassingFactor(atSpan, false, found, message)) return false;
+  capacity.longestSpan = searched(found, wide(problem.l));
+  return true;
+}
+
+}  // namespace
+
+bool classicCapacity(const Problem& problem, const BeamRecord& section, SectionCapacity& capacity,
                      std::string& message) {
   capacity = {};
   const float weight = ownWeight(problem, section);
@@ -134,15 +204,21 @@ bool sectionCapacity(const Problem& problem, const BeamRecord& section, SectionC
   // The span: a bracketed search on the checks of the scaled diagram.
   const ChecksAtFactor atSpan = [&](double factor, FactorChecks& checks, std::string& fault) {
     if (classicChecks(spanTimes(problem, factor), section, weight, checks)) return true;
-    fault = notFinite(section, "at a span of " + std::to_string(wide(problem.l) * factor) + " in");
+    fault = notFinite(section, "at a span of " + spanText(problem, factor));
     return false;
   };
   FactorLimit span;
   if (!largestPassingFactor(atSpan, false, span, message)) return false;
-  capacity.longestSpan.reach = span.reach;
-  capacity.longestSpan.value = wide(problem.l) * span.factor;
-  capacity.longestSpan.governing = static_cast<CapacityCheck>(span.governing);
+  capacity.longestSpan = searched(span, wide(problem.l));
   return true;
+}
+
+bool sectionCapacity(const Problem& problem, const DesignCriteria& criteria, std::int16_t row,
+                     const BeamRecord& section, SectionCapacity& capacity, std::string& message,
+                     const CheckMethod& method) {
+  if (!criteriaGiven(criteria)) return classicCapacity(problem, section, capacity, message);
+  capacity = {};
+  return criteriaCapacity(problem, criteria, row, section, method, capacity, message);
 }
 
 }  // namespace torva

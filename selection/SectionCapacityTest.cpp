@@ -6,6 +6,7 @@
 #include "ProblemSamples.h"
 #include "analysis/LoadAnalysis.h"
 #include "analysis/LoadType.h"
+#include "checks/ClassicAllowable.h"
 #include "selection/ScaledProblem.h"
 #include "selection/SectionCapacity.h"
 #include "selection/SectionChecks.h"
@@ -13,22 +14,12 @@
 namespace torva {
 namespace {
 
-BeamRecord section(const char* name, float d, float tw, float Sx) {
-  BeamRecord record;
-  record.section = sectionField(name);
-  record.d = d;
-  record.bf = 6;
-  record.tf = 0.5f;
-  record.tw = tw;
-  record.Ix = 500;
-  record.Sx = Sx;
-  return record;
-}
-
-// Three rolled sections as the shipped table gives them.
-const BeamRecord kW16x26 = section("W 16 x 26", 15.7f, 0.25f, 38.4f);
-const BeamRecord kW18x40 = section("W 18 x 40", 17.9f, 0.315f, 68.4f);
-const BeamRecord kW21x44 = section("W 21 x 44", 20.7f, 0.35f, 81.6f);
+// Three rolled sections as the shipped table gives them: d, bf, tf, tw, Ix,
+// Sx. All three are compact at 36 and 50 ksi.
+const BeamRecord kW16x26 = {' ', sectionField("W 16 x 26"), 15.7f, 5.5f, 0.345f, 0.25f, 301, 38.4f};
+const BeamRecord kW18x40 = {'*',  sectionField("W 18 x 40"), 17.9f, 6.02f, 0.525f, 0.315f, 612,
+                            68.4f};
+const BeamRecord kW21x44 = {'*', sectionField("W 21 x 44"), 20.7f, 6.5f, 0.45f, 0.35f, 843, 81.6f};
 
 Problem problemOf(std::int16_t type, float Fy, bool weight, float l) {
   Problem p;
@@ -68,8 +59,10 @@ Problem endLoadOnCantilever(float l, float P) {
 constexpr auto Limited = CapacityReach::Limited;
 constexpr auto Unlimited = CapacityReach::Unlimited;
 constexpr auto None = CapacityReach::None;
-constexpr auto Bending = CapacityCheck::Bending;
-constexpr auto Shear = CapacityCheck::Shear;
+constexpr auto Bending = CheckKind::Bending;
+constexpr auto Shear = CheckKind::Shear;
+constexpr auto LiveDeflection = CheckKind::LiveDeflection;
+constexpr auto TotalDeflection = CheckKind::TotalDeflection;
 
 struct CapacityCase {
   const char* what;
@@ -77,10 +70,10 @@ struct CapacityCase {
   BeamRecord section;
   CapacityReach multipleReach;
   double multiple;
-  CapacityCheck multipleGoverns;
+  CheckKind multipleGoverns;
   CapacityReach spanReach;
   double span;  // in
-  CapacityCheck spanGoverns;
+  CheckKind spanGoverns;
 };
 
 // By hand, with Mc = Sx 0.66 Fy (912.384 kip-in for W 16 x 26 at 36 ksi,
@@ -125,7 +118,7 @@ TEST(SectionCapacity, ClassicChecksByHand) {
     SCOPED_TRACE(c.what);
     SectionCapacity capacity;
     std::string message;
-    ASSERT_TRUE(sectionCapacity(c.problem, c.section, capacity, message)) << message;
+    ASSERT_TRUE(classicCapacity(c.problem, c.section, capacity, message)) << message;
     const CapacityLimit& multiple = capacity.loadMultiple;
     EXPECT_EQ(multiple.reach, c.multipleReach);
     EXPECT_NEAR(multiple.value, c.multiple, 1e-6 * c.multiple);
@@ -160,7 +153,7 @@ TEST(SectionCapacity, ChecksThatCannotBeWorkedOutAreSaid) {
     SCOPED_TRACE(fault.what);
     SectionCapacity capacity;
     std::string message;
-    EXPECT_FALSE(sectionCapacity(fault.problem, kW16x26, capacity, message));
+    EXPECT_FALSE(classicCapacity(fault.problem, kW16x26, capacity, message));
     EXPECT_EQ(message.rfind("W 16 x 26: the checks ", 0), 0u) << message;
     EXPECT_NE(message.find("come out not finite, so no capacity can be given"), std::string::npos);
   }
@@ -198,7 +191,7 @@ TEST(SectionCapacity, EveryLoadTypeAtTheEdgeOfWhatPasses) {
 
       SectionCapacity capacity;
       std::string message;
-      ASSERT_TRUE(sectionCapacity(p, record, capacity, message)) << message;
+      ASSERT_TRUE(classicCapacity(p, record, capacity, message)) << message;
       const CapacityLimit& multiple = capacity.loadMultiple;
       if (multiple.reach == Limited) {
         EXPECT_TRUE(classicPasses(loadsTimes(p, multiple.value * (1 - 1e-5)), record));
@@ -213,6 +206,194 @@ TEST(SectionCapacity, EveryLoadTypeAtTheEdgeOfWhatPasses) {
       EXPECT_NE(span.reach, Unlimited);  // every load type's demand grows with its span
     }
   }
+}
+
+}  // namespace
+}  // namespace torva
+
+namespace torva {
+namespace {
+
+// The textbook beam: 35 ft simple span, 0.1 kip/in, Fy 50 ksi.
+Problem textbook(bool weight) { return uniform(50, weight, 420, 0.1f); }
+
+DesignCriteria liveLimit() {
+  DesignCriteria criteria;
+  criteria.liveLimit = 360;
+  criteria.liveShare = 0.625;
+  return criteria;
+}
+
+DesignCriteria totalLimit() {
+  DesignCriteria criteria;
+  criteria.totalLimit = 240;
+  return criteria;
+}
+
+struct CriteriaCase {
+  const char* what;
+  Problem problem;
+  DesignCriteria criteria;
+  bool exact;
+  double multiple;
+  CheckKind multipleGoverns;
+  double span;  // in
+  CheckKind spanGoverns;
+};
+
+// W 21 x 44 by hand, E = 29,000 ksi, Ix = 843 in^4, braced throughout
+// (Fb = 0.66 Fy = 33 ksi): the live deflection 0.625 x 5 w l^4 / (384 E I)
+// = 1.03583 in against l/360 = 1.16667 in, so u = 0.887858 and, since it
+// grows with l^3, the span 420 / u^(1/3). The own weight is dead load: it
+// leaves the live deflection as it is, and the multiple is 1 / u with it
+// too, found then by the search. The total deflection 5 (lambda w + g)
+// l^4 / (384 E I) = l / 240 with g = 44/12000 kip/in gives lambda = (384 E
+// I / (1200 l^3) - g) / w and l^3 = 384 E I / (1200 (w + g)).
+const CriteriaCase kCriteriaCases[] = {
+    {"live limit, no own weight", textbook(false), liveLimit(), true, 1 / 0.887858, LiveDeflection,
+     420 / std::cbrt(0.887858), LiveDeflection},
+    {"live limit with the own weight", textbook(true), liveLimit(), false, 1 / 0.887858,
+     LiveDeflection, 420 / std::cbrt(0.887858), LiveDeflection},
+    {"total limit with the own weight", textbook(true), totalLimit(), false,
+     (384.0 * 29000 * 843 / (1200.0 * 420 * 420 * 420) - 44.0 / 12000) / 0.1, TotalDeflection,
+     std::cbrt(384.0 * 29000 * 843 / (1200 * (0.1 + 44.0 / 12000))), TotalDeflection},
+    // Bending alone: 81.6 x 33 / 2205 and sqrt(8 x 2692.8 / 0.1), as in
+    // the classic checks (Mc = Sx Fb).
+    {"a shape filter: bending governs", textbook(false), DesignCriteria{.shapes = {Shape::W}}, true,
+     81.6 * 33 / 2205, Bending, std::sqrt(8 * 81.6 * 33 / 0.1), Bending},
+};
+
+TEST(SectionCapacity, CriteriaChecksByHand) {
+  for (const CriteriaCase& c : kCriteriaCases) {
+    SCOPED_TRACE(c.what);
+    SectionCapacity capacity;
+    std::string message;
+    ASSERT_TRUE(sectionCapacity(c.problem, c.criteria, 3, kW21x44, capacity, message)) << message;
+    EXPECT_EQ(capacity.loadMultiple.reach, Limited);
+    EXPECT_NEAR(capacity.loadMultiple.value, c.multiple, 2e-6 * c.multiple);
+    EXPECT_EQ(capacity.loadMultiple.exact, c.exact);
+    EXPECT_EQ(capacity.loadMultiple.governing, c.multipleGoverns);
+    EXPECT_EQ(capacity.longestSpan.reach, Limited);
+    EXPECT_NEAR(capacity.longestSpan.value, c.span, 2e-6 * c.span);
+    EXPECT_FALSE(capacity.longestSpan.exact);
+    EXPECT_EQ(capacity.longestSpan.governing, c.spanGoverns);
+  }
+}
+
+// The method's utilisation at a multiple or a span.
+SectionEvaluation judged(const Problem& problem, const DesignCriteria& criteria,
+                         const BeamRecord& record) {
+  SectionEvaluation evaluation;
+  std::string message;
+  EXPECT_TRUE(evaluateClassicCriteria(problem, criteria, 1, record, evaluation, message))
+      << message;
+  return evaluation;
+}
+
+// Braced at the supports and every 35 ft: on the textbook span the flange
+// is unbraced over its whole length (Cb 1 under the uniform load), so Fb
+// is below 0.66 Fy and the multiple is Fb Sx / (w l^2 / 8). A longer span
+// gains a bracing point at 35 ft, where the search still finds the edge.
+TEST(SectionCapacity, AnUnbracedFlangeKeepsItsSpacingAsTheSpanGrows) {
+  DesignCriteria criteria;
+  criteria.unbraced = 35;
+  ClassicAllowableStress allowable;
+  ASSERT_TRUE(classicAllowableStress(kW21x44, 50, 420, 1, allowable));
+  ASSERT_LT(allowable.Fb, 33);
+  for (const bool weight : {false, true}) {
+    SCOPED_TRACE(weight ? "own weight" : "no own weight");
+    const Problem p = textbook(weight);
+    SectionCapacity capacity;
+    std::string message;
+    ASSERT_TRUE(sectionCapacity(p, criteria, 3, kW21x44, capacity, message)) << message;
+    const double g = weight ? 44.0 / 12000 : 0;
+    EXPECT_NEAR(capacity.loadMultiple.value,
+                (allowable.Fb * 81.6 - g * 420 * 420 / 8) / (0.1 * 420 * 420 / 8), 1e-5);
+    EXPECT_EQ(capacity.loadMultiple.governing, Bending);
+    const double factor = capacity.longestSpan.value / 420;
+    EXPECT_TRUE(judged(spanTimes(p, factor), criteria, kW21x44).passes);
+    EXPECT_FALSE(judged(spanTimes(p, factor * (1 + 1e-5)), criteria, kW21x44).passes);
+  }
+}
+
+// For every load type, with and without the own weight, under both
+// deflection limits: the multiple and the span found are the ends of what
+// the method passes.
+TEST(SectionCapacity, CriteriaAtTheEdgeOfWhatPassesForEveryLoadType) {
+  DesignCriteria criteria;
+  criteria.liveLimit = 360;
+  criteria.liveShare = 0.6;
+  criteria.totalLimit = 240;
+  ProblemSampler sampler(14);
+  for (const LoadType& type : allLoadTypes()) {
+    for (int draw = 0; draw < 8; ++draw) {
+      SCOPED_TRACE("load type " + std::to_string(type.number) + ", draw " + std::to_string(draw));
+      Problem p = sampler.problemOf(type);
+      p.Fy = 50;
+      p.includeWeight = draw % 2;
+      const BeamRecord& record = draw % 4 < 2 ? kW18x40 : kW21x44;
+      SectionCapacity capacity;
+      std::string message;
+      ASSERT_TRUE(sectionCapacity(p, criteria, 2, record, capacity, message)) << message;
+      const CapacityLimit& multiple = capacity.loadMultiple;
+      EXPECT_EQ(multiple.exact, p.includeWeight == 0);
+      if (multiple.reach == Limited) {
+        const SectionEvaluation below =
+            judged(loadsTimes(p, multiple.value * (1 - 1e-5)), criteria, record);
+        const SectionEvaluation above =
+            judged(loadsTimes(p, multiple.value * (1 + 1e-5)), criteria, record);
+        EXPECT_TRUE(below.passes);
+        EXPECT_FALSE(above.passes);
+        EXPECT_EQ(above.governing, multiple.governing);
+      }
+      // End moments that no span carries give none (load types 32, 33).
+      const CapacityLimit& span = capacity.longestSpan;
+      EXPECT_NE(span.reach, Unlimited);
+      if (span.reach == Limited) {
+        const double factor = span.value / static_cast<double>(p.l);
+        EXPECT_TRUE(judged(spanTimes(p, factor), criteria, record).passes);
+        const SectionEvaluation beyond =
+            judged(spanTimes(p, factor * (1 + 1e-5)), criteria, record);
+        EXPECT_FALSE(beyond.passes);
+        EXPECT_EQ(beyond.governing, span.governing);
+      } else {
+        EXPECT_FALSE(judged(spanTimes(p, kSmallestFactor), criteria, record).passes);
+      }
+    }
+  }
+}
+
+TEST(SectionCapacity, WithoutCriteriaTheClassicChecksHold) {
+  const Problem p = textbook(true);
+  SectionCapacity classic, inForce;
+  std::string message;
+  ASSERT_TRUE(classicCapacity(p, kW21x44, classic, message));
+  ASSERT_TRUE(sectionCapacity(p, DesignCriteria{}, 3, kW21x44, inForce, message));
+  EXPECT_EQ(inForce.loadMultiple.value, classic.loadMultiple.value);
+  EXPECT_EQ(inForce.longestSpan.value, classic.longestSpan.value);
+  EXPECT_TRUE(inForce.loadMultiple.exact);
+}
+
+TEST(SectionCapacity, AJudgementThatFailsNamesTheSectionAndWhere) {
+  const CheckMethod failing = [](const Problem& problem, const DesignCriteria&, std::int16_t,
+                                 const BeamRecord&, SectionEvaluation& evaluation,
+                                 std::string& message) {
+    evaluation = {};
+    evaluation.passes = true;
+    if (problem.l < 1000) return true;
+    message = "the beam cannot be solved";
+    return false;
+  };
+  SectionCapacity capacity;
+  std::string message;
+  EXPECT_FALSE(
+      sectionCapacity(textbook(false), liveLimit(), 3, kW21x44, capacity, message, failing));
+  EXPECT_EQ(message,
+            "W 21 x 44: no capacity at a span of 1680.000000 in: the beam cannot be solved");
+  EXPECT_FALSE(sectionCapacity(uniform(50, true, 1200, 0.1f), liveLimit(), 3, kW21x44, capacity,
+                               message, failing));
+  EXPECT_EQ(message,
+            "W 21 x 44: no capacity at 1.000000 times the loads: the beam cannot be solved");
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 # block after the printed report for the README's worked example, a short
 # heavy point load whose webs govern, SI units with the own weight, its
 # place before the reactions and diagrams block, and without the option the
-# same screen and TORVA.PRN as ever.
+# same screen and TORVA.PRN as ever; under design criteria the textbook
+# beam with a live-load deflection limit.
 set -euo pipefail
 torva=$1
 . "$(dirname "$0")/lib.sh"
@@ -93,6 +94,27 @@ expect_lines "si" "$(block_of si)" \
   "            with its own weight, which is not multiplied" \
   "        BEAM          multiple  governed by           span m  governed by" \
   "    *W 14 x 22           1.140  bending                6.398  bending"
+
+# Under criteria, the textbook beam (35 ft, 0.1 kip/in, Fy 50, own weight
+# left out) with live deflection span/360 on 0.625 of the load: the block
+# follows the criteria page and its checks are every check in force. By
+# hand, E = 29,000 ksi, Fb = 0.66 Fy = 33 ksi: W 21 x 44 (Ix 843) deflects
+# 0.625 x 5 w l^4 / (384 E I) = 1.03583 in under the live load against
+# 1.16667 in, u = 0.887858, so the multiple is 1 / u = 1.1263 and, the
+# deflection over the span growing with l^3, the span 420 / u^(1/3) =
+# 436.987 in; bending would allow 81.6 x 33 / 2205 = 1.2212. W 24 x 55
+# (Ix 1350, Sx 114): bending governs the multiple, 114 x 33 / 2205 =
+# 1.7061 (the live deflection 1.8037), the live deflection the span,
+# 420 x 1.8037^(1/3) = 511.254 in (bending sqrt(8 x 3762 / 0.1) = 548.6).
+textbook=(Brix "J. Doe" "Textbook beam" 2024-06-01 E N B-1 1 50 420 0.1 P Y Q)
+criteria=(--live-limit 360 --live-share 0.625 --shapes W)
+printf '%s\n' "${textbook[@]}" | run plain_textbook "${criteria[@]}"
+printf '%s\n' "${textbook[@]}" | run textbook "${criteria[@]}" --capacity
+expect_lines "textbook" "$(block_of textbook)" \
+  "  Both rounded down. Checks: the criteria in force above (bending, shear, live" \
+  "  deflection span/360)." \
+  "    *W 21 x 44           1.126  live deflection       436.98  live deflection" \
+  "    *W 24 x 55           1.706  bending               511.25  live deflection"
 
 # With --diagrams the capacity block comes first, closed by its own rule.
 printf '%s\n' "${example[@]}" | run both --capacity --diagrams
