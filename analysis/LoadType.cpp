@@ -568,14 +568,16 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
                          {.spread = {{0, q.l + q.a, q.w, q.w}}});
          }},
 
-    // The shear at the support next to the overhang; the reaction at the
-    // far support (w·a²/(2l)) is not formed.
+    // The moment is the one at the support next to the overhang. The shear
+    // is the larger of the one on the overhang side of that support, w·a,
+    // and the one of the back span, the far reaction w·a²/(2l), which
+    // governs once the overhang is longer than twice the span.
     {.number = 25,
      .support = Support::Overhanging,
      .loadLine = "UNIFORMLY DISTRIBUTED LOAD ON OVERHANG",
      .asked = ask({{l, Positive}, {w, Positive}, {a, Positive}}),
      .design = [](const Problem& p) -> MomentShear {
-       return {p.w * (p.a * p.a) / 2.0f, p.w * p.a};
+       return {p.w * (p.a * p.a) / 2.0f, largerOf(p.w * p.a, p.w * (p.a * p.a) / (2.0f * p.l))};
      },
      .deflection =
          [](const Problem& p, float Ix) {
@@ -591,12 +593,16 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
                          {.spread = {{q.l, q.l + q.a, q.w, q.w}}});
          }},
 
+    // The moment is the one at the support next to the overhang. The shear
+    // is the larger of the one on the overhang, P, and the one of the back
+    // span, the far reaction P·a/l, which governs once the overhang is
+    // longer than the span.
     {.number = 26,
      .support = Support::Overhanging,
      .loadLine = "CONCENTRATED LOAD AT END OF OVERHANG",
      .asked = ask({{l, Positive}, {P, Positive}, {a, Positive}}),
      .design = [](const Problem& p) -> MomentShear {
-       return {p.P * p.a, p.P};
+       return {p.P * p.a, largerOf(p.P, p.P * p.a / p.l)};
      },
      .deflection =
          [](const Problem& p, float Ix) {
@@ -611,8 +617,11 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
            return beamOf(q.l + q.a, {{0, Pinned}, {q.l, Pinned}}, {.points = {{q.l + q.a, q.P}}});
          }},
 
-    // The overhang a is unloaded: the formulas are those of the simple span;
-    // the own weight lies on the overhang too.
+    // The overhang a is unloaded: the moment and shear are those of the
+    // simple span. The deflection is the larger of the span's, 5w·l⁴/384EI,
+    // and the rise of the overhang's tip, w·l³·a/24EI, which governs once
+    // the overhang is longer than 5l/16. The own weight lies on the
+    // overhang too.
     {.number = 27,
      .support = Support::Overhanging,
      .loadLine = "UNIFORMLY DISTRIBUTED LOAD BETWEEN SUPPORTS",
@@ -620,7 +629,12 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
      .design = [](const Problem& p) -> MomentShear {
        return {p.w * (p.l * p.l) / 8.0f, p.w * p.l / 2.0f};
      },
-     .deflection = [](const Problem& p, float Ix) { return k5Over384E * p.w * fourth(p.l) / Ix; },
+     .deflection =
+         [](const Problem& p, float Ix) {
+           const float tip = k1Over24E * p.w * cube(p.l) * p.a / Ix;
+           const float span = k5Over384E * p.w * fourth(p.l) / Ix;
+           return largerOfTipAndSpan(tip, span);
+         },
      .ownWeight = OwnWeight::Overhanging,
      .beam =
          [](const Problem& p) {
@@ -630,8 +644,9 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
 
     // a: left support to the load, b: load to the right support next to the
     // overhang. The overhang carries nothing and its length is not asked, so
-    // the beam ends at the right support; the own-weight terms take a as
-    // the overhang all the same.
+    // the beam ends at the right support; the own-weight moment and shear
+    // take a as the overhang all the same, the own-weight deflection is the
+    // simple span's.
     {.number = 28,
      .support = Support::Overhanging,
      .loadLine = "CONCENTRATED LOAD AT ANY POINT BETWEEN SUPPORTS",
@@ -639,7 +654,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
      .geometry = TwoMakeSpan,
      .design = pointLoadOnSpan,
      .deflection = pointLoadOnSpanDeflection,
-     .ownWeight = OwnWeight::Overhanging,
+     .ownWeight = OwnWeight::OverhangNotAsked,
      .beam =
          [](const Problem& p) {
            const Exact q = exact(p);

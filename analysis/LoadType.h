@@ -43,7 +43,11 @@ enum class OwnWeight {
   Cantilever,
   Guided,
   Overhanging,  // over the span l and an overhang of the problem's a
-  TwoEqualSpans,
+  // Load type 28, whose overhang is not asked: the moment and shear terms of
+  // Overhanging with the load's distance a taken as the overhang; the
+  // deflection that of the simple span.
+  OverhangNotAsked,
+  TwoEqualSpans,  // over both spans
 };
 
 // What the value of one quantity must be.

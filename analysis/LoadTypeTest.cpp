@@ -122,7 +122,8 @@ TEST(LoadTypeTable, SupportsTitleAndOwnWeightTellOfTheSameBeam) {
       EXPECT_EQ(type.support, group.support);
       EXPECT_EQ(supportTitle(type.support), group.title);
       EXPECT_EQ(type.supportLine.empty(), !group.guidedLine);
-      EXPECT_EQ(type.ownWeight, group.ownWeight);
+      // 28 asks no overhang: the own weight's deflection is the span's alone.
+      EXPECT_EQ(type.ownWeight, number == 28 ? OwnWeight::OverhangNotAsked : group.ownWeight);
 
       const Problem p = sampler.problemOf(type);
       const BeamDefinition beam = type.beam(p);

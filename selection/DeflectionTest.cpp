@@ -26,6 +26,16 @@ const DeflectionCase kCases[] = {
     {"simple uniform with own weight", 1, 240, 0, 0, 0.1f, 0, 0, 500, 1, kW26, 0.00029424, 1e-5},
     {"negative load still gets own weight", 1, 240, 0, 0, -0.1f, 0, 0, 500, 1, kW26, -0.00028176,
      1e-5},
+    // The own weight deflects on the load type's supports: a cantilever's
+    // g·l⁴/8EI, not the simple span's 5g·l⁴/384EI (0.295 in before).
+    {"cantilever point load with own weight, M 12.5 x 11.6: 0.444 in", 21, 240, 216, 24, 0, 0, 10,
+     80.3f, 1, 11.6f / 12000, 2.773599e-4 + 1.664160e-4, 1e-5},
+    {"guided end load with own weight", 23, 240, 0, 0, 0, 0, 10, 500, 1, kW26,
+     10.0 * 240 * 240 * 240 / (12 * 3e7 * 500) +
+         (26.0 / 12000) * 240 * 240 * 240 * 240 / (24 * 3e7 * 500),
+     1e-5},
+    {"overhang tip with own weight over span and overhang", 27, 240, 120, 0, 0.1f, 0, 0, 500, 1,
+     kW26, 0.1 * 240 * 240 * 240 * 120 / (24 * 3e7 * 500) + 0.0000432 * 26 / 300, 1e-5},
     {"no formula, weight ignored", 4, 240, 0, 0, 0.1f, 0, 0, 500, 1, kW26, 0, 0},
     {"no formula 33", 33, 240, 60, 0, 0.1f, 0, 10, 500, 1, kW26, 0, 0},
     {"out of range type", 34, 240, 0, 0, 0.1f, 0, 10, 500, 0, 0, 0, 0},
@@ -44,7 +54,10 @@ const DeflectionCase kCases[] = {
     {"cantilever load at b", 21, 1, 0, 1, 0, 0, 1, 1, 0, 0, 2 * 5.55556e-09, 2e-5},
     {"cantilever end load", 22, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1.11111e-08, 2e-5},
     {"guided end load", 23, 1, 0, 0, 0, 0, 1, 1, 0, 0, 2.77778e-09, 2e-5},
-    {"overhang, uniform between supports", 27, 1, 5, 0, 1, 0, 0, 1, 0, 0, 4.34028e-10, 2e-5},
+    {"overhang, uniform between supports, the span governs", 27, 1, 0.25f, 0, 1, 0, 0, 1, 0, 0,
+     4.34028e-10, 2e-5},
+    {"overhang, uniform between supports, the tip governs", 27, 1, 1, 0, 1, 0, 0, 1, 0, 0,
+     1.38889e-09, 2e-5},
     {"two spans uniform", 29, 1, 0, 0, 1, 0, 0, 1, 0, 0, 3.06667e-10, 2e-5},
     {"two spans centre load", 30, 1, 0, 0, 0, 0, 1, 1, 0, 0, 5e-10, 2e-5},
     // A point load on a simple span: the longer side is taken as a.
