@@ -4,9 +4,12 @@
 #include "app/ProblemDialogue.h"
 #include "app/ScreenHeading.h"
 #include "app/SelectionMenu.h"
+#include "console/TextRoutines.h"
 #include "report/ResultsTable.h"
 
 namespace torva {
+
+static_assert(kMaxWeightPasses == 100, "kWeightNotSettled names the passes");
 
 int runProgram(Console& console, Printer& printer, Session& session,
                std::string_view executablePath, std::string& failure) {
@@ -43,6 +46,7 @@ void runProblems(Console& console, Printer& printer, Session& session) {
     }
 
     showResultsTable(console, session.problem, session.candidates);
+    if (!session.selection.weightSettled) centreOnScreen(console, kWeightNotSettled);
     const MenuChoice choice = runSelectionMenu(console, printer, session);
     if (choice == MenuChoice::Quit) return;
     fromTop = false;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Answers the beam diagrams cannot take, through the stream back end: the
-# line that names the rule, the question again (for a sum of distances from
-# its first distance), and the design that follows with the corrected
-# answer. Then a mended result as the screen shows it.
+# What the handbook formulas alone got wrong, through the stream back end.
+# Answers the beam diagrams cannot take: the line that names the rule, the
+# question again (for a sum of distances from its first distance), and the
+# design that follows with the corrected answer. Then mended results as the
+# screen shows them.
 set -euo pipefail
 torva=$1
 . "$(dirname "$0")/lib.sh"
@@ -69,4 +70,12 @@ printf '%s\n' C E T D E Y B-4 21 36 240 10 216 24 Q | run cantilever
 grep -qxF "*M 12.5 x 11.6   12.80   11.27    2.74       0.444" cantilever.txt ||
   fail "cantilever: the own weight's deflection is not the cantilever's"
 
-echo "load rule runs: all passed"
+# The economy section is the lightest that meets its own Sx req: the
+# weight iteration settles on W 16 x 26 (29.05 in^3 with its 26 lb/ft), but
+# W 14 x 22 with its own 22 lb/ft needs 28.95 and has 29.0.
+printf '%s\n' C E T D E Y B-5 1 36 240 0.0937 Q | run economy
+grep -qxF "*W 14 x 22       29.00   28.95    5.28       0.691" economy.txt ||
+  fail "economy: W 14 x 22 is not the economy section"
+grep -qF "W 16 x 26" economy.txt && fail "economy: W 16 x 26 is still listed"
+
+echo "mend runs: all passed"
