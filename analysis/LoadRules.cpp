@@ -64,7 +64,8 @@ std::string boundFault(const LoadType& type, const AskedQuantity& asked, float v
 }
 
 std::string geometryFault(const LoadType& type, const Problem& problem) {
-  const double l = problem.l, a = problem.a, b = problem.b, c = problem.c;
+  const double l = static_cast<double>(problem.l), a = static_cast<double>(problem.a),
+               b = static_cast<double>(problem.b), c = static_cast<double>(problem.c);
   const std::string span = valueText(problem.l);
   switch (type.geometry) {
     case Geometry::None:

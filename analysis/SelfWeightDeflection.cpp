@@ -27,16 +27,17 @@ float fourth(float x) { return x * x * x * x; }
 // beam: the larger in size of the deflection between the supports and at
 // the tip.
 float overhangingDeflection(const Problem& problem, float beamWeight, float Ix) {
-  const double l = problem.l;
-  const double length = l + double{problem.a};
+  const double l = static_cast<double>(problem.l);
+  const double length = l + static_cast<double>(problem.a);
   BeamDefinition beam;
   beam.length = length;
   beam.supports = {{0, SupportKind::Pinned}, {l, SupportKind::Pinned}};
-  const double g = beamWeight;
+  const double g = static_cast<double>(beamWeight);
   beam.distributedLoads = {{0, length, g, g}};
   BeamSolution solution;
   std::string message;
-  if (!solveBeam(beam, double{kSteelE} * double{Ix}, solution, message)) return kNotANumber;
+  if (!solveBeam(beam, static_cast<double>(kSteelE) * static_cast<double>(Ix), solution, message))
+    return kNotANumber;
   return static_cast<float>(std::abs(beamExtremes(solution).deflection.largest().value));
 }
 
