@@ -18,7 +18,7 @@ build:
 # (make test turns them on), but only the program's targets are built.
 run:
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DTORVA_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target torva beamtab beam_table_data
+	@cmake --build $(BUILD) -j $(JOBS) --target torva beamtab beam_table_data section_properties_data
 	@./$(BUILD)/torva
 
 test:

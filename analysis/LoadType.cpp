@@ -66,7 +66,9 @@ struct Exact {
 };
 
 Exact exact(const Problem& p) {
-  return {p.l, p.w, p.w1, p.w2, p.W, p.P, p.P1, p.P2, p.M, p.M1, p.M2, p.a, p.b, p.c};
+  const auto d = [](float x) { return static_cast<double>(x); };
+  return {d(p.l),  d(p.w), d(p.w1), d(p.w2), d(p.W), d(p.P), d(p.P1),
+          d(p.P2), d(p.M), d(p.M1), d(p.M2), d(p.a), d(p.b), d(p.c)};
 }
 
 // The applied loads of a beam.
@@ -820,7 +822,7 @@ BeamDefinition beamModelOf(const Problem& problem, float beamWeight) {
   if (type == nullptr) return {};
   BeamDefinition beam = type->beam(problem);
   if (problem.includeWeight == 1 && beamWeight != 0.0f) {
-    const double g = beamWeight;
+    const double g = static_cast<double>(beamWeight);
     beam.distributedLoads.push_back({0, beam.length, g, g});
   }
   return beam;

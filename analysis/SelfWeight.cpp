@@ -1,7 +1,7 @@
 // The moment and shear of the beam's own weight g, a uniform load over the
-// whole beam, by the simple formula of the load type's support group. The
-// two maxima are added to those of the applied load even where they occur
-// at different points of the beam.
+// whole beam, by the simple formula of the load type's own-weight group
+// (its entry in analysis/LoadType.h). The two maxima are added to those of
+// the applied load even where they occur at different points of the beam.
 
 #include <limits>
 

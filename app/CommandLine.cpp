@@ -32,17 +32,33 @@ CommandLine fault(const std::string& what) {
 
 }  // namespace
 
-CommandLine parseCommandLine(int argc, const char* const* argv,
-                             [[maybe_unused]] RunOptions& options) {
+CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& options) {
   CLI::App app(kDescription, "torva");
   app.footer(kFooter);
   app.set_help_flag("-h,--help", "Show this text and exit");
-  app.set_version_flag("-V,--version", versionText(),
-                       "Show the program's name and version and exit");
+  const std::string executablePath = argc > 0 && argv[0] ? argv[0] : "";
+  app.set_version_flag(
+      "-V,--version", [executablePath] { return versionText(executablePath); },
+      "Show the version and the beam table, and exit");
   // What the parser does not know is named by the program itself, below.
   app.allow_extras();
   // The options of the run bind their fields of `options` here, one line
   // each, e.g. app.add_option("--name", options.field, "what it sets").
+  app.add_flag("--diagrams", options.diagrams,
+               "End each printed report with the support\n"
+               "reactions and the shear, moment and deflection\n"
+               "diagrams of its chosen beam");
+  app.add_option("--svg", options.svgDirectory,
+                 "Write a drawing of every design (beam, loads,\n"
+                 "diagrams) as an SVG file into the folder DIR,\n"
+                 "which must exist")
+      ->option_text("DIR")
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--record", options.recordFile,
+                 "Record every answer and key in FILE (emptied\n"
+                 "first), one per line, to replay with torva < FILE")
+      ->option_text("FILE")
+      ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
 
   try {
     app.parse(argc, argv);

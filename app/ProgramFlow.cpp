@@ -1,11 +1,13 @@
 #include "app/ProgramFlow.h"
 
 #include "app/DesignRun.h"
+#include "app/DiagramOutputs.h"
 #include "app/ProblemDialogue.h"
 #include "app/ScreenHeading.h"
 #include "app/SelectionMenu.h"
 #include "console/TextRoutines.h"
 #include "report/ResultsTable.h"
+#include "table/TableDescription.h"
 
 namespace torva {
 
@@ -13,11 +15,11 @@ static_assert(kMaxWeightPasses == 100, "kWeightNotSettled names the passes");
 
 int runProgram(Console& console, Printer& printer, Session& session,
                std::string_view executablePath, std::string& failure) {
-  showSplash(console);
-  if (!openBeamTable(session.table, executablePath, failure) ||
-      !loadBeamIndex(session.table, failure)) {
-    return 1;
-  }
+  // The table is loaded first, so that the splash can say which one it is.
+  const bool loaded = openBeamTable(session.table, executablePath, failure) &&
+                      loadBeamIndex(session.table, failure);
+  showSplash(console, loaded ? describeBeamTable(session.table) : kSplashNotice);
+  if (!loaded) return 1;
   runProblems(console, printer, session);
   closeBeamTable(session.table);
   return 0;
@@ -47,6 +49,7 @@ void runProblems(Console& console, Printer& printer, Session& session) {
 
     showResultsTable(console, session.problem, session.candidates);
     if (!session.selection.weightSettled) centreOnScreen(console, kWeightNotSettled);
+    writeDesignDrawing(console, session);
     const MenuChoice choice = runSelectionMenu(console, printer, session);
     if (choice == MenuChoice::Quit) return;
     fromTop = false;

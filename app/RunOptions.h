@@ -5,11 +5,23 @@
 // without the option) and one line in parseCommandLine that binds it.
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace torva {
 
 struct RunOptions {
-  // No option yet changes the run: without options the program runs
-  // exactly as the classic one.
+  // Without options the program runs exactly as the classic one.
+
+  // --record FILE: every answer and key of the dialogue goes into FILE, one
+  // per line, for a replay with `torva < FILE` (console/AnswerRecorder.h).
+  std::optional<std::string> recordFile;
+  // --diagrams: each printed report ends with the reactions and diagrams
+  // of its chosen beam.
+  bool diagrams = false;
+  // --svg DIR: the folder into which the drawing of every design goes;
+  // empty for none.
+  std::string svgDirectory{};
 };
 
 }  // namespace torva

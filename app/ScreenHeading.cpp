@@ -15,20 +15,20 @@ constexpr std::array<std::string_view, 8> kSplashItems = {
     kBanner1,
     "",
     "Version 1.0.2 MSDOS",
-    "Allowable stress design of rolled steel beams - check every result",
+    "",  // the notice line
     "  ",
     "( loading data file )",
 };
 
 }  // namespace
 
-void showSplash(Console& console) {
+void showSplash(Console& console, std::string_view notice) {
   console.clear();
   putLine(console, "");
   putLine(console, "");
   putLine(console, ruleLine());
   for (std::size_t i = 0; i < kSplashItems.size(); ++i) {
-    centreOnScreen(console, kSplashItems[i]);
+    centreOnScreen(console, i == 5 ? notice : kSplashItems[i]);
     if (i == 5) putLine(console, ruleLine());
   }
 }

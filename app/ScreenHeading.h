@@ -12,9 +12,14 @@ inline constexpr std::string_view kLoadTooLarge = "LOAD TOO LARGE FOR BEAM SELEC
 inline constexpr std::string_view kLoadsNotFinite =
     "LOADS CANNOT BE ANALYSED - CHECK THE LOAD DATA";
 
-// Twelve lines: two empty lines, the rule line, the title, version and
-// notice lines, the rule line, "( loading data file )". Awaits no key.
-void showSplash(Console& console);
+// The notice line of a splash shown without a beam table.
+inline constexpr std::string_view kSplashNotice =
+    "Allowable stress design of rolled steel beams - check every result";
+
+// Twelve lines: two empty lines, the rule line, the title, the version, the
+// notice line `notice` (which beam table was loaded, or kSplashNotice), the
+// rule line, "( loading data file )". Awaits no key.
+void showSplash(Console& console, std::string_view notice);
 
 // Clears the screen; the rule line, both banners centred, the rule line,
 // and an empty line when `blankLineAfter`.

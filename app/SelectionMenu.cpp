@@ -1,6 +1,7 @@
 #include "app/SelectionMenu.h"
 
 #include "app/DesignRun.h"
+#include "app/DiagramOutputs.h"
 #include "app/ScreenHeading.h"
 #include "console/LineDevice.h"
 #include "console/TextRoutines.h"
@@ -25,7 +26,7 @@ void printData(Console& console, Printer& printer, Session& session) {
     session.run.promptRow = static_cast<std::int16_t>(console.cursorRow() + 1);
   }
   printReport(console, printer, session.problem, session.candidates, session.run.promptRow,
-              session.run.pages);
+              session.run.pages, reportDiagrams(session));
 }
 
 }  // namespace
@@ -58,6 +59,7 @@ MenuChoice runSelectionMenu(Console& console, Printer& printer, Session& session
         } else {
           // The table's header follows the menu text on the same line.
           showResultsTable(console, session.problem, session.candidates);
+          writeDesignDrawing(console, session);
         }
         break;
       }

@@ -14,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/ProgramFlow.h"
 #include "app/Session.h"
+#include "console/AnswerRecorder.h"
 #include "console/Console.h"
 #include "console/StreamBackEnd.h"
 #include "console/TerminalBackEnd.h"
@@ -34,14 +35,36 @@ int main(int argc, char** argv) {
     return commandLine.status;
   }
 
+  // The record is opened before the terminal is taken, so that a file that
+  // cannot serve ends the run before the first screen.
+  torva::AnswerRecorder recorder;
+  if (session.options.recordFile) {
+    std::string fault;
+    if (!recorder.open(*session.options.recordFile, STDIN_FILENO, fault)) {
+      std::fprintf(stderr, "torva: %s\n", fault.c_str());
+      return 2;
+    }
+  }
+  // A record that failed during the run is said once, at its end.
+  const auto sayRecordFault = [&recorder] {
+    if (!recorder.fault().empty()) std::fprintf(stderr, "torva: %s\n", recorder.fault().c_str());
+  };
+
   std::unique_ptr<torva::ConsoleBackEnd> backEnd;
+  torva::TerminalBackEnd* terminalBackEnd = nullptr;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     auto terminal = std::make_unique<torva::TerminalBackEnd>();
-    if (terminal->ok()) backEnd = std::move(terminal);
+    if (terminal->ok()) {
+      terminalBackEnd = terminal.get();
+      backEnd = std::move(terminal);
+    }
   }
   if (!backEnd) backEnd = std::make_unique<torva::StreamBackEnd>(stdin, stdout);
 
   torva::Console console(*backEnd);
+  // A redraw after a resize or a resume paints the console's screen.
+  if (terminalBackEnd != nullptr) terminalBackEnd->drawFrom(console.screen());
+  if (recorder.isOpen()) console.recordInto(&recorder);
   torva::PrinterFile printer("TORVA.PRN");
   std::string failure;
   int status = 0;
@@ -51,13 +74,16 @@ int main(int argc, char** argv) {
   } catch (const torva::InputEnded&) {
     backEnd.reset();
     std::fprintf(stderr, "torva: end of input - the run stops here\n");
+    sayRecordFault();
     return 3;
   } catch (const torva::OutputLost& lost) {
     backEnd.reset();
     std::fprintf(stderr, "torva: cannot write the screen to stdout - %s\n", lost.what());
+    sayRecordFault();
     return 4;
   }
   backEnd.reset();  // gives the terminal back before anything more is said
   if (status != 0) std::fprintf(stderr, "torva: %s\n", failure.c_str());
+  sayRecordFault();
   return status;
 }

@@ -89,6 +89,7 @@ std::string readAnswer(Console& console, std::string_view prompt, PromptForm for
     answer = readTypedAnswer(console);
   }
   console.endLine();
+  if (AnswerRecorder* recorder = console.recorder()) recorder->answer(answer);
   return answer;
 }
 
@@ -180,6 +181,7 @@ std::string waitKey(Console& console) {
   backEnd.flush();
   std::string key;
   if (!backEnd.readKey(key)) throw InputEnded();
+  if (AnswerRecorder* recorder = console.recorder()) recorder->key(key);
   return key;
 }
 

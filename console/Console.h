@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/AnswerRecorder.h"
 #include "console/ConsoleBackEnd.h"
 #include "console/LineDevice.h"
 #include "console/Screen.h"
@@ -48,9 +49,16 @@ class Console : public LineDevice {
   const Screen& screen() const { return screen_; }
   ConsoleBackEnd& backEnd() { return backEnd_; }
 
+  // The record of the run (--record), told of every finished answer and
+  // every key read; none (nullptr) by default. The recorder outlives the
+  // console's reads.
+  void recordInto(AnswerRecorder* recorder) { recorder_ = recorder; }
+  AnswerRecorder* recorder() const { return recorder_; }
+
  private:
   ConsoleBackEnd& backEnd_;
   Screen screen_;
+  AnswerRecorder* recorder_ = nullptr;
 };
 
 // Blocks until a key comes and returns it (no echo). Throws InputEnded.

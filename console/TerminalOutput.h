@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "console/Screen.h"
+
 namespace torva {
 
 class TerminalOutput {
@@ -26,9 +28,24 @@ class TerminalOutput {
   void moveTo(int row, int column);
   // "\x1b[?25h".
   void showCursor();
-  // On leaving: the cursor shown and, unless it is at column 1, a line end,
-  // so that what comes after the program starts on a line of its own.
+  // On leaving: the scroll region given back (if one was set), the cursor
+  // shown and, unless it is at column 1, a line end, so that what comes
+  // after the program starts on a line of its own.
   void leave();
+
+  // Makes the terminal scroll at the model's bottom row: on a terminal
+  // taller than the model a scroll region of rows 1..modelRows
+  // ("\x1b[1;modelRowsr"), otherwise the whole terminal again ("\x1b[r", or
+  // nothing when no region is set). Either puts the cursor at 1,1.
+  void fitScrolling(int modelRows, int terminalRows);
+  // True while a scroll region is set.
+  bool scrollRegionSet() const { return region_; }
+  // The whole screen drawn again from the model: clear, every row's text,
+  // the cursor where the model has it, shown when the model shows it.
+  void paint(const Screen& screen);
+  // The screen blanked and `text` alone on row 1 (control characters as
+  // blanks), the cursor after it.
+  void notice(const std::string& text);
 
   // The bytes gathered since the last take().
   std::string take();
@@ -38,6 +55,20 @@ class TerminalOutput {
   std::string bytes_;
   int row_ = 1;
   int column_ = 1;  // 81 after a character in column 80
+  bool region_ = false;
 };
+
+// The one-line notice shown while the terminal is smaller than the screen
+// needs: "Please enlarge the window to at least 80 x 25 (now 60 x 20).",
+// cut to `columns` characters so that it never wraps (empty for 0 or
+// fewer). neededRows is the model's row count.
+std::string windowNotice(int columns, int rows, int neededRows);
+
+// The escape sequence that leaves a scroll region without moving the
+// cursor ("\x1b7\x1b[r\x1b8"), also for the signal handlers.
+inline constexpr char kEndScrollRegion[] =
+    "\x1b"
+    "7\x1b[r\x1b"
+    "8";
 
 }  // namespace torva

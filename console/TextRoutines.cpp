@@ -58,7 +58,9 @@ void centreOnPrinter(Printer& printer, std::string_view text) {
 
 void waitForAnyKey(Console& console) {
   centreOnScreen(console, "(enter when ready)");
-  waitKey(console);
+  const std::string key = waitKey(console);
+  AnswerRecorder* recorder = console.recorder();
+  if (recorder != nullptr && key.size() > 1) recorder->key("\r");
 }
 
 void printTitleBox(Printer& printer) {

@@ -26,7 +26,9 @@ void centreOnScreenInline(Console& console, std::string_view text);
 // On the printer: column INT((74 - length) * 0.5) + 6, at least 1.
 void centreOnPrinter(Printer& printer, std::string_view text);
 
-// "(enter when ready)" centred, then waits for one key and discards it.
+// "(enter when ready)" centred, then waits for one key and discards it. A
+// function or cursor key ends the wait too; the record (if any) holds
+// Enter for it, the piped key that does the same here.
 void waitForAnyKey(Console& console);
 
 // The six-line box of "*" with the two banners, on the printer.

@@ -167,7 +167,8 @@ std::string printerFaultLine(std::string_view reason) {
 }
 
 void printReport(Console& console, Printer& printer, const Problem& problem,
-                 const CandidateList& candidates, std::int16_t promptRow, PageState& pages) {
+                 const CandidateList& candidates, std::int16_t promptRow, PageState& pages,
+                 std::span<const std::string> after) {
   // The page state moves only with a report that was printed.
   PageState next = pages;
   if (askNewPage(console, promptRow)) printPageHeader(printer, problem, next);
@@ -180,6 +181,12 @@ void printReport(Console& console, Printer& printer, const Problem& problem,
   printRemarks(printer, problem, candidates);
   printLoads(printer, problem);
   printClosing(printer);
+  if (!after.empty()) {
+    putLine(printer, "");
+    for (const std::string& line : after) putLine(printer, line);
+    putLine(printer, "");
+    putLine(printer, repeatChar(79, '-'));
+  }
 
   // The report is whole in the file before the menu comes back, or not in
   // it at all and the screen says why.

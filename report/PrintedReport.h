@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,7 +44,11 @@ std::string printerFaultLine(std::string_view reason);
 // it was and printerFaultLine is shown on the screen line below the
 // question. Leaves the screen cursor at the start of the line after the
 // last one it wrote. Throws InputEnded at end of input.
+// Lines `after` the report (the reactions and diagrams block), when there
+// are any, follow its closing rule after an empty line and end with an
+// empty line and a rule of their own, in the same piece as the report.
 void printReport(Console& console, Printer& printer, const Problem& problem,
-                 const CandidateList& candidates, std::int16_t promptRow, PageState& pages);
+                 const CandidateList& candidates, std::int16_t promptRow, PageState& pages,
+                 std::span<const std::string> after = {});
 
 }  // namespace torva

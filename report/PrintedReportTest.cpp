@@ -198,6 +198,19 @@ TEST(PrintedReport, LaterPageWithSupportLineAndNoRemarks) {
   EXPECT_EQ(run.pages.pageNumber, 3);
 }
 
+TEST(PrintedReport, LinesAfterTheReportFollowItsClosingRule) {
+  ReportRun plain({"n"});
+  const std::string report = plain.print(englishFloorBeam(), candidateList(kFloorBeamRows));
+  ReportRun run({"n"});
+  const std::vector<std::string> after = {"REACTIONS AND DIAGRAMS - W 12 x 26", "  R1 12.00 up"};
+  const std::size_t before = run.printer.output.size();
+  printReport(run.console, run.printer, englishFloorBeam(), candidateList(kFloorBeamRows),
+              kPromptRow, run.pages, after);
+  EXPECT_EQ(run.printer.output.substr(before),
+            report + "\nREACTIONS AND DIAGRAMS - W 12 x 26\n  R1 12.00 up\n\n" +
+                std::string(79, '-') + "\n");
+}
+
 // Page numbers and the form feed run on across problems; N leaves them be.
 TEST(PrintedReport, PageRulesAcrossPrintings) {
   struct Printing {

@@ -37,13 +37,19 @@ class FixtureTable {
             .string();
     std::vector<BeamRecord> records;
     for (const Row& row : rows) {
-      records.push_back({row.flag, sectionField(row.section), 12.0f * row.dims, 6.5f, 0.4f,
-                         0.35f * row.dims, 500.0f, row.Sx});
+      records.push_back(
+          {row.flag, sectionField(row.section), 12.0f, 6.5f, 0.4f, 0.35f, 500.0f, row.Sx});
     }
     std::string message;
     EXPECT_TRUE(writeBeamTable(path_, records, message)) << message;
     EXPECT_TRUE(openBeamTableAt(table, path_, message)) << message;
     EXPECT_TRUE(loadBeamIndex(table, message)) << message;
+    // The loader refuses dimensions as small as these; they are put in
+    // after loading, to show what the selection does with them.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      table.records[i + 1].d *= rows[i].dims;
+      table.records[i + 1].tw *= rows[i].dims;
+    }
   }
   ~FixtureTable() {
     closeBeamTable(table);

@@ -1,7 +1,7 @@
 // The maximum deflection of a candidate section under the problem's load
-// type, by the closed-form formulas of the beam diagrams, with E =
-// 30,000,000 while loads are in kips: the value is one thousandth of the
-// deflection in inches.
+// type, by the closed-form formula of the beam diagram (the load type's
+// entry in analysis/LoadType.h), with E = 30,000,000 while loads are in
+// kips: the value is one thousandth of the deflection in inches.
 #pragma once
 
 #include "analysis/Problem.h"

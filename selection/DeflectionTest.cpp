@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "analysis/BeamModel.h"
+#include "analysis/LoadType.h"
 #include "selection/Deflection.h"
 
 namespace torva {
@@ -120,6 +123,52 @@ TEST(MaximumDeflection, BadInputIsNotFinite) {
   p.w = 0.1f;
   record.Ix = 0;
   EXPECT_TRUE(std::isinf(maximumDeflection(p, record, 0)));
+}
+
+// The own weight's term is the largest deflection of the weight on the load
+// type's own supports. Against the exact deflection of the beam under its
+// weight alone it stands as follows (l = 240, g = 0.025): exact but for the
+// diagrams' 1/185, 0.2% below the exact 1/184.64. (It was the simple span's
+// 5 g l^4/(384 E Ix) whatever the supports: 9.6 times too little on a
+// cantilever.)
+TEST(MaximumDeflection, OwnWeightTermIsThatOfTheBeamsOwnSupports) {
+  struct Case {
+    int loadType;
+    float a;
+    double termOverBeam;
+    const char* beam;
+  };
+  const Case cases[] = {
+      {1, 0, 1, "simple span"},
+      {12, 0, 0.99802, "propped: g l^4/185 E I for g l^4/184.64 E I"},
+      {15, 0, 1, "fixed at both ends: g l^4/384 E I"},
+      {19, 0, 1, "cantilever: g l^4/8 E I"},
+      {20, 0, 1, "guided: g l^4/24 E I"},
+      {27, 60, 1, "overhang of 60: the span's deflection, less the overhang's lift"},
+      {27, 120, 1, "overhang of 120: the tip"},
+      {29, 0, 0.99802, "two equal spans, each as the propped span"},
+  };
+  constexpr float g = 0.025f;
+  BeamRecord record;
+  record.Ix = 500;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.beam);
+    // A load too small to count gives the deflection a formula, and so the
+    // own weight its term.
+    Problem p{.loadType = static_cast<std::int16_t>(c.loadType), .l = 240, .w = 1e-6f, .a = c.a};
+    const float without = maximumDeflection(p, record, g);
+    p.includeWeight = 1;
+    const double term = maximumDeflection(p, record, g) - without;
+
+    Problem weightOnly{.includeWeight = 1, .loadType = p.loadType, .l = 240, .a = c.a};
+    BeamSolution solution;
+    std::string message;
+    ASSERT_TRUE(
+        solveBeam(beamModelOf(weightOnly, g), double{kSteelE} * record.Ix, solution, message))
+        << message;
+    const double beam = std::abs(beamExtremes(solution).deflection.largest().value);
+    EXPECT_NEAR(term / beam, c.termOverBeam, 2e-4 * c.termOverBeam);
+  }
 }
 
 }  // namespace

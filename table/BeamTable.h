@@ -12,8 +12,11 @@
 //   34   4  Ix        moment of inertia, in^4
 //   38   4  Sx        section modulus, in^3; 0 ends the table
 //   42   4  (zero; never read)
-//   46  34  (blanks; never read)
-// Record n (from 1) occupies bytes (n - 1) * 80 to n * 80 - 1.
+//   46  34  (blanks; never read by the classic layout - the terminating
+//            record of a table this program writes carries the table's
+//            check value there, see CheckValue.h)
+// Record n (from 1) occupies bytes (n - 1) * 80 to n * 80 - 1. Whatever
+// follows a terminating record that carries its check value is never read.
 #pragma once
 
 #include <array>
@@ -27,6 +30,18 @@ namespace torva {
 
 inline constexpr int kRecordLength = 80;
 inline constexpr int kMaxRecords = 1000;  // beam rows and the terminating record
+
+// What the loader accepts in a beam row: far beyond every rolled section,
+// and near enough that no problem with loads of a sane size can overflow
+// in the checks of a section (so that a damaged table is never taken for
+// loads that cannot be analysed).
+inline constexpr float kMinLength = 0.01f;            // d, bf, tf, tw, in
+inline constexpr float kMaxLength = 1000.0f;          // in
+inline constexpr float kMinIx = 0.001f;               // in^4
+inline constexpr float kMaxIx = 1.0e8f;               // in^4
+inline constexpr float kMinSx = 0.001f;               // size of Sx, either sign, in^3
+inline constexpr float kMaxSx = 1.0e7f;               // in^3
+inline constexpr double kMaxPoundsPerFoot = 10000.0;  // weight in a designation, from 0
 
 struct BeamRecord {
   char flag = ' ';
@@ -57,6 +72,7 @@ struct BeamIndex {
 struct BeamTable {
   std::string path;           // where the table was found
   std::FILE* file = nullptr;  // open for the whole run
+  bool checked = false;       // its check value was there and matched
   BeamIndex index;
   // Every record as decoded when the table was loaded and checked.
   std::array<BeamRecord, kMaxRecords + 1> records{};
@@ -73,25 +89,33 @@ std::string tableFault(std::string_view file, std::string_view fault);
 // file, every place it looked).
 bool openBeamTable(BeamTable& table, std::string_view executablePath, std::string& message);
 
-// Opens the table file at `path` (tests and the table tool). On failure
-// returns false with a message naming `path`.
+// Opens the table file at `path` (tests and the table tool). Anything that
+// is not a regular file (a directory, a FIFO, a device) is refused without
+// waiting on it. On failure returns false with a message naming `path`.
 bool openBeamTableAt(BeamTable& table, const std::string& path, std::string& message);
 
 // Reads every record of the open table, fills the index and checks that the
-// table can serve: size a multiple of 80, a terminating record within
-// kMaxRecords records, Sx not falling, d, bf, tf, tw and Ix of every beam
-// row positive, at most 19 ordinary rows before an economy row or the last
-// row. A first record with Sx zero gives rowCount 0 and is no fault. On
-// failure returns false with one message naming the file and the first
+// table can serve. The file as a whole: whole 80-byte records up to a
+// terminating record within kMaxRecords records; when that record carries
+// a check value it must match (the table is then `checked`) and whatever
+// follows is not read; when it carries none (the classic layout) no more
+// than a partial record may follow it - a record with Sx zero and whole
+// records after it is damage, not the end. The rows: flag and designation
+// printable (no control characters), d, bf, tf and tw between kMinLength
+// and kMaxLength, Ix between kMinIx and kMaxIx, Sx between kMinSx and
+// kMaxSx in size and not falling, the weight in the designation from 0 to
+// kMaxPoundsPerFoot, at most 19 ordinary rows before an economy row or the
+// last row. A first record with Sx zero gives rowCount 0 and is no fault.
+// On failure returns false with one message naming the file and the first
 // fault; rowCount is then 0 and the file is closed.
 bool loadBeamIndex(BeamTable& table, std::string& message);
 
 // The two halves of loadBeamIndex, for the table tool's listing of faults.
 // readBeamTableRecords reads the records and fills the index; it fails, as
 // loadBeamIndex does, only on faults of the file as a whole (reading, size,
-// no terminating record). findBeamTableFaults then checks the rows read:
-// it returns how many faults it found and stores the messages of the first
-// faults.size() of them, in row order.
+// no terminating record, a check value that does not match). findBeamTableFaults then checks the
+// rows read: it returns how many faults it found and stores the messages of the first faults.size()
+// of them, in row order.
 bool readBeamTableRecords(BeamTable& table, std::string& message);
 int findBeamTableFaults(const BeamTable& table, std::span<std::string> faults);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "table/CheckValue.h"
 #include "table/Mbf.h"
 
 namespace torva {
@@ -18,6 +19,10 @@ void putMbf(std::string& record, int offset, float value) {
 std::string writeFault(const std::string& path, int error) {
   return tableFault(path, "cannot be written (" + std::generic_category().message(error) +
                               ") - check the directory and the free space");
+}
+
+const std::uint8_t* bytesOf(const std::string& record) {
+  return reinterpret_cast<const std::uint8_t*>(record.data());
 }
 
 }  // namespace
@@ -37,24 +42,35 @@ std::string encodeBeamRecord(const BeamRecord& record, float weight) {
   return bytes;
 }
 
-bool writeBeamTable(const std::string& path, std::span<const BeamRecord> rows,
-                    std::string& message) {
+std::string encodeBeamTable(std::span<const BeamRecord> rows, TableLayout layout) {
+  std::string table;
+  table.reserve((rows.size() + 1) * kRecordLength);
+  TableCheck check;
+  for (const BeamRecord& row : rows) {
+    double poundsPerFoot = 0.0;
+    sectionPoundsPerFoot(sectionText(row.section), poundsPerFoot);
+    const std::string bytes = encodeBeamRecord(row, static_cast<float>(poundsPerFoot));
+    check.addRecord(bytesOf(bytes));
+    table += bytes;
+  }
+  BeamRecord terminating;
+  terminating.section = sectionField("");
+  std::string end = encodeBeamRecord(terminating, 0.0f);
+  check.addRecord(bytesOf(end));
+  if (layout == TableLayout::Checked) writeCheckTail(end, check.value());
+  table += end;
+  return table;
+}
+
+bool writeBeamTable(const std::string& path, std::span<const BeamRecord> rows, std::string& message,
+                    TableLayout layout) {
+  const std::string bytes = encodeBeamTable(rows, layout);
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) {
     message = writeFault(path, errno);
     return false;
   }
-  bool written = true;
-  for (const BeamRecord& row : rows) {
-    double poundsPerFoot = 0.0;
-    sectionPoundsPerFoot(sectionText(row.section), poundsPerFoot);
-    const std::string bytes = encodeBeamRecord(row, static_cast<float>(poundsPerFoot));
-    written = written && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  }
-  BeamRecord terminating;
-  terminating.section = sectionField("");
-  const std::string end = encodeBeamRecord(terminating, 0.0f);
-  written = written && std::fwrite(end.data(), 1, end.size(), file) == end.size();
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const int error = errno;
   const bool closed = std::fclose(file) == 0;
   if (!written || !closed) {

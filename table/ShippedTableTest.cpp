@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "table/BeamTable.h"
+#include "table/CheckValue.h"
 #include "table/Mbf.h"
 
 namespace torva {
@@ -141,6 +144,10 @@ TEST_F(ShippedTable, HoldsEverySectionWithItsPublishedValues) {
   const std::string end = bytes.substr(401 * 80);
   EXPECT_EQ(end.substr(0, 14), std::string(14, ' '));
   EXPECT_EQ(end.substr(14, 32), std::string(32, '\0'));
+  // The check value in the tail, and the table marked as checked.
+  EXPECT_EQ(end.substr(46, 13), "TORVA CRC-32 ");
+  EXPECT_EQ(end.substr(67), std::string(13, ' '));
+  EXPECT_TRUE(table->checked);
   for (const char* name : {"W 12 x 26    ", "M 12.5 x 12.4", "MC 13 x 31.8 ", "C 15 x 50    "}) {
     EXPECT_NE(bytes.find(name), std::string::npos) << name;
   }
@@ -179,6 +186,58 @@ TEST_F(ShippedTable, FlagsTheLightestSectionThatReachesItsSx) {
     run = economy(n) ? 0 : run + 1;
   }
   EXPECT_LE(longest, 19);
+}
+
+// One bit flipped at every byte of the table in turn (bit n mod 8 of byte
+// n), and every bit of the terminating record: each table is refused as
+// damaged, or loads with every value the program reads as it was. Of the
+// 80 bytes of a beam row, 38 are read (flag, designation, d to Sx); the 42
+// others, never read, may change - 401 x 42 = 16842 such tables load, and
+// 64 more with a bit off in the 8 unread bytes of the terminating record
+// before its tail (14 to 17, 42 to 45), all 8 bits of each tried.
+TEST_F(ShippedTable, EveryFlippedBitIsRefusedOrChangesNothingRead) {
+  std::ifstream in(TORVA_SHIPPED_TABLE, std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(good.size(), 402u * 80u);
+  std::vector<std::pair<std::size_t, int>> flips;
+  for (std::size_t at = 0; at < good.size(); ++at) flips.emplace_back(at, static_cast<int>(at % 8));
+  for (std::size_t at = 401 * 80; at < good.size(); ++at) {
+    for (int bit = 0; bit < 8; ++bit) {
+      if (bit != static_cast<int>(at % 8)) flips.emplace_back(at, bit);
+    }
+  }
+
+  const auto damaged = std::make_unique<BeamTable>();
+  int loaded = 0;
+  int refused = 0;
+  std::string bytes = good;
+  for (const auto& [at, bit] : flips) {
+    bytes[at] = static_cast<char>(good[at] ^ (1 << bit));
+    damaged->path = "BEAMTAB.DAT";
+    damaged->file = fmemopen(bytes.data(), bytes.size(), "rb");
+    ASSERT_NE(damaged->file, nullptr);
+    std::string message;
+    if (loadBeamIndex(*damaged, message)) {
+      ++loaded;
+      bool same = damaged->index.rowCount == rows;
+      for (int n = 1; same && n <= rows + 1; ++n) {
+        const BeamRecord& a = damaged->records[n];
+        const BeamRecord& b = table->records[n];
+        same = a.flag == b.flag && a.section == b.section && a.d == b.d && a.bf == b.bf &&
+               a.tf == b.tf && a.tw == b.tw && a.Ix == b.Ix && a.Sx == b.Sx &&
+               damaged->index.flag[n] == b.flag && damaged->index.Sx[n] == b.Sx;
+      }
+      EXPECT_TRUE(same) << "byte " << at << " bit " << bit << " changed what is read";
+      EXPECT_NE(at % 80, 0u);
+      closeBeamTable(*damaged);
+    } else {
+      ++refused;
+      EXPECT_EQ(message.substr(0, 26), "BEAMTAB.DAT: is damaged - ") << message;
+    }
+    bytes[at] = good[at];
+  }
+  EXPECT_EQ(loaded, 401 * 42 + 64);
+  EXPECT_EQ(refused, static_cast<int>(flips.size()) - loaded);
 }
 
 }  // namespace

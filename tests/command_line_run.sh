@@ -39,11 +39,22 @@ for case in "${cases[@]}"; do
   [ ! -e TORVA.PRN ] || fail "torva $args: TORVA.PRN was made"
 done
 
+# The version names the beam table the run would use: beside the program,
+# or the one in the working directory, which wins.
+"$torva" --version > out.txt
+expect_eq "version: the table beside the program" \
+  "Beam table $(cd "$(dirname "$torva")" && pwd)/BEAMTAB.DAT - 401 sections" "$(sed -n 2p out.txt)"
+cp "$(dirname "$torva")/BEAMTAB.DAT" .
+"$torva" --version > out.txt
+expect_eq "version: the table of the working directory" \
+  "Beam table $scratch/BEAMTAB.DAT - 401 sections" "$(sed -n 2p out.txt)"
+rm BEAMTAB.DAT
+
 # The usage names the usage line and both options with what they do.
 "$torva" --help > out.txt
 grep -qxF "Usage: torva [OPTIONS]" out.txt || fail "no usage line"
 grep -qE '^  -h,--help +Show this text and exit$' out.txt || fail "no --help line"
-grep -qE "^  -V,--version +Show the program's name and version and exit$" out.txt ||
+grep -qE "^  -V,--version +Show the version and the beam table, and exit$" out.txt ||
   fail "no --version line"
 awk 'length > 79 { exit 1 }' out.txt || fail "a usage line is wider than 79 columns"
 

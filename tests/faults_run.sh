@@ -128,13 +128,79 @@ damaged() {
   expect_eq "$1: status" 1 "$status"
   grep -qF "BEAMTAB.DAT" "$1.err" || fail "$1: the message does not name the file"
   grep -qF "Company:" "$1.out" && fail "$1: a question was asked"
+  [ "$(wc -l < "$1.err")" -eq 1 ] || fail "$1: more than one line on stderr"
   rm -f BEAMTAB.DAT
 }
-head -c 81 /dev/zero > BEAMTAB.DAT
+head -c 81 /dev/zero | tr '\0' '\1' > BEAMTAB.DAT
 damaged short-record
 head -c 8000 /dev/zero | tr '\0' '\1' > BEAMTAB.DAT
 damaged no-terminating-record
 : > BEAMTAB.DAT
 damaged empty-file
+head -c 10485760 /dev/zero > BEAMTAB.DAT
+damaged ten-megabytes-of-zeros
+grep -qF "BEAMTAB.DAT: is damaged - record 1 has Sx zero but carries no check value" \
+  ten-megabytes-of-zeros.err || fail "ten megabytes of zeros: not called damaged"
+
+# The shipped table with one bit of the Ix exponent of a row flipped: the
+# check value no longer matches.
+shipped=$(dirname "$torva")/BEAMTAB.DAT
+# put_byte FILE OFFSET VALUE: one byte of FILE replaced in place.
+put_byte() {
+  printf "$(printf '\\%03o' "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
+}
+byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
+cp "$shipped" BEAMTAB.DAT
+offset=$((120 * 80 + 37))
+put_byte BEAMTAB.DAT "$offset" $(($(byte_at BEAMTAB.DAT "$offset") ^ 1))
+damaged one-bit-off
+grep -qF "BEAMTAB.DAT: is damaged - the check value in record 402 is " one-bit-off.err ||
+  fail "one bit off: not called damaged"
+grep -qF "beamtab write makes a new one" one-bit-off.err || fail "one bit off: no way out named"
+
+# An escape sequence in a designation of a table in the classic layout (no
+# check value, as a table written elsewhere): refused by the checks of the
+# rows.
+classic_table() {
+  head -c $((401 * 80)) "$shipped"
+  printf '%14s' ''
+  head -c 32 /dev/zero
+  printf '%34s' ''
+}
+classic_table > BEAMTAB.DAT
+put_byte BEAMTAB.DAT $((5 * 80 + 3)) 27
+damaged escape-in-designation
+grep -qF "BEAMTAB.DAT: record 6: the designation holds a byte that does not print (code 27)" \
+  escape-in-designation.err || fail "escape in a designation: no message"
+
+# A FIFO by the name of the table is refused at once, not waited on.
+mkfifo BEAMTAB.DAT
+damaged fifo
+grep -qF "BEAMTAB.DAT: is a FIFO (named pipe), not a table file" fifo.err || fail "fifo: no message"
+
+# Tables that serve from the working directory, which wins over the one
+# beside the program: the shipped table followed by a DOS end-of-file byte,
+# and the same table in the classic layout (no check value), which the
+# notice line says.
+printf '%s\n' C E T D E N B-9 1 36 240 0.1 Q > simple.txt
+{ cat "$shipped"; printf '\032'; } > BEAMTAB.DAT
+run dos-end 10 < simple.txt
+expect_eq "table and a DOS end-of-file byte: status" 0 "$status"
+grep -qF "*W 16 x 26       38.40   30.30    5.60       0.478" dos-end.out ||
+  fail "table and a DOS end-of-file byte: no design"
+grep -qE "^ +Beam table /.*/BEAMTAB\.DAT - 401 sections *$" dos-end.out ||
+  fail "table and a DOS end-of-file byte: no notice line"
+# (A long scratch path is shortened at its front on the notice line.)
+if [ "${#PWD}" -lt 40 ]; then
+  grep -qF "$PWD/BEAMTAB.DAT - 401 sections" dos-end.out ||
+    fail "the notice line does not name the working directory's table"
+fi
+classic_table > BEAMTAB.DAT
+run classic 10 < simple.txt
+expect_eq "classic table: status" 0 "$status"
+grep -qE "^ +Beam table /.*/BEAMTAB\.DAT - 401 sections, no check value *$" classic.out ||
+  fail "classic table: the notice line does not say it has no check value"
+grep -qF "*W 16 x 26       38.40   30.30    5.60       0.478" classic.out || fail "classic table: no design"
+rm BEAMTAB.DAT
 
 echo "fault runs: all passed"

@@ -33,6 +33,14 @@ grep -q $'\e' screen.txt && fail "the stream output holds escape sequences"
 
 # The screen, as plain text lines (trailing blanks removed).
 sed 's/[[:space:]]*$//' screen.txt > plain.txt
+# The splash names the table beside the program, which carries its check
+# value: the notice line (row 9), centred.
+notice=$(sed -n 9p plain.txt)
+[[ "$notice" =~ ^\ +Beam\ table\ /.*BEAMTAB\.DAT\ -\ 401\ sections$ ]] ||
+  fail "no notice line naming the table: [$notice]"
+[ "${#notice}" -le 80 ] || fail "the notice line is wider than the screen"
+expect_eq "row 12 of the splash" "                            ( loading data file )" \
+  "$(sed -n 12p plain.txt)"
 grep -qxF "       Company: Brix Engineering" plain.txt || fail "no company question"
 grep -qxF "       Do you want English or SI Metric units  (E/M): ? E" plain.txt ||
   fail "no units question"

@@ -8,6 +8,7 @@
 
 #include "table/BeamTable.h"
 #include "table/BeamTableWriter.h"
+#include "tools/PropertiesCommand.h"
 #include "tools/SectionList.h"
 
 namespace torva {
@@ -17,7 +18,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: beamtab write <sections.csv> <BEAMTAB.DAT>\n"
     "       beamtab dump <BEAMTAB.DAT>\n"
-    "       beamtab check <BEAMTAB.DAT>\n";
+    "       beamtab check <BEAMTAB.DAT> [<BEAMPROP.DAT>]\n"
+    "       beamtab props <properties.csv> <BEAMTAB.DAT> <BEAMPROP.DAT>\n";
 
 char shown(char c) { return c >= ' ' && c <= '~' ? c : '.'; }
 
@@ -108,7 +110,10 @@ int check(const std::string& path, std::string& out) {
   int economyRows = 0;
   for (int n = 1; n <= table->index.rowCount; ++n) economyRows += table->index.flag[n] == '*';
   out = path + ": " + std::to_string(table->index.rowCount) + " beam rows, " +
-        std::to_string(economyRows) + " economy rows - the table can serve\n";
+        std::to_string(economyRows) + " economy rows, " +
+        (table->checked ? "check value correct - the table can serve\n"
+                        : "no check value - the table can serve, but damage to it would go "
+                          "unnoticed; beamtab write makes one that carries a check value\n");
   return 0;
 }
 
@@ -139,6 +144,13 @@ int runBeamtab(std::span<const std::string_view> args, std::string& out, std::st
   }
   if (args.size() == 2 && args[0] == "dump") return dump(std::string(args[1]), out, err);
   if (args.size() == 2 && args[0] == "check") return check(std::string(args[1]), out);
+  if (args.size() == 3 && args[0] == "check") {
+    return checkWithPropertiesTable(std::string(args[1]), std::string(args[2]), out, err);
+  }
+  if (args.size() == 4 && args[0] == "props") {
+    return writePropertiesTable(std::string(args[1]), std::string(args[2]), std::string(args[3]),
+                                out, err);
+  }
   err = kUsage;
   return 2;
 }

@@ -1,7 +1,9 @@
 // The beamtab tool: builds, lists and checks beam tables.
 //   beamtab write <sections.csv> <BEAMTAB.DAT>
 //   beamtab dump <BEAMTAB.DAT>
-//   beamtab check <BEAMTAB.DAT>
+//   beamtab check <BEAMTAB.DAT> [<BEAMPROP.DAT>]
+//   beamtab props <properties.csv> <BEAMTAB.DAT> <BEAMPROP.DAT>
+// (the properties commands: PropertiesCommand.h)
 #pragma once
 
 #include <span>
@@ -19,7 +21,9 @@ namespace torva {
 //          it; 1 (no table left behind) otherwise.
 //   dump:  0 with one line per beam row and a last line for the
 //          terminating record; 1 when the file cannot be read as a table.
-//   check: 0 with a one-line summary, or 1 with every fault, one a line.
+//   check: 0 with a one-line summary (which says whether the table carries
+//          a check value), or 1 with every fault, one a line; a table
+//          whose check value does not match is refused as damaged.
 //   anything else: 2 with the usage.
 int runBeamtab(std::span<const std::string_view> args, std::string& out, std::string& err);
 

@@ -55,8 +55,50 @@ class Beamtab : public ::testing::Test {
 TEST_F(Beamtab, CheckAcceptsTheShippedTable) {
   EXPECT_EQ(run(std::string("check ") + TORVA_SHIPPED_TABLE), 0);
   EXPECT_EQ(out, std::string(TORVA_SHIPPED_TABLE) +
-                     ": 401 beam rows, 70 economy rows - the table can serve\n");
+                     ": 401 beam rows, 70 economy rows, check value correct - the table can "
+                     "serve\n");
   EXPECT_EQ(err, "");
+}
+
+TEST_F(Beamtab, CheckSaysWhenATableCarriesNoCheckValue) {
+  const BeamRecord rows[] = {row(' ', "W 8 x 10", 8.0f, 30.0f, 7.8f),
+                             row('*', "W 8 x 13", 8.0f, 39.6f, 9.9f)};
+  std::string message;
+  ASSERT_TRUE(writeBeamTable(file("BEAMTAB.DAT"), rows, message, TableLayout::Classic)) << message;
+  EXPECT_EQ(run("check " + file("BEAMTAB.DAT")), 0);
+  EXPECT_EQ(out, file("BEAMTAB.DAT") +
+                     ": 2 beam rows, 1 economy rows, no check value - the table can serve, but "
+                     "damage to it would go unnoticed; beamtab write makes one that carries a "
+                     "check value\n");
+}
+
+// Damage that leaves a plausible table: the check refuses it.
+TEST_F(Beamtab, CheckRefusesADamagedShippedTable) {
+  const std::string shipped = readFile(TORVA_SHIPPED_TABLE);
+  const std::string suffix =
+      "; beamtab write makes a new one (beamtab write sections.csv BEAMTAB.DAT)\n";
+  std::string earlyEnd = shipped;
+  earlyEnd[99 * 80 + 41] = 0;  // the exponent of Sx in record 100
+  std::string ixBit = shipped;
+  ixBit[120 * 80 + 37] ^= 1;
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string start;  // of the message after "<file>: is damaged - "
+  } cases[] = {
+      {"an early zero Sx", earlyEnd,
+       "record 100 has Sx zero but carries no check value, and 24160 bytes follow it"},
+      {"one bit of an Ix exponent", ixBit, "the check value in record 402 is "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(file("BEAMTAB.DAT"), std::ios::binary) << c.bytes;
+    EXPECT_EQ(run("check " + file("BEAMTAB.DAT")), 1);
+    const std::string start = file("BEAMTAB.DAT") + ": is damaged - " + c.start;
+    EXPECT_EQ(out.substr(0, start.size()), start);
+    ASSERT_GE(out.size(), suffix.size());
+    EXPECT_EQ(out.substr(out.size() - suffix.size()), suffix);
+  }
 }
 
 TEST_F(Beamtab, CheckListsEveryFaultOfADamagedTable) {
@@ -137,13 +179,15 @@ TEST_F(Beamtab, WriteLeavesNoTableBehindWhenItCannotServe) {
 }
 
 TEST_F(Beamtab, AnyOtherCommandGivesTheUsage) {
-  for (const char* args : {"", "check", "dump a b", "list x", "write a"}) {
+  for (const char* args :
+       {"", "check", "check a b c", "dump a b", "list x", "write a", "props a b"}) {
     EXPECT_EQ(run(args), 2) << args;
     EXPECT_EQ(out, "");
     EXPECT_EQ(err,
               "usage: beamtab write <sections.csv> <BEAMTAB.DAT>\n"
               "       beamtab dump <BEAMTAB.DAT>\n"
-              "       beamtab check <BEAMTAB.DAT>\n");
+              "       beamtab check <BEAMTAB.DAT> [<BEAMPROP.DAT>]\n"
+              "       beamtab props <properties.csv> <BEAMTAB.DAT> <BEAMPROP.DAT>\n");
   }
 }
 

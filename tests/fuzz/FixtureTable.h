@@ -1,6 +1,9 @@
-// A small beam table for the fuzz targets: nine rolled W sections in order
-// of rising Sx, five of them economy rows, the heaviest one unflagged, so
-// that the search, the weight iteration and the S key all have work to do.
+// A small beam table for the fuzz targets: 29 rolled W, C and MC sections
+// in order of rising Sx, flagged as the table tool flags them (a row lighter
+// than every row after it is an economy row) except the heaviest one, left
+// unflagged. Groups of one to four rows, channels among the economy rows
+// and among the others, so that the search, the weight iteration, the
+// channel rule of Lc and the S key all have work to do.
 #pragma once
 
 #include <span>

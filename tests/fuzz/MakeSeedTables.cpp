@@ -1,6 +1,8 @@
 // Writes the seed tables of the beam table fuzz target into a directory:
-// the fixture table, a table of no rows, the fixture with two rows out of
-// order, and the first rows of the shipped table when its path is given.
+// the fixture table (with its check value and in the classic layout), a
+// table of no rows, the fixture with two rows out of order, and, when the
+// shipped table's path is given, its first rows and the whole of it in both
+// layouts (some 32 KB each).
 //
 //   fuzz_seed_tables DIR [SHIPPED_TABLE]
 
@@ -16,9 +18,10 @@
 
 namespace {
 
-bool write(const std::string& path, std::span<const torva::BeamRecord> rows) {
+bool write(const std::string& path, std::span<const torva::BeamRecord> rows,
+           torva::TableLayout layout = torva::TableLayout::Checked) {
   std::string message;
-  if (torva::writeBeamTable(path, rows, message)) return true;
+  if (torva::writeBeamTable(path, rows, message, layout)) return true;
   std::fprintf(stderr, "fuzz_seed_tables: %s\n", message.c_str());
   return false;
 }
@@ -34,8 +37,9 @@ int main(int argc, char** argv) {
   const std::span<const torva::BeamRecord> fixture = torva::fixtureRows();
   std::vector<torva::BeamRecord> swapped(fixture.begin(), fixture.end());
   std::swap(swapped[2], swapped[3]);
-  bool ok = write(dir + "/fixture.dat", fixture) && write(dir + "/no-rows.dat", {}) &&
-            write(dir + "/falling-sx.dat", swapped);
+  bool ok = write(dir + "/fixture.dat", fixture) &&
+            write(dir + "/fixture-classic.dat", fixture, torva::TableLayout::Classic) &&
+            write(dir + "/no-rows.dat", {}) && write(dir + "/falling-sx.dat", swapped);
 
   if (ok && argc > 2) {
     static torva::BeamTable shipped;
@@ -50,6 +54,10 @@ int main(int argc, char** argv) {
     while (last < shipped.index.rowCount && shipped.records[last].flag != '*') ++last;
     ok = write(dir + "/shipped-head.dat", std::span<const torva::BeamRecord>(
                                               &shipped.records[1], static_cast<std::size_t>(last)));
+    const std::span<const torva::BeamRecord> whole(
+        &shipped.records[1], static_cast<std::size_t>(shipped.index.rowCount));
+    ok = ok && write(dir + "/shipped.dat", whole) &&
+         write(dir + "/shipped-classic.dat", whole, torva::TableLayout::Classic);
     torva::closeBeamTable(shipped);
   }
   return ok ? 0 : 1;

@@ -8,7 +8,13 @@
 
 namespace torva {
 
+bool WatchedBackEnd::readKey(std::string& key) {
+  if (beforeInput) beforeInput();
+  return MemoryBackEnd::readKey(key);
+}
+
 bool WatchedBackEnd::readLine(std::string& line) {
+  if (beforeInput) beforeInput();
   if (!MemoryBackEnd::readLine(line)) return false;
   // The console echoes the shown characters of the answer, at most
   // kAnswerLength of them, nothing else.

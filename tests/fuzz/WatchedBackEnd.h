@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +18,14 @@ class WatchedBackEnd : public MemoryBackEnd {
  public:
   explicit WatchedBackEnd(std::vector<std::string> script) : MemoryBackEnd(std::move(script)) {}
 
+  // Called before every answer and every key is read: the moment at which
+  // the program waits on the user, with what it did last complete.
+  std::function<void()> beforeInput;
+
   // As MemoryBackEnd; the characters the console then echoes are kept out
   // of the record.
   bool readLine(std::string& line) override;
+  bool readKey(std::string& key) override;
   void shownClear() override { shown_ += '\n'; }
   void shownChar(int row, int column, char32_t c) override;
   void shownLineEnd(bool scrolled) override;

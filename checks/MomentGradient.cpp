@@ -1,0 +1,113 @@
+#include "checks/MomentGradient.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace torva {
+
+namespace {
+
+constexpr std::size_t kMostSegments = 10000;
+constexpr double kSamePoint = 1e-9;  // of the length
+
+// The moment just left of x, from the piece of the solution that reaches x
+// from the left (momentAt gives the value just right of a jump).
+double momentJustLeft(const BeamSolution& solution, double x) {
+  for (const BeamSegment& piece : solution.segments) {
+    if (piece.x0 < x && x <= piece.x1) {
+      const double t = x - piece.x0;
+      const double* m = piece.moment;
+      return m[0] + t * (m[1] + t * (m[2] + t * m[3]));
+    }
+  }
+  return momentAt(solution, x);
+}
+
+}  // namespace
+
+double classicCb(double Mleft, double Mright, bool interiorExceeds) {
+  const double M2 = std::max(std::abs(Mleft), std::abs(Mright));
+  if (interiorExceeds || M2 == 0) return 1.0;
+  const double M1 = std::min(std::abs(Mleft), std::abs(Mright));
+  const bool reverse = (Mleft < 0) != (Mright < 0) && M1 != 0;
+  const double ratio = reverse ? M1 / M2 : -M1 / M2;
+  return std::min(2.3, 1.75 + 1.05 * ratio + 0.3 * ratio * ratio);
+}
+
+double aiscCb(double Mmax, double MA, double MB, double MC) {
+  const double m = std::abs(Mmax);
+  const double denominator = 2.5 * m + 3 * std::abs(MA) + 4 * std::abs(MB) + 3 * std::abs(MC);
+  if (denominator == 0) return 1.0;
+  return 12.5 * m / denominator;
+}
+
+bool unbracedSegments(const BeamSolution& solution, double spacing,
+                      std::vector<UnbracedSegment>& segments, std::string& message) {
+  segments.clear();
+  const double length = solution.length;
+  if (solution.reactions.empty() || solution.segments.empty() || !(length > 0)) {
+    message = "the beam is not solved or has no support - nothing braces it";
+    return false;
+  }
+  if (!(spacing > 0)) {
+    message = "the bracing spacing must be greater than zero";
+    return false;
+  }
+  const double leftSupport = solution.reactions.front().support.x;
+  if (std::isfinite(spacing) &&
+      (length / spacing > static_cast<double>(kMostSegments) || !std::isfinite(length / spacing))) {
+    message = "a bracing spacing this small would make more than " + std::to_string(kMostSegments) +
+              " unbraced segments - give a larger spacing";
+    return false;
+  }
+
+  const double near = kSamePoint * length;
+  std::vector<double> points;
+  for (const SupportReaction& reaction : solution.reactions) points.push_back(reaction.support.x);
+  if (std::isfinite(spacing)) {
+    for (double k = 1;; ++k) {
+      const double right = leftSupport + k * spacing;
+      const double left = leftSupport - k * spacing;
+      if (right > length + near && left < -near) break;
+      if (right <= length + near) points.push_back(std::min(right, length));
+      if (left >= -near) points.push_back(std::max(left, 0.0));
+    }
+  }
+  std::sort(points.begin(), points.end());
+  std::vector<double> braced;
+  for (const double x : points) {
+    if (braced.empty() || x - braced.back() > near) braced.push_back(x);
+  }
+  const bool leftFree = braced.front() > near;
+  const bool rightFree = braced.back() < length - near;
+  if (braced.front() <= near) braced.front() = 0;
+  if (braced.back() >= length - near) braced.back() = length;
+  std::vector<double> ends;
+  if (leftFree) ends.push_back(0);
+  ends.insert(ends.end(), braced.begin(), braced.end());
+  if (rightFree) ends.push_back(length);
+
+  const double tolerance = kSamePoint * std::abs(beamExtremes(solution).moment.largest().value);
+  for (std::size_t i = 1; i < ends.size(); ++i) {
+    UnbracedSegment s;
+    s.x0 = ends[i - 1];
+    s.x1 = ends[i];
+    s.Lb = s.x1 - s.x0;
+    s.cantilever = (i == 1 && leftFree) || (i + 1 == ends.size() && rightFree);
+    s.Mleft = momentAt(solution, s.x0);
+    s.Mright = momentJustLeft(solution, s.x1);
+    s.Mmax = beamExtremes(solution, s.x0, s.x1).moment.largest();
+    s.MA = momentAt(solution, s.x0 + s.Lb / 4);
+    s.MB = momentAt(solution, s.x0 + s.Lb / 2);
+    s.MC = momentAt(solution, s.x0 + 3 * s.Lb / 4);
+    s.interiorExceeds =
+        std::abs(s.Mmax.value) > std::max(std::abs(s.Mleft), std::abs(s.Mright)) + tolerance;
+    s.classicCb = s.cantilever ? 1.0 : classicCb(s.Mleft, s.Mright, s.interiorExceeds);
+    s.aiscCb = s.cantilever ? 1.0 : aiscCb(s.Mmax.value, s.MA, s.MB, s.MC);
+    segments.push_back(s);
+  }
+  message.clear();
+  return true;
+}
+
+}  // namespace torva

@@ -1,0 +1,48 @@
+// The beam that the reactions block and the drawing show: the problem's
+// load type as the exact beam model takes it, carried by the chosen section
+// (the first row of the list) with that section's own weight over the whole
+// beam when the problem includes the weight, and solved with E = 30,000 ksi
+// and the section's Ix. Double precision throughout.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/BeamModel.h"
+#include "analysis/Problem.h"
+#include "table/BeamTable.h"
+
+namespace torva {
+
+// The modulus of elasticity of steel, in ksi, with which the model's
+// deflections are worked out (the classic formulas take the same modulus).
+inline constexpr double kDiagramE = 30000.0;
+
+struct ChosenBeam {
+  std::string section{};           // the section's designation, trailing blanks cut
+  double Ix = 0;                   // in^4
+  double ownWeight = 0;            // kip/in over the whole beam; 0 when not included
+  bool classicDeflection = false;  // the load type has a classic deflection formula
+  // The beam as solved; with the own weight, that is its last distributed load.
+  BeamDefinition beam{};
+  BeamSolution solution{};
+  BeamExtremes extremes{};
+};
+
+// Builds and solves the beam of `problem` carried by `section`. The own
+// weight is the weight read from the section's designation (none when it
+// names no weight), and counts only when problem.includeWeight is 1.
+// Returns false with a message saying what is wrong when the model cannot
+// solve the beam (an unknown load type, a load off the beam, a beam that
+// its supports do not hold); `chosen` is then left empty.
+bool solveChosenBeam(const Problem& problem, const BeamRecord& section, ChosenBeam& chosen,
+                     std::string& message);
+
+// The support reactions of the same beam, as values in order of x: the
+// force (kips, up positive) and the moment (kip-in, clockwise on the beam
+// positive) at each support. For a schedule's columns, one per support.
+// Fails as solveChosenBeam does, leaving `reactions` empty.
+bool problemReactions(const Problem& problem, const BeamRecord& section,
+                      std::vector<SupportReaction>& reactions, std::string& message);
+
+}  // namespace torva

@@ -1,0 +1,201 @@
+// The chosen beam of a problem: the reactions of the load types against
+// values worked out by hand, the block's lines for them, statics for every
+// load type with the own weight, and the beams the model refuses.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ProblemSamples.h"
+#include "analysis/LoadType.h"
+#include "report/ChosenBeam.h"
+#include "report/DiagramBlock.h"
+
+namespace torva {
+namespace {
+
+BeamRecord section(const char* designation = "W 16 x 26", float Ix = 301) {
+  BeamRecord record;
+  record.section = sectionField(designation);
+  record.Ix = Ix;
+  return record;
+}
+
+Problem problemOf(int loadType) {
+  Problem problem;
+  problem.loadType = static_cast<std::int16_t>(loadType);
+  return problem;
+}
+
+struct Expected {
+  double x, force, moment;  // kips up, kip-in clockwise on the beam
+};
+
+struct HandCase {
+  const char* name;
+  Problem problem;
+  std::vector<Expected> reactions;
+  std::vector<std::string> lines;  // lines of the block, as they stand
+};
+
+Problem with(int loadType, std::initializer_list<std::pair<Quantity, float>> values,
+             std::int16_t includeWeight = 0) {
+  Problem problem = problemOf(loadType);
+  problem.includeWeight = includeWeight;
+  for (const auto& [quantity, value] : values) quantityField(problem, quantity) = value;
+  return problem;
+}
+
+using enum Quantity;
+
+// By hand, l = 240 in unless said: w·l/2 and w·l²/8; the overhang's
+// w(l² - a²)/(2l) and w(l + a)²/(2l); the fixed ends' P·a·b²/l² and
+// P·a²·b/l² with P·b²(3a + b)/l³ and P·a²(a + 3b)/l³; two spans' 7/16,
+// 5/8 and -1/16 of w·l; the propped beam's 3/8 and 5/8 of w·l and w·l²/8;
+// the cantilevers' P·l and w·l²/2.
+const HandCase kHandCases[] = {
+    {"1: simple span, uniform load",
+     with(1, {{l, 240}, {w, 0.1f}}),
+     {{0, 12, 0}, {240, 12, 0}},
+     {"    R1        pinned           0.00        12.00 up",
+      "    R2        pinned         240.00        12.00 up",
+      "    max     720.00 K-in. sagging at x = 120.00 in."}},
+    {"1 with the own weight of a W 16 x 26",
+     with(1, {{l, 240}, {w, 0.1f}}, 1),
+     {{0, 12.26, 0}, {240, 12.26, 0}},
+     {"  E = 30,000 ksi, Ix = 301.00 in^4, own weight 0.0022 K/in. included",
+      "    R1        pinned           0.00        12.26 up",
+      "    Loads 24.52 Kips down in all; reactions 24.52 Kips up in all"}},
+    {"24: overhang, l = 240, a = 60, w = 0.1",
+     with(24, {{l, 240}, {w, 0.1f}, {a, 60}}),
+     {{0, 11.25, 0}, {240, 18.75, 0}},
+     {"    R1        pinned           0.00        11.25 up",
+      "    R2        pinned         240.00        18.75 up",
+      "    free end                 300.00         none",
+      "    max     632.81 K-in. sagging at x = 112.50 in.",
+      "    min    -180.00 K-in. hogging at x = 240.00 in.",
+      "  from the beam model: the classic table gives no deflection for this load type"}},
+    {"17: fixed ends, P = 10 at a = 80, b = 160",
+     with(17, {{l, 240}, {P, 10}, {a, 80}, {b, 160}}),
+     {{0, 7.4074074, -355.5555556}, {240, 2.5925926, 177.7777778}},
+     {"    R1        fixed            0.00         7.41 up         355.56 hogging",
+      "    R2        fixed          240.00         2.59 up         177.78 hogging"}},
+    {"29: two equal spans, the left one loaded",
+     with(29, {{l, 240}, {w, 0.1f}}),
+     {{0, 10.5, 0}, {240, 15, 0}, {480, -1.5, 0}},
+     {"    R2        pinned         240.00        15.00 up",
+      "    R3        pinned         480.00         1.50 down"}},
+    {"12: propped, uniform load",
+     with(12, {{l, 240}, {w, 0.1f}}),
+     {{0, 9, 0}, {240, 15, 720}},
+     {"    R2        fixed          240.00        15.00 up         720.00 hogging"}},
+    {"22: cantilever, load at the free end",
+     with(22, {{l, 120}, {P, 10}}),
+     {{120, 10, 1200}},
+     {"    free end                   0.00         none",
+      "    R1        fixed          120.00        10.00 up        1200.00 hogging"}},
+    {"19: cantilever, uniform load",
+     with(19, {{l, 120}, {w, 0.1f}}),
+     {{120, 12, 720}},
+     {"    R1        fixed          120.00        12.00 up         720.00 hogging"}},
+};
+
+TEST(ChosenBeam, ReactionsOfTheLoadTypesWorkedOutByHand) {
+  for (const HandCase& c : kHandCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<SupportReaction> reactions;
+    std::string message;
+    ASSERT_TRUE(problemReactions(c.problem, section(), reactions, message)) << message;
+    ASSERT_EQ(reactions.size(), c.reactions.size());
+    for (std::size_t i = 0; i < reactions.size(); ++i) {
+      EXPECT_DOUBLE_EQ(reactions[i].support.x, c.reactions[i].x);
+      // The loads are typed in single precision (0.1 is held as
+      // 0.100000001); the own weight of 26 lb/ft, 26/12000 kip/in, the
+      // hand values carry to the cent.
+      auto tolerance = [&](double expected) {
+        return c.problem.includeWeight == 1 ? 0.005 : 1e-7 * std::fabs(expected) + 1e-9;
+      };
+      EXPECT_NEAR(reactions[i].force, c.reactions[i].force, tolerance(c.reactions[i].force))
+          << "R" << i + 1;
+      EXPECT_NEAR(reactions[i].moment, c.reactions[i].moment, tolerance(c.reactions[i].moment))
+          << "R" << i + 1;
+    }
+    ChosenBeam chosen;
+    ASSERT_TRUE(solveChosenBeam(c.problem, section(), chosen, message)) << message;
+    const std::vector<std::string> block = diagramBlock(c.problem, chosen);
+    for (const std::string& line : c.lines) {
+      EXPECT_NE(std::find(block.begin(), block.end(), line), block.end())
+          << "no line [" << line << "]";
+    }
+  }
+}
+
+TEST(ChosenBeam, ReactionsBalanceTheLoadsOfEveryLoadType) {
+  ProblemSampler sampler(18);
+  for (const LoadType& type : allLoadTypes()) {
+    for (int sample = 0; sample < 20; ++sample) {
+      Problem problem = sampler.problemOf(type);
+      problem.includeWeight = static_cast<std::int16_t>(sample % 2);
+      SCOPED_TRACE("load type " + std::to_string(type.number) + ", sample " +
+                   std::to_string(sample));
+      ChosenBeam chosen;
+      std::string message;
+      ASSERT_TRUE(solveChosenBeam(problem, section("W 24 x 55", 1350), chosen, message)) << message;
+      EXPECT_EQ(chosen.ownWeight != 0, problem.includeWeight == 1);
+      EXPECT_EQ(chosen.classicDeflection, type.deflection != nullptr);
+      // Forces up and moments about x = 0, clockwise: the loads' against
+      // the reactions'.
+      double force = 0, moment = 0, scale = 0;
+      for (const PointLoad& load : chosen.beam.pointLoads) {
+        force -= load.P;
+        moment += load.P * load.x;
+        scale += std::fabs(load.P);
+      }
+      for (const PointMoment& load : chosen.beam.pointMoments) moment += load.C;
+      for (const DistributedLoad& load : chosen.beam.distributedLoads) {
+        const double span = load.x2 - load.x1;
+        const double total = (load.q1 + load.q2) / 2 * span;
+        const double centroid =
+            total == 0 ? load.x1
+                       : load.x1 + span * (load.q1 + 2 * load.q2) / (3 * (load.q1 + load.q2));
+        force -= total;
+        moment += total * centroid;
+        scale += std::fabs(total);
+      }
+      for (const SupportReaction& reaction : chosen.solution.reactions) {
+        force += reaction.force;
+        moment += reaction.moment - reaction.force * reaction.support.x;
+      }
+      EXPECT_NEAR(force, 0, 1e-9 * scale);
+      EXPECT_NEAR(moment, 0, 1e-9 * scale * chosen.beam.length);
+    }
+  }
+}
+
+TEST(ChosenBeam, BeamsTheModelRefusesAreSaidSo) {
+  struct Case {
+    Problem problem;
+    std::string message;
+  } cases[] = {
+      {problemOf(0),
+       "load type 0 is not one of the 33 beam diagrams; choose a load type from 1 to 33"},
+      {with(8, {{l, 240}, {P, 10}, {a, 300}, {b, -60}}),
+       "the beam model cannot solve this beam: the point load at x = 300 lies outside the beam (0 "
+       "to 240); place it on the beam"},
+  };
+  for (const Case& c : cases) {
+    ChosenBeam chosen;
+    chosen.section = "left over";
+    std::string message;
+    EXPECT_FALSE(solveChosenBeam(c.problem, section(), chosen, message));
+    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(chosen.section, "");
+    std::vector<SupportReaction> reactions{SupportReaction{}};
+    EXPECT_FALSE(problemReactions(c.problem, section(), reactions, message));
+    EXPECT_TRUE(reactions.empty());
+  }
+}
+
+}  // namespace
+}  // namespace torva

@@ -1,0 +1,122 @@
+// The file of a drawing: a safe name that stays in its folder, and a write
+// that replaces the file whole or says which file failed and why.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "report/SvgFile.h"
+
+namespace torva {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SvgFile, NameIsSafeAndNamesTheDesign) {
+  struct Case {
+    std::string designation;
+    int loadType;
+    std::string name;
+  } cases[] = {
+      {"B-1", 24, "B-1_load_type_24.svg"},
+      {"  Roof beam R1/2 ", 1, "Roof_beam_R1_2_load_type_1.svg"},
+      {"../../etc/passwd", 7, "etc_passwd_load_type_7.svg"},
+      {".hidden", 3, "hidden_load_type_3.svg"},
+      {"a\\b:c*d?e|f\"g<h>", 33, "a_b_c_d_e_f_g_h_load_type_33.svg"},
+      {"Tr\xc3\xa4ger", 2, "Tr_ger_load_type_2.svg"},
+      {"", 1, "beam_load_type_1.svg"},
+      {"-- .. --", 1, "beam_load_type_1.svg"},
+      {"--rm", 1, "rm_load_type_1.svg"},
+      {std::string(59, 'A') + " B", 1, std::string(59, 'A') + "_load_type_1.svg"},
+      {std::string(200, 'A'), 1, std::string(60, 'A') + "_load_type_1.svg"},
+  };
+  for (const Case& c : cases) {
+    const std::string name = svgFileName(c.designation, c.loadType);
+    EXPECT_EQ(name, c.name) << c.designation;
+    EXPECT_EQ(name.find('/'), std::string::npos);
+    EXPECT_NE(name.front(), '.');
+  }
+}
+
+class SvgFileWrite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/torva-svg-XXXXXX";
+    dir_ = mkdtemp(pattern);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  static std::string contents(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  // The names in the folder.
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      found.push_back(entry.path().filename());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+  fs::path dir_;
+};
+
+TEST_F(SvgFileWrite, WritesTheDocumentAndReplacesAnOlderOne) {
+  std::string path, message;
+  ASSERT_TRUE(writeSvgFile(dir_.string(), "B-1_load_type_1.svg", "first", path, message));
+  EXPECT_EQ(path, (dir_ / "B-1_load_type_1.svg").string());
+  EXPECT_EQ(message, "");
+  ASSERT_TRUE(writeSvgFile(dir_.string() + "/", "B-1_load_type_1.svg", "second", path, message));
+  EXPECT_EQ(path, (dir_ / "B-1_load_type_1.svg").string());
+  EXPECT_EQ(contents(path), "second");
+  EXPECT_EQ(names(), std::vector<std::string>{"B-1_load_type_1.svg"}) << "no scratch file left";
+  struct stat status {};
+  ASSERT_EQ(stat(path.c_str(), &status), 0);
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask);
+}
+
+TEST_F(SvgFileWrite, ALinkOfTheNameIsReplacedNotFollowed) {
+  const fs::path outside = dir_ / "outside.txt";
+  std::ofstream(outside) << "keep";
+  fs::create_directory(dir_ / "out");
+  fs::create_symlink(outside, dir_ / "out" / "B-1_load_type_1.svg");
+  std::string path, message;
+  ASSERT_TRUE(
+      writeSvgFile((dir_ / "out").string(), "B-1_load_type_1.svg", "<svg/>", path, message));
+  EXPECT_EQ(contents(outside), "keep");
+  EXPECT_FALSE(fs::is_symlink(path));
+  EXPECT_EQ(contents(path), "<svg/>");
+}
+
+TEST_F(SvgFileWrite, FailuresNameTheFileAndTheFault) {
+  std::ofstream(dir_ / "plain") << "a file, not a folder";
+  fs::create_directories(dir_ / "taken" / "B-1_load_type_1.svg");  // a folder of the file's name
+  const std::string advice = "; check that the folder given with --svg exists and can be written";
+  struct Case {
+    fs::path folder;
+    std::string fault;
+  } cases[] = {
+      {dir_ / "missing", "No such file or directory"},
+      {dir_ / "plain", "Not a directory"},
+      {dir_ / "taken", "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    std::string path, message;
+    EXPECT_FALSE(writeSvgFile(c.folder.string(), "B-1_load_type_1.svg", "<svg/>", path, message));
+    EXPECT_EQ(message, (c.folder / "B-1_load_type_1.svg").string() + ": " + c.fault + advice);
+  }
+  EXPECT_EQ(fs::directory_iterator(dir_ / "taken")->path().filename(), "B-1_load_type_1.svg")
+      << "no scratch file left after a failed rename";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "taken"), fs::directory_iterator{}), 1);
+}
+
+}  // namespace
+}  // namespace torva

@@ -1,0 +1,258 @@
+#include "table/SectionProperties.h"
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <system_error>
+
+namespace torva {
+
+namespace {
+
+constexpr std::string_view kRebuild = "build it again with beamtab props";
+constexpr int kFirstValue = 28;
+
+constexpr SectionPropertyField kFields[] = {
+    {"W", &SectionProperties::W},          {"A", &SectionProperties::A},
+    {"d", &SectionProperties::d},          {"bf", &SectionProperties::bf},
+    {"tf", &SectionProperties::tf},        {"tw", &SectionProperties::tw},
+    {"kdes", &SectionProperties::kdes},    {"bf/2tf", &SectionProperties::bfOver2tf},
+    {"h/tw", &SectionProperties::hOverTw}, {"Ix", &SectionProperties::Ix},
+    {"Zx", &SectionProperties::Zx},        {"Sx", &SectionProperties::Sx},
+    {"rx", &SectionProperties::rx},        {"Iy", &SectionProperties::Iy},
+    {"Zy", &SectionProperties::Zy},        {"Sy", &SectionProperties::Sy},
+    {"ry", &SectionProperties::ry},        {"J", &SectionProperties::J},
+    {"Cw", &SectionProperties::Cw},        {"rts", &SectionProperties::rts},
+    {"ho", &SectionProperties::ho},        {"x", &SectionProperties::x},
+    {"eo", &SectionProperties::eo},
+};
+static_assert(kFirstValue + 4 * std::size(kFields) == kPropertiesRecordLength);
+
+std::string realText(float value) {
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return {buffer.data(), result.ptr};
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+std::string quoted(const std::array<char, 13>& field) {
+  return "\"" + std::string(trimmed(sectionText(field))) + "\"";
+}
+
+std::uint32_t readUint32(const std::uint8_t* bytes) {
+  return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
+         std::uint32_t{bytes[3]} << 24;
+}
+
+float readSingle(const std::uint8_t* bytes) { return std::bit_cast<float>(readUint32(bytes)); }
+
+SectionProperties decodeSection(const std::uint8_t* bytes) {
+  SectionProperties section;
+  std::memcpy(section.section.data(), bytes, 13);
+  std::memcpy(section.metric.data(), bytes + 13, 13);
+  for (std::size_t i = 0; i < std::size(kFields); ++i) {
+    section.*kFields[i].value = readSingle(bytes + kFirstValue + 4 * i);
+  }
+  return section;
+}
+
+bool isChannelDesignation(std::string_view section) {
+  return section.starts_with("C ") || section.starts_with("MC");
+}
+
+// Blank or unprintable: the fault of a designation field, or "".
+std::string designationFault(std::string_view name, const std::array<char, 13>& field) {
+  for (char c : field) {
+    if (c < ' ' || c > '~') return "the " + std::string(name) + " holds a byte that does not print";
+  }
+  if (trimmed(sectionText(field)).empty()) return "the " + std::string(name) + " is blank";
+  return "";
+}
+
+}  // namespace
+
+std::span<const SectionPropertyField> sectionPropertyFields() { return kFields; }
+
+std::string sectionPropertiesFault(const SectionProperties& section) {
+  for (const auto& [name, field] : {std::pair{"designation", &section.section},
+                                    std::pair{"metric designation", &section.metric}}) {
+    std::string fault = designationFault(name, *field);
+    if (!fault.empty()) return fault;
+  }
+  const bool channel = isChannelDesignation(sectionText(section.section));
+  for (const SectionPropertyField& field : kFields) {
+    const float value = section.*field.value;
+    const std::string is = std::string(field.name) + " is " + realText(value);
+    if (!std::isfinite(value)) return is + ", not a number";
+    const bool channelOnly =
+        field.value == &SectionProperties::x || field.value == &SectionProperties::eo;
+    const bool none = field.value == &SectionProperties::bfOver2tf ? channel
+                      : channelOnly                                ? !channel
+                                                                   : false;
+    if (none && value != 0) {
+      return is + " - it must be 0 for " + (channel ? "a channel" : "a shape other than a channel");
+    }
+    if (!none && !(value > 0)) return is + " - it must be positive";
+  }
+  return "";
+}
+
+bool readSectionTable(const std::string& path, SectionTable& table, std::string& message) {
+  table = SectionTable{};
+  const auto fault = [&](const std::string& text) {
+    message = tableFault(path, text);
+    table = SectionTable{};
+    return false;
+  };
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    return fault("is a directory, not a properties table - remove it and " + std::string(kRebuild));
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    const int error = errno;
+    return fault("cannot be opened (" + std::generic_category().message(error) +
+                 ") - check that the file is there and readable, or " + std::string(kRebuild));
+  }
+  std::vector<std::uint8_t> bytes;
+  std::array<std::uint8_t, 4096> buffer{};
+  std::size_t got = 0;
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+    bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(got));
+  }
+  const bool readFault = std::ferror(file) != 0;
+  std::fclose(file);
+  if (readFault) return fault("cannot be read - " + std::string(kRebuild));
+
+  const std::size_t length = kPropertiesRecordLength;
+  if (bytes.empty()) return fault("is empty - " + std::string(kRebuild));
+  const std::size_t begun = std::min(bytes.size(), kPropertiesMagic.size());
+  if (std::memcmp(bytes.data(), kPropertiesMagic.data(), begun) != 0) {
+    return fault("is not a section properties table (it does not begin \"" +
+                 std::string(kPropertiesMagic) + "\") - " + std::string(kRebuild));
+  }
+  if (bytes.size() < length) {
+    return fault("holds " + std::to_string(bytes.size()) + " bytes, less than its " +
+                 std::to_string(length) + "-byte header - the file is cut short; " +
+                 std::string(kRebuild));
+  }
+  const std::uint32_t version = readUint32(bytes.data() + 16);
+  if (version != kPropertiesVersion) {
+    return fault("is of format version " + std::to_string(version) + ", not " +
+                 std::to_string(kPropertiesVersion) + " - " + std::string(kRebuild));
+  }
+  const std::uint32_t count = readUint32(bytes.data() + 20);
+  if (count == 0 || count > kMaxRecords - 1) {
+    return fault("its header counts " + std::to_string(count) + " sections, not 1 to " +
+                 std::to_string(kMaxRecords - 1) + " - " + std::string(kRebuild));
+  }
+  const std::size_t expected = length * (std::size_t{count} + 1);
+  if (bytes.size() != expected) {
+    return fault("holds " + std::to_string(bytes.size()) + " bytes, not the " +
+                 std::to_string(expected) + " of a header and " + std::to_string(count) +
+                 " sections - the file is " + (bytes.size() < expected ? "cut short" : "too long") +
+                 "; " + std::string(kRebuild));
+  }
+
+  table.sections.reserve(count);
+  for (std::uint32_t n = 1; n <= count; ++n) {
+    const SectionProperties section = decodeSection(bytes.data() + n * length);
+    const std::string record = "record " + std::to_string(n);
+    const std::string wrong = sectionPropertiesFault(section);
+    if (!wrong.empty()) {
+      return fault(record +
+                   (wrong.starts_with("the ") ? "" : " (" + quoted(section.section) + ")") + ": " +
+                   wrong + "; correct the section list and " + std::string(kRebuild));
+    }
+    for (std::size_t m = 0; m < table.sections.size(); ++m) {
+      if (table.sections[m].section == section.section) {
+        return fault(record + ": " + quoted(section.section) + " stands in record " +
+                     std::to_string(m + 1) +
+                     " too - each section may appear once; correct "
+                     "the section list and " +
+                     std::string(kRebuild));
+      }
+    }
+    table.sections.push_back(section);
+  }
+  table.path = path;
+  return true;
+}
+
+const SectionProperties* findSectionProperties(const SectionTable& table,
+                                               std::string_view section) {
+  if (trimmed(section).size() > 13) return nullptr;
+  const std::array<char, 13> field = sectionField(trimmed(section));
+  for (const SectionProperties& properties : table.sections) {
+    if (properties.section == field) return &properties;
+  }
+  return nullptr;
+}
+
+bool checkSectionTableMatches(const SectionTable& table, const BeamTable& beams,
+                              std::string& message) {
+  const std::string rebuild =
+      " - build both tables from the same section data (beamtab write "
+      "and beamtab props)";
+  for (int n = 1; n <= beams.index.rowCount; ++n) {
+    const BeamRecord& row = beams.records[n];
+    const SectionProperties* properties = findSectionProperties(table, sectionText(row.section));
+    const std::string name = quoted(row.section);
+    if (properties == nullptr) {
+      message = tableFault(table.path, name + " of " + beams.path + " (row " + std::to_string(n) +
+                                           ") is missing" + rebuild);
+      return false;
+    }
+    const struct {
+      const char* name;
+      float beam, here;
+    } values[] = {{"d", row.d, properties->d},    {"bf", row.bf, properties->bf},
+                  {"tf", row.tf, properties->tf}, {"tw", row.tw, properties->tw},
+                  {"Ix", row.Ix, properties->Ix}, {"Sx", row.Sx, properties->Sx}};
+    for (const auto& value : values) {
+      if (value.beam != value.here) {
+        message = tableFault(table.path, name + ": " + value.name + " is " + realText(value.here) +
+                                             " here but " + realText(value.beam) + " in " +
+                                             beams.path + rebuild);
+        return false;
+      }
+    }
+  }
+  for (const SectionProperties& properties : table.sections) {
+    bool found = false;
+    for (int n = 1; n <= beams.index.rowCount && !found; ++n) {
+      found = beams.records[n].section == properties.section;
+    }
+    if (!found) {
+      message =
+          tableFault(table.path, quoted(properties.section) + " is not in " + beams.path + rebuild);
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string sectionTablePathFor(const BeamTable& beams) {
+  return (std::filesystem::path(beams.path).parent_path() / kPropertiesName).string();
+}
+
+bool loadSectionTableFor(const BeamTable& beams, SectionTable& table, std::string& message) {
+  if (!readSectionTable(sectionTablePathFor(beams), table, message)) return false;
+  if (!checkSectionTableMatches(table, beams, message)) {
+    table = SectionTable{};
+    return false;
+  }
+  return true;
+}
+
+}  // namespace torva

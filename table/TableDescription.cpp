@@ -1,0 +1,41 @@
+#include "table/TableDescription.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace torva {
+
+namespace {
+
+constexpr std::string_view kPrefix = "Beam table ";
+constexpr std::string_view kEllipsis = "...";
+
+std::string absolutePath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+}  // namespace
+
+std::string describeBeamTable(const BeamTable& table, std::size_t width) {
+  const int rows = table.index.rowCount;
+  std::string suffix = " - " + std::to_string(rows) + (rows == 1 ? " section" : " sections");
+  if (!table.checked) suffix += ", no check value";
+
+  std::string path = absolutePath(table.path);
+  const std::size_t fixed = kPrefix.size() + suffix.size();
+  if (fixed + path.size() > width) {
+    const std::size_t room =
+        width > fixed + kEllipsis.size() ? width - fixed - kEllipsis.size() : 0;
+    std::string tail = path.substr(path.size() - std::min(room, path.size()));
+    // Cut where a directory begins; a name longer than the room is cut too.
+    const std::size_t slash = tail.find('/');
+    if (slash != std::string::npos) tail.erase(0, slash);
+    path = std::string(kEllipsis) + tail;
+  }
+  return std::string(kPrefix) + path + suffix;
+}
+
+}  // namespace torva
