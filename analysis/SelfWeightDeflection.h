@@ -15,10 +15,10 @@ namespace torva {
 // whose overhang is not asked), 1/185E (propped, and each of two equal
 // spans loaded both), 1/384E (fixed ends), 1/8E (cantilever), 1/24E
 // (guided). For a span l and an overhang a (load types 24 to 27), whose
-// maximum may lie between the supports or at the tip, the exact beam gives
-// it. Validates nothing: a zero Ix, a span the model cannot take (not
-// greater than zero) or a load type outside 1 to 33 gives a value that is
-// not finite, for the caller to look for.
+// maximum may lie between the supports or at the tip and which no diagram
+// gives, the exact closed form of that beam in double precision.
+// Validates nothing: a zero Ix or span, or a load type outside 1 to 33,
+// gives a value that is not finite, for the caller to look for.
 float selfWeightDeflection(const Problem& problem, float beamWeight, float Ix);
 
 }  // namespace torva

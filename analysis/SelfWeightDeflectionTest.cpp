@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -92,12 +93,25 @@ TEST(SelfWeightDeflection, AgreesWithTheUniformLoadOfTheSameSupports) {
   }
 }
 
+// Span and overhang: the closed form against the beam, overhangs from a
+// twentieth of the span to three spans, where the largest deflection moves
+// from between the supports, down, to the tip, first up and then down.
+TEST(SelfWeightDeflection, SpanAndOverhangAgainstTheBeam) {
+  std::mt19937 random(19);
+  std::uniform_real_distribution<float> span(60, 600), overhang(0.05f, 3);
+  for (int sample = 0; sample < 400; ++sample) {
+    const float l = span(random);
+    const Problem p{.includeWeight = 1, .loadType = 24, .l = l, .a = l * overhang(random)};
+    SCOPED_TRACE(testing::Message() << "l " << p.l << ", a " << p.a);
+    EXPECT_NEAR(selfWeightDeflection(p, kG, kIx) / beamDeflection(p), 1, 2e-6);
+  }
+}
+
 TEST(SelfWeightDeflection, WhatCannotBeWorkedOutIsNotFinite) {
   const Problem cases[] = {
       {.loadType = 0, .l = 240},
       {.loadType = 34, .l = 240},
       {.loadType = 27, .l = 0, .a = 60},
-      {.loadType = 27, .l = -240, .a = 60},
   };
   for (const Problem& p : cases) {
     SCOPED_TRACE(testing::Message() << "load type " << p.loadType << ", l " << p.l);

@@ -85,11 +85,18 @@ bool weightOf(const BeamTable& table, std::int16_t row, float& weight) {
 // that meets its own Sxreq, analysed with its own weight, each in turn
 // from the lightest up; then the group of that analysis. A row without a
 // weight letter, or not lighter, is passed over; when none meets its own
-// Sxreq nothing changes.
+// Sxreq nothing changes. No row short of the Sxreq of the applied loads
+// alone can meet its own (a weight only adds to the moment): the walk
+// starts at the first row that meets that.
 void stepDownToTheLightestAdequate(const Problem& problem, const BeamTable& table,
                                    DesignLoads& loads, SelectionState& selection) {
   const float settledWeight = loads.beamWeight;
-  for (std::int16_t r = 1; r < selection.economyRow; ++r) {
+  DesignLoads weightless = loads;
+  weightless.beamWeight = 0;
+  analyseLoads(problem, weightless);
+  const std::int16_t from = firstAdequateRow(table.index, weightless.Sxreq);
+  if (from == 0) return;
+  for (std::int16_t r = from; r < selection.economyRow; ++r) {
     float weight = 0;
     if (table.index.flag[r] != '*' || !weightOf(table, r, weight) || !(weight < settledWeight)) {
       continue;
