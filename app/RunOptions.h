@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "selection/DesignCriteria.h"
+
 namespace torva {
 
 struct RunOptions {
@@ -22,6 +24,10 @@ struct RunOptions {
   // --svg DIR: the folder into which the drawing of every design goes;
   // empty for none.
   std::string svgDirectory{};
+  // --live-limit, --total-limit, --live-share, --unbraced, --cb, --shapes,
+  // --max-depth, --min-depth, --rejected: the design criteria. None given:
+  // the classic design.
+  DesignCriteria criteria{};
 };
 
 }  // namespace torva
