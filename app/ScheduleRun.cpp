@@ -115,10 +115,21 @@ void designClassic(std::span<const std::size_t> members, std::string_view file,
     beamNotDesigned(result, "the loads cannot be analysed - check the load data");
   } else {
     chooseFromCandidates(lead, work.candidates, deflectionKnown, result);
+    if (!result.designed && !work.selection.weightSettled) {
+      result.fault.reason =
+          "the own weight did not settle in 100 passes, and no section of the last pass meets "
+          "its own Sx req - check the loads";
+    }
   }
   if (!result.designed) {
     addFault(work, file, result.fault);
     return;
+  }
+  // Said as the dialogue says it under the table; the beam stands designed.
+  if (!work.selection.weightSettled) {
+    addFault(work, file,
+             {result.lead->line, "beam " + result.lead->problem.designation,
+              "the own weight did not settle in 100 passes - the last pass is shown"});
   }
   if (report != nullptr) {
     prepareReport(work, members, file);
@@ -331,7 +342,10 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   std::fputs(clear.c_str(), err);
   for (const auto& line : work.faults) std::fprintf(err, "%s\n", line.second.c_str());
 
-  int status = work.faults.empty() ? kScheduleDesigned : kScheduleNotDesigned;
+  int status = kScheduleDesigned;
+  for (const BeamResult& result : work.results) {
+    if (!result.designed) status = kScheduleNotDesigned;
+  }
   if (!options.csvFile.empty() &&
       !writeWholeFile(options.csvFile, scheduleCsv(work.results), reason)) {
     std::fprintf(err, "torva: %s\n",

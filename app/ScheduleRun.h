@@ -69,8 +69,9 @@ struct ScheduleWork {
 
 // Reads the schedule `text` of the file named `file` and designs every
 // beam with `table`, filling work.results (one per beam, in the order of
-// their first rows) and work.faults (one per faulty row and per beam that
-// could not be designed, in the order of the file). With `report`, prints
+// their first rows) and work.faults (one per faulty row, per beam that
+// could not be designed and per beam whose own weight did not settle, in
+// the order of the file). With `report`, prints
 // the report of every designed beam on it, each on a new page, without
 // flushing. With `progress`, draws the progress line. Returns false with
 // `fault` ("FILE: ...") when the text is no schedule: empty, or a header

@@ -46,6 +46,39 @@ bool analyseCombined(const Problem& lead, CombinedBeam& combined, DesignLoads& l
   return loadsAreFinite(loads);
 }
 
+bool weightOf(const BeamTable& table, std::int16_t row, float& weight) {
+  weight = 0;
+  return sectionWeight(sectionText(readBeamRecord(table, row).section), weight);
+}
+
+// As the classic search does once the weight iteration settles: the
+// lightest economy row below the one settled on that meets its own Sx req
+// with its own weight, tried from the lightest up, from the first row that
+// meets the loads without any weight; then the group of that analysis.
+void stepDownToTheLightestAdequate(const Problem& lead, const BeamTable& table,
+                                   CombinedBeam& combined, DesignLoads& loads,
+                                   SelectionState& selection) {
+  const float settledWeight = loads.beamWeight;
+  DesignLoads weightless = loads;
+  weightless.beamWeight = 0;
+  if (!analyseCombined(lead, combined, weightless)) return;
+  const std::int16_t from = firstAdequateRow(table.index, weightless.Sxreq);
+  if (from == 0) return;
+  for (std::int16_t r = from; r < selection.economyRow; ++r) {
+    float weight = 0;
+    if (table.index.flag[r] != '*' || !weightOf(table, r, weight) || !(weight < settledWeight)) {
+      continue;
+    }
+    DesignLoads trial = loads;
+    trial.beamWeight = weight;
+    if (!analyseCombined(lead, combined, trial) || !(table.index.Sx[r] >= trial.Sxreq)) continue;
+    loads = trial;
+    selection.firstRow = firstAdequateRow(table.index, loads.Sxreq);
+    selection.economyRow = r;
+    return;
+  }
+}
+
 }  // namespace
 
 void superposeRows(std::span<const Problem> rows, CombinedBeam& combined) {
@@ -153,6 +186,7 @@ DesignOutcome designCombined(std::span<const Problem> rows, const BeamTable& tab
   superposeRows(rows, combined);
 
   float weight = kFirstBeamWeight;
+  selection.weightSettled = true;
   for (int pass = 1;; ++pass) {
     loads.beamWeight = weight;
     if (!analyseCombined(lead, combined, loads)) return notFinite(candidates);
@@ -161,10 +195,15 @@ DesignOutcome designCombined(std::span<const Problem> rows, const BeamTable& tab
     selection.firstRow = first;
     selection.economyRow = economyRowFrom(table.index, first);
 
-    const BeamRecord& economy = readBeamRecord(table, selection.economyRow);
+    if (lead.includeWeight != 1) break;
     float economyWeight = 0;
-    sectionWeight(sectionText(economy.section), economyWeight);
-    if (lead.includeWeight != 1 || economyWeight == loads.beamWeight || pass >= kMaxWeightPasses) {
+    weightOf(table, selection.economyRow, economyWeight);
+    if (economyWeight == loads.beamWeight) {
+      stepDownToTheLightestAdequate(lead, table, combined, loads, selection);
+      break;
+    }
+    if (pass >= kMaxWeightPasses) {
+      selection.weightSettled = false;
       break;
     }
     weight = economyWeight;

@@ -10,9 +10,10 @@
 //
 // The search is the classic one of selection/BeamSelection.h on these
 // loads: the first row with Sx >= Sx req, the economy row at or after it,
-// the weight iteration with the economy row's weight, then the candidate
-// list from the economy row down to the first adequate row, each row
-// analysed with its own weight and given the classic section checks.
+// the weight iteration with the economy row's weight, the step down to the
+// lightest economy row that meets its own Sx req once it settles, then the
+// candidate list from the economy row down to the first adequate row, each
+// row analysed with its own weight and given the classic section checks.
 #pragma once
 
 #include <span>

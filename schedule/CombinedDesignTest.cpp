@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "analysis/LoadType.h"
 #include "schedule/CombinedDesign.h"
 
 namespace torva {
@@ -186,6 +190,66 @@ TEST(CombinedDesign, UnderCriteriaTheChecksJudgeTheSum) {
       EXPECT_LT(record.Ix, perIx / (240.0 / 360)) << sectionOf(row.classic);
     }
   }
+}
+
+// The economy section of a beam of several rows is the lightest section of
+// the whole table that carries the sum with its own weight, as the classic
+// search's is for one row: a brute-force scan of every section, each
+// analysed with its own weight on the exact beam, over random beams of two
+// rows on each kind of supports.
+TEST(CombinedDesign, TheEconomySectionIsTheLightestThatCarriesItself) {
+  std::mt19937 random(16);
+  const auto between = [&random](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  const int pairs[][2] = {{1, 7},   {1, 8},   {12, 14}, {15, 17}, {19, 21},
+                          {20, 23}, {24, 26}, {27, 28}, {29, 31}, {32, 8}};
+  int compared = 0;
+  for (int n = 0; n < 120; ++n) {
+    const int* pair = pairs[n % std::size(pairs)];
+    const float l = between(120, 420);
+    std::vector<Problem> rows;
+    for (int i = 0; i < 2; ++i) {
+      Problem p{
+          .includeWeight = 1, .loadType = static_cast<std::int16_t>(pair[i]), .Fy = 36, .l = l};
+      p.w = between(0.01f, 0.1f);
+      p.P = between(1, 20);
+      p.M = 10;
+      p.M1 = between(0, 100);
+      p.M2 = between(0, 100);
+      p.a = pair[i] >= 24 && pair[i] <= 27 ? l * 0.3f : l * between(0.1f, 0.9f);
+      p.b = l - p.a;
+      for (const Quantity q : {Quantity::w, Quantity::P, Quantity::M, Quantity::M1, Quantity::M2,
+                               Quantity::a, Quantity::b}) {
+        bool asked = false;
+        for (const AskedQuantity& item : findLoadType(pair[i])->asked) asked |= item.quantity == q;
+        if (!asked) quantityField(p, q) = 0;
+      }
+      if (pair[i] >= 24 && pair[i] <= 27) p.a = l * 0.3f;
+      rows.push_back(p);
+    }
+    if (rows[0].a != 0 && pair[1] == 28) rows[1].a = std::min(rows[1].a, l);
+    const Designed d = design(rows);
+    if (d.outcome != DesignOutcome::Selected) continue;
+    float chosenWeight = 0;
+    ASSERT_TRUE(sectionWeight(sectionText(d.candidates.rows[1].section), chosenWeight));
+
+    CombinedBeam combined;
+    superposeRows(rows, combined);
+    float lightest = 1e9f;
+    for (std::int16_t r = 1; r <= shippedTable().index.rowCount; ++r) {
+      float g = 0;
+      sectionWeight(sectionText(readBeamRecord(shippedTable(), r).section), g);
+      MomentShear extremes;
+      ASSERT_TRUE(combinedMomentShear(combined, true, g, extremes));
+      const float Sxreq = (extremes.moment / 36.0f) * 1.5151515f;
+      if (shippedTable().index.Sx[r] >= Sxreq && g < lightest) lightest = g;
+    }
+    EXPECT_EQ(chosenWeight, lightest)
+        << "load types " << pair[0] << " and " << pair[1] << ", l = " << l;
+    ++compared;
+  }
+  EXPECT_GT(compared, 100);
 }
 
 }  // namespace

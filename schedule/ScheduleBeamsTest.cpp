@@ -59,10 +59,11 @@ TEST(ScheduleBeams, AFaultyRowMakesItsBeamFaulty) {
               "B1,7,E,N,36,240,,-5\n"
               ",1\n"
               "B1,7,E,N,36,240,,x\n"),
-      (Beams{"[B1] 2 4 6 ! line 4, column P: the load P is entered as its magnitude, greater than "
-             "zero (P = -5)",
-             "[] 3 ! line 3, column mark: is empty - give each row the mark of its beam",
-             "[] 5 ! line 5, column mark: is empty - give each row the mark of its beam"}));
+      (Beams{
+          "[B1] 2 4 6 ! line 4, column P: The load P is entered as its magnitude - it must not be "
+          "negative (P = -5)",
+          "[] 3 ! line 3, column mark: is empty - give each row the mark of its beam",
+          "[] 5 ! line 5, column mark: is empty - give each row the mark of its beam"}));
 }
 
 TEST(ScheduleBeams, TheRowsOfABeamMustMakeOneBeam) {

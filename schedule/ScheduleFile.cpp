@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "analysis/LoadRules.h"
 #include "analysis/LoadType.h"
-#include "analysis/QuantityRules.h"
 #include "console/Console.h"
 
 namespace torva {
@@ -316,6 +316,28 @@ bool readQuantities(const RowReader& r, const LoadType& type) {
   return true;
 }
 
+// The rules of the dialogue's answers (analysis/LoadRules.h): the bound of
+// each quantity, in the order asked, with the value as typed, then how the
+// distances meet the span, named at the first distance.
+bool readRules(const RowReader& r, const LoadType& type) {
+  const auto withoutStop = [](std::string text) {
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+  };
+  for (const AskedQuantity& asked : type.asked) {
+    const ScheduleColumn column = columnOf(asked.quantity);
+    std::string fault = boundFault(type, asked, quantityValue(r.row.problem, asked.quantity));
+    if (!fault.empty()) {
+      return r.fail(column, withoutStop(std::move(fault)) + " (" +
+                                std::string(quantitySymbol(asked.quantity)) + " = " +
+                                std::string(r.field(column)) + ")");
+    }
+  }
+  std::string fault = geometryFault(type, r.row.problem);
+  if (!fault.empty()) return r.fail(ScheduleColumn::a, withoutStop(std::move(fault)));
+  return true;
+}
+
 }  // namespace
 
 std::string_view scheduleColumnName(ScheduleColumn column) {
@@ -391,8 +413,7 @@ bool readScheduleRow(const CsvRecord& record, const ScheduleHeader& header,
   if (!readCriteria(r)) return false;
   const LoadType& type = *findLoadType(p.loadType);
   if (!readQuantities(r, type)) return false;
-  RuleBreach breach;
-  if (!checkQuantityRules(p, breach)) return r.fail(columnOf(breach.quantity), breach.message);
+  return readRules(r, type);
   return true;
 }
 

@@ -110,7 +110,7 @@ struct ScheduleRow {
 // a least depth not above the greatest), each quantity of the load type
 // (missing or not a number),
 // a value in a quantity's column that the load type does not ask, and the
-// rules of the quantities (analysis/QuantityRules.h). Numbers are read as
+// rules of the dialogue's answers (analysis/LoadRules.h). Numbers are read as
 // the dialogue reads an answer (console/Console.h), blanks around them
 // trimmed. On failure the row keeps the values read before the fault.
 bool readScheduleRow(const CsvRecord& record, const ScheduleHeader& header,

@@ -169,10 +169,11 @@ TEST(ScheduleRow, EachFaultNamesItsColumnAndWhatToDo) {
       {"B1,1,E,N,36,240,0.1,,,,n/a",
        "line 2, column P: load type 1 takes no P - it asks l and w; leave this cell empty"},
       {"B1,1,M,N,250,6,-25",
-       "line 2, column w: the load w is entered as its magnitude, greater than zero (w = -25)"},
+       "line 2, column w: The load w is entered as its magnitude - it must not be negative (w = "
+       "-25)"},
       {"B1,8,E,N,36,240,,,,,10,,,,,,80,170",
-       "line 2, column a: a + b must equal the span l = 240 (a + b = 250)"},
-      {"B1,1,E,N,36,0,0.1", "line 2, column l: the span l must be greater than zero (l = 0)"},
+       "line 2, column a: a + b must equal the span, l = 240"},
+      {"B1,1,E,N,36,0,0.1", "line 2, column l: The span must be greater than zero (l = 0)"},
       {"B1,\"1\"x,E,N,36,240,0.1",
        "line 2, column type: text follows the closing quote of a quoted field - put the whole "
        "field in quotes"},
