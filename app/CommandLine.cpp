@@ -256,7 +256,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
       if (app.count(name) > 0) return fault(std::string(name) + " needs a SCHEDULE to design");
     }
   } else {
-    for (const char* name : {"--record", "--diagrams", "--svg"}) {
+    for (const char* name : {"--record", "--diagrams", "--svg", "--capacity"}) {
       if (app.count(name) > 0) {
         return fault(std::string(name) + " is for the dialogue, not for a SCHEDULE");
       }

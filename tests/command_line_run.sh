@@ -39,6 +39,7 @@ cases=(
   "a.csv --csv|2||torva: --csv: 1 required FILE missing - see torva --help"
   "--record r.txt a.csv|2||torva: --record is for the dialogue, not for a SCHEDULE - see torva --help"
   "a.csv --diagrams|2||torva: --diagrams is for the dialogue, not for a SCHEDULE - see torva --help"
+  "--capacity a.csv|2||torva: --capacity is for the dialogue, not for a SCHEDULE - see torva --help"
   "--help somefile|0|$usage_first_line|"
 )
 for case in "${cases[@]}"; do
