@@ -25,6 +25,7 @@ void chooseFromCandidates(const Problem& problem, const CandidateList& candidate
     result.governs = governingText(shear > bending ? Governing::Shear : Governing::Bending);
     result.utilisation = shear > bending ? shear : bending;
     result.deflectionKnown = deflectionKnown;
+    result.singleDeflection = true;
     // The deflection is held in thousandths of an inch.
     const double inches = static_cast<double>(row.deflection) * 1000.0;
     result.spanRatio = deflectionKnown ? static_cast<double>(problem.l) / inches : 0.0;
@@ -56,8 +57,10 @@ void chooseUnderCriteria(const Problem& problem, const CriteriaRow& first, bool 
     row.deflection = static_cast<float>(limit->demand / 1000.0);
     result.deflectionKnown = true;
     result.spanRatio = limit->limitLength / limit->demand;
+    result.singleDeflection = false;
   } else {
     result.deflectionKnown = deflectionKnown;
+    result.singleDeflection = true;
     const double inches = static_cast<double>(row.deflection) * 1000.0;
     result.spanRatio = deflectionKnown ? static_cast<double>(problem.l) / inches : 0.0;
   }

@@ -42,6 +42,7 @@ struct BeamResult {
   std::string_view governs;      // the check of that demand: "bending", "shear", ...
   bool deflectionKnown = false;  // false for a load type without a deflection formula
   double spanRatio = 0;          // span (under a limit, its length) over the deflection, when known
+  bool singleDeflection = true;  // the deflection is the classic one, in single precision
 
   bool underCriteria = false;
   SectionEvaluation evaluation;  // under criteria: the chosen section's checks

@@ -277,6 +277,12 @@ TEST(ScheduleOutput, UnderCriteriaTheChecksGiveTheValues) {
       "405.4836841089013,28.409,Y,0.8878286,live deflection,--live-limit 360 --live-share "
       "0.625 --shapes W,0,1,27.022058823529413,33,0.8188502673796791,0.14492753623188406,"
       "0.8878285714285714,,\r\n");
+  // The deflection of a limit is the model's, in double precision: a ratio
+  // just short of 493 shows 492, as the design-checks block shows it.
+  CriteriaRow justShort = textbookUnderCriteria();
+  checkOf(justShort.evaluation, CheckKind::LiveDeflection).demand = 420 / (493 - 4.4e-6);
+  chooseUnderCriteria(internal, justShort, true, result);
+  EXPECT_EQ(scheduleLine(result).substr(54, 8), "L/492   ");
   // Without a deflection limit the classic deflection stands.
   CriteriaRow braced = textbookUnderCriteria();
   checkOf(braced.evaluation, CheckKind::LiveDeflection) = {};

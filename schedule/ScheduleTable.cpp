@@ -14,9 +14,11 @@ namespace {
 constexpr int kLineWidth = 79;
 constexpr int kMarkWidth = 7;
 constexpr int kDeflectionWidth = 8;
-// The deflection is held in single precision: a span ratio within its
-// rounding below a whole number shows that number (240 in over 0.47058824
-// in, 8/17 in rounded up, is 510, not 509).
+// The classic deflection is held in single precision: a span ratio within
+// its rounding below a whole number shows that number (240 in over
+// 0.47058824 in, 8/17 in rounded up, is 510, not 509). The deflection of a
+// limit under criteria is the model's, in double precision, and shows as
+// the design checks show it.
 constexpr double kSingleRounding = 1e-6;
 
 // Appends `text` (any bytes, read as UTF-8) in exactly `width` characters:
@@ -88,7 +90,8 @@ void appendScheduleLine(std::string& out, const BeamResult& result) {
   out += formatFields("##.## ", std::array<float, 1>{result.utilisation});
   const std::size_t deflectionAt = out.size();
   if (result.deflectionKnown) {
-    out += deflectionRatioText(result.spanRatio * (1 + kSingleRounding));
+    out += deflectionRatioText(result.spanRatio *
+                               (result.singleDeflection ? 1 + kSingleRounding : 1.0));
   } else {
     out += '-';
   }

@@ -10,9 +10,9 @@
 // printed report shows them (kip-in and kips, or kN-m and kN), Sx req in
 // in^3 as the classic tables show it in either units, rounded as the
 // report rounds them; the utilisation (the governing demand over
-// capacity); the deflection as span/deflection, rounded down within the
-// rounding of single precision ("L/502", "-" for a load type without a
-// deflection formula); the governing check. A value too
+// capacity); the deflection as span/deflection, rounded down (within the
+// rounding of single precision for the classic one: "L/502"; "-" for a
+// load type without a deflection formula); the governing check. A value too
 // wide for its field is written whole with "%" in front and the rest of
 // the line moves right. A beam not designed shows why, cut to the line.
 #pragma once
