@@ -60,6 +60,20 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
       ->option_text("FILE")
       ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
 
+  app.add_option_function<std::string>(
+         "--check",
+         [&options](const std::string& rules) {
+           options.method = rules == "aisc360" ? DesignMethod::Aisc360 : DesignMethod::Classic;
+         },
+         "The rules each section is checked and chosen by:\n"
+         "classic (allowable stress 0.66 Fy, the default)\n"
+         "or aisc360 (AISC 360-16 allowable strength)")
+      ->option_text("RULES")
+      ->check([](const std::string& rules) -> std::string {
+        if (rules == "classic" || rules == "aisc360") return "";
+        return "'" + rules + "' is neither classic nor aisc360";
+      });
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -21,7 +21,8 @@ struct CommandLine {
 // - status 0 and the usage text (-h, --help) or the version text (-V,
 //   --version) as output;
 // - status 2 and one error line for an unknown option, an argument the
-//   program does not take, or an option without its value.
+//   program does not take, an option without its value, or a value the
+//   option does not take (--check other than classic or aisc360).
 // Never throws and never writes.
 CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& options);
 

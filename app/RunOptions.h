@@ -10,6 +10,12 @@
 
 namespace torva {
 
+// The rules by which each section is checked and chosen (--check).
+enum class DesignMethod {
+  Classic,  // allowable stress, 0.66 Fy: the program as ever
+  Aisc360,  // AISC 360-16 allowable strength design (checks/Aisc360.h)
+};
+
 struct RunOptions {
   // Without options the program runs exactly as the classic one.
 
@@ -22,6 +28,9 @@ struct RunOptions {
   // --svg DIR: the folder into which the drawing of every design goes;
   // empty for none.
   std::string svgDirectory{};
+  // --check classic|aisc360: with aisc360 the properties table is loaded
+  // beside the beam table and each section is checked by AISC 360.
+  DesignMethod method = DesignMethod::Classic;
 };
 
 }  // namespace torva

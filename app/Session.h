@@ -8,6 +8,7 @@
 #include "app/RunState.h"
 #include "selection/CandidateList.h"
 #include "table/BeamTable.h"
+#include "table/SectionProperties.h"
 
 namespace torva {
 
@@ -19,6 +20,7 @@ struct Session {
   SelectionState selection;
   CandidateList candidates;
   BeamTable table;
+  SectionTable properties;  // loaded with --check aisc360 alone
 };
 
 }  // namespace torva
