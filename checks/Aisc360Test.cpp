@@ -31,7 +31,7 @@ TEST(AiscFlexure, MeetsTheWorkedExamples) {
 // 0.7 Fy Sx = 3111.5.
 struct FlexureCase {
   const char* what;
-  Shape shape;
+  ShapeRow shape;
   double Fy, Lb, Cb;
   Limit limit;
   double Mn;  // kip-in
@@ -95,21 +95,22 @@ TEST(AiscFlexure, EachLimitStateAndEachRangeOfLb) {
 TEST(AiscFlexure, SlenderPartsAreOutsideTheCheck) {
   struct Case {
     const char* what;
-    Shape shape;
+    ShapeRow shape;
     double Fy;
     OutsideReason outside;
   };
   // At Fy 50: lambda_rf = 24.0832, the web limit 3.76 * 24.0832 = 90.553.
   const Case cases[] = {
-      {"flange at the limit", with(kW18x50, &Shape::bfOver2tf, 24.08f), 50, OutsideReason::None},
-      {"slender flange", with(kW18x50, &Shape::bfOver2tf, 24.09f), 50,
+      {"flange at the limit", with(kW18x50, &ShapeRow::bfOver2tf, 24.08f), 50, OutsideReason::None},
+      {"slender flange", with(kW18x50, &ShapeRow::bfOver2tf, 24.09f), 50,
        OutsideReason::SlenderFlange},
-      {"web at the limit", with(kW18x50, &Shape::hOverTw, 90.55f), 50, OutsideReason::None},
-      {"web beyond", with(kW18x50, &Shape::hOverTw, 90.56f), 50, OutsideReason::NoncompactWeb},
+      {"web at the limit", with(kW18x50, &ShapeRow::hOverTw, 90.55f), 50, OutsideReason::None},
+      {"web beyond", with(kW18x50, &ShapeRow::hOverTw, 90.56f), 50, OutsideReason::NoncompactWeb},
       // M 12.5 x 11.6 at Fy 100: 3.76 * sqrt(290) = 64.03 < 74.8.
       {"a rolled web at a high Fy", kM12x11, 100, OutsideReason::NoncompactWeb},
       // A channel's flange is bf/tf: 2.6 / 0.1 = 26 > 24.0832.
-      {"slender channel flange", with(kC10x15, &Shape::tf, 0.1f), 50, OutsideReason::SlenderFlange},
+      {"slender channel flange", with(kC10x15, &ShapeRow::tf, 0.1f), 50,
+       OutsideReason::SlenderFlange},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,7 +133,8 @@ TEST(AiscFlexure, SlenderPartsAreOutsideTheCheck) {
 // / 14.93158 = 3111.72, just above 0.7 Fy Sx.
 TEST(AiscFlexure, FlangeAtItsLimitNearlyAtFirstYield) {
   AiscFlexure result;
-  ASSERT_TRUE(aiscFlexure(properties(with(kW18x50, &Shape::bfOver2tf, 24.08f)), 50, 0, 1, result));
+  ASSERT_TRUE(
+      aiscFlexure(properties(with(kW18x50, &ShapeRow::bfOver2tf, 24.08f)), 50, 0, 1, result));
   EXPECT_EQ(result.limit, Limit::FlangeLocalBuckling);
   EXPECT_NEAR(result.Mn, 3111.5 + 1938.5 * (24.08318916 - 24.08) / 14.93158, 0.01);
 }
@@ -140,7 +142,7 @@ TEST(AiscFlexure, FlangeAtItsLimitNearlyAtFirstYield) {
 TEST(AiscFlexure, RefusesWhatHasNoStrength) {
   const struct {
     const char* what;
-    Shape shape;
+    ShapeRow shape;
     double Fy, Lb, Cb;
   } cases[] = {
       {"zero Fy", kW18x50, 0, 0, 1},
@@ -149,8 +151,8 @@ TEST(AiscFlexure, RefusesWhatHasNoStrength) {
       {"infinite Lb", kW18x50, 50, INFINITY, 1},
       {"zero Cb", kW18x50, 50, 140, 0},
       {"not-a-number Cb", kW18x50, 50, 140, NAN},
-      {"channel without warping constant", with(kC10x15, &Shape::Cw, 0), 50, 60, 1},
-      {"no plastic modulus", with(kW18x50, &Shape::Zx, 0), 50, 0, 1},
+      {"channel without warping constant", with(kC10x15, &ShapeRow::Cw, 0), 50, 60, 1},
+      {"no plastic modulus", with(kW18x50, &ShapeRow::Zx, 0), 50, 0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -162,7 +164,7 @@ TEST(AiscFlexure, RefusesWhatHasNoStrength) {
 TEST(AiscShear, OmegaAndWebCoefficient) {
   struct Case {
     const char* what;
-    Shape shape;
+    ShapeRow shape;
     double Fy;
     double omega, Cv1, Vn;
   };
@@ -193,7 +195,7 @@ TEST(AiscShear, OmegaAndWebCoefficient) {
   AiscShear result;
   EXPECT_FALSE(aiscShear(properties(kW24x62), 0, result));
   EXPECT_FALSE(aiscShear(properties(kW24x62), -50, result));
-  EXPECT_FALSE(aiscShear(properties(with(kW24x62, &Shape::tw, 0)), 50, result));
+  EXPECT_FALSE(aiscShear(properties(with(kW24x62, &ShapeRow::tw, 0)), 50, result));
 }
 
 TEST(AiscTexts, NameEachLimitStateAndReason) {

@@ -208,7 +208,7 @@ TEST(AiscSectionCheck, DesignMomentScalesTheModelsMoments) {
 TEST(AiscSectionCheck, LimitStateRatiosAndPassing) {
   struct Case {
     const char* what;
-    Shape shape;
+    ShapeRow shape;
     double Fy, Ma, Va;
     AiscLimit limit;
     double flexureRatio, shearRatio;
@@ -259,11 +259,11 @@ TEST(AiscSectionCheck, LimitStateRatiosAndPassing) {
 TEST(AiscSectionCheck, OutsideTheCheckNeverPasses) {
   const struct {
     const char* what;
-    Shape shape;
+    ShapeRow shape;
     double Fy;
     OutsideReason outside;
   } cases[] = {
-      {"slender flange", with(kW18x50, &Shape::bfOver2tf, 24.09f), 50,
+      {"slender flange", with(kW18x50, &ShapeRow::bfOver2tf, 24.09f), 50,
        OutsideReason::SlenderFlange},
       // 3.76 * sqrt(29000 / 100) = 64.03 < 74.8.
       {"web beyond 3.76 sqrt(E/Fy)", kM12x11, 100, OutsideReason::NoncompactWeb},
@@ -294,7 +294,7 @@ TEST(AiscSectionCheck, RefusesWhatItCannotCheck) {
   const BeamSolution beam = textbookBeam();
   const struct {
     const char* what;
-    Shape shape;
+    ShapeRow shape;
     double Fy, Ma, Va;
     const BeamSolution* solution;
     AiscCriteria criteria;
@@ -333,7 +333,7 @@ TEST(AiscSectionCheck, RefusesWhatItCannotCheck) {
       {"zero spacing", kW18x50, 50, 1, 1, &beam, bracedEvery(0.0),
        "the bracing spacing must be greater than zero"},
       {"no plastic modulus",
-       with(kW18x50, &Shape::Zx, 0),
+       with(kW18x50, &ShapeRow::Zx, 0),
        50,
        1,
        1,
@@ -341,7 +341,7 @@ TEST(AiscSectionCheck, RefusesWhatItCannotCheck) {
        {},
        "the properties of W 18 x 50 give no flexural strength"},
       {"no web",
-       with(kW18x50, &Shape::tw, 0),
+       with(kW18x50, &ShapeRow::tw, 0),
        50,
        1,
        1,
