@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,7 @@ namespace torva {
 namespace {
 
 constexpr int kUsageFault = 2;
+constexpr double kMostRejected = 100;
 
 constexpr const char* kDescription =
     "TORVA: allowable-stress design of rolled steel beams.\n"
@@ -28,6 +33,102 @@ CommandLine fault(const std::string& what) {
   line.status = kUsageFault;
   line.error = "torva: " + what + " - see torva --help\n";
   return line;
+}
+
+// The criteria options as typed; each is read into DesignCriteria once the
+// parse is done, so that every refusal names the option and its rule.
+struct CriteriaTexts {
+  std::optional<std::string> liveLimit, totalLimit, liveShare, unbraced, cb, maxDepth, minDepth,
+      rejected;
+  std::vector<std::string> shapes;
+};
+
+void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
+  const auto scalar = [&app](const char* name, std::optional<std::string>& text,
+                             const char* typeName, const char* what) {
+    app.add_option(name, text, what)
+        ->type_name(typeName)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  };
+  scalar("--live-limit", texts.liveLimit, "N", "Live-load deflection limit span/N");
+  scalar("--total-limit", texts.totalLimit, "N", "Total-load deflection limit span/N");
+  scalar("--live-share", texts.liveShare, "F", "Live share of the entered loads (default 1)");
+  scalar("--unbraced", texts.unbraced, "LEN", "Flange braced every LEN ft (m in SI)");
+  scalar("--cb", texts.cb, "X", "Cb of every unbraced length, 1 to 2.3");
+  app.add_option("--shapes", texts.shapes, "Shapes that may be chosen: W,M,S,C,MC")
+      ->type_name("LIST")
+      ->delimiter(',');
+  scalar("--max-depth", texts.maxDepth, "D", "Sections no deeper than D in (mm in SI)");
+  scalar("--min-depth", texts.minDepth, "D", "Sections at least D in (mm in SI) deep");
+  scalar("--rejected", texts.rejected, "N", "Lighter sections the report explains (5)");
+}
+
+// A decimal number, the whole text, finite.
+bool readNumber(const std::string& text, double& value) {
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, value);
+  return result.ec == std::errc{} && result.ptr == end && std::isfinite(value);
+}
+
+// Reads the texts into `criteria`; on a refusal returns the fault line.
+std::optional<CommandLine> readCriteria(const CriteriaTexts& texts, DesignCriteria& criteria) {
+  const auto number = [](const std::optional<std::string>& text, const char* name, double low,
+                         bool lowIncluded, double high, const char* rule,
+                         std::optional<double>& value) -> std::optional<CommandLine> {
+    if (!text) return std::nullopt;
+    double read = 0;
+    if (!readNumber(*text, read) || read < low || (!lowIncluded && read == low) || read > high) {
+      return fault(std::string(name) + " needs " + rule + ", not '" + *text + "'");
+    }
+    value = read;
+    return std::nullopt;
+  };
+  constexpr double kAny = HUGE_VAL;
+  std::optional<double> share, rejected;
+  for (const auto& refused : {
+           number(texts.liveLimit, "--live-limit", 0, false, kAny,
+                  "a number greater than zero (the limit is span/N)", criteria.liveLimit),
+           number(texts.totalLimit, "--total-limit", 0, false, kAny,
+                  "a number greater than zero (the limit is span/N)", criteria.totalLimit),
+           number(texts.liveShare, "--live-share", 0, true, 1, "a number from 0 to 1", share),
+           number(texts.unbraced, "--unbraced", 0, false, kAny,
+                  "a length greater than zero (ft, or m in SI)", criteria.unbraced),
+           number(texts.cb, "--cb", 1, true, 2.3, "a number from 1 to 2.3", criteria.cb),
+           number(texts.maxDepth, "--max-depth", 0, false, kAny,
+                  "a depth greater than zero (in, or mm in SI)", criteria.maxDepth),
+           number(texts.minDepth, "--min-depth", 0, false, kAny,
+                  "a depth greater than zero (in, or mm in SI)", criteria.minDepth),
+           number(texts.rejected, "--rejected", 0, true, kMostRejected,
+                  "a whole number from 0 to 100", rejected),
+       }) {
+    if (refused) return refused;
+  }
+  if (rejected) {
+    if (*rejected != std::floor(*rejected)) {
+      return fault("--rejected needs a whole number from 0 to 100, not '" + *texts.rejected + "'");
+    }
+    criteria.rejected = static_cast<int>(*rejected);
+  }
+  if (share) criteria.liveShare = *share;
+  for (const std::string& text : texts.shapes) {
+    Shape shape{};
+    if (!parseShape(text, shape)) {
+      return fault("--shapes takes W, M, S, C and MC, separated by commas, not '" + text + "'");
+    }
+    if (std::find(criteria.shapes.begin(), criteria.shapes.end(), shape) == criteria.shapes.end()) {
+      criteria.shapes.push_back(shape);
+    }
+  }
+  if (share && !criteria.liveLimit) {
+    return fault("--live-share needs --live-limit: the share is of the live-load limit");
+  }
+  if (criteria.cb && !criteria.unbraced) {
+    return fault("--cb needs --unbraced: Cb is that of the unbraced lengths");
+  }
+  if (criteria.minDepth && criteria.maxDepth && *criteria.minDepth > *criteria.maxDepth) {
+    return fault("--min-depth " + *texts.minDepth + " is more than --max-depth " + *texts.maxDepth);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -59,6 +160,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                  "first), one per line, to replay with torva < FILE")
       ->option_text("FILE")
       ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
+  CriteriaTexts criteriaTexts;
+  addCriteriaOptions(app, criteriaTexts);
 
   app.add_option_function<std::string>(
          "--check",
@@ -102,6 +205,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
     }
     return fault("unexpected argument '" + extra + "'");
   }
+  DesignCriteria criteria;
+  if (const std::optional<CommandLine> refused = readCriteria(criteriaTexts, criteria)) {
+    return *refused;
+  }
+  options.criteria = criteria;
   return {};
 }
 

@@ -14,10 +14,22 @@ namespace {
 constexpr std::string_view kNoBeamListed = "no beam is listed, so there is no beam to show";
 constexpr std::string_view kDrawingNotWritten = "DRAWING NOT WRITTEN - ";
 
-// The chosen beam: the first row of the list is the economy row.
-bool listed(const Session& session) { return session.candidates.shownCount >= 1; }
+// The chosen beam: the first row of the list is the economy row; under
+// design criteria, the first passing section on the screen.
+bool underCriteria(const Session& session) { return criteriaGiven(session.options.criteria); }
+
+bool listed(const Session& session) {
+  if (underCriteria(session)) {
+    return session.criteria.shownFrom < session.criteria.rows.passing.size();
+  }
+  return session.candidates.shownCount >= 1;
+}
 
 const BeamRecord& chosenSection(const Session& session) {
+  if (underCriteria(session)) {
+    return readBeamRecord(session.table,
+                          session.criteria.rows.passing[session.criteria.shownFrom].tableRow);
+  }
   return readBeamRecord(session.table, session.selection.economyRow);
 }
 

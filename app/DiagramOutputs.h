@@ -1,7 +1,8 @@
 // What the options --diagrams and --svg DIR add to a design: the reactions
 // and diagrams block at the end of each printed report, and the drawing of
 // every design in DIR. Both show the chosen beam, the first row of the
-// list, with its own weight when the problem includes it.
+// list (under design criteria, the first passing section on the screen),
+// with its own weight when the problem includes it.
 #pragma once
 
 #include <string>

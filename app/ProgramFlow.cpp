@@ -1,5 +1,6 @@
 #include "app/ProgramFlow.h"
 
+#include "app/CriteriaRun.h"
 #include "app/DesignRun.h"
 #include "app/DiagramOutputs.h"
 #include "app/ProblemDialogue.h"
@@ -35,19 +36,25 @@ void runProblems(Console& console, Printer& printer, Session& session) {
     }
 
     showScreenHeading(console, true);
-    const DesignOutcome outcome = designProblem(session);
+    const bool criteria = criteriaGiven(session.options.criteria);
+    const DesignOutcome outcome = criteria ? designByCriteria(session) : designProblem(session);
     if (outcome == DesignOutcome::LoadTooLarge) {
-      showFramedMessage(console, kLoadTooLarge);
+      showFramedMessage(console, criteria ? kNoSectionPasses : kLoadTooLarge);
       fromTop = true;
       continue;
     }
     if (outcome == DesignOutcome::NotFinite) {
+      if (criteria) showCriteriaFault(console, session);
       showFramedMessage(console, kLoadsNotFinite);
       fromTop = false;
       continue;
     }
 
-    showResultsTable(console, session.problem, session.candidates);
+    if (criteria) {
+      showCriteriaPage(console, session);
+    } else {
+      showResultsTable(console, session.problem, session.candidates);
+    }
     writeDesignDrawing(console, session);
     const MenuChoice choice = runSelectionMenu(console, printer, session);
     if (choice == MenuChoice::Quit) return;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "selection/DesignCriteria.h"
+
 namespace torva {
 
 // The rules by which each section is checked and chosen (--check).
@@ -31,6 +33,10 @@ struct RunOptions {
   // --check classic|aisc360: with aisc360 the properties table is loaded
   // beside the beam table and each section is checked by AISC 360.
   DesignMethod method = DesignMethod::Classic;
+  // --live-limit, --total-limit, --live-share, --unbraced, --cb, --shapes,
+  // --max-depth, --min-depth, --rejected: the design criteria. None given:
+  // the classic design.
+  DesignCriteria criteria{};
 };
 
 }  // namespace torva

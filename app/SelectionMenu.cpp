@@ -1,5 +1,6 @@
 #include "app/SelectionMenu.h"
 
+#include "app/CriteriaRun.h"
 #include "app/DesignRun.h"
 #include "app/DiagramOutputs.h"
 #include "app/ScreenHeading.h"
@@ -25,8 +26,22 @@ void printData(Console& console, Printer& printer, Session& session) {
   } else {
     session.run.promptRow = static_cast<std::int16_t>(console.cursorRow() + 1);
   }
+  if (criteriaGiven(session.options.criteria)) {
+    printCriteriaPage(console, printer, session);
+    return;
+  }
   printReport(console, printer, session.problem, session.candidates, session.run.promptRow,
               session.run.pages, reportDiagrams(session));
+}
+
+// S under criteria: the next page of passing sections, below the menu line.
+void showNextCriteriaPage(Console& console, Session& session) {
+  console.endLine();
+  if (nextCriteriaPage(session) == DesignOutcome::NoFurtherBeams) {
+    centreOnScreen(console, kNoFurtherBeams);
+  } else {
+    showCriteriaPage(console, session);
+  }
 }
 
 }  // namespace
@@ -46,6 +61,10 @@ MenuChoice runSelectionMenu(Console& console, Printer& printer, Session& session
         console.endLine();
         console.endLine();
         return MenuChoice::NewProblem;
+      }
+      if (isKey(key, 'S') && criteriaGiven(session.options.criteria)) {
+        showNextCriteriaPage(console, session);
+        break;
       }
       if (isKey(key, 'S')) {
         const DesignOutcome outcome = designMoreBeams(session);

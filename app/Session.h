@@ -1,9 +1,11 @@
 // The run-wide records of the program: everything that lives from start to
-// Quit, in fixed-size records (one instance, owned by main).
+// Quit, in fixed-size records but for the passing sections of a design
+// under criteria (one instance, owned by main).
 #pragma once
 
 #include "analysis/DesignLoads.h"
 #include "analysis/Problem.h"
+#include "app/CriteriaState.h"
 #include "app/RunOptions.h"
 #include "app/RunState.h"
 #include "selection/CandidateList.h"
@@ -19,6 +21,7 @@ struct Session {
   DesignLoads loads;
   SelectionState selection;
   CandidateList candidates;
+  CriteriaState criteria;  // the design under the options' criteria
   BeamTable table;
   SectionTable properties;  // loaded with --check aisc360 alone
 };

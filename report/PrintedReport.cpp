@@ -33,7 +33,8 @@ bool askNewPage(Console& console, std::int16_t promptRow) {
   }
 }
 
-void printPageHeader(Printer& printer, const Problem& problem, PageState& pages) {
+void printPageHeader(Printer& printer, const Problem& problem, PageState& pages,
+                     const std::vector<std::string>& extraLines) {
   if (pages.printedBefore == 1) {
     printer.formFeed();
   } else {
@@ -57,6 +58,7 @@ void printPageHeader(Printer& printer, const Problem& problem, PageState& pages)
   putInteger(printer, pages.pageNumber);
   printer.endLine();
   pages.pageNumber = static_cast<std::int16_t>(pages.pageNumber + 1);
+  for (const std::string& line : extraLines) putLine(printer, line);
   putLine(printer, repeatChar(79, '-'));
 }
 
@@ -145,10 +147,11 @@ void printLoads(Printer& printer, const Problem& problem) {
   }
 }
 
-void printClosing(Printer& printer) {
+void printClosing(Printer& printer, const std::vector<std::string>& extraLines) {
   putText(printer, "  ");
   printer.endLine();
   putLine(printer, "  ");
+  for (const std::string& line : extraLines) putLine(printer, line);
   putLine(printer, repeatChar(79, '-'));
 }
 
@@ -168,10 +171,10 @@ std::string printerFaultLine(std::string_view reason) {
 
 void printReport(Console& console, Printer& printer, const Problem& problem,
                  const CandidateList& candidates, std::int16_t promptRow, PageState& pages,
-                 std::span<const std::string> after) {
+                 std::span<const std::string> after, const ReportExtras& extras) {
   // The page state moves only with a report that was printed.
   PageState next = pages;
-  if (askNewPage(console, promptRow)) printPageHeader(printer, problem, next);
+  if (askNewPage(console, promptRow)) printPageHeader(printer, problem, next, extras.headerLines);
   printCaseLines(printer, problem);
   const bool metric = problem.metric == 1;
   putLine(printer, metric ? kTableHeaderSi : kTableHeaderEnglish);
@@ -180,7 +183,7 @@ void printReport(Console& console, Printer& printer, const Problem& problem,
   }
   printRemarks(printer, problem, candidates);
   printLoads(printer, problem);
-  printClosing(printer);
+  printClosing(printer, extras.bodyLines);
   if (!after.empty()) {
     putLine(printer, "");
     for (const std::string& line : after) putLine(printer, line);

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/Problem.h"
 #include "console/Console.h"
@@ -28,6 +29,14 @@ inline constexpr std::string_view kNewPageQuestion = "Start a new page ? (Y/N) "
 inline constexpr std::string_view kPrinterFault = "PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - ";
 inline constexpr std::string_view kReportNotPrinted = ", NOT PRINTED";
 
+// Lines a report adds to the classic page: `headerLines` under the page
+// number of a page header, `bodyLines` after the list of loads, before the
+// closing dash line. None in a classic report.
+struct ReportExtras {
+  std::vector<std::string> headerLines;
+  std::vector<std::string> bodyLines;
+};
+
 // The printer fault line for `reason`. It keeps within 79 columns: a reason
 // too long for the rest of the line is cut at its last blank that fits (or
 // at the edge when none does).
@@ -47,8 +56,9 @@ std::string printerFaultLine(std::string_view reason);
 // Lines `after` the report (the reactions and diagrams block), when there
 // are any, follow its closing rule after an empty line and end with an
 // empty line and a rule of their own, in the same piece as the report.
+// `extras` go into the report as ReportExtras says.
 void printReport(Console& console, Printer& printer, const Problem& problem,
                  const CandidateList& candidates, std::int16_t promptRow, PageState& pages,
-                 std::span<const std::string> after = {});
+                 std::span<const std::string> after = {}, const ReportExtras& extras = {});
 
 }  // namespace torva

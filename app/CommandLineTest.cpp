@@ -1,0 +1,96 @@
+// The criteria options of the command line: what each sets, and the one
+// line that refuses a value with the option's rule (status 2).
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "report/CriteriaText.h"
+
+namespace torva {
+namespace {
+
+CommandLine parse(const std::string& args, RunOptions& options) {
+  std::vector<std::string> words{"torva"};
+  std::istringstream in(args);
+  for (std::string word; in >> word;) words.push_back(word);
+  std::vector<const char*> argv;
+  for (const std::string& word : words) argv.push_back(word.c_str());
+  return parseCommandLine(static_cast<int>(argv.size()), argv.data(), options);
+}
+
+TEST(CommandLine, WhatTheCriteriaOptionsSet) {
+  struct Case {
+    const char* args;
+    const char* criteria;  // as the report's header writes them back
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"--live-limit 360 --live-share 0.625 --shapes W",
+       "--live-limit 360 --live-share 0.625 --shapes W"},
+      {"--live-limit=360 --live-limit 240", "--live-limit 240"},  // the last one counts
+      {"--total-limit 240 --unbraced 8 --cb 1.75", "--total-limit 240 --unbraced 8 --cb 1.75"},
+      {"--unbraced 2.4 --cb 1 --cb 2.3", "--unbraced 2.4 --cb 2.3"},
+      {"--shapes w,mc --shapes S,W", "--shapes W,MC,S"},
+      {"--max-depth 18 --min-depth 18", "--max-depth 18 --min-depth 18"},
+      {"--rejected 0", "--rejected 0"},
+      {"--rejected 100 --live-limit 1e3", "--live-limit 1000 --rejected 100"},
+      {"--live-limit 360 --live-share 0", "--live-limit 360 --live-share 0"},
+      {"--live-limit 360 --live-share 1", "--live-limit 360"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    RunOptions options;
+    const CommandLine line = parse(c.args, options);
+    EXPECT_TRUE(line.run) << line.error;
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(criteriaOptionsText(options.criteria), c.criteria);
+  }
+}
+
+TEST(CommandLine, RefusesCriteriaThatMeanNothing) {
+  const std::string limit = "a number greater than zero (the limit is span/N)";
+  struct Case {
+    const char* args;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {"--live-limit 0", "--live-limit needs " + limit + ", not '0'"},
+      {"--live-limit -360", "--live-limit needs " + limit + ", not '-360'"},
+      {"--live-limit 360x", "--live-limit needs " + limit + ", not '360x'"},
+      {"--live-limit inf", "--live-limit needs " + limit + ", not 'inf'"},
+      {"--live-limit 1e999", "--live-limit needs " + limit + ", not '1e999'"},
+      {"--live-limit", "--live-limit: 1 required N missing"},
+      {"--total-limit nan", "--total-limit needs " + limit + ", not 'nan'"},
+      {"--live-limit 360 --live-share 1.5", "--live-share needs a number from 0 to 1, not '1.5'"},
+      {"--live-limit 360 --live-share -0.1", "--live-share needs a number from 0 to 1, not '-0.1'"},
+      {"--live-share 0.5", "--live-share needs --live-limit: the share is of the live-load limit"},
+      {"--unbraced 0", "--unbraced needs a length greater than zero (ft, or m in SI), not '0'"},
+      {"--unbraced 8 --cb 2.31", "--cb needs a number from 1 to 2.3, not '2.31'"},
+      {"--unbraced 8 --cb 0.99", "--cb needs a number from 1 to 2.3, not '0.99'"},
+      {"--cb 1.5", "--cb needs --unbraced: Cb is that of the unbraced lengths"},
+      {"--shapes HP", "--shapes takes W, M, S, C and MC, separated by commas, not 'HP'"},
+      {"--shapes W,WT", "--shapes takes W, M, S, C and MC, separated by commas, not 'WT'"},
+      {"--max-depth -1", "--max-depth needs a depth greater than zero (in, or mm in SI), not '-1'"},
+      {"--min-depth 0", "--min-depth needs a depth greater than zero (in, or mm in SI), not '0'"},
+      {"--max-depth 18 --min-depth 20", "--min-depth 20 is more than --max-depth 18"},
+      {"--rejected 2.5", "--rejected needs a whole number from 0 to 100, not '2.5'"},
+      {"--rejected -1", "--rejected needs a whole number from 0 to 100, not '-1'"},
+      {"--rejected 101", "--rejected needs a whole number from 0 to 100, not '101'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    RunOptions options;
+    const CommandLine line = parse(c.args, options);
+    EXPECT_FALSE(line.run);
+    EXPECT_EQ(line.status, 2);
+    EXPECT_EQ(line.output, "");
+    EXPECT_EQ(line.error, "torva: " + c.fault + " - see torva --help\n");
+    EXPECT_FALSE(criteriaGiven(options.criteria));  // nothing half set
+  }
+}
+
+}  // namespace
+}  // namespace torva

@@ -1,0 +1,131 @@
+// The report under criteria for the textbook beam, selected from the
+// shipped table: the classic page with the passing sections shown, the
+// options in the page header, and the blocks before the closing line.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/MemoryBackEnd.h"
+#include "report/CriteriaReport.h"
+
+namespace torva {
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class TextbookReport : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string message;
+    ASSERT_TRUE(openBeamTableAt(table, TORVA_SHIPPED_TABLE, message)) << message;
+    ASSERT_TRUE(loadBeamIndex(table, message)) << message;
+    ASSERT_EQ(selectByCriteria(problem, table, criteria, rows, message), CriteriaOutcome::Selected)
+        << message;
+  }
+  void TearDown() override { closeBeamTable(table); }
+
+  const Problem problem{.companyLine = "  Company: Brix Engineering",
+                        .engineer = "J. Doe",
+                        .titleLine = "  Title  : Textbook 35 ft",
+                        .date = "2024-01-01",
+                        .designation = "B-1",
+                        .loadType = 1,
+                        .Fy = 50,
+                        .caseLine1 = "Load Case 1 - SIMPLE BEAM - 50 KSI",
+                        .caseLine3 = "UNIFORMLY DISTRIBUTED LOAD",
+                        .l = 420,
+                        .w = 0.1f};
+  const DesignCriteria criteria{
+      .liveLimit = 360, .liveShare = 0.625, .shapes = {Shape::W}, .rejected = 2};
+  BeamTable table;
+  CriteriaRows rows;
+};
+
+TEST_F(TextbookReport, ThePageOnTheScreenInTheClassicTable) {
+  const CandidateList page = criteriaCandidates(rows, 1, 2);
+  ASSERT_EQ(page.shownCount, 2);
+  EXPECT_EQ(sectionText(page.rows[1].section), "W 21 x 48    ");
+  EXPECT_EQ(page.rows[1].flag, 'C');
+  EXPECT_EQ(sectionText(page.rows[2].section), "W 21 x 50    ");
+  EXPECT_EQ(criteriaCandidates(rows, 0, 100).shownCount, kMaxCandidates);
+  EXPECT_EQ(criteriaCandidates(rows, rows.passing.size() - 1, 5).shownCount, 1);
+}
+
+TEST_F(TextbookReport, PrintedWithItsChecks) {
+  MemoryBackEnd backEnd({"Y"});
+  Console console(backEnd);
+  MemoryPrinter printer;
+  PageState pages;
+  printCriteriaReport(console, printer, problem, criteria, rows, 0, 1, 10, pages);
+  const std::vector<std::string> lines = linesOf(printer.output);
+  const std::vector<std::string> expected = {
+      "*******************************************************************************",
+      "*                                                                             *",
+      "*            ***  Brix Programs by Brix Engineering Software  ***             *",
+      "*                    Structural Steel Beam Design - TORVA                     *",
+      "*                                                                             *",
+      "*******************************************************************************",
+      "",
+      "  Company: Brix Engineering                           Engineer : J. Doe",
+      "  Title  : Textbook 35 ft                             Date     : 2024-01-01",
+      "                                                                        Page 1 ",
+      "  Criteria: --live-limit 360 --live-share 0.625 --shapes W --rejected 2",
+      "-------------------------------------------------------------------------------",
+      " ",
+      "                              Beam Designation  -  B-1",
+      " ",
+      "                         Load Case 1 - SIMPLE BEAM - 50 KSI",
+      "                             UNIFORMLY DISTRIBUTED LOAD",
+      "  ",
+      "        BEAM         Sx  Sx req. Lc ft.  dx in.  fv Ksi Fv Ksi   M K-in  V Kips",
+      "    *W 21 x 44     81.60  66.82   4.71   1.602    2.90  20.00   2205.00   21.00",
+      "",
+      "     l(in) = 420     w (K/in.) = .1   ",
+      "  ",
+      " DESIGN CHECKS",
+      " *W 21 x 44     bending  fb  27.02 Ksi  Fb  33.00 Ksi  compact, 0.66 Fy",
+      "                         M    2205.00 K-in  Lb   0.00 ft  Lc   4.71 ft  Cb 1.00",
+      "                         Sx  81.60  Sx req  66.82 = M / Fb",
+      "                shear    fv   2.90 Ksi  Fv  20.00 Ksi  V   21.00 Kips",
+      "                live       1.036 in  span/405 >= span/360",
+      "                total    not limited",
+      "                governs  live deflection, utilisation 0.888",
+      "",
+      " LIGHTER SECTIONS PASSED OVER",
+      "  W 14 x 43      bending fb 35.22 > Fb 33.00 Ksi, utilisation 1.067",
+      "  W 18 x 40      live deflection span/294 < span/360, utilisation 1.223",
+      "",
+      " CRITERIA IN FORCE",
+      "  bending  fb <= Fb, compression flange braced throughout",
+      "  shear    fv <= Fv = 0.40 Fy",
+      "  live     span/360 under 0.625 of the entered loads",
+      "  total    not limited",
+      "  sections W",
+      "  M, V and deflections of the exact beam; E = 29000 Ksi, span/N on twice",
+      "  the length of a cantilever or an overhang",
+      "-------------------------------------------------------------------------------",
+  };
+  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(pages.pageNumber, 2);
+}
+
+TEST_F(TextbookReport, WithoutAPageHeaderTheCriteriaStandAtTheEnd) {
+  MemoryBackEnd backEnd({"N"});
+  Console console(backEnd);
+  MemoryPrinter printer;
+  PageState pages;
+  printCriteriaReport(console, printer, problem, criteria, rows, 0, 1, 10, pages);
+  EXPECT_EQ(printer.output.find("Criteria:"), std::string::npos);
+  EXPECT_NE(printer.output.find(" CRITERIA IN FORCE\n"), std::string::npos);
+  EXPECT_EQ(pages.pageNumber, 1);
+}
+
+}  // namespace
+}  // namespace torva

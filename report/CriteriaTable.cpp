@@ -1,0 +1,51 @@
+#include "report/CriteriaTable.h"
+
+#include <algorithm>
+
+#include "console/LineDevice.h"
+#include "console/NumberText.h"
+#include "console/TextRoutines.h"
+
+namespace torva {
+
+namespace {
+
+constexpr std::size_t kCheckColumn = 16;  // the governing check's field, left-aligned
+
+std::string utilisationField(float use) {
+  const float values[] = {use};
+  return formatFields("#.###", values);
+}
+
+}  // namespace
+
+std::string criteriaTableRow(const CriteriaRow& row) {
+  const SectionEvaluation& e = row.evaluation;
+  std::string line(1, row.classic.flag);
+  line.append(row.classic.section.data(), row.classic.section.size());
+  line += "  ";
+  const float Sx[] = {row.classic.Sx};
+  line += formatFields("###.##", Sx);
+  for (const CheckResult& check : e.checks) {
+    line += "  ";
+    line += check.asked ? utilisationField(static_cast<float>(check.utilisation)) : "    -";
+  }
+  line += "  ";
+  std::string name(checkName(e.governing));
+  name.resize(std::max(name.size(), kCheckColumn), ' ');
+  line += name;
+  line += "  ";
+  line += utilisationField(static_cast<float>(e.utilisation));
+  return line;
+}
+
+void showCriteriaTable(Console& console, const CriteriaRows& rows, std::size_t first,
+                       std::size_t count) {
+  putLine(console, kCriteriaHeader);
+  for (std::size_t i = first; i < first + count && i < rows.passing.size(); ++i) {
+    putLine(console, criteriaTableRow(rows.passing[i]));
+  }
+  putLine(console, ruleLine());
+}
+
+}  // namespace torva

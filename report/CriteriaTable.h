@@ -1,0 +1,36 @@
+// The results table under design criteria, on the screen: a header line,
+// one line per passing section and the rule line. A line holds the flag
+// and designation as the classic table writes them, Sx, the utilisation
+// (demand over capacity) of each check, "-" for a check not asked, and the
+// check that governs with its utilisation. Every column but Sx (in^3 in
+// either unit system) is a ratio, so that the table reads the same in SI
+// and for any method of checking.
+//
+// Columns: flag 1, designation 2-14, Sx 17-22, bending 25-29, shear 32-36,
+// live deflection 39-43, total deflection 46-50, governing check 53-68,
+// its utilisation 71-75.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "console/Console.h"
+#include "selection/CriteriaSelection.h"
+
+namespace torva {
+
+inline constexpr std::string_view kCriteriaHeader =
+    "    BEAM          Sx     bend  shear   live  total  governing check     use";
+
+// The line of one passing section: the flag of its classic row ('*' of the
+// table, 'C' when not compact), its designation, Sx and the utilisations.
+// A value too wide for its field is written whole with "%" in front.
+std::string criteriaTableRow(const CriteriaRow& row);
+
+// Writes the header, rows first .. first + count - 1 of `rows.passing`
+// (as many of them as there are) and the rule line, from the cursor on.
+void showCriteriaTable(Console& console, const CriteriaRows& rows, std::size_t first,
+                       std::size_t count);
+
+}  // namespace torva

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CriteriaFixtures.h"
+#include "console/LineDevice.h"
+#include "console/MemoryBackEnd.h"
+#include "report/CriteriaTable.h"
+
+namespace torva {
+namespace {
+
+TEST(CriteriaTable, RowsOfPassingSections) {
+  struct Case {
+    const char* what;
+    CheckedRow row;
+    const char* line;
+  };
+  const Case cases[] = {
+      // fb / Fb = 27.02206 / 33, fv / Fv = 2.898551 / 20, live 1.035835 in
+      // of 420 / 360.
+      {"the textbook's W 21 x 44",
+       {},
+       "*W 21 x 44       81.60  0.819  0.145  0.888      -  live deflection   0.888"},
+      {"not compact, bending governs",
+       {.flag = 'C', .section = "W 21 x 48", .Sx = 93, .fb = 23.7097, .Fb = 32.8057, .live = 0.1},
+       "CW 21 x 48       93.00  0.723  0.145  0.086      -  bending           0.723"},
+      // Halves go away from zero: 17.77 / 20 = 0.8885.
+      {"rounding edge",
+       {.flag = ' ', .fv = 17.77, .live = -1},
+       " W 21 x 44       81.60  0.819  0.889      -      -  shear             0.889"},
+      {"total deflection governs",
+       {.live = 0.5, .total = 1.9, .totalN = 240, .totalLength = 480},
+       "*W 21 x 44       81.60  0.819  0.145  0.429  0.950  total deflection  0.950"},
+      {"values too wide for their fields",
+       {.Sx = 1000, .fb = 400, .live = 0},
+       "*W 21 x 44      %1000.00  %12.121  0.145  0.000      -  bending           %12.121"},
+      {"nothing on the beam",
+       {.fb = 0, .fv = 0, .live = 0},
+       "*W 21 x 44       81.60  0.000  0.000  0.000      -  bending           0.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(criteriaTableRow(criteriaRow(c.row)), c.line);
+  }
+  // The header stands over the fields: Sx within columns 17-22 as in the
+  // classic table, the others flush with the right of their field.
+  const std::string line = criteriaTableRow(criteriaRow({}));
+  EXPECT_EQ(kCriteriaHeader.find("Sx"), 18u);
+  EXPECT_EQ(line.find("81.60"), 17u);
+  for (const char* label : {"bend", "shear", "live", "total", "use"}) {
+    const std::size_t end = kCriteriaHeader.find(label) + std::string_view(label).size();
+    EXPECT_NE(line[end - 1], ' ') << label;
+    EXPECT_TRUE(end == line.size() || line[end] == ' ') << label;
+  }
+  EXPECT_EQ(kCriteriaHeader.find("governing check"), line.find("live deflection"));
+}
+
+TEST(CriteriaTable, APageOfThePassingSections) {
+  CriteriaRows rows;
+  for (const char* section : {"W 21 x 44", "W 21 x 48", "W 21 x 50"}) {
+    rows.passing.push_back(criteriaRow({.flag = ' ', .section = section}));
+  }
+  const auto line = [](const char* weight) {
+    return std::string(" W 21 x ") + weight +
+           "       81.60  0.819  0.145  0.888      -  live deflection   0.888";
+  };
+  struct Case {
+    std::size_t first, count;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {0, 2, {line("44"), line("48")}},
+      {2, 16, {line("50")}},
+      {3, 16, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    MemoryBackEnd backEnd;
+    Console console(backEnd);
+    putLine(console, "above");
+    showCriteriaTable(console, rows, c.first, c.count);
+    int r = 1;
+    EXPECT_EQ(rowText(console.screen(), r++), "above");
+    EXPECT_EQ(rowText(console.screen(), r++), kCriteriaHeader);
+    for (const std::string& expected : c.rows) EXPECT_EQ(rowText(console.screen(), r++), expected);
+    EXPECT_EQ(rowText(console.screen(), r++), std::string(79, '+'));
+    EXPECT_EQ(console.cursorRow(), r);
+    EXPECT_EQ(console.column(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace torva

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report/CriteriaText.h"
+
+namespace torva {
+namespace {
+
+TEST(CriteriaText, NumbersOfTheOptions) {
+  EXPECT_EQ(optionNumberText(360), "360");
+  EXPECT_EQ(optionNumberText(0.625), "0.625");
+  EXPECT_EQ(optionNumberText(2.4), "2.4");
+  EXPECT_EQ(optionNumberText(457.2), "457.2");
+  EXPECT_EQ(optionNumberText(0), "0");
+  EXPECT_EQ(optionNumberText(1e-7), "1e-07");
+}
+
+TEST(CriteriaText, TheOptionsInOrder) {
+  struct Case {
+    DesignCriteria criteria;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{.liveLimit = 360, .liveShare = 0.625, .shapes = {Shape::W}},
+       "--live-limit 360 --live-share 0.625 --shapes W"},
+      {{.liveLimit = 360}, "--live-limit 360"},  // a share of 1 is the default
+      {{.rejected = 0}, "--rejected 0"},
+      {{.liveLimit = 240.5,
+        .totalLimit = 180,
+        .liveShare = 0.5,
+        .unbraced = 8,
+        .cb = 1.75,
+        .shapes = {Shape::MC, Shape::W},
+        .maxDepth = 18,
+        .minDepth = 8,
+        .rejected = 3},
+       "--live-limit 240.5 --total-limit 180 --live-share 0.5 --unbraced 8 --cb 1.75 "
+       "--shapes MC,W --max-depth 18 --min-depth 8 --rejected 3"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(criteriaOptionsText(c.criteria), c.text);
+  }
+}
+
+TEST(CriteriaText, HeaderLinesBrokenAtBlanks) {
+  EXPECT_TRUE(criteriaHeaderLines({}).empty());
+  EXPECT_EQ(criteriaHeaderLines({.liveLimit = 360}),
+            std::vector<std::string>{"  Criteria: --live-limit 360"});
+  const DesignCriteria all{.liveLimit = 240.5,
+                           .totalLimit = 180,
+                           .liveShare = 0.5,
+                           .unbraced = 8,
+                           .cb = 1.75,
+                           .shapes = {Shape::W, Shape::M, Shape::S, Shape::C, Shape::MC},
+                           .maxDepth = 457.25,
+                           .minDepth = 203.2,
+                           .rejected = 100};
+  EXPECT_EQ(criteriaHeaderLines(all),
+            (std::vector<std::string>{
+                "  Criteria: --live-limit 240.5 --total-limit 180 --live-share 0.5 --unbraced 8",
+                "            --cb 1.75 --shapes W,M,S,C,MC --max-depth 457.25 --min-depth 203.2",
+                "            --rejected 100"}));
+}
+
+TEST(CriteriaText, TheCriteriaInForce) {
+  const Problem english{.metric = 0, .includeWeight = 0};
+  EXPECT_EQ(
+      criteriaInForceLines({.liveLimit = 360, .liveShare = 0.625, .shapes = {Shape::W}}, english),
+      (std::vector<std::string>{
+          " CRITERIA IN FORCE",
+          "  bending  fb <= Fb, compression flange braced throughout",
+          "  shear    fv <= Fv = 0.40 Fy",
+          "  live     span/360 under 0.625 of the entered loads",
+          "  total    not limited",
+          "  sections W",
+          "  M, V and deflections of the exact beam; E = 29000 Ksi, span/N on twice",
+          "  the length of a cantilever or an overhang",
+      }));
+  const Problem si{.metric = 1, .includeWeight = 1};
+  const std::vector<std::string> lines = criteriaInForceLines({.liveLimit = 480,
+                                                               .totalLimit = 240,
+                                                               .unbraced = 2.4,
+                                                               .shapes = {Shape::C, Shape::MC},
+                                                               .maxDepth = 310},
+                                                              si);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 7),
+            (std::vector<std::string>{
+                "  bending  fb <= Fb, compression flange braced at supports and every 2.4 m",
+                "           Cb from the moments of each unbraced length",
+                "  shear    fv <= Fv = 0.40 Fy",
+                "  live     span/480 under the entered loads",
+                "  total    span/240 under the entered loads and the own weight",
+                "  sections C, MC; depth at most 310 mm",
+            }));
+  const std::vector<std::string> given =
+      criteriaInForceLines({.unbraced = 8, .cb = 1.3, .maxDepth = 18, .minDepth = 8}, english);
+  EXPECT_EQ(given[1], "  bending  fb <= Fb, compression flange braced at supports and every 8 ft");
+  EXPECT_EQ(given[2], "           Cb 1.3 on every unbraced length");
+  EXPECT_EQ(given[6], "  sections every shape; depth 8 to 18 in");
+  EXPECT_EQ(criteriaInForceLines({.minDepth = 8}, english)[5],
+            "  sections every shape; depth at least 8 in");
+}
+
+}  // namespace
+}  // namespace torva

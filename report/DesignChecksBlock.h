@@ -1,0 +1,37 @@
+// The design checks of one passing section in the printed report, under
+// the classic method, seven lines from column 2:
+//
+//  *W 21 x 44     bending  fb  27.02 Ksi  Fb  33.00 Ksi  compact, 0.66 Fy
+//                          M    2205.00 K-in  Lb   0.00 ft  Lc   4.71 ft  Cb 1.00
+//                          Sx  81.60  Sx req  66.82 = M / Fb
+//                 shear    fv   2.90 Ksi  Fv  20.00 Ksi  V   21.00 Kips
+//                 live       1.036 in  span/405 >= span/360
+//                 total    not limited
+//                 governs  live deflection, utilisation 0.888
+//
+// The bending lines are those of the unbraced length that governs (M the
+// largest moment in size on it; Sx in in^3 in either unit system); the deflections are those the
+// limits check (E = 29,000 ksi), each on the part of the beam that governs, with span/delta against
+// span/N. In SI: MPa, kN-m, kN, m and mm.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "selection/CriteriaSelection.h"
+
+namespace torva {
+
+// The block's heading line.
+inline constexpr std::string_view kDesignChecksHeading = " DESIGN CHECKS";
+
+// The seven lines of `row` (no line passes column 79 unless a value is too
+// wide for its field, which is then written whole with "%" in front).
+std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric);
+
+// "span/405 >= span/360" for a deflection that keeps its limit,
+// "span/294 < span/360" for one that does not: span/delta rounded down
+// (checks/DeflectionLimit.h), and span/N. Takes a deflection check.
+std::string deflectionAgainstLimit(const CheckResult& check);
+
+}  // namespace torva

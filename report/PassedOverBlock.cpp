@@ -1,0 +1,45 @@
+#include "report/PassedOverBlock.h"
+
+#include "console/NumberText.h"
+#include "report/DesignChecksBlock.h"
+#include "report/SiUnits.h"
+
+namespace torva {
+
+std::string failureText(const SectionEvaluation& evaluation, bool metric) {
+  CheckKind kind = CheckKind::Bending;
+  const CheckResult* failure = firstFailure(evaluation, kind);
+  if (failure == nullptr) return "";
+  std::string text(checkName(kind));
+  text += ' ';
+  if (failure->unit == CheckUnit::Deflection) {
+    text += deflectionAgainstLimit(*failure);
+  } else {
+    float demand = static_cast<float>(failure->demand);
+    float capacity = static_cast<float>(failure->capacity);
+    if (metric) {
+      demand = demand * kMpaPerKsi;
+      capacity = capacity * kMpaPerKsi;
+    }
+    const bool bending = kind == CheckKind::Bending;
+    text += (bending ? "fb " : "fv ") + fixedText(demand, 2) + (bending ? " > Fb " : " > Fv ") +
+            fixedText(capacity, 2) + (metric ? " MPa" : " Ksi");
+  }
+  return text + ", utilisation " + fixedText(static_cast<float>(failure->utilisation), 3);
+}
+
+std::vector<std::string> passedOverLines(const CriteriaRows& rows, int wanted, bool metric) {
+  std::vector<std::string> lines;
+  if (wanted <= 0) return lines;
+  lines.emplace_back(kPassedOverHeading);
+  if (rows.passedOver.empty()) lines.emplace_back("  none lighter");
+  for (const CriteriaRow& row : rows.passedOver) {
+    std::string line = "  ";
+    line += sectionText(row.section);
+    line += "  ";
+    lines.push_back(line + failureText(row.evaluation, metric));
+  }
+  return lines;
+}
+
+}  // namespace torva

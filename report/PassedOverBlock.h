@@ -1,0 +1,29 @@
+// The lighter sections that were passed over, in the printed report: each
+// with the first check it fails and by how much.
+//
+//  LIGHTER SECTIONS PASSED OVER
+//   W 14 x 43     bending fb 35.22 > Fb 33.00 Ksi, utilisation 1.067
+//   W 18 x 40     live deflection span/294 < span/360, utilisation 1.225
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "selection/CriteriaSelection.h"
+
+namespace torva {
+
+inline constexpr std::string_view kPassedOverHeading = " LIGHTER SECTIONS PASSED OVER";
+
+// The failure of one passed-over section: the name of its first failing
+// check, demand > capacity (stresses in Ksi or MPa, deflections as
+// span/delta < span/N), and that check's utilisation.
+std::string failureText(const SectionEvaluation& evaluation, bool metric);
+
+// The heading and one line per section of `rows.passedOver`, heaviest
+// first; under the heading "  none lighter" when there is none. Nothing at
+// all when `wanted` is 0.
+std::vector<std::string> passedOverLines(const CriteriaRows& rows, int wanted, bool metric);
+
+}  // namespace torva

@@ -1,0 +1,140 @@
+#include "selection/ClassicCriteria.h"
+
+#include <cmath>
+#include <vector>
+
+#include "analysis/BeamModel.h"
+#include "analysis/LoadType.h"
+#include "checks/Aisc360.h"
+#include "checks/ClassicAllowable.h"
+#include "checks/DeflectionLimit.h"
+#include "checks/MomentGradient.h"
+
+namespace torva {
+
+namespace {
+
+constexpr double kShearFraction = 0.40;
+
+bool fault(std::string& message, std::string_view what, const BeamRecord& section) {
+  message = std::string(what) + " for " + std::string(sectionText(section.section));
+  while (!message.empty() && message.back() == ' ') message.pop_back();
+  return false;
+}
+
+void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity, bool passes) {
+  check.asked = true;
+  check.unit = unit;
+  check.demand = demand;
+  check.capacity = capacity;
+  check.utilisation = demand / capacity;
+  check.passes = passes;
+}
+
+// fb <= Fb on the unbraced length where fb / Fb is largest (the first on
+// a tie).
+bool checkBending(const Problem& problem, const DesignCriteria& criteria, const BeamRecord& section,
+                  const BeamSolution& beam, SectionEvaluation& evaluation, std::string& message) {
+  const double Fy = problem.Fy;
+  const double Sx = section.Sx;
+  const std::optional<double> spacing = unbracedInches(criteria, problem);
+
+  struct Length {
+    double Lb, Cb, M;
+  };
+  std::vector<Length> lengths;
+  if (spacing) {
+    std::vector<UnbracedSegment> segments;
+    if (!unbracedSegments(beam, *spacing, segments, message)) return false;
+    for (const UnbracedSegment& s : segments) {
+      lengths.push_back({s.Lb, criteria.cb.value_or(s.classicCb), std::abs(s.Mmax.value)});
+    }
+  } else {
+    lengths.push_back({0, 1, std::abs(beamExtremes(beam).moment.largest().value)});
+  }
+
+  double worst = -1;
+  for (const Length& length : lengths) {
+    ClassicAllowableStress allowable;
+    if (!classicAllowableStress(section, Fy, length.Lb, length.Cb, allowable)) {
+      return fault(message, "no allowable bending stress", section);
+    }
+    const double fb = length.M / Sx;
+    const double use = fb / allowable.Fb;
+    if (!(use > worst)) continue;
+    worst = use;
+    setCheck(checkOf(evaluation, CheckKind::Bending), CheckUnit::Stress, fb, allowable.Fb,
+             fb <= allowable.Fb);
+    evaluation.bending = {length.Lb, allowable.Lc,
+                          length.Cb, allowable.rule,
+                          length.M,  requiredSectionModulus(length.M, allowable.Fb)};
+  }
+  if (worst < 0) return fault(message, "the bending stress comes out not finite", section);
+  return true;
+}
+
+// Each part of the beam against span/N; the part that governs gives the
+// demand and the capacity.
+bool checkDeflection(const BeamSolution& beam, double N, double share, CheckResult& check,
+                     std::string& message) {
+  DeflectionCheck limits;
+  if (!checkDeflectionLimits(beam, N, share, limits, message)) return false;
+  const DeflectionLimit& governing = limits.parts[limits.governing].limit;
+  setCheck(check, CheckUnit::Deflection, std::abs(governing.deflection), governing.allowed,
+           limits.passes);
+  check.N = N;
+  check.limitLength = governing.limitLength;
+  return true;
+}
+
+}  // namespace
+
+bool evaluateClassicCriteria(const Problem& problem, const DesignCriteria& criteria,
+                             std::int16_t /*row*/, const BeamRecord& section,
+                             SectionEvaluation& evaluation, std::string& message) {
+  evaluation = SectionEvaluation{};
+  float weight = 0;
+  sectionWeight(sectionText(section.section), weight);
+  const double EI = kModulusOfElasticity * section.Ix;
+
+  BeamSolution total;
+  if (!solveBeam(beamModelOf(problem, weight), EI, total, message)) {
+    message = "the beam cannot be solved: " + message;
+    return false;
+  }
+  if (!checkBending(problem, criteria, section, total, evaluation, message)) return false;
+
+  evaluation.V = std::abs(beamExtremes(total).shear.largest().value);
+  const double fv = evaluation.V / (section.d * section.tw);
+  const double Fv = kShearFraction * problem.Fy;
+  setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Stress, fv, Fv, fv <= Fv);
+
+  if (criteria.liveLimit) {
+    // The own weight is dead load: the live load is a share of the entered loads alone.
+    BeamSolution entered;
+    const bool ownWeight = problem.includeWeight == 1 && weight != 0.0f;
+    if (ownWeight && !solveBeam(beamModelOf(problem), EI, entered, message)) {
+      message = "the beam cannot be solved: " + message;
+      return false;
+    }
+    if (!checkDeflection(ownWeight ? entered : total, *criteria.liveLimit, criteria.liveShare,
+                         checkOf(evaluation, CheckKind::LiveDeflection), message)) {
+      return false;
+    }
+  }
+  if (criteria.totalLimit &&
+      !checkDeflection(total, *criteria.totalLimit, 1,
+                       checkOf(evaluation, CheckKind::TotalDeflection), message)) {
+    return false;
+  }
+
+  for (const CheckResult& check : evaluation.checks) {
+    if (check.asked && !(std::isfinite(check.utilisation) && check.capacity > 0)) {
+      return fault(message, "a check comes out not finite", section);
+    }
+  }
+  settleEvaluation(evaluation);
+  return true;
+}
+
+}  // namespace torva

@@ -1,0 +1,72 @@
+#include "selection/CriteriaSelection.h"
+
+#include <algorithm>
+
+#include "selection/ClassicRow.h"
+
+namespace torva {
+
+namespace {
+
+// Lighter first; of equal weights the larger Sx, then the earlier row.
+bool lighter(const CriteriaRow& a, const CriteriaRow& b, const BeamTable& table) {
+  if (a.weight != b.weight) return a.weight < b.weight;
+  const float Sxa = table.index.Sx[static_cast<std::size_t>(a.tableRow)];
+  const float Sxb = table.index.Sx[static_cast<std::size_t>(b.tableRow)];
+  if (Sxa != Sxb) return Sxa > Sxb;
+  return a.tableRow < b.tableRow;
+}
+
+CriteriaOutcome notAnalysed(CriteriaRows& rows) {
+  rows = CriteriaRows{};
+  return CriteriaOutcome::NotAnalysed;
+}
+
+}  // namespace
+
+CriteriaOutcome selectByCriteria(const Problem& problem, const BeamTable& table,
+                                 const DesignCriteria& criteria, CriteriaRows& rows,
+                                 std::string& message, const CheckMethod& method) {
+  rows = CriteriaRows{};
+  std::vector<CriteriaRow> failing;
+  for (std::int16_t r = 1; r <= table.index.rowCount; ++r) {
+    const BeamRecord& section = readBeamRecord(table, r);
+    if (!sectionAllowed(criteria, problem, section)) continue;
+    ++rows.allowed;
+    CriteriaRow row;
+    row.tableRow = r;
+    row.section = section.section;
+    sectionPoundsPerFoot(sectionText(section.section), row.weight);
+    if (!method(problem, criteria, r, section, row.evaluation, message)) return notAnalysed(rows);
+    (row.evaluation.passes ? rows.passing : failing).push_back(row);
+  }
+
+  const auto order = [&table](const CriteriaRow& a, const CriteriaRow& b) {
+    return lighter(a, b, table);
+  };
+  std::sort(rows.passing.begin(), rows.passing.end(), order);
+  if (rows.passing.empty()) return CriteriaOutcome::NonePasses;
+
+  for (CriteriaRow& row : rows.passing) {
+    if (!classicRowOf(problem, table, row.tableRow, row.classic)) {
+      std::string_view section = sectionText(row.section);
+      section = section.substr(0, section.find_last_not_of(' ') + 1);
+      message = "the classic checks come out not finite for " + std::string(section);
+      return notAnalysed(rows);
+    }
+  }
+
+  // The lighter sections, heaviest first; of equal weights the larger Sx first.
+  const double lightest = rows.passing.front().weight;
+  std::erase_if(failing, [lightest](const CriteriaRow& row) { return !(row.weight < lightest); });
+  std::sort(failing.begin(), failing.end(), [&table](const CriteriaRow& a, const CriteriaRow& b) {
+    return a.weight != b.weight ? a.weight > b.weight : lighter(a, b, table);
+  });
+  const std::size_t wanted = static_cast<std::size_t>(std::max(0, rejectedCount(criteria)));
+  if (failing.size() > wanted) failing.resize(wanted);
+  rows.passedOver = std::move(failing);
+  message.clear();
+  return CriteriaOutcome::Selected;
+}
+
+}  // namespace torva

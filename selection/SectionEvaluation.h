@@ -1,0 +1,93 @@
+// One section judged under the design criteria: per check its demand and
+// capacity, their ratio (the utilisation), whether it passes, and the check
+// that governs. This record is the seam between a method of checking (the
+// classic allowable stresses of ClassicCriteria.h; another code's checks
+// later) and the search and the layouts, which read only what is here.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "analysis/Problem.h"
+#include "checks/ClassicAllowable.h"
+#include "selection/DesignCriteria.h"
+#include "table/BeamTable.h"
+
+namespace torva {
+
+// The checks, in the order in which a failure is named first.
+enum class CheckKind { Bending, Shear, LiveDeflection, TotalDeflection };
+inline constexpr std::size_t kCheckKinds = 4;
+
+// "bending", "shear", "live deflection", "total deflection".
+std::string_view checkName(CheckKind kind);
+
+// What demand and capacity measure.
+enum class CheckUnit {
+  Stress,      // ksi
+  Deflection,  // in; the capacity is the deflection the limit allows
+};
+
+struct CheckResult {
+  bool asked = false;  // false: not among the criteria (no limit given); it never governs
+  CheckUnit unit = CheckUnit::Stress;
+  double demand = 0;       // in size
+  double capacity = 0;     // > 0
+  double utilisation = 0;  // demand / capacity
+  bool passes = true;      // demand <= capacity
+  // A deflection limit span/N: N, and the length it is taken on (the span,
+  // or twice a cantilever's or an overhang's length).
+  double N = 0;
+  double limitLength = 0;
+};
+
+// The bending check of the classic method: the unbraced length that
+// governs, its allowable stress and the moment on it.
+struct ClassicBendingDetail {
+  double Lb = 0;  // in; 0 for a flange braced throughout
+  double Lc = 0;  // in
+  double Cb = 1;
+  ClassicBending rule = ClassicBending::Compact;
+  double M = 0;      // kip-in, the largest moment in size on that length
+  double Sxreq = 0;  // in^3: M / Fb
+};
+
+struct SectionEvaluation {
+  std::array<CheckResult, kCheckKinds> checks{};  // by CheckKind
+  ClassicBendingDetail bending;
+  double V = 0;  // kip, the largest shear in size
+  CheckKind governing = CheckKind::Bending;
+  double utilisation = 0;  // of the governing check
+  bool passes = false;     // every check asked passes
+};
+
+inline const CheckResult& checkOf(const SectionEvaluation& evaluation, CheckKind kind) {
+  return evaluation.checks[static_cast<std::size_t>(kind)];
+}
+inline CheckResult& checkOf(SectionEvaluation& evaluation, CheckKind kind) {
+  return evaluation.checks[static_cast<std::size_t>(kind)];
+}
+
+// Sets governing, utilisation and passes from the checks: the asked check
+// of the largest utilisation governs, the earlier one on a tie; the
+// section passes when every asked check does.
+void settleEvaluation(SectionEvaluation& evaluation);
+
+// The first asked check that fails, in the order of CheckKind; null when
+// the section passes.
+const CheckResult* firstFailure(const SectionEvaluation& evaluation, CheckKind& kind);
+
+// A method of checking: judges section `row` of the table (its record
+// `section`) for the problem under the criteria. Returns false with a
+// message when the section cannot be judged (the beam cannot be solved, a
+// value comes out not finite); a section that fails a check is no such
+// fault.
+using CheckMethod = std::function<bool(const Problem& problem, const DesignCriteria& criteria,
+                                       std::int16_t row, const BeamRecord& section,
+                                       SectionEvaluation& evaluation, std::string& message)>;
+
+}  // namespace torva
