@@ -7,6 +7,7 @@
 #include "report/CriteriaTable.h"
 #include "report/ShownRow.h"
 #include "report/WrappedLines.h"
+#include "selection/AiscCriteria.h"
 
 namespace torva {
 
@@ -26,8 +27,11 @@ DesignOutcome designByCriteria(Session& session) {
   CriteriaState& state = session.criteria;
   state = CriteriaState{};
   std::string message;
-  const CriteriaOutcome outcome = selectByCriteria(session.problem, session.table,
-                                                   session.options.criteria, state.rows, message);
+  const DesignCriteria& criteria = session.options.criteria;
+  const CriteriaOutcome outcome = selectByCriteria(
+      session.problem, session.table, criteria, state.rows, message,
+      criteria.method == DesignMethod::Aisc360 ? aiscCheckMethod(session.properties)
+                                               : CheckMethod(evaluateClassicCriteria));
   if (outcome == CriteriaOutcome::NonePasses) return DesignOutcome::LoadTooLarge;
   if (outcome == CriteriaOutcome::NotAnalysed) {
     state.fault = message;

@@ -17,7 +17,7 @@ int runProgram(Console& console, Printer& printer, Session& session,
   // The AISC 360 check needs the properties table beside it, matching it.
   const bool loaded = openBeamTable(session.table, executablePath, failure) &&
                       loadBeamIndex(session.table, failure) &&
-                      (session.options.method != DesignMethod::Aisc360 ||
+                      (session.options.criteria.method != DesignMethod::Aisc360 ||
                        loadSectionTableFor(session.table, session.properties, failure));
   showSplash(console, loaded ? describeBeamTable(session.table) : kSplashNotice);
   if (!loaded) return 1;

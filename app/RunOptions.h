@@ -12,12 +12,6 @@
 
 namespace torva {
 
-// The rules by which each section is checked and chosen (--check).
-enum class DesignMethod {
-  Classic,  // allowable stress, 0.66 Fy: the program as ever
-  Aisc360,  // AISC 360-16 allowable strength design (checks/Aisc360.h)
-};
-
 struct RunOptions {
   // Without options the program runs exactly as the classic one.
 
@@ -30,12 +24,10 @@ struct RunOptions {
   // --svg DIR: the folder into which the drawing of every design goes;
   // empty for none.
   std::string svgDirectory{};
-  // --check classic|aisc360: with aisc360 the properties table is loaded
-  // beside the beam table and each section is checked by AISC 360.
-  DesignMethod method = DesignMethod::Classic;
-  // --live-limit, --total-limit, --live-share, --unbraced, --cb, --shapes,
-  // --max-depth, --min-depth, --rejected: the design criteria. None given:
-  // the classic design.
+  // --check, --live-limit, --total-limit, --live-share, --unbraced, --cb,
+  // --shapes, --max-depth, --min-depth, --rejected: the design criteria.
+  // None given (or --check classic alone): the classic design. With
+  // --check aisc360 the properties table is loaded beside the beam table.
   DesignCriteria criteria{};
 };
 

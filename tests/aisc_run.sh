@@ -25,22 +25,23 @@ run() {
   [ "$status" -le 128 ] || fail "$name: the program crashed (status $status)"
 }
 
-# --check takes classic or aisc360 alone.
-for args in "--check" "--check AISC360" "--check aisc" "--check=" "--check classic --check aisc360"; do
-  # shellcheck disable=SC2086 # the arguments are split on purpose
-  run bad $args < /dev/null
-  expect_eq "torva $args: status" 2 "$status"
-  grep -qF "Company:" bad.out && fail "torva $args: the dialogue started"
+# --check takes classic or aisc360 alone: any other value ends the run
+# before the first screen with one line naming it, status 2.
+for value in AISC360 aisc "aisc360 " classic,aisc360; do
+  run bad "--check=$value" < /dev/null
+  expect_eq "--check=$value: status" 2 "$status"
+  expect_eq "--check=$value: message" \
+    "torva: --check takes classic or aisc360, not '$value' - see torva --help" "$(cat bad.err)"
+  expect_eq "--check=$value: stdout" "" "$(cat bad.out)"
 done
-run bad --check aisc < /dev/null
-expect_eq "--check aisc: message" \
-  "torva: --check: 'aisc' is neither classic nor aisc360 - see torva --help" "$(cat bad.err)"
+run bad --check < /dev/null
+expect_eq "--check without its value: status" 2 "$status"
 "$torva" --help > help.txt
-grep -qE '^  --check RULES +The rules each section is checked and chosen by:$' help.txt ||
+grep -qE '^  --check RULES +Rules each section is checked by: classic \(the$' help.txt ||
   fail "no --check line in the usage"
 
 # With the shipped tables the run asks its first question.
-for args in "--check aisc360" "--check=aisc360" "--check classic"; do
+for args in "--check aisc360" "--check=aisc360" "--check classic" "--check aisc360 --check classic"; do
   # shellcheck disable=SC2086
   run first $args <<< "Brix"
   expect_eq "torva $args: status at end of input" 3 "$status"
