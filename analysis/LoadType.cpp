@@ -78,7 +78,21 @@ struct Loads {
   std::vector<DistributedLoad> spread{};
 };
 
+// A load that distances meeting the span within the rounding the rules
+// allow place just past an end of the beam stands at that end.
+double ontoBeam(double x, double length) {
+  const double rounding = kSpanRounding * length;
+  if (x < 0 && x >= -rounding) return 0;
+  if (x > length && x <= length + rounding) return length;
+  return x;
+}
+
 BeamDefinition beamOf(double length, std::vector<BeamSupport> supports, Loads loads) {
+  for (PointLoad& load : loads.points) load.x = ontoBeam(load.x, length);
+  for (DistributedLoad& load : loads.spread) {
+    load.x1 = ontoBeam(load.x1, length);
+    load.x2 = ontoBeam(load.x2, length);
+  }
   BeamDefinition beam;
   beam.length = length;
   beam.supports = std::move(supports);
@@ -125,7 +139,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 1,
      .support = Support::SimpleBeam,
      .loadLine = "UNIFORMLY DISTRIBUTED LOAD",
-     .asked = ask({{l, Positive}, {w, Positive}}),
+     .asked = ask({{l, Positive}, {w, NotNegative}}),
      .design = [](const Problem& p) -> MomentShear {
        return {p.w * (p.l * p.l) / 8.0f, p.w * p.l / 2.0f};
      },
@@ -140,7 +154,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 2,
      .support = Support::SimpleBeam,
      .loadLine = "LOAD INCREASING UNIFORMLY TO ONE END",
-     .asked = ask({{l, Positive}, {W, Positive}}),
+     .asked = ask({{l, Positive}, {W, NotNegative}}),
      .design = [](const Problem& p) -> MomentShear {
        return {0.1283f * p.W * p.l, 2.0f * p.W / 3.0f};
      },
@@ -156,7 +170,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 3,
      .support = Support::SimpleBeam,
      .loadLine = "LOAD INCREASING UNIFORMLY TO CENTER",
-     .asked = ask({{l, Positive}, {W, Positive}}),
+     .asked = ask({{l, Positive}, {W, NotNegative}}),
      .design = [](const Problem& p) -> MomentShear {
        return {p.W * p.l / 6.0f, p.W / 2.0f};
      },
@@ -176,7 +190,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
      .support = Support::SimpleBeam,
      .loadLine = "UNIFORM LOAD PARTIALLY DISTRIBUTED",
      .asked =
-         ask({{l, Positive}, {w, Positive}, {a, NotNegative}, {b, Positive}, {c, NotNegative}}),
+         ask({{l, Positive}, {w, NotNegative}, {a, NotNegative}, {b, Positive}, {c, NotNegative}}),
      .geometry = ThreeMakeSpan,
      .design = [](const Problem& p) -> MomentShear {
        const float R1 = p.w * p.b * (2.0f * p.c + p.b) / (2.0f * p.l);
@@ -196,7 +210,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 5,
      .support = Support::SimpleBeam,
      .loadLine = "UNIFORM LOAD PARTIALLY DISTRIBUTED AT ONE END",
-     .asked = ask({{l, Positive}, {w, Positive}, {a, Positive}}),
+     .asked = ask({{l, Positive}, {w, NotNegative}, {a, Positive}}),
      .geometry = InsideSpan,
      .design = [](const Problem& p) -> MomentShear {
        const float R1 = p.w * p.a * (2.0f * p.l - p.a) / (2.0f * p.l);
@@ -217,8 +231,8 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
      .support = Support::SimpleBeam,
      .loadLine = "UNIFORM LOAD PARTIALLY DISTRIBUTED AT EACH END",
      .asked = ask({{l, Positive},
-                   {w1, Positive},
-                   {w2, Positive},
+                   {w1, NotNegative},
+                   {w2, NotNegative},
                    {a, Positive},
                    {b, NotNegative},
                    {c, Positive}}),
@@ -240,7 +254,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 7,
      .support = Support::SimpleBeam,
      .loadLine = "CONCENTRATED LOAD AT CENTER",
-     .asked = ask({{l, Positive}, {P, Positive}}),
+     .asked = ask({{l, Positive}, {P, NotNegative}}),
      .design = [](const Problem& p) -> MomentShear {
        return {p.P * p.l / 4.0f, p.P / 2.0f};
      },
@@ -256,7 +270,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 8,
      .support = Support::SimpleBeam,
      .loadLine = "CONCENTRATED LOAD AT ANY POINT",
-     .asked = ask({{l, Positive}, {P, Positive}, {a, NotNegative}, {b, NotNegative}}),
+     .asked = ask({{l, Positive}, {P, NotNegative}, {a, NotNegative}, {b, NotNegative}}),
      .geometry = TwoMakeSpan,
      .design = pointLoadOnSpan,
      .deflection = pointLoadOnSpanDeflection,
@@ -271,7 +285,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 9,
      .support = Support::SimpleBeam,
      .loadLine = "TWO EQUAL CONCENTRATED LOADS SYMMETRICALLY PLACED",
-     .asked = ask({{l, Positive}, {P, Positive}, {a, NotNegative}}),
+     .asked = ask({{l, Positive}, {P, NotNegative}, {a, NotNegative}}),
      .geometry = WithinHalfSpan,
      .design = [](const Problem& p) -> MomentShear {
        return {p.P * p.a, p.P};
@@ -292,7 +306,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 10,
      .support = Support::SimpleBeam,
      .loadLine = "TWO EQUAL CONCENTRATED LOADS UNSYMMETRICALLY PLACED",
-     .asked = ask({{l, Positive}, {P, Positive}, {a, NotNegative}, {b, NotNegative}}),
+     .asked = ask({{l, Positive}, {P, NotNegative}, {a, NotNegative}, {b, NotNegative}}),
      .geometry = LoadsInOrder,
      .design = [](const Problem& p) -> MomentShear {
        const float R1 = p.P * (p.l - p.a + p.b) / p.l;
@@ -311,8 +325,8 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 11,
      .support = Support::SimpleBeam,
      .loadLine = "TWO UNEQUAL CONCENTRATED LOADS UNSYMMETRICALLY PLACED",
-     .asked =
-         ask({{l, Positive}, {P1, Positive}, {P2, Positive}, {a, NotNegative}, {b, NotNegative}}),
+     .asked = ask(
+         {{l, Positive}, {P1, NotNegative}, {P2, NotNegative}, {a, NotNegative}, {b, NotNegative}}),
      .geometry = LoadsInOrder,
      .design = [](const Problem& p) -> MomentShear {
        const float R1 = (p.P1 * (p.l - p.a) + p.P2 * p.b) / p.l;
@@ -332,7 +346,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 12,
      .support = Support::Propped,
      .loadLine = "UNIFORMLY DISTRIBUTED LOAD",
-     .asked = ask({{l, Positive}, {w, Positive}}),
+     .asked = ask({{l, Positive}, {w, NotNegative}}),
      .design = [](const Problem& p) -> MomentShear {
        return {p.w * (p.l * p.l) / 8.0f, 0.625f * p.w * p.l};
      },
@@ -347,7 +361,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 13,
      .support = Support::Propped,
      .loadLine = "CONCENTRATED LOAD AT CENTER",
-     .asked = ask({{l, Positive}, {P, Positive}}),
+     .asked = ask({{l, Positive}, {P, NotNegative}}),
      .design = [](const Problem& p) -> MomentShear {
        return {0.1875f * p.P * p.l, 0.6875f * p.P};
      },
@@ -366,7 +380,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 14,
      .support = Support::Propped,
      .loadLine = "CONCENTRATED LOAD AT ANY POINT",
-     .asked = ask({{l, Positive}, {P, Positive}, {a, NotNegative}, {b, NotNegative}}),
+     .asked = ask({{l, Positive}, {P, NotNegative}, {a, NotNegative}, {b, NotNegative}}),
      .geometry = TwoMakeSpan,
      .design = [](const Problem& p) -> MomentShear {
        const float R1 = p.P * (p.b * p.b) * (2.0f * p.l + p.a) / (2.0f * (p.l * p.l * p.l));
@@ -398,7 +412,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 15,
      .support = Support::FixedEnds,
      .loadLine = "UNIFORMLY DISTRIBUTED LOADS",
-     .asked = ask({{l, Positive}, {w, Positive}}),
+     .asked = ask({{l, Positive}, {w, NotNegative}}),
      .design = [](const Problem& p) -> MomentShear {
        return {p.w * (p.l * p.l) / 12.0f, p.w * p.l / 2.0f};
      },
@@ -413,7 +427,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 16,
      .support = Support::FixedEnds,
      .loadLine = "CONCENTRATED LOAD AT CENTER",
-     .asked = ask({{l, Positive}, {P, Positive}}),
+     .asked = ask({{l, Positive}, {P, NotNegative}}),
      .design = [](const Problem& p) -> MomentShear {
        return {p.P * p.l / 8.0f, p.P / 2.0f};
      },
@@ -431,7 +445,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 17,
      .support = Support::FixedEnds,
      .loadLine = "CONCENTRATED LOAD AT ANY POINT",
-     .asked = ask({{l, Positive}, {P, Positive}, {a, NotNegative}, {b, NotNegative}}),
+     .asked = ask({{l, Positive}, {P, NotNegative}, {a, NotNegative}, {b, NotNegative}}),
      .geometry = TwoMakeSpan,
      .design = [](const Problem& p) -> MomentShear {
        const float R1 = p.P * (p.b * p.b) * (3.0f * p.a + p.b) / (p.l * p.l * p.l);
@@ -459,7 +473,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 18,
      .support = Support::Cantilever,
      .loadLine = "LOAD INCREASING UNIFORMLY TO FIXED END",
-     .asked = ask({{l, Positive}, {W, Positive}}),
+     .asked = ask({{l, Positive}, {W, NotNegative}}),
      .design = [](const Problem& p) -> MomentShear {
        return {p.W * p.l / 3.0f, p.W};
      },
@@ -474,7 +488,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 19,
      .support = Support::Cantilever,
      .loadLine = "UNIFORMLY DISTRIBUTED LOAD",
-     .asked = ask({{l, Positive}, {w, Positive}}),
+     .asked = ask({{l, Positive}, {w, NotNegative}}),
      .design = [](const Problem& p) -> MomentShear {
        return {p.w * (p.l * p.l) / 2.0f, p.w * p.l};
      },
@@ -493,7 +507,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
      .support = Support::Guided,
      .supportLine = kGuidedLine,
      .loadLine = "UNIFORMLY DISTRIBUTED LOAD",
-     .asked = ask({{l, Positive}, {w, Positive}, {M, AnySign}}),
+     .asked = ask({{l, Positive}, {w, NotNegative}, {M, AnySign}}),
      .design = [](const Problem& p) -> MomentShear {
        return {p.w * (p.l * p.l) / 3.0f, p.w * p.l};
      },
@@ -509,7 +523,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 21,
      .support = Support::Cantilever,
      .loadLine = "CONCENTRATED LOAD AT ANY POINT",
-     .asked = ask({{l, Positive}, {P, Positive}, {a, NotNegative}, {b, NotNegative}}),
+     .asked = ask({{l, Positive}, {P, NotNegative}, {a, NotNegative}, {b, NotNegative}}),
      .geometry = TwoMakeSpan,
      .design = [](const Problem& p) -> MomentShear {
        return {p.P * p.b, p.P};
@@ -526,7 +540,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 22,
      .support = Support::Cantilever,
      .loadLine = "CONCENTRATED LOAD AT FREE END",
-     .asked = ask({{l, Positive}, {P, Positive}}),
+     .asked = ask({{l, Positive}, {P, NotNegative}}),
      .design = [](const Problem& p) -> MomentShear {
        return {p.P * p.l, p.P};
      },
@@ -543,7 +557,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
      .support = Support::Guided,
      .supportLine = kGuidedLine,
      .loadLine = "CONCENTRATED LOAD AT DEFLECTED ENS",
-     .asked = ask({{l, Positive}, {P, Positive}, {M, AnySign}}),
+     .asked = ask({{l, Positive}, {P, NotNegative}, {M, AnySign}}),
      .design = [](const Problem& p) -> MomentShear {
        return {p.P * p.l / 2.0f, p.P};
      },
@@ -560,7 +574,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 24,
      .support = Support::Overhanging,
      .loadLine = "UNIFORMLY DISTRIBUTED LOAD",
-     .asked = ask({{l, Positive}, {w, Positive}, {a, Positive}}),
+     .asked = ask({{l, Positive}, {w, NotNegative}, {a, Positive}}),
      .design = [](const Problem& p) { return uniformOverhangMomentShear(p.w, p.l, p.a); },
      .ownWeight = OwnWeight::Overhanging,
      .beam =
@@ -570,14 +584,16 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
                          {.spread = {{0, q.l + q.a, q.w, q.w}}});
          }},
 
-    // The shear at the support next to the overhang; the reaction at the
-    // far support (w·a²/(2l)) is not formed.
+    // The moment is the one at the support next to the overhang. The shear
+    // is the larger of the one on the overhang side of that support, w·a,
+    // and the one of the back span, the far reaction w·a²/(2l), which
+    // governs once the overhang is longer than twice the span.
     {.number = 25,
      .support = Support::Overhanging,
      .loadLine = "UNIFORMLY DISTRIBUTED LOAD ON OVERHANG",
-     .asked = ask({{l, Positive}, {w, Positive}, {a, Positive}}),
+     .asked = ask({{l, Positive}, {w, NotNegative}, {a, Positive}}),
      .design = [](const Problem& p) -> MomentShear {
-       return {p.w * (p.a * p.a) / 2.0f, p.w * p.a};
+       return {p.w * (p.a * p.a) / 2.0f, largerOf(p.w * p.a, p.w * (p.a * p.a) / (2.0f * p.l))};
      },
      .deflection =
          [](const Problem& p, float Ix) {
@@ -593,12 +609,16 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
                          {.spread = {{q.l, q.l + q.a, q.w, q.w}}});
          }},
 
+    // The moment is the one at the support next to the overhang. The shear
+    // is the larger of the one on the overhang, P, and the one of the back
+    // span, the far reaction P·a/l, which governs once the overhang is
+    // longer than the span.
     {.number = 26,
      .support = Support::Overhanging,
      .loadLine = "CONCENTRATED LOAD AT END OF OVERHANG",
-     .asked = ask({{l, Positive}, {P, Positive}, {a, Positive}}),
+     .asked = ask({{l, Positive}, {P, NotNegative}, {a, Positive}}),
      .design = [](const Problem& p) -> MomentShear {
-       return {p.P * p.a, p.P};
+       return {p.P * p.a, largerOf(p.P, p.P * p.a / p.l)};
      },
      .deflection =
          [](const Problem& p, float Ix) {
@@ -613,16 +633,24 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
            return beamOf(q.l + q.a, {{0, Pinned}, {q.l, Pinned}}, {.points = {{q.l + q.a, q.P}}});
          }},
 
-    // The overhang a is unloaded: the formulas are those of the simple span;
-    // the own weight lies on the overhang too.
+    // The overhang a is unloaded: the moment and shear are those of the
+    // simple span. The deflection is the larger of the span's, 5w·l⁴/384EI,
+    // and the rise of the overhang's tip, w·l³·a/24EI, which governs once
+    // the overhang is longer than 5l/16. The own weight lies on the
+    // overhang too.
     {.number = 27,
      .support = Support::Overhanging,
      .loadLine = "UNIFORMLY DISTRIBUTED LOAD BETWEEN SUPPORTS",
-     .asked = ask({{l, Positive}, {w, Positive}, {a, Positive}}),
+     .asked = ask({{l, Positive}, {w, NotNegative}, {a, Positive}}),
      .design = [](const Problem& p) -> MomentShear {
        return {p.w * (p.l * p.l) / 8.0f, p.w * p.l / 2.0f};
      },
-     .deflection = [](const Problem& p, float Ix) { return k5Over384E * p.w * fourth(p.l) / Ix; },
+     .deflection =
+         [](const Problem& p, float Ix) {
+           const float tip = k1Over24E * p.w * cube(p.l) * p.a / Ix;
+           const float span = k5Over384E * p.w * fourth(p.l) / Ix;
+           return largerOfTipAndSpan(tip, span);
+         },
      .ownWeight = OwnWeight::Overhanging,
      .beam =
          [](const Problem& p) {
@@ -632,16 +660,17 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
 
     // a: left support to the load, b: load to the right support next to the
     // overhang. The overhang carries nothing and its length is not asked, so
-    // the beam ends at the right support; the own-weight terms take a as
-    // the overhang all the same.
+    // the beam ends at the right support; the own-weight moment and shear
+    // take a as the overhang all the same, the own-weight deflection is the
+    // simple span's.
     {.number = 28,
      .support = Support::Overhanging,
      .loadLine = "CONCENTRATED LOAD AT ANY POINT BETWEEN SUPPORTS",
-     .asked = ask({{l, Positive}, {P, Positive}, {a, NotNegative}, {b, NotNegative}}),
+     .asked = ask({{l, Positive}, {P, NotNegative}, {a, NotNegative}, {b, NotNegative}}),
      .geometry = TwoMakeSpan,
      .design = pointLoadOnSpan,
      .deflection = pointLoadOnSpanDeflection,
-     .ownWeight = OwnWeight::Overhanging,
+     .ownWeight = OwnWeight::OverhangNotAsked,
      .beam =
          [](const Problem& p) {
            const Exact q = exact(p);
@@ -654,7 +683,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 29,
      .support = Support::TwoEqualSpans,
      .loadLine = "UNIFORM LOAD ON ONE SPAN",
-     .asked = ask({{l, Positive}, {w, Positive}}),
+     .asked = ask({{l, Positive}, {w, NotNegative}}),
      .design = [](const Problem& p) -> MomentShear {
        return {0.095703125f * p.w * (p.l * p.l), 0.5625f * p.w * p.l};
      },
@@ -671,7 +700,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 30,
      .support = Support::TwoEqualSpans,
      .loadLine = "CONCENTRATED LOAD AT CENTER OF ONE SPAN",
-     .asked = ask({{l, Positive}, {P, Positive}}),
+     .asked = ask({{l, Positive}, {P, NotNegative}}),
      .design = [](const Problem& p) -> MomentShear {
        return {0.203125f * p.P * p.l, 0.59375f * p.P};
      },
@@ -691,7 +720,7 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
     {.number = 31,
      .support = Support::TwoEqualSpans,
      .loadLine = "CONCENTRATED LOAD AT ANY POINT",
-     .asked = ask({{l, Positive}, {P, Positive}, {a, NotNegative}, {b, NotNegative}}),
+     .asked = ask({{l, Positive}, {P, NotNegative}, {a, NotNegative}, {b, NotNegative}}),
      .geometry = TwoMakeSpan,
      .design = [](const Problem& p) -> MomentShear {
        const float R1 =
@@ -711,11 +740,14 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
          }},
 
     // End moments M1 (left) and M2 (right), positive for tension at the
-    // top; they compete with the span moment M3 as entered.
+    // top; they compete with the span moment M3 as entered. M3 is the peak
+    // of the moment's parabola: with end moments of either sign it is the
+    // span's largest moment, or more than it when the point of zero shear
+    // lies beyond an end (|M1 - M2| > w·l²/2), so either sign is taken.
     {.number = 32,
      .support = Support::EndMoments,
      .loadLine = "UNIFORMLY DISTRIBUTED LOAD AND VARIABLE END MOMENTS",
-     .asked = ask({{l, Positive}, {w, Positive}, {M1, AnySign}, {M2, AnySign}}),
+     .asked = ask({{l, Positive}, {w, NotNegative}, {M1, AnySign}, {M2, AnySign}}),
      .design = [](const Problem& p) -> MomentShear {
        const float R1 = p.w * p.l / 2.0f + (p.M1 - p.M2) / p.l;
        const float R2 = p.w * p.l / 2.0f - (p.M1 - p.M2) / p.l;
@@ -731,10 +763,14 @@ constexpr std::array<LoadType, 33> kLoadTypes = {{
                          {.moments = {{0, -q.M1}, {q.l, q.M2}}, .spread = {{0, q.l, q.w, q.w}}});
          }},
 
+    // As 32, P at the center. The moment runs straight from -M1 to M3 at
+    // the load and on to -M2: an end moment that put the bottom in tension
+    // could be larger than M3, and the signed comparison would not see it,
+    // so the end moments must not be negative.
     {.number = 33,
      .support = Support::EndMoments,
      .loadLine = "CONCENTRATED LOAD AT CENTER AND VARIABLE END MOMENTS",
-     .asked = ask({{l, Positive}, {P, Positive}, {M1, AnySign}, {M2, AnySign}}),
+     .asked = ask({{l, Positive}, {P, NotNegative}, {M1, NotNegative}, {M2, NotNegative}}),
      .design = [](const Problem& p) -> MomentShear {
        const float R1 = p.P / 2.0f + (p.M1 - p.M2) / p.l;
        const float R2 = p.P / 2.0f - (p.M1 - p.M2) / p.l;

@@ -43,17 +43,25 @@ enum class OwnWeight {
   Cantilever,
   Guided,
   Overhanging,  // over the span l and an overhang of the problem's a
-  TwoEqualSpans,
+  // Load type 28, whose overhang is not asked: the moment and shear terms of
+  // Overhanging with the load's distance a taken as the overhang; the
+  // deflection that of the simple span.
+  OverhangNotAsked,
+  TwoEqualSpans,  // over both spans
 };
 
-// What the value of one quantity must be.
+// What the value of one quantity must be. Every formula takes its loads as
+// acting down: a load is entered as its magnitude, and a load of zero is a
+// beam without it.
 enum class Bound {
-  Positive,     // greater than zero: a span, a load, a loaded length, an overhang
-  NotNegative,  // zero or more: a distance to a load that may stand over a support
-  AnySign,      // a moment may take either sign
+  Positive,     // greater than zero: a span, a loaded length, an overhang
+  NotNegative,  // zero or more: a load; a distance to a load that may stand over a
+                // support; an end moment whose formula holds only for tension at the top
+  AnySign,      // either sign: a moment whose formula holds for both, or that plays no part
 };
 
-// How the distances of a load type must meet the span l.
+// How the distances of a load type must meet the span l, up to a rounding
+// of the typed values of kSpanRounding times l (analysis/LoadRules.h).
 enum class Geometry {
   None,            // no distances, or only an overhang
   InsideSpan,      // a <= l
@@ -62,6 +70,8 @@ enum class Geometry {
   TwoMakeSpan,     // a + b = l
   ThreeMakeSpan,   // a + b + c = l
 };
+
+inline constexpr double kSpanRounding = 1e-4;
 
 struct AskedQuantity {
   Quantity quantity = Quantity::l;

@@ -155,16 +155,6 @@ TEST(LoadTypeModel, FormulasGiveTheMaximaOfTheBeam) {
       expectAgreement(type.number, Result::Shear, design.shear, largest(extremes.shear), 0.001);
       if (type.deflection == nullptr) continue;
       const float deflection = type.deflection(p, static_cast<float>(kIx));
-      if (type.number == 27) {
-        // The formula is that of the span between the supports; the tip of
-        // the overhang, which rises by w·l³·a/(24 E I), is missed (mended
-        // by the next issue). Between the supports the two agree.
-        const BeamExtremes span = beamExtremes(solution, 0, p.l);
-        expectAgreement(27, Result::Deflection, deflection, largest(span.deflection), 0.002);
-        const double tip = std::abs(deflectionAt(solution, solution.length));
-        EXPECT_NEAR(tip, double{p.w} * p.l * p.l * p.l * p.a / (24 * kEI), 1e-9 * tip);
-        continue;
-      }
       expectAgreement(type.number, Result::Deflection, deflection, largest(extremes.deflection),
                       0.002);
     }
@@ -181,9 +171,7 @@ struct OwnWeightDifference {
 };
 
 const OwnWeightDifference kOwnWeightDifferences[] = {
-    {OwnWeight::TwoEqualSpans, 0, -0.36 - 1e-6, -0.36 + 1e-6, -0.04 - 1e-6, -0.04 + 1e-6,
-     "0.08 g l^2 and 0.6 g l stand for the exact g l^2/8 at the middle support and 5/8 g l"},
-    {OwnWeight::Overhanging, 28, -1, 3, 0, 1,
+    {OwnWeight::OverhangNotAsked, 28, -1, 3, 0, 1,
      "the terms take the load's distance a as an overhang the beam does not have: the shear is "
      "a^2/l^2 high, the moment (1 - a^2/l^2)^2 or 4 a^2/l^2 times the exact"},
 };

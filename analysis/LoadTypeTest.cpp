@@ -122,7 +122,8 @@ TEST(LoadTypeTable, SupportsTitleAndOwnWeightTellOfTheSameBeam) {
       EXPECT_EQ(type.support, group.support);
       EXPECT_EQ(supportTitle(type.support), group.title);
       EXPECT_EQ(type.supportLine.empty(), !group.guidedLine);
-      EXPECT_EQ(type.ownWeight, group.ownWeight);
+      // 28 asks no overhang: the own weight's deflection is the span's alone.
+      EXPECT_EQ(type.ownWeight, number == 28 ? OwnWeight::OverhangNotAsked : group.ownWeight);
 
       const Problem p = sampler.problemOf(type);
       const BeamDefinition beam = type.beam(p);
@@ -147,8 +148,10 @@ bool asks(const LoadType& type, Quantity quantity) {
 }
 
 // The dialogue asks in the fixed order of the quantities, the span first;
-// spans and loads must be positive, moments may take a sign, and a rule on
-// the distances names only distances that are asked.
+// spans must be positive, loads (their magnitudes) not negative, moments
+// may take a sign but in 33, whose formula holds only for end moments that
+// put the top in tension, and a rule on the distances names only distances
+// that are asked.
 TEST(LoadTypeTable, QuantitiesAreAskedInTheFixedOrderWithTheirRules) {
   for (const LoadType& type : allLoadTypes()) {
     SCOPED_TRACE(testing::Message() << "load type " << type.number);
@@ -159,10 +162,15 @@ TEST(LoadTypeTable, QuantitiesAreAskedInTheFixedOrderWithTheirRules) {
     }
     for (const AskedQuantity& asked : type.asked) {
       const Quantity q = asked.quantity;
-      if (q == M || q == M1 || q == M2) {
+      if (q == M1 || q == M2) {
+        EXPECT_EQ(asked.bound, type.number == 33 ? Bound::NotNegative : Bound::AnySign)
+            << quantitySymbol(q);
+      } else if (q == M) {
         EXPECT_EQ(asked.bound, Bound::AnySign) << quantitySymbol(q);
-      } else if (q != a && q != b && q != c) {
+      } else if (q == l) {
         EXPECT_EQ(asked.bound, Bound::Positive) << quantitySymbol(q);
+      } else if (q != a && q != b && q != c) {
+        EXPECT_EQ(asked.bound, Bound::NotNegative) << quantitySymbol(q);
       } else {
         EXPECT_NE(asked.bound, Bound::AnySign) << quantitySymbol(q);
       }

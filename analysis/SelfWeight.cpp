@@ -31,10 +31,11 @@ MomentShear selfWeightMomentShear(const Problem& problem, float beamWeight) {
       return {g * (l * l) / 2.0f, g * l};
     case Guided:
       return {g * (l * l) / 3.0f, g * l};
-    case Overhanging:  // a is the overhang, also in load type 28 where it places the load
+    case Overhanging:
+    case OverhangNotAsked:  // a is the overhang, also in load type 28 where it places the load
       return uniformOverhangMomentShear(g, l, problem.a);
-    case TwoEqualSpans:
-      return {0.08f * g * (l * l), 0.6f * g * l};
+    case TwoEqualSpans:  // the moment over the middle support, the shear beside it
+      return {0.125f * g * (l * l), 0.625f * g * l};
   }
   return {kUnknown, kUnknown};
 }

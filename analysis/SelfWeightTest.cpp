@@ -25,7 +25,9 @@ const SupportGroup kGroups[] = {
     {"cantilever", {18, 19, 21, 22}, 720, 0, 6},
     {"guided", {20, 23}, 480, 0, 6},
     {"overhanging", {24, 25, 26, 27, 28}, 158.20f, 0.005f, 3.1875f},
-    {"two equal spans", {29, 30, 31}, 115.2f, 0, 3.6f},
+    // g·l²/8 over the middle support and 5/8·g·l beside it, the extremes of
+    // both spans loaded.
+    {"two equal spans", {29, 30, 31}, 180, 0, 3.75f},
 };
 
 TEST(SelfWeight, EveryLoadTypeTakesTheTermsOfItsGroup) {

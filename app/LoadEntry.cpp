@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
+#include "analysis/LoadRules.h"
 #include "analysis/LoadType.h"
 #include "console/LineDevice.h"
 
@@ -100,28 +102,45 @@ std::string_view quantityPrompt(Quantity quantity, int metric) {
   return metric == 1 ? p.si : p.english;
 }
 
+// The place of the first distance of the load type's rule on the distances,
+// from which a sum that misses the span is asked again.
+std::size_t firstDistance(const LoadType& type) {
+  for (std::size_t i = 0; i < type.asked.count; ++i) {
+    const Quantity q = type.asked.items[i].quantity;
+    if (q == a || q == b || q == c) return i;
+  }
+  return type.asked.count;
+}
+
 void askLoadQuantities(Console& console, Problem& problem) {
   for (int i = 0; i < kQuantityCount; ++i) quantityField(problem, static_cast<Quantity>(i)) = 0.0f;
 
   putLine(console, "");
   putLine(console, "ENTER:");
-  const QuantityList asked = quantitiesOf(problem.loadType);
-  for (int i = 0; i < asked.count; ++i) {
-    const Quantity q = asked.items[static_cast<std::size_t>(i)];
-    float value = 0.0f;
-    for (;;) {
-      value = askReal(console, quantityPrompt(q, problem.metric), PromptForm::Question);
-      // Every formula divides by the span: a beam without one cannot be designed.
-      if (q == l && !(value > 0.0f)) {
-        putLine(console, "The span must be greater than zero.");
-      } else if (problem.metric == 1 && !std::isfinite(value * factorOf(q))) {
-        // Metres and kN-m grow in inches and kip-in: 1e38 m is no span at all.
-        putLine(console, kTooLargeInInternalUnits);
-      } else {
-        break;
+  const LoadType* type = findLoadType(problem.loadType);
+  if (type == nullptr) return;
+  for (std::size_t i = 0; i < type->asked.count;) {
+    const AskedQuantity& asked = type->asked.items[i];
+    const float value =
+        askReal(console, quantityPrompt(asked.quantity, problem.metric), PromptForm::Question);
+    std::string fault = boundFault(*type, asked, value);
+    // Metres and kN-m grow in inches and kip-in: 1e38 m is no span at all.
+    if (fault.empty() && problem.metric == 1 && !std::isfinite(value * factorOf(asked.quantity))) {
+      fault = kTooLargeInInternalUnits;
+    }
+    if (!fault.empty()) {
+      putLine(console, fault);
+      continue;
+    }
+    quantityField(problem, asked.quantity) = value;
+    ++i;
+    if (i == type->asked.count) {
+      fault = geometryFault(*type, problem);
+      if (!fault.empty()) {
+        putLine(console, fault);
+        i = firstDistance(*type);
       }
     }
-    quantityField(problem, q) = value;
   }
   if (problem.metric == 1) convertToInternalUnits(problem);
 }

@@ -26,10 +26,13 @@ QuantityList quantitiesOf(int loadType);
 std::string_view quantityPrompt(Quantity quantity, int metric);
 
 // Sets every load quantity to zero, prints an empty line and "ENTER:", asks
-// the quantities of the load type, and converts SI answers and Fy. A span
-// that is not greater than zero, and an SI answer that would not be finite
-// in the internal units (1e38 m), are refused at their prompt with a line
-// that says why and asked again.
+// the quantities of the load type, and converts SI answers and Fy. An answer
+// that breaks its bound (analysis/LoadRules.h: a span not greater than zero,
+// a negative load, ...) or that as an SI answer would not be finite in the
+// internal units (1e38 m) is refused with a line that says why and asked
+// again. Distances that do not meet the span as the load type's rule says
+// are refused with a line that names the rule and the span once the last
+// of them is typed, and asked again from the first of them.
 void askLoadQuantities(Console& console, Problem& problem);
 
 // Multiplies lengths, forces, moments and distributed loads of an SI

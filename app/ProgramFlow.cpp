@@ -6,10 +6,13 @@
 #include "app/ProblemDialogue.h"
 #include "app/ScreenHeading.h"
 #include "app/SelectionMenu.h"
+#include "console/TextRoutines.h"
 #include "report/ResultsTable.h"
 #include "table/TableDescription.h"
 
 namespace torva {
+
+static_assert(kMaxWeightPasses == 100, "kWeightNotSettled names the passes");
 
 int runProgram(Console& console, Printer& printer, Session& session,
                std::string_view executablePath, std::string& failure) {
@@ -54,6 +57,7 @@ void runProblems(Console& console, Printer& printer, Session& session) {
       showCriteriaPage(console, session);
     } else {
       showResultsTable(console, session.problem, session.candidates);
+      if (!session.selection.weightSettled) centreOnScreen(console, kWeightNotSettled);
     }
     writeDesignDrawing(console, session);
     const MenuChoice choice = runSelectionMenu(console, printer, session);

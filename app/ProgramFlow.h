@@ -11,6 +11,11 @@
 
 namespace torva {
 
+// The line under the results table when the own-weight iteration has not
+// settled within its passes (selection/BeamSelection.h).
+inline constexpr std::string_view kWeightNotSettled =
+    "OWN WEIGHT DID NOT SETTLE IN 100 PASSES - THE LAST PASS IS SHOWN";
+
 // The whole run. Returns the exit status: 0 after Q; 1 when the beam table
 // cannot serve, or with --check aisc360 the properties table beside it
 // cannot be read or does not match it, with `failure` naming the file and

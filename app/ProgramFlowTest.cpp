@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace {
 struct FlowRun {
   explicit FlowRun(std::vector<std::string> script) : backEnd(std::move(script), 200) {
     loadTestTable(session->table);
+  }
+  FlowRun(std::vector<std::string> script, std::span<const BeamRecord> table)
+      : backEnd(std::move(script), 200) {
+    loadTestTable(session->table, table);
   }
   ~FlowRun() { closeBeamTable(session->table); }
 
@@ -111,6 +116,34 @@ TEST(ProgramFlow, TheLoadTooLargeMessageStandsBetweenRuleLines) {
   EXPECT_EQ(flow.rows[static_cast<std::size_t>(message - 1)], kRule);
   EXPECT_EQ(flow.rows[static_cast<std::size_t>(message + 1)], kRule);
   EXPECT_EQ(flow.rows.back(), std::string(29, ' ') + "(enter when ready)");
+}
+
+TEST(ProgramFlow, AWeightIterationThatDoesNotSettleSaysSo) {
+  // Economy weights that fall as Sx rises: 300 lb/ft picks row 2 (12
+  // lb/ft), which picks row 1 (600 lb/ft), which picks row 2 again; after
+  // the last pass the line under the table says so, above the menu.
+  const BeamRecord rows[] = {testBeam('*', "W 12 x 600", 35), testBeam('*', "W 30 x 12", 100)};
+  FlowRun flow({"Brix", "J. Doe", "Roof", "1987", "E", "Y", "B-1", "1", "36", "240", "0.1", "Q"},
+               rows);
+  ASSERT_TRUE(flow.run());
+  EXPECT_FALSE(flow.session->selection.weightSettled);
+  const int message = flow.find("OWN WEIGHT");
+  ASSERT_GT(message, 0);
+  EXPECT_EQ(flow.rows[static_cast<std::size_t>(message)],
+            std::string(6, ' ') + std::string(kWeightNotSettled));
+  EXPECT_EQ(flow.rows[static_cast<std::size_t>(message - 1)], kRule);
+  EXPECT_EQ(flow.rows[static_cast<std::size_t>(message + 1)],
+            " SELECT - (P-Print Data   N-New Problem   S-Select add'l Beams   Q-Quit) ?");
+}
+
+TEST(ProgramFlow, ASettledWeightIterationSaysNothingMore) {
+  FlowRun flow({"Brix", "J. Doe", "Roof", "1987", "E", "Y", "B-1", "1", "36", "240", "0.1", "Q"});
+  ASSERT_TRUE(flow.run());
+  EXPECT_TRUE(flow.session->selection.weightSettled);
+  EXPECT_EQ(flow.find("OWN WEIGHT"), -1);
+  const int menu = flow.find(" SELECT - (P-Print Data");
+  ASSERT_GT(menu, 0);
+  EXPECT_EQ(flow.rows[static_cast<std::size_t>(menu - 1)], kRule);
 }
 
 }  // namespace

@@ -75,11 +75,49 @@ DesignOutcome fillCandidateList(const Problem& problem, const BeamTable& table, 
   return DesignOutcome::Selected;
 }
 
+// The weight a designation gives, or none.
+bool weightOf(const BeamTable& table, std::int16_t row, float& weight) {
+  weight = 0;
+  return sectionWeight(sectionText(readBeamRecord(table, row).section), weight);
+}
+
+// The lightest economy row below the one the weight iteration settled on
+// that meets its own Sxreq, analysed with its own weight, each in turn
+// from the lightest up; then the group of that analysis. A row without a
+// weight letter, or not lighter, is passed over; when none meets its own
+// Sxreq nothing changes. No row short of the Sxreq of the applied loads
+// alone can meet its own (a weight only adds to the moment): the walk
+// starts at the first row that meets that.
+void stepDownToTheLightestAdequate(const Problem& problem, const BeamTable& table,
+                                   DesignLoads& loads, SelectionState& selection) {
+  const float settledWeight = loads.beamWeight;
+  DesignLoads weightless = loads;
+  weightless.beamWeight = 0;
+  analyseLoads(problem, weightless);
+  const std::int16_t from = firstAdequateRow(table.index, weightless.Sxreq);
+  if (from == 0) return;
+  for (std::int16_t r = from; r < selection.economyRow; ++r) {
+    float weight = 0;
+    if (table.index.flag[r] != '*' || !weightOf(table, r, weight) || !(weight < settledWeight)) {
+      continue;
+    }
+    DesignLoads trial = loads;
+    trial.beamWeight = weight;
+    analyseLoads(problem, trial);
+    if (!loadsAreFinite(trial) || !(table.index.Sx[r] >= trial.Sxreq)) continue;
+    loads = trial;
+    selection.firstRow = firstAdequateRow(table.index, loads.Sxreq);
+    selection.economyRow = r;
+    return;
+  }
+}
+
 }  // namespace
 
 DesignOutcome designPass(const Problem& problem, const BeamTable& table, float beamWeight,
                          DesignLoads& loads, SelectionState& selection, CandidateList& candidates) {
   float weight = beamWeight;
+  selection.weightSettled = true;
   for (int pass = 1;; ++pass) {
     loads.beamWeight = weight;
     analyseLoads(problem, loads);
@@ -94,11 +132,15 @@ DesignOutcome designPass(const Problem& problem, const BeamTable& table, float b
     selection.economyRow = economyRowFrom(table.index, first);
 
     // The selected beam's own weight; it matters only when included.
-    const BeamRecord& economy = readBeamRecord(table, selection.economyRow);
+    if (problem.includeWeight != 1) break;
     float economyWeight = 0;
-    sectionWeight(sectionText(economy.section), economyWeight);
-    if (problem.includeWeight != 1 || economyWeight == loads.beamWeight ||
-        pass >= kMaxWeightPasses) {
+    weightOf(table, selection.economyRow, economyWeight);
+    if (economyWeight == loads.beamWeight) {
+      stepDownToTheLightestAdequate(problem, table, loads, selection);
+      break;
+    }
+    if (pass >= kMaxWeightPasses) {
+      selection.weightSettled = false;
       break;
     }
     weight = economyWeight;

@@ -26,8 +26,12 @@ inline constexpr int kMaxWeightPasses = 100;
 // and the first row flagged '*' at or after it (or the last row). With the
 // weight included, the pass repeats with the economy row's weight (0 when
 // its designation has none) until that weight equals, exactly, the weight
-// used; after kMaxWeightPasses passes the last selection stands. Then the
-// candidate list of that group is built.
+// used. Once it has settled, the economy row steps down to the lightest
+// economy row below it that meets its own Sxreq with its own weight, if
+// any (the iteration can settle on a heavier one), and the group is the
+// one of that row's analysis. After kMaxWeightPasses passes without
+// settling the last selection stands and selection.weightSettled is false.
+// Then the candidate list of that group is built.
 // Returns Selected with `selection` and `candidates` filled; LoadTooLarge
 // when no row is adequate (the candidate list untouched); NotFinite when an
 // analysis or a candidate's checks come out not finite (shownCount 0).

@@ -2,13 +2,16 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 #include <limits>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "ProblemSamples.h"
 #include "analysis/LoadAnalysis.h"
+#include "analysis/LoadType.h"
 #include "selection/BeamSelection.h"
 #include "table/BeamTableWriter.h"
 
@@ -80,7 +83,7 @@ DesignLoads analysed(const Problem& problem, float beamWeight) {
   return loads;
 }
 
-float weightOf(const char* section) {
+float weightOf(std::string_view section) {
   float weight = 0;
   sectionWeight(section, weight);
   return weight;
@@ -201,6 +204,7 @@ TEST(WeightIteration, SettlesAndListsOnlyTheLastPass) {
       DesignOutcome::Selected);
   EXPECT_EQ(s.selection.firstRow, 2);
   EXPECT_EQ(s.selection.economyRow, 2);
+  EXPECT_TRUE(s.selection.weightSettled);
   EXPECT_EQ(s.candidates.shownCount, 1);
   EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(sectionField("W 12 x 26")));
   EXPECT_EQ(s.loads.beamWeight, weightOf("W 12 x 26"));
@@ -295,9 +299,161 @@ TEST(WeightIteration, StopsAfterTheLastAllowedPass) {
       DesignOutcome::Selected);
   EXPECT_EQ(s.selection.firstRow, 1);
   EXPECT_EQ(s.selection.economyRow, 1);
+  EXPECT_FALSE(s.selection.weightSettled);
   // Its own 600 lb/ft asks more than its Sx: no row is shown.
   EXPECT_EQ(s.candidates.shownCount, 0);
   EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(sectionField("W 12 x 600")));
+}
+
+// ---------------------------------------------------------------------------
+// The step down after the iteration. A simple span of 240 in under 0.0937
+// kip/in at 36 ksi needs (674.64 + 7200 g) / 36 / 0.66: 300 lb/ft picks
+// W 16 x 26, whose 26 lb/ft (29.05 in^3) picks it again, yet W 14 x 22
+// with its own 22 lb/ft needs only 28.95 and has 29.0.
+
+Problem issueProblem() {
+  Problem problem = uniformLoad(0.0937f, 1);
+  return problem;
+}
+
+TEST(StepDown, TheLightestEconomyRowThatMeetsItsOwnSxreq) {
+  struct Case {
+    const char* what;
+    std::vector<Row> rows;
+    std::int16_t firstRow, economyRow;
+    const char* economy;
+  };
+  const Case cases[] = {
+      {"the next lighter economy row, 15% lighter",
+       {{'*', "W 12 x 19", 21.3f},
+        {'*', "W 14 x 22", 29},
+        {' ', "W 10 x 30", 32.4f},
+        {'*', "W 16 x 26", 38.4f}},
+       2,
+       2,
+       "W 14 x 22"},
+      {"past a lighter one that falls short of its own Sxreq",
+       {{'*', "W 12 x 10", 28.7f},
+        {'*', "W 14 x 22", 28.9f},
+        {' ', "W 10 x 30", 32.4f},
+        {'*', "W 16 x 26", 38.4f}},
+       1,
+       1,
+       "W 12 x 10"},
+      {"none lighter meets its own: the iteration's row stands",
+       {{'*', "W 14 x 22", 28.9f}, {' ', "W 10 x 30", 32.4f}, {'*', "W 16 x 26", 38.4f}},
+       2,
+       3,
+       "W 16 x 26"},
+      {"a row without a weight letter is passed over",
+       {{'*', "PLATE 14", 29}, {' ', "W 10 x 30", 32.4f}, {'*', "W 16 x 26", 38.4f}},
+       2,
+       3,
+       "W 16 x 26"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FixtureTable fixture(c.rows);
+    Session s;
+    const Problem problem = issueProblem();
+    ASSERT_EQ(
+        designPass(problem, fixture.table, kFirstBeamWeight, s.loads, s.selection, s.candidates),
+        DesignOutcome::Selected);
+    EXPECT_TRUE(s.selection.weightSettled);
+    EXPECT_EQ(s.selection.firstRow, c.firstRow);
+    EXPECT_EQ(s.selection.economyRow, c.economyRow);
+    EXPECT_EQ(sectionText(s.candidates.rows[1].section), sectionText(sectionField(c.economy)));
+    const DesignLoads own = analysed(problem, weightOf(c.economy));
+    EXPECT_EQ(s.candidates.rows[1].Sxreq, own.Sxreq);
+    EXPECT_GE(s.candidates.rows[1].Sx, own.Sxreq);
+    EXPECT_EQ(s.candidates.shownCount, c.economyRow - c.firstRow + 1);
+  }
+  // The issue's numbers: 28.95 in^3 for W 14 x 22 with its own weight.
+  EXPECT_NEAR(analysed(issueProblem(), weightOf("W 14 x 22")).Sxreq, 28.95f, 0.005f);
+  EXPECT_NEAR(analysed(issueProblem(), weightOf("W 16 x 26")).Sxreq, 29.05f, 0.005f);
+}
+
+TEST(StepDown, NotWithoutTheOwnWeight) {
+  const Row rows[] = {{'*', "W 14 x 22", 29}, {' ', "W 10 x 30", 32.4f}, {'*', "W 16 x 26", 38.4f}};
+  FixtureTable fixture(rows);
+  Session s;
+  Problem problem = issueProblem();
+  problem.includeWeight = 0;
+  problem.w = 0.1f;  // 30.30 in^3: W 14 x 22 falls short
+  ASSERT_EQ(
+      designPass(problem, fixture.table, kFirstBeamWeight, s.loads, s.selection, s.candidates),
+      DesignOutcome::Selected);
+  EXPECT_EQ(s.selection.economyRow, 3);
+  EXPECT_EQ(s.selection.firstRow, 2);
+}
+
+// The weight the iteration alone settles on: the economy row of the Sxreq
+// of each weight in turn, from 300 lb/ft, until it comes back.
+float iteratedWeight(const Problem& problem, const BeamTable& table) {
+  float weight = kFirstBeamWeight;
+  for (int pass = 0; pass < kMaxWeightPasses; ++pass) {
+    const float Sxreq = analysed(problem, weight).Sxreq;
+    std::int16_t r = 1;
+    while (r <= table.index.rowCount && table.index.Sx[r] < Sxreq) ++r;
+    while (r < table.index.rowCount && table.index.flag[r] != '*') ++r;
+    const float economy = weightOf(sectionText(readBeamRecord(table, r).section));
+    if (economy == weight) break;
+    weight = economy;
+  }
+  return weight;
+}
+
+// The economy section of the shipped table against every section with its
+// own weight: it is the lightest that meets its own Sxreq.
+TEST(StepDown, TheEconomySectionIsTheLightestAdequateOfTheWholeTable) {
+  BeamTable table;
+  std::string message;
+  ASSERT_TRUE(openBeamTableAt(table, TORVA_SHIPPED_TABLE, message)) << message;
+  ASSERT_TRUE(loadBeamIndex(table, message)) << message;
+  ProblemSampler sampler(53);
+  int designed = 0, stepped = 0;
+  for (int sample = 0; sample < 600; ++sample) {
+    const LoadType& type = allLoadTypes()[static_cast<std::size_t>(sample % 33)];
+    Problem problem = sampler.problemOf(type);
+    problem.includeWeight = 1;
+    problem.Fy = sample % 2 == 0 ? 36.0f : 50.0f;
+    // Loads a tenth of the sampler's, so that most problems find a section.
+    for (Quantity q : {Quantity::w, Quantity::w1, Quantity::w2, Quantity::W, Quantity::P,
+                       Quantity::P1, Quantity::P2, Quantity::M, Quantity::M1, Quantity::M2}) {
+      quantityField(problem, q) = quantityValue(problem, q) * 0.1f;
+    }
+    SCOPED_TRACE(testing::Message() << "load type " << type.number << ", l " << problem.l);
+
+    // Every section with its own weight.
+    float lightest = std::numeric_limits<float>::infinity();
+    for (std::int16_t r = 1; r <= table.index.rowCount; ++r) {
+      const float weight = weightOf(sectionText(readBeamRecord(table, r).section));
+      if (table.index.Sx[r] >= analysed(problem, weight).Sxreq && weight < lightest) {
+        lightest = weight;
+      }
+    }
+
+    Session s;
+    const DesignOutcome outcome =
+        designPass(problem, table, kFirstBeamWeight, s.loads, s.selection, s.candidates);
+    if (outcome == DesignOutcome::LoadTooLarge) {
+      EXPECT_TRUE(std::isinf(lightest));
+      continue;
+    }
+    ASSERT_EQ(outcome, DesignOutcome::Selected);
+    ++designed;
+    const float economy = weightOf(sectionText(s.candidates.rows[1].section));
+    EXPECT_EQ(economy, lightest) << sectionText(s.candidates.rows[1].section);
+    EXPECT_GE(s.candidates.rows[1].Sx, s.candidates.rows[1].Sxreq);
+
+    if (economy < iteratedWeight(problem, table)) ++stepped;
+  }
+  closeBeamTable(table);
+  EXPECT_GT(designed, 400);
+  // The iteration alone settles on a heavier section in a few of them.
+  EXPECT_GT(stepped, 0);
+  std::cout << "economy below the iteration's in " << stepped << " of " << designed
+            << " problems\n";
 }
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@ inline constexpr int kMaxCandidates = 20;
 struct SelectionState {
   std::int16_t firstRow = 0;    // first table row of the current group
   std::int16_t economyRow = 0;  // table row of the selected beam
+  bool weightSettled = true;    // false when the weight iteration ran out of passes
 };
 
 struct CandidateRow {

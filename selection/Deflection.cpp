@@ -1,17 +1,9 @@
 #include "selection/Deflection.h"
 
 #include "analysis/LoadType.h"
+#include "analysis/SelfWeightDeflection.h"
 
 namespace torva {
-
-namespace {
-
-// The uniform-load deflection coefficient of a simple span, 5/(384 E).
-constexpr float kSimpleSpanUniform = 5.0f / (384.0f * kSteelE);  // 4.34028e-10
-
-float fourth(float x) { return x * x * x * x; }
-
-}  // namespace
 
 float maximumDeflection(const Problem& problem, const BeamRecord& record, float beamWeight) {
   const LoadType* type = findLoadType(problem.loadType);
@@ -20,7 +12,7 @@ float maximumDeflection(const Problem& problem, const BeamRecord& record, float 
     D = type->deflection(problem, record.Ix);
   }
   if (problem.includeWeight != 0 && D != 0.0f) {
-    D = D + beamWeight * fourth(problem.l) / record.Ix * kSimpleSpanUniform;
+    D = D + selfWeightDeflection(problem, beamWeight, record.Ix);
   }
   return D;
 }

@@ -29,6 +29,16 @@ const DeflectionCase kCases[] = {
     {"simple uniform with own weight", 1, 240, 0, 0, 0.1f, 0, 0, 500, 1, kW26, 0.00029424, 1e-5},
     {"negative load still gets own weight", 1, 240, 0, 0, -0.1f, 0, 0, 500, 1, kW26, -0.00028176,
      1e-5},
+    // The own weight deflects on the load type's supports: a cantilever's
+    // g·l⁴/8EI, not the simple span's 5g·l⁴/384EI (0.295 in before).
+    {"cantilever point load with own weight, M 12.5 x 11.6: 0.444 in", 21, 240, 216, 24, 0, 0, 10,
+     80.3f, 1, 11.6f / 12000, 2.773599e-4 + 1.664160e-4, 1e-5},
+    {"guided end load with own weight", 23, 240, 0, 0, 0, 0, 10, 500, 1, kW26,
+     10.0 * 240 * 240 * 240 / (12 * 3e7 * 500) +
+         (26.0 / 12000) * 240 * 240 * 240 * 240 / (24 * 3e7 * 500),
+     1e-5},
+    {"overhang tip with own weight over span and overhang", 27, 240, 120, 0, 0.1f, 0, 0, 500, 1,
+     kW26, 0.1 * 240 * 240 * 240 * 120 / (24 * 3e7 * 500) + 0.0000432 * 26 / 300, 1e-5},
     {"no formula, weight ignored", 4, 240, 0, 0, 0.1f, 0, 0, 500, 1, kW26, 0, 0},
     {"no formula 33", 33, 240, 60, 0, 0.1f, 0, 10, 500, 1, kW26, 0, 0},
     {"out of range type", 34, 240, 0, 0, 0.1f, 0, 10, 500, 0, 0, 0, 0},
@@ -47,7 +57,10 @@ const DeflectionCase kCases[] = {
     {"cantilever load at b", 21, 1, 0, 1, 0, 0, 1, 1, 0, 0, 2 * 5.55556e-09, 2e-5},
     {"cantilever end load", 22, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1.11111e-08, 2e-5},
     {"guided end load", 23, 1, 0, 0, 0, 0, 1, 1, 0, 0, 2.77778e-09, 2e-5},
-    {"overhang, uniform between supports", 27, 1, 5, 0, 1, 0, 0, 1, 0, 0, 4.34028e-10, 2e-5},
+    {"overhang, uniform between supports, the span governs", 27, 1, 0.25f, 0, 1, 0, 0, 1, 0, 0,
+     4.34028e-10, 2e-5},
+    {"overhang, uniform between supports, the tip governs", 27, 1, 1, 0, 1, 0, 0, 1, 0, 0,
+     1.38889e-09, 2e-5},
     {"two spans uniform", 29, 1, 0, 0, 1, 0, 0, 1, 0, 0, 3.06667e-10, 2e-5},
     {"two spans centre load", 30, 1, 0, 0, 0, 0, 1, 1, 0, 0, 5e-10, 2e-5},
     // A point load on a simple span: the longer side is taken as a.
@@ -112,11 +125,13 @@ TEST(MaximumDeflection, BadInputIsNotFinite) {
   EXPECT_TRUE(std::isinf(maximumDeflection(p, record, 0)));
 }
 
-// The own weight's term is the simple span's 5 g l^4/(384 E Ix), whatever
-// the supports. Against the exact deflection of the beam under its weight
-// alone it stands as follows (l = 240, g = 0.025; the next issue gives each
-// beam its own).
-TEST(MaximumDeflection, OwnWeightTermIsThatOfASimpleSpanWhateverTheSupports) {
+// The own weight's term is the largest deflection of the weight on the load
+// type's own supports. Against the exact deflection of the beam under its
+// weight alone it stands as follows (l = 240, g = 0.025): exact but for the
+// diagrams' 1/185, 0.2% below the exact 1/184.64. (It was the simple span's
+// 5 g l^4/(384 E Ix) whatever the supports: 9.6 times too little on a
+// cantilever.)
+TEST(MaximumDeflection, OwnWeightTermIsThatOfTheBeamsOwnSupports) {
   struct Case {
     int loadType;
     float a;
@@ -124,13 +139,14 @@ TEST(MaximumDeflection, OwnWeightTermIsThatOfASimpleSpanWhateverTheSupports) {
     const char* beam;
   };
   const Case cases[] = {
-      {1, 0, 1, "simple span: exact"},
-      {12, 0, 2.40408, "propped: g l^4/184.64 E I"},
-      {15, 0, 5, "fixed at both ends: g l^4/384 E I"},
-      {19, 0, 5.0 / 48, "cantilever: g l^4/8 E I"},
-      {20, 0, 5.0 / 16, "guided: g l^4/24 E I"},
-      {27, 60, 1.17564, "overhang of 60: the span's deflection, less the overhang's lift"},
-      {29, 0, 2.40408, "two equal spans, each as the propped span"},
+      {1, 0, 1, "simple span"},
+      {12, 0, 0.99802, "propped: g l^4/185 E I for g l^4/184.64 E I"},
+      {15, 0, 1, "fixed at both ends: g l^4/384 E I"},
+      {19, 0, 1, "cantilever: g l^4/8 E I"},
+      {20, 0, 1, "guided: g l^4/24 E I"},
+      {27, 60, 1, "overhang of 60: the span's deflection, less the overhang's lift"},
+      {27, 120, 1, "overhang of 120: the tip"},
+      {29, 0, 0.99802, "two equal spans, each as the propped span"},
   };
   constexpr float g = 0.025f;
   BeamRecord record;

@@ -83,14 +83,15 @@ PY
 
 # Every load type drawn in one run, each problem after N: 33 files, each
 # SVG 1.1 that parses, its title naming the design, each quantity with a
-# labelled extreme.
+# labelled extreme. (32 takes an end moment of either sign, 33 none below
+# zero.)
 answers=(Brix "J. Doe" "All types" 1987 E Y)
 quantities=(
   "240 0.1" "240 20" "240 20" "240 0.1 60 100 80" "240 0.1 100" "240 0.1 0.05 60 100 80"
   "240 10" "240 10 80 160" "240 10 60" "240 10 60 80" "240 10 6 60 80" "240 0.1" "240 10"
   "240 10 80 160" "240 0.1" "240 10" "240 10 80 160" "120 20" "120 0.1" "120 0.1 100"
   "120 10 40 80" "120 10" "120 10 100" "240 0.1 60" "240 0.1 60" "240 10 60" "240 0.1 60"
-  "240 10 80 160" "240 0.1" "240 10" "240 10 80 160" "240 0.1 150 -80" "240 10 150 -80")
+  "240 10 80 160" "240 0.1" "240 10" "240 10 80 160" "240 0.1 150 -80" "240 10 150 80")
 for type in $(seq 1 33); do
   # shellcheck disable=SC2206 # the quantities are split on purpose
   answers+=("T $type" "$type" 36 ${quantities[$((type - 1))]})

@@ -103,8 +103,9 @@ grep -qF "LOADS CANNOT BE ANALYSED - CHECK THE LOAD DATA" zero.out ||
 grep -qF "*W 16 x 26" zero.out || fail "the next problem after the message was not designed"
 
 # A deflection finite as computed but too large to show in thousandths of
-# an inch takes the same way.
-printf '%s\n' C E T D E N B-7 1 4 50300 -.01e30 "" B-8 1 36 240 0.1 Q > huge.txt
+# an inch takes the same way: a huge load on a yield strength so high that
+# the smallest section serves.
+printf '%s\n' C E T D E N B-7 1 1e37 50300 1e27 "" B-8 1 36 240 0.1 Q > huge.txt
 run huge 10 < huge.txt
 expect_eq "huge deflection status" 0 "$status"
 grep -qF "LOADS CANNOT BE ANALYSED - CHECK THE LOAD DATA" huge.out ||

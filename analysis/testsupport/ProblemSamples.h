@@ -15,10 +15,11 @@ class ProblemSampler {
 
   // A problem of `type` that meets its rules: span 60 to 600 in, uniform
   // loads 0.05 to 2 kip/in, total and concentrated loads 1 to 50 kip; a
-  // moment M of either sign; end moments M1 and M2 from -1/4 to 1 times
-  // the simple-span moment of the load, so that the span moment stays
-  // inside the span; an overhang of 0.05 l to 0.9 l; and distances that
-  // keep every load inside the span as the geometry says.
+  // moment M of either sign; end moments M1 and M2 from -1/4 (0 where they
+  // must not be negative) to 1 times the simple-span moment of the load,
+  // so that the span moment stays inside the span; an overhang of 0.05 l
+  // to 0.9 l; and distances that keep every load inside the span as the
+  // geometry says.
   Problem problemOf(const LoadType& type) {
     Problem p{.loadType = static_cast<std::int16_t>(type.number)};
     p.l = between(60, 600);
@@ -44,8 +45,9 @@ class ProblemSampler {
     }
     const float simpleMoment = p.w * (p.l * p.l) / 8.0f + p.P * p.l / 4.0f;
     if (asks(type, Quantity::M1)) {
-      p.M1 = simpleMoment * between(-0.25f, 1);
-      p.M2 = simpleMoment * between(-0.25f, 1);
+      const float low = mayBeNegative(type, Quantity::M1) ? -0.25f : 0.0f;
+      p.M1 = simpleMoment * between(low, 1);
+      p.M2 = simpleMoment * between(low, 1);
     }
     placeDistances(type, p);
     return p;
@@ -59,6 +61,13 @@ class ProblemSampler {
   static bool asks(const LoadType& type, Quantity quantity) {
     for (const AskedQuantity& asked : type.asked) {
       if (asked.quantity == quantity) return true;
+    }
+    return false;
+  }
+
+  static bool mayBeNegative(const LoadType& type, Quantity quantity) {
+    for (const AskedQuantity& asked : type.asked) {
+      if (asked.quantity == quantity) return asked.bound == Bound::AnySign;
     }
     return false;
   }

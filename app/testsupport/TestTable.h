@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "table/BeamTable.h"
@@ -17,21 +18,26 @@ inline BeamRecord testBeam(char flag, const char* section, float Sx) {
   return {flag, sectionField(section), 12.0f, 6.5f, 0.4f, 0.25f, 10.0f * Sx, Sx};
 }
 
-// Five rows, economy rows 2 and 4: 720 kip-in at 36 ksi (30.30 in^3) is met
-// first by row 4; row 5 is the last group.
-inline void loadTestTable(BeamTable& table) {
+// `rows` as the table.
+inline void loadTestTable(BeamTable& table, std::span<const BeamRecord> rows) {
   static int made = 0;
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() /
       ("torva-app-" + std::to_string(getpid()) + "-" + std::to_string(++made) + ".dat");
-  const BeamRecord rows[] = {testBeam(' ', "W 8 x 10", 10), testBeam('*', "W 10 x 12", 20),
-                             testBeam(' ', "W 12 x 16", 30), testBeam('*', "W 12 x 19", 40),
-                             testBeam(' ', "W 14 x 22", 50)};
   std::string message;
   EXPECT_TRUE(writeBeamTable(path.string(), rows, message)) << message;
   EXPECT_TRUE(openBeamTableAt(table, path.string(), message)) << message;
   EXPECT_TRUE(loadBeamIndex(table, message)) << message;
   std::filesystem::remove(path);  // the open file stays readable
+}
+
+// Five rows, economy rows 2 and 4: 720 kip-in at 36 ksi (30.30 in^3) is met
+// first by row 4; row 5 is the last group.
+inline void loadTestTable(BeamTable& table) {
+  const BeamRecord rows[] = {testBeam(' ', "W 8 x 10", 10), testBeam('*', "W 10 x 12", 20),
+                             testBeam(' ', "W 12 x 16", 30), testBeam('*', "W 12 x 19", 40),
+                             testBeam(' ', "W 14 x 22", 50)};
+  loadTestTable(table, rows);
 }
 
 }  // namespace torva

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "analysis/LoadType.h"
 #include "app/LoadEntry.h"
 
 namespace torva {
@@ -32,6 +33,17 @@ constexpr std::array<QuantityValue, kQuantityCount> kValues = {{
     {80.0f, "80"},
 }};
 
+// A point load a from one end and b from the other: b = l - a.
+constexpr QuantityValue kRestOfSpan = {160.0f, "160"};
+
+const QuantityValue& valueOf(int loadType, Quantity q) {
+  const LoadType* type = findLoadType(loadType);
+  if (q == Quantity::b && type != nullptr && type->geometry == Geometry::TwoMakeSpan) {
+    return kRestOfSpan;
+  }
+  return kValues[static_cast<std::size_t>(q)];
+}
+
 }  // namespace
 
 Problem benchProblem(int loadType) {
@@ -43,7 +55,7 @@ Problem benchProblem(int loadType) {
   const QuantityList asked = quantitiesOf(loadType);
   for (int i = 0; i < asked.count; ++i) {
     const Quantity q = asked.items[static_cast<std::size_t>(i)];
-    quantityField(problem, q) = kValues[static_cast<std::size_t>(q)].value;
+    quantityField(problem, q) = valueOf(loadType, q).value;
   }
   return problem;
 }
@@ -55,7 +67,7 @@ void appendProblemAnswers(std::vector<std::string>& script, int loadType, int nu
   const QuantityList asked = quantitiesOf(loadType);
   for (int i = 0; i < asked.count; ++i) {
     const Quantity q = asked.items[static_cast<std::size_t>(i)];
-    script.emplace_back(kValues[static_cast<std::size_t>(q)].text);
+    script.emplace_back(valueOf(loadType, q).text);
   }
 }
 
