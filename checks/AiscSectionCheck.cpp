@@ -56,8 +56,8 @@ std::string_view aiscLimitText(AiscLimit limit) {
 }
 
 bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double Va,
-                  const BeamSolution* solution, const AiscCriteria& criteria,
-                  AiscSectionCheck& check, std::string& message) {
+                  const BeamSolution* solution, const AiscBracing& bracing, AiscSectionCheck& check,
+                  std::string& message) {
   check = AiscSectionCheck{};
   if (!finitePositive(Fy)) {
     return refuse(check, message, "the yield strength must be greater than zero");
@@ -65,16 +65,16 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
   if (!std::isfinite(Ma) || !std::isfinite(Va)) {
     return refuse(check, message, "the design moment and shear must be finite");
   }
-  if (criteria.Cb && !finitePositive(*criteria.Cb)) {
+  if (bracing.Cb && !finitePositive(*bracing.Cb)) {
     return refuse(check, message, "Cb must be greater than zero");
   }
   check.Ma = std::abs(Ma);
   check.Va = std::abs(Va);
 
-  if (!criteria.unbraced) {
+  if (!bracing.unbraced) {
     AiscSegmentCheck braced;
     braced.x1 = solution != nullptr ? solution->length : 0;
-    braced.Cb = criteria.Cb.value_or(1.0);
+    braced.Cb = bracing.Cb.value_or(1.0);
     braced.Ma = check.Ma;
     check.segments.push_back(braced);
   } else {
@@ -82,7 +82,7 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
       return refuse(check, message, "an unbraced length needs the solved beam");
     }
     std::vector<UnbracedSegment> segments;
-    if (!unbracedSegments(*solution, *criteria.unbraced, segments, message)) {
+    if (!unbracedSegments(*solution, *bracing.unbraced, segments, message)) {
       check = AiscSectionCheck{};
       return false;
     }
@@ -93,7 +93,7 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
       segment.x1 = s.x1;
       segment.Lb = s.Lb;
       segment.cantilever = s.cantilever;
-      segment.Cb = criteria.Cb.value_or(s.aiscCb);
+      segment.Cb = bracing.Cb.value_or(s.aiscCb);
       segment.Ma = largest > 0 ? check.Ma * (std::abs(s.Mmax.value) / largest) : check.Ma;
       check.segments.push_back(segment);
     }

@@ -43,9 +43,9 @@ enum class AiscLimit {
 // "shear", "outside this check".
 std::string_view aiscLimitText(AiscLimit limit);
 
-struct AiscCriteria {
-  std::optional<double> unbraced;  // bracing spacing, in; none: braced throughout
-  std::optional<double> Cb;        // for every segment; none: from the model
+struct AiscBracing {
+  std::optional<double> unbraced{};  // bracing spacing, in; none: braced throughout
+  std::optional<double> Cb{};        // for every segment; none: from the model
 };
 
 struct AiscSegmentCheck {
@@ -70,6 +70,7 @@ struct AiscSectionCheck {
   double utilisation = 0;  // the larger ratio; infinity outside the check
   bool passes = false;     // inside the check and both ratios at most 1
 
+  // The governing segment; only of a check that succeeded (segments not empty).
   const AiscSegmentCheck& governingSegment() const { return segments[governing]; }
 };
 
@@ -86,7 +87,7 @@ struct AiscSectionCheck {
 // without a solution, the segments cannot be found, or the section's
 // values give no strength.
 bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double Va,
-                  const BeamSolution* solution, const AiscCriteria& criteria,
-                  AiscSectionCheck& check, std::string& message);
+                  const BeamSolution* solution, const AiscBracing& bracing, AiscSectionCheck& check,
+                  std::string& message);
 
 }  // namespace torva

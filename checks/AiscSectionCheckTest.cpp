@@ -14,17 +14,17 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Bracing every `spacing` in, with Cb from the model or as given.
-AiscCriteria bracedEvery(double spacing, std::optional<double> Cb = std::nullopt) {
-  AiscCriteria criteria;
-  criteria.unbraced = spacing;
-  criteria.Cb = Cb;
-  return criteria;
+AiscBracing bracedEvery(double spacing, std::optional<double> Cb = std::nullopt) {
+  AiscBracing bracing;
+  bracing.unbraced = spacing;
+  bracing.Cb = Cb;
+  return bracing;
 }
 
-AiscCriteria withCb(double Cb) {
-  AiscCriteria criteria;
-  criteria.Cb = Cb;
-  return criteria;
+AiscBracing withCb(double Cb) {
+  AiscBracing bracing;
+  bracing.Cb = Cb;
+  return bracing;
 }
 
 BeamDefinition simpleSpan(double length, double w) {
@@ -270,11 +270,11 @@ TEST(AiscSectionCheck, OutsideTheCheckNeverPasses) {
   };
   const BeamSolution beam = textbookBeam();
   for (const auto& c : cases) {
-    for (const AiscCriteria& criteria : {AiscCriteria{}, bracedEvery(140)}) {
-      SCOPED_TRACE(std::string(c.what) + (criteria.unbraced ? ", unbraced" : ", braced"));
+    for (const AiscBracing& bracing : {AiscBracing{}, bracedEvery(140)}) {
+      SCOPED_TRACE(std::string(c.what) + (bracing.unbraced ? ", unbraced" : ", braced"));
       AiscSectionCheck check;
       std::string message;
-      ASSERT_TRUE(checkAisc360(properties(c.shape), c.Fy, 0, 0, &beam, criteria, check, message));
+      ASSERT_TRUE(checkAisc360(properties(c.shape), c.Fy, 0, 0, &beam, bracing, check, message));
       EXPECT_EQ(check.limit, AiscLimit::OutsideCheck);
       EXPECT_EQ(check.outside, c.outside);
       EXPECT_FALSE(check.passes);
@@ -297,7 +297,7 @@ TEST(AiscSectionCheck, RefusesWhatItCannotCheck) {
     ShapeRow shape;
     double Fy, Ma, Va;
     const BeamSolution* solution;
-    AiscCriteria criteria;
+    AiscBracing bracing;
     const char* message;
   } cases[] = {
       {"zero Fy", kW18x50, 0, 1, 1, nullptr, {}, "the yield strength must be greater than zero"},
@@ -353,8 +353,8 @@ TEST(AiscSectionCheck, RefusesWhatItCannotCheck) {
     SCOPED_TRACE(c.what);
     AiscSectionCheck check;
     std::string message;
-    EXPECT_FALSE(checkAisc360(properties(c.shape), c.Fy, c.Ma, c.Va, c.solution, c.criteria, check,
-                              message));
+    EXPECT_FALSE(
+        checkAisc360(properties(c.shape), c.Fy, c.Ma, c.Va, c.solution, c.bracing, check, message));
     EXPECT_EQ(message, c.message);
     EXPECT_TRUE(check.segments.empty());
   }

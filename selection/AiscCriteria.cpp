@@ -53,7 +53,7 @@ bool evaluateAiscCriteria(const SectionTable& properties, const Problem& problem
   const double Ma = std::abs(extremes.moment.largest().value);
   const double Va = std::abs(extremes.shear.largest().value);
 
-  AiscCriteria bracing;
+  AiscBracing bracing;
   bracing.unbraced = unbracedInches(criteria, problem);
   bracing.Cb = criteria.cb;
   AiscSectionCheck check;

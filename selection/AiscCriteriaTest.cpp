@@ -209,7 +209,7 @@ bool scanPasses(const Problem& problem, const DesignCriteria& criteria, const Be
   EXPECT_TRUE(solveBeam(beamModelOf(problem, weight), EI, total, message)) << message;
   EXPECT_TRUE(solveBeam(beamModelOf(problem), EI, entered, message)) << message;
   const BeamExtremes extremes = beamExtremes(total);
-  AiscCriteria bracing;
+  AiscBracing bracing;
   bracing.unbraced = unbracedInches(criteria, problem);
   bracing.Cb = criteria.cb;
   AiscSectionCheck check;
