@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/CapacityOutputs.h"
 #include "app/DiagramOutputs.h"
 #include "report/CriteriaReport.h"
 #include "report/CriteriaTable.h"
@@ -73,7 +74,7 @@ void printCriteriaPage(Console& console, Printer& printer, Session& session) {
   const CriteriaState& state = session.criteria;
   printCriteriaReport(console, printer, session.problem, session.options.criteria, state.rows,
                       state.shownFrom, state.shownCount, session.run.promptRow, session.run.pages,
-                      reportDiagrams(session));
+                      withCapacity(session, reportDiagrams(session)));
 }
 
 }  // namespace torva

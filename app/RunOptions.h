@@ -18,6 +18,9 @@ struct RunOptions {
   // --record FILE: every answer and key of the dialogue goes into FILE, one
   // per line, for a replay with `torva < FILE` (console/AnswerRecorder.h).
   std::optional<std::string> recordFile;
+  // --capacity: each printed report adds the load multiple and the longest
+  // span of every section it lists (app/CapacityOutputs.h).
+  bool capacity = false;
   // --diagrams: each printed report ends with the reactions and diagrams
   // of its chosen beam.
   bool diagrams = false;

@@ -1,5 +1,6 @@
 #include "app/SelectionMenu.h"
 
+#include "app/CapacityOutputs.h"
 #include "app/CriteriaRun.h"
 #include "app/DesignRun.h"
 #include "app/DiagramOutputs.h"
@@ -31,7 +32,7 @@ void printData(Console& console, Printer& printer, Session& session) {
     return;
   }
   printReport(console, printer, session.problem, session.candidates, session.run.promptRow,
-              session.run.pages, reportDiagrams(session));
+              session.run.pages, withCapacity(session, reportDiagrams(session)));
 }
 
 // S under criteria: the next page of passing sections, below the menu line.

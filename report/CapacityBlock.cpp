@@ -1,0 +1,95 @@
+#include "report/CapacityBlock.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "report/DiagramUnits.h"
+#include "report/WrappedLines.h"
+
+namespace torva {
+
+namespace {
+
+constexpr std::string_view kHeading = "CAPACITY OF EACH SECTION";
+constexpr const char* kRow = "    %c%-13.13s%12s  %-16s%12s  %s";
+constexpr double kMetresPerInch = 0.0254;
+constexpr int kMultipleDecimals = 3;
+constexpr int kInchDecimals = 2;
+constexpr int kMetreDecimals = 3;
+constexpr double kStepTolerance = 1e-6;
+
+template <typename... Args>
+std::string line(const char* format, Args... args) {
+  char text[160];
+  std::snprintf(text, sizeof text, format, args...);
+  std::string result = text;
+  result.erase(result.find_last_not_of(' ') + 1);
+  return result;
+}
+
+void addDescription(std::vector<std::string>& block, const Problem& problem,
+                    std::string_view checks) {
+  block.emplace_back("  multiple: the largest multiple of the entered loads the section carries,");
+  block.emplace_back(problem.includeWeight == 1
+                         ? "            with its own weight, which is not multiplied"
+                         : "            own weight not included");
+  block.emplace_back("  span:     the longest span it carries at the entered loads, the diagram");
+  block.emplace_back("            kept in proportion (a/l, b/l, c/l as entered)");
+  for (std::string& cut : wrappedLines("Both rounded down. " + std::string(checks), "  ")) {
+    block.push_back(std::move(cut));
+  }
+}
+
+struct Shown {
+  std::string value;
+  std::string governing;
+};
+
+Shown shown(const CapacityLimit& limit, double factor, int decimals) {
+  switch (limit.reach) {
+    case CapacityReach::Limited:
+      return {roundedDownText(limit.value * factor, decimals),
+              std::string(checkName(limit.governing))};
+    case CapacityReach::Unlimited:
+      return {"no limit", ""};
+    case CapacityReach::None:
+      return {"none", std::string(checkName(limit.governing))};
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string roundedDownText(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  const double scaled = value * scale;
+  double steps = std::floor(scaled);
+  // A hair below the next step, as single precision leaves it, takes it.
+  if (steps + 1 - scaled <= std::fabs(scaled) * kStepTolerance) steps += 1;
+  return fixedText(steps / scale, decimals);
+}
+
+std::vector<std::string> capacityBlock(const Problem& problem, std::string_view checks,
+                                       std::span<const CapacityLine> lines) {
+  const bool metric = problem.metric == 1;
+  std::vector<std::string> block = {std::string(kHeading)};
+  addDescription(block, problem, checks);
+  block.emplace_back();
+  block.push_back(line(kRow, ' ', "   BEAM", "multiple", "governed by",
+                       metric ? "span m" : "span in.", "governed by"));
+  for (const CapacityLine& entry : lines) {
+    if (!entry.worked) {
+      for (std::string& cut : wrappedLines(entry.fault, "    ")) block.push_back(std::move(cut));
+      continue;
+    }
+    const Shown multiple = shown(entry.capacity.loadMultiple, 1, kMultipleDecimals);
+    const Shown span = shown(entry.capacity.longestSpan, metric ? kMetresPerInch : 1,
+                             metric ? kMetreDecimals : kInchDecimals);
+    const std::string section(sectionText(entry.section));
+    block.push_back(line(kRow, entry.flag, section.c_str(), multiple.value.c_str(),
+                         multiple.governing.c_str(), span.value.c_str(), span.governing.c_str()));
+  }
+  return block;
+}
+
+}  // namespace torva

@@ -1,0 +1,28 @@
+#include "selection/ScaledProblem.h"
+
+namespace torva {
+
+namespace {
+
+void scale(float& quantity, double factor) {
+  quantity = static_cast<float>(static_cast<double>(quantity) * factor);
+}
+
+}  // namespace
+
+Problem loadsTimes(const Problem& problem, double factor) {
+  Problem scaled = problem;
+  for (float* load : {&scaled.w, &scaled.w1, &scaled.w2, &scaled.W, &scaled.P, &scaled.P1,
+                      &scaled.P2, &scaled.M, &scaled.M1, &scaled.M2}) {
+    scale(*load, factor);
+  }
+  return scaled;
+}
+
+Problem spanTimes(const Problem& problem, double factor) {
+  Problem scaled = problem;
+  for (float* length : {&scaled.l, &scaled.a, &scaled.b, &scaled.c}) scale(*length, factor);
+  return scaled;
+}
+
+}  // namespace torva
