@@ -4,6 +4,7 @@
 
 #include "report/CapacityBlock.h"
 #include "report/CriteriaText.h"
+#include "selection/AiscCriteria.h"
 
 namespace torva {
 
@@ -14,8 +15,12 @@ CapacityLine capacityLine(const Session& session, char flag, const std::array<ch
   CapacityLine line;
   line.flag = flag;
   line.section = section;
-  line.worked = sectionCapacity(session.problem, session.options.criteria, tableRow,
-                                readBeamRecord(session.table, tableRow), line.capacity, line.fault);
+  const DesignCriteria& criteria = session.options.criteria;
+  line.worked = sectionCapacity(session.problem, criteria, tableRow,
+                                readBeamRecord(session.table, tableRow), line.capacity, line.fault,
+                                criteria.method == DesignMethod::Aisc360
+                                    ? aiscCheckMethod(session.properties)
+                                    : CheckMethod(evaluateClassicCriteria));
   return line;
 }
 

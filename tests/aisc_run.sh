@@ -157,6 +157,13 @@ grep -qxF "  method   AISC 360-16 allowable strength design (--check aisc360)" "
 # The classic table of the report keeps its columns for the same sections.
 grep -qF "    *W 18 x 40     68.40  66.82" "$prn" || fail "braced: no classic row of W 18 x 40"
 
+# With --capacity the capacities follow the same method: W 18 x 40 carries
+# 1 / 0.939375 = 1.0645 times the load, and Ma = w l^2 / 8 reaches 2347.305
+# kip-in at l = sqrt(8 * 2347.305 / 0.1) = 433.34 in.
+textbook P Y Q | design capacity --check aisc360 --capacity
+grep -qxF "    *W 18 x 40           1.064  bending               433.34  bending" \
+  capacity/TORVA.PRN || fail "capacity: not the capacity of W 18 x 40 under AISC 360"
+
 # Braced at the third points: W 18 x 50 buckles at 2446.97 kip-in (203.9
 # kip-ft, Cb 1.01), 0.901; W 21 x 48 is the lightest that passes, 0.863.
 textbook P Y Q | design thirds --check aisc360 --unbraced 11.6667
