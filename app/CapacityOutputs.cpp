@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/CriteriaRun.h"
 #include "report/CapacityBlock.h"
 #include "report/CriteriaText.h"
-#include "selection/AiscCriteria.h"
 
 namespace torva {
 
@@ -15,12 +15,9 @@ CapacityLine capacityLine(const Session& session, char flag, const std::array<ch
   CapacityLine line;
   line.flag = flag;
   line.section = section;
-  const DesignCriteria& criteria = session.options.criteria;
-  line.worked = sectionCapacity(session.problem, criteria, tableRow,
+  line.worked = sectionCapacity(session.problem, session.options.criteria, tableRow,
                                 readBeamRecord(session.table, tableRow), line.capacity, line.fault,
-                                criteria.method == DesignMethod::Aisc360
-                                    ? aiscCheckMethod(session.properties)
-                                    : CheckMethod(evaluateClassicCriteria));
+                                sessionCheckMethod(session));
   return line;
 }
 

@@ -24,15 +24,20 @@ std::size_t criteriaPageSize(int screenRows) {
   return static_cast<std::size_t>(std::clamp(screenRows - kRowsAroundTheTable, 1, kMaxCandidates));
 }
 
+CheckMethod sessionCheckMethod(const Session& session) {
+  if (session.options.criteria.method == DesignMethod::Aisc360) {
+    return aiscCheckMethod(session.properties);
+  }
+  return evaluateClassicCriteria;
+}
+
 DesignOutcome designByCriteria(Session& session) {
   CriteriaState& state = session.criteria;
   state = CriteriaState{};
   std::string message;
-  const DesignCriteria& criteria = session.options.criteria;
-  const CriteriaOutcome outcome = selectByCriteria(
-      session.problem, session.table, criteria, state.rows, message,
-      criteria.method == DesignMethod::Aisc360 ? aiscCheckMethod(session.properties)
-                                               : CheckMethod(evaluateClassicCriteria));
+  const CriteriaOutcome outcome =
+      selectByCriteria(session.problem, session.table, session.options.criteria, state.rows,
+                       message, sessionCheckMethod(session));
   if (outcome == CriteriaOutcome::NonePasses) return DesignOutcome::LoadTooLarge;
   if (outcome == CriteriaOutcome::NotAnalysed) {
     state.fault = message;
