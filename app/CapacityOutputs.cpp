@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/CriteriaRun.h"
 #include "report/CapacityBlock.h"
 #include "report/CriteriaText.h"
 
@@ -15,7 +16,8 @@ CapacityLine capacityLine(const Session& session, char flag, const std::array<ch
   line.flag = flag;
   line.section = section;
   line.worked = sectionCapacity(session.problem, session.options.criteria, tableRow,
-                                readBeamRecord(session.table, tableRow), line.capacity, line.fault);
+                                readBeamRecord(session.table, tableRow), line.capacity, line.fault,
+                                sessionCheckMethod(session));
   return line;
 }
 

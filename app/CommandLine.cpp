@@ -54,8 +54,8 @@ CommandLine fault(const std::string& what) {
 // The criteria options as typed; each is read into DesignCriteria once the
 // parse is done, so that every refusal names the option and its rule.
 struct CriteriaTexts {
-  std::optional<std::string> liveLimit, totalLimit, liveShare, unbraced, cb, maxDepth, minDepth,
-      rejected;
+  std::optional<std::string> check, liveLimit, totalLimit, liveShare, unbraced, cb, maxDepth,
+      minDepth, rejected;
   std::vector<std::string> shapes;
 };
 
@@ -66,6 +66,9 @@ void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
         ->type_name(typeName)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   };
+  scalar("--check", texts.check, "RULES",
+         "Rules each section is checked by: classic (the\n"
+         "default) or aisc360 (AISC 360-16 ASD)");
   scalar("--live-limit", texts.liveLimit, "N", "Live-load deflection limit span/N");
   scalar("--total-limit", texts.totalLimit, "N", "Total-load deflection limit span/N");
   scalar("--live-share", texts.liveShare, "F", "Live share of the entered loads (default 1)");
@@ -90,6 +93,13 @@ bool readNumber(const std::string& text, double& value) {
 
 // Reads the texts into `criteria`; on a refusal returns the fault line.
 std::optional<CommandLine> readCriteria(const CriteriaTexts& texts, DesignCriteria& criteria) {
+  if (texts.check) {
+    if (*texts.check == "aisc360") {
+      criteria.method = DesignMethod::Aisc360;
+    } else if (*texts.check != "classic") {
+      return fault("--check takes classic or aisc360, not '" + *texts.check + "'");
+    }
+  }
   const auto number = [](const std::optional<std::string>& text, const char* name, double low,
                          bool lowIncluded, double high, const char* rule,
                          std::optional<double>& value) -> std::optional<CommandLine> {
@@ -260,6 +270,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
       if (app.count(name) > 0) {
         return fault(std::string(name) + " is for the dialogue, not for a SCHEDULE");
       }
+    }
+    if (options.criteria.method != DesignMethod::Classic) {
+      return fault("--check " + std::string(*criteriaTexts.check) +
+                   " is for the dialogue, not for a SCHEDULE (which checks by the classic rules)");
     }
   }
   return {};

@@ -22,8 +22,9 @@ struct CommandLine {
 // - status 0 and the usage text (-h, --help) or the version text (-V,
 //   --version) as output;
 // - status 2 and one error line for an unknown option, an argument the
-//   program does not take (a second one), an option without its value or
-//   with one it does not take, or an option of the schedule without one.
+//   program does not take (a second one), an option without its value, a
+//   value the option does not take (--check other than classic or
+//   aisc360), or an option of the schedule without one.
 // Never throws and never writes.
 CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& options);
 

@@ -39,6 +39,10 @@ TEST(CommandLine, WhatTheCriteriaOptionsSet) {
       {"--rejected 100 --live-limit 1e3", "--live-limit 1000 --rejected 100"},
       {"--live-limit 360 --live-share 0", "--live-limit 360 --live-share 0"},
       {"--live-limit 360 --live-share 1", "--live-limit 360"},
+      {"--check aisc360", "--check aisc360"},
+      {"--check=aisc360 --unbraced 8", "--check aisc360 --unbraced 8"},
+      {"--check classic", ""},  // the default: no criteria
+      {"--check aisc360 --check classic", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -57,6 +61,10 @@ TEST(CommandLine, RefusesCriteriaThatMeanNothing) {
     std::string fault;
   };
   const Case cases[] = {
+      {"--check aisc", "--check takes classic or aisc360, not 'aisc'"},
+      {"--check AISC360", "--check takes classic or aisc360, not 'AISC360'"},
+      {"--check", "--check: 1 required RULES missing"},
+      {"--check aisc360 --live-limit 0", "--live-limit needs " + limit + ", not '0'"},
       {"--live-limit 0", "--live-limit needs " + limit + ", not '0'"},
       {"--live-limit -360", "--live-limit needs " + limit + ", not '-360'"},
       {"--live-limit 360x", "--live-limit needs " + limit + ", not '360x'"},

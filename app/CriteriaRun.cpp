@@ -8,6 +8,7 @@
 #include "report/CriteriaTable.h"
 #include "report/ShownRow.h"
 #include "report/WrappedLines.h"
+#include "selection/AiscCriteria.h"
 
 namespace torva {
 
@@ -23,12 +24,20 @@ std::size_t criteriaPageSize(int screenRows) {
   return static_cast<std::size_t>(std::clamp(screenRows - kRowsAroundTheTable, 1, kMaxCandidates));
 }
 
+CheckMethod sessionCheckMethod(const Session& session) {
+  if (session.options.criteria.method == DesignMethod::Aisc360) {
+    return aiscCheckMethod(session.properties);
+  }
+  return evaluateClassicCriteria;
+}
+
 DesignOutcome designByCriteria(Session& session) {
   CriteriaState& state = session.criteria;
   state = CriteriaState{};
   std::string message;
-  const CriteriaOutcome outcome = selectByCriteria(session.problem, session.table,
-                                                   session.options.criteria, state.rows, message);
+  const CriteriaOutcome outcome =
+      selectByCriteria(session.problem, session.table, session.options.criteria, state.rows,
+                       message, sessionCheckMethod(session));
   if (outcome == CriteriaOutcome::NonePasses) return DesignOutcome::LoadTooLarge;
   if (outcome == CriteriaOutcome::NotAnalysed) {
     state.fault = message;

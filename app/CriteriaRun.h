@@ -21,6 +21,10 @@ inline constexpr std::string_view kNoSectionPasses = "NO SECTION IN THE TABLE PA
 // screenRows - 9, at least 1 and at most kMaxCandidates.
 std::size_t criteriaPageSize(int screenRows);
 
+// The method of checking that the criteria ask for: AISC 360 on the
+// session's properties table (--check aisc360), or the classic one.
+CheckMethod sessionCheckMethod(const Session& session);
+
 // Runs the search for session.problem under session.options.criteria.
 // Returns Selected (the first page waits to be shown), LoadTooLarge when no
 // section passes every check, NotFinite when the loads cannot be analysed.

@@ -17,8 +17,9 @@ inline constexpr std::string_view kWeightNotSettled =
     "OWN WEIGHT DID NOT SETTLE IN 100 PASSES - THE LAST PASS IS SHOWN";
 
 // The whole run. Returns the exit status: 0 after Q; 1 when the beam table
-// cannot serve, with `failure` naming the file and the fault. End of input
-// comes out as InputEnded.
+// cannot serve, or with --check aisc360 the properties table beside it
+// cannot be read or does not match it, with `failure` naming the file and
+// the fault. End of input comes out as InputEnded.
 int runProgram(Console& console, Printer& printer, Session& session,
                std::string_view executablePath, std::string& failure);
 

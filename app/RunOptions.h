@@ -27,9 +27,10 @@ struct RunOptions {
   // --svg DIR: the folder into which the drawing of every design goes;
   // empty for none.
   std::string svgDirectory{};
-  // --live-limit, --total-limit, --live-share, --unbraced, --cb, --shapes,
-  // --max-depth, --min-depth, --rejected: the design criteria. None given:
-  // the classic design.
+  // --check, --live-limit, --total-limit, --live-share, --unbraced, --cb,
+  // --shapes, --max-depth, --min-depth, --rejected: the design criteria.
+  // None given (or --check classic alone): the classic design. With
+  // --check aisc360 the properties table is loaded beside the beam table.
   DesignCriteria criteria{};
 
   // The schedule run (app/ScheduleRun.h): SCHEDULE.csv, designed without a

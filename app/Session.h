@@ -10,6 +10,7 @@
 #include "app/RunState.h"
 #include "selection/CandidateList.h"
 #include "table/BeamTable.h"
+#include "table/SectionProperties.h"
 
 namespace torva {
 
@@ -22,6 +23,7 @@ struct Session {
   CandidateList candidates;
   CriteriaState criteria;  // the design under the options' criteria
   BeamTable table;
+  SectionTable properties;  // loaded with --check aisc360 alone
 };
 
 }  // namespace torva

@@ -2,58 +2,13 @@
 
 #include <cmath>
 
+#include "AiscShapes.h"
 #include "checks/Aisc360.h"
 
 namespace torva {
 namespace {
 
 using Limit = FlexureLimit;
-
-// The properties these rules read, as in the properties list.
-struct Shape {
-  const char* name;
-  float d, tw, bf, tf, bfOver2tf, hOverTw, Zx, Sx, Iy, ry, J, Cw, rts, ho;
-};
-
-SectionProperties properties(const Shape& s) {
-  SectionProperties p;
-  p.section = sectionField(s.name);
-  p.d = s.d;
-  p.tw = s.tw;
-  p.bf = s.bf;
-  p.tf = s.tf;
-  p.bfOver2tf = s.bfOver2tf;
-  p.hOverTw = s.hOverTw;
-  p.Zx = s.Zx;
-  p.Sx = s.Sx;
-  p.Iy = s.Iy;
-  p.ry = s.ry;
-  p.J = s.J;
-  p.Cw = s.Cw;
-  p.rts = s.rts;
-  p.ho = s.ho;
-  return p;
-}
-
-const Shape kW18x50 = {"W 18 x 50", 18,    0.355f, 7.5f,  0.57f, 6.57f, 45.2f, 101,
-                       88.9f,       40.1f, 1.65f,  1.24f, 3040,  1.98f, 17.4f};
-const Shape kW6x15 = {"W 6 x 15", 5.99f, 0.23f, 5.99f,  0.26f, 11.5f, 21.6f, 10.8f,
-                      9.72f,      9.32f, 1.45f, 0.101f, 76.5f, 1.66f, 5.73f};
-const Shape kC10x15 = {"C 10 x 15.3", 10,    0.24f,  2.6f,   0.436f, 0,      35.3f, 15.9f,
-                       13.5f,         2.27f, 0.711f, 0.209f, 45.5f,  0.868f, 9.56f};
-const Shape kMC10x6 = {"MC 10 x 6.5", 10,     0.152f, 1.17f,   0.202f, 0,      59.8f, 5.9f,
-                       4.59f,         0.133f, 0.262f, 0.0191f, 2.76f,  0.363f, 9.8f};
-const Shape kM12x11 = {"M 12.5 x 11.6", 12.5f, 0.155f, 3.5f,    0.211f, 8.29f,  74.8f, 15,
-                       12.8f,           1.51f, 0.667f, 0.0414f, 57.1f,  0.852f, 12.3f};
-const Shape kW24x62 = {"W 24 x 62", 23.7f, 0.43f, 7.04f, 0.59f, 5.97f, 50.1f, 153,
-                       131,         34.5f, 1.38f, 1.71f, 4620,  1.75f, 23.1f};
-const Shape kW16x26 = {"W 16 x 26", 15.7f, 0.25f, 5.5f,   0.345f, 7.97f, 56.8f, 44.2f,
-                       38.4f,       9.59f, 1.12f, 0.262f, 565,    1.38f, 15.4f};
-
-Shape with(Shape s, float Shape::*field, float value) {
-  s.*field = value;
-  return s;
-}
 
 // The published example values the program must meet, within 0.5%.
 TEST(AiscFlexure, MeetsTheWorkedExamples) {
@@ -76,7 +31,7 @@ TEST(AiscFlexure, MeetsTheWorkedExamples) {
 // 0.7 Fy Sx = 3111.5.
 struct FlexureCase {
   const char* what;
-  Shape shape;
+  ShapeRow shape;
   double Fy, Lb, Cb;
   Limit limit;
   double Mn;  // kip-in
@@ -140,21 +95,22 @@ TEST(AiscFlexure, EachLimitStateAndEachRangeOfLb) {
 TEST(AiscFlexure, SlenderPartsAreOutsideTheCheck) {
   struct Case {
     const char* what;
-    Shape shape;
+    ShapeRow shape;
     double Fy;
     OutsideReason outside;
   };
   // At Fy 50: lambda_rf = 24.0832, the web limit 3.76 * 24.0832 = 90.553.
   const Case cases[] = {
-      {"flange at the limit", with(kW18x50, &Shape::bfOver2tf, 24.08f), 50, OutsideReason::None},
-      {"slender flange", with(kW18x50, &Shape::bfOver2tf, 24.09f), 50,
+      {"flange at the limit", with(kW18x50, &ShapeRow::bfOver2tf, 24.08f), 50, OutsideReason::None},
+      {"slender flange", with(kW18x50, &ShapeRow::bfOver2tf, 24.09f), 50,
        OutsideReason::SlenderFlange},
-      {"web at the limit", with(kW18x50, &Shape::hOverTw, 90.55f), 50, OutsideReason::None},
-      {"web beyond", with(kW18x50, &Shape::hOverTw, 90.56f), 50, OutsideReason::NoncompactWeb},
+      {"web at the limit", with(kW18x50, &ShapeRow::hOverTw, 90.55f), 50, OutsideReason::None},
+      {"web beyond", with(kW18x50, &ShapeRow::hOverTw, 90.56f), 50, OutsideReason::NoncompactWeb},
       // M 12.5 x 11.6 at Fy 100: 3.76 * sqrt(290) = 64.03 < 74.8.
       {"a rolled web at a high Fy", kM12x11, 100, OutsideReason::NoncompactWeb},
       // A channel's flange is bf/tf: 2.6 / 0.1 = 26 > 24.0832.
-      {"slender channel flange", with(kC10x15, &Shape::tf, 0.1f), 50, OutsideReason::SlenderFlange},
+      {"slender channel flange", with(kC10x15, &ShapeRow::tf, 0.1f), 50,
+       OutsideReason::SlenderFlange},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -177,7 +133,8 @@ TEST(AiscFlexure, SlenderPartsAreOutsideTheCheck) {
 // / 14.93158 = 3111.72, just above 0.7 Fy Sx.
 TEST(AiscFlexure, FlangeAtItsLimitNearlyAtFirstYield) {
   AiscFlexure result;
-  ASSERT_TRUE(aiscFlexure(properties(with(kW18x50, &Shape::bfOver2tf, 24.08f)), 50, 0, 1, result));
+  ASSERT_TRUE(
+      aiscFlexure(properties(with(kW18x50, &ShapeRow::bfOver2tf, 24.08f)), 50, 0, 1, result));
   EXPECT_EQ(result.limit, Limit::FlangeLocalBuckling);
   EXPECT_NEAR(result.Mn, 3111.5 + 1938.5 * (24.08318916 - 24.08) / 14.93158, 0.01);
 }
@@ -185,7 +142,7 @@ TEST(AiscFlexure, FlangeAtItsLimitNearlyAtFirstYield) {
 TEST(AiscFlexure, RefusesWhatHasNoStrength) {
   const struct {
     const char* what;
-    Shape shape;
+    ShapeRow shape;
     double Fy, Lb, Cb;
   } cases[] = {
       {"zero Fy", kW18x50, 0, 0, 1},
@@ -194,8 +151,8 @@ TEST(AiscFlexure, RefusesWhatHasNoStrength) {
       {"infinite Lb", kW18x50, 50, INFINITY, 1},
       {"zero Cb", kW18x50, 50, 140, 0},
       {"not-a-number Cb", kW18x50, 50, 140, NAN},
-      {"channel without warping constant", with(kC10x15, &Shape::Cw, 0), 50, 60, 1},
-      {"no plastic modulus", with(kW18x50, &Shape::Zx, 0), 50, 0, 1},
+      {"channel without warping constant", with(kC10x15, &ShapeRow::Cw, 0), 50, 60, 1},
+      {"no plastic modulus", with(kW18x50, &ShapeRow::Zx, 0), 50, 0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -207,7 +164,7 @@ TEST(AiscFlexure, RefusesWhatHasNoStrength) {
 TEST(AiscShear, OmegaAndWebCoefficient) {
   struct Case {
     const char* what;
-    Shape shape;
+    ShapeRow shape;
     double Fy;
     double omega, Cv1, Vn;
   };
@@ -238,7 +195,7 @@ TEST(AiscShear, OmegaAndWebCoefficient) {
   AiscShear result;
   EXPECT_FALSE(aiscShear(properties(kW24x62), 0, result));
   EXPECT_FALSE(aiscShear(properties(kW24x62), -50, result));
-  EXPECT_FALSE(aiscShear(properties(with(kW24x62, &Shape::tw, 0)), 50, result));
+  EXPECT_FALSE(aiscShear(properties(with(kW24x62, &ShapeRow::tw, 0)), 50, result));
 }
 
 TEST(AiscTexts, NameEachLimitStateAndReason) {

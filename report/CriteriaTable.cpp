@@ -17,6 +17,23 @@ std::string utilisationField(float use) {
   return formatFields("#.###", values);
 }
 
+// The governing check in its field: under AISC 360 the limit state when
+// bending governs, shortened to fit ("LT buckling", "FL buckling").
+std::string_view governingName(const SectionEvaluation& e) {
+  if (!e.aisc || e.governing != CheckKind::Bending) return checkName(e.governing);
+  switch (e.aisc->check.governingSegment().flexure.limit) {
+    case FlexureLimit::Yielding:
+      return "yielding";
+    case FlexureLimit::LateralTorsionalBuckling:
+      return "LT buckling";
+    case FlexureLimit::FlangeLocalBuckling:
+      return "FL buckling";
+    case FlexureLimit::OutsideCheck:
+      break;
+  }
+  return "outside check";
+}
+
 }  // namespace
 
 std::string criteriaTableRow(const CriteriaRow& row) {
@@ -31,7 +48,7 @@ std::string criteriaTableRow(const CriteriaRow& row) {
     line += check.asked ? utilisationField(static_cast<float>(check.utilisation)) : "    -";
   }
   line += "  ";
-  std::string name(checkName(e.governing));
+  std::string name(governingName(e));
   name.resize(std::max(name.size(), kCheckColumn), ' ');
   line += name;
   line += "  ";

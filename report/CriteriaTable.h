@@ -6,6 +6,10 @@
 // either unit system) is a ratio, so that the table reads the same in SI
 // and for any method of checking.
 //
+// Under AISC 360 bending is Ma / (Mn / Omega_b) and shear Va / (Vn / Omega_v),
+// and when bending governs the check names its limit state: "yielding",
+// "LT buckling" (lateral-torsional), "FL buckling" (flange local).
+//
 // Columns: flag 1, designation 2-14, Sx 17-22, bending 25-29, shear 32-36,
 // live deflection 39-43, total deflection 46-50, governing check 53-68,
 // its utilisation 71-75.

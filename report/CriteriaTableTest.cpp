@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AiscFixtures.h"
 #include "CriteriaFixtures.h"
 #include "console/LineDevice.h"
 #include "console/MemoryBackEnd.h"
@@ -88,6 +89,39 @@ TEST(CriteriaTable, APageOfThePassingSections) {
     EXPECT_EQ(rowText(console.screen(), r++), std::string(79, '+'));
     EXPECT_EQ(console.cursorRow(), r);
     EXPECT_EQ(console.column(), 1);
+  }
+}
+
+// Under AISC 360 the columns are Ma / (Mn / Omega_b) and Va / (Vn /
+// Omega_v), and bending names its limit state (DesignChecksBlockTest.cpp
+// has the numbers; W 6 x 15 takes 6 kips of 27.554, 0.218; 2 kip/in over
+// 4 ft on W 18 x 50 is 576 of 3023.952 kip-in and 48 of 127.8 kips).
+TEST(CriteriaTable, AiscRowsNameTheLimitState) {
+  struct Case {
+    const char* what;
+    AiscCase row;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"yielding",
+       {.flag = '*'},
+       "*W 18 x 50       88.90  0.729  0.164      -      -  yielding          0.729"},
+      {"lateral-torsional buckling",
+       {.unbraced = 35.0 / 3},
+       " W 18 x 50       88.90  0.901  0.164      -      -  LT buckling       0.901"},
+      {"flange local buckling",
+       {.shape = &kW6x15, .Ix = 29.1f, .l = 120},
+       " W 6 x 15         9.72  0.591  0.218      -      -  FL buckling       0.591"},
+      {"shear",
+       {.l = 48, .w = 2},
+       " W 18 x 50       88.90  0.190  0.376      -      -  shear             0.376"},
+      {"a deflection",
+       {.liveLimit = 360},
+       " W 18 x 50       88.90  0.729  0.164  1.497      -  live deflection   1.497"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(criteriaTableRow(aiscRow(c.row)), c.line);
   }
 }
 

@@ -38,6 +38,7 @@ std::string optionNumberText(double value) {
 
 std::string criteriaOptionsText(const DesignCriteria& c) {
   std::string text;
+  if (c.method == DesignMethod::Aisc360) addOption(text, "--check", "aisc360");
   if (c.liveLimit) addOption(text, "--live-limit", optionNumberText(*c.liveLimit));
   if (c.totalLimit) addOption(text, "--total-limit", optionNumberText(*c.totalLimit));
   if (c.liveShare != 1) addOption(text, "--live-share", optionNumberText(c.liveShare));
@@ -77,15 +78,30 @@ std::vector<std::string> criteriaHeaderLines(const DesignCriteria& criteria) {
 std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Problem& problem) {
   const bool metric = problem.metric == 1;
   std::vector<std::string> lines{" CRITERIA IN FORCE"};
-  if (c.unbraced) {
-    lines.push_back("  bending  fb <= Fb, compression flange braced at supports and every " +
-                    optionNumberText(*c.unbraced) + (metric ? " m" : " ft"));
+  const std::string bracing = c.unbraced
+                                  ? "compression flange braced at supports and every " +
+                                        optionNumberText(*c.unbraced) + (metric ? " m" : " ft")
+                                  : std::string("compression flange braced throughout");
+  if (c.method == DesignMethod::Aisc360) {
+    lines.push_back("  method   AISC 360-16 allowable strength design (--check aisc360)");
+    lines.push_back("  bending  Ma <= Mn/Ob (Ob = Omega_b = 1.67); Mn the least of yielding,");
+    lines.push_back("           lateral-torsional buckling and flange local buckling");
+    lines.push_back("           " + bracing);
+    if (c.unbraced) {
+      lines.push_back(c.cb
+                          ? "           Cb " + optionNumberText(*c.cb) + " on every unbraced length"
+                          : std::string("           Cb = 12.5 Mmax/(2.5 Mmax + 3 MA + 4 MB + 3 MC) "
+                                        "on each length"));
+    }
+    lines.push_back("  shear    Va <= Vn/Ov (Ov = Omega_v = 1.50 or 1.67), Vn = 0.6 Fy d tw Cv1");
+  } else if (c.unbraced) {
+    lines.push_back("  bending  fb <= Fb, " + bracing);
     lines.push_back(c.cb ? "           Cb " + optionNumberText(*c.cb) + " on every unbraced length"
                          : std::string("           Cb from the moments of each unbraced length"));
   } else {
-    lines.push_back("  bending  fb <= Fb, compression flange braced throughout");
+    lines.push_back("  bending  fb <= Fb, " + bracing);
   }
-  lines.push_back("  shear    fv <= Fv = 0.40 Fy");
+  if (c.method == DesignMethod::Classic) lines.push_back("  shear    fv <= Fv = 0.40 Fy");
   if (c.liveLimit) {
     std::string live = "  live     " + limitText(*c.liveLimit) + " under ";
     live += c.liveShare == 1 ? std::string("the entered loads")
@@ -113,6 +129,10 @@ std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Pro
     sections += "; depth at least " + optionNumberText(*c.minDepth) + unit;
   }
   lines.push_back(sections);
+  if (c.method == DesignMethod::Aisc360) {
+    lines.push_back("           a slender flange or a web with h/tw > 3.76 sqrt(E/Fy) is outside");
+    lines.push_back("           this check: such a section is never chosen");
+  }
   lines.push_back("  M, V and deflections of the exact beam; E = 29000 Ksi, span/N on twice");
   lines.push_back("  the length of a cantilever or an overhang");
   return lines;

@@ -16,9 +16,9 @@ namespace torva {
 std::string optionNumberText(double value);
 
 // The options, in the order of torva --help, each as "--name value":
-// "--live-limit 360 --live-share 0.625 --shapes W". --live-share stands
-// only when it is not 1 and --rejected only when given. Empty without
-// criteria.
+// "--live-limit 360 --live-share 0.625 --shapes W". --check stands only
+// when it is aisc360, --live-share only when it is not 1 and --rejected
+// only when given. Empty without criteria.
 std::string criteriaOptionsText(const DesignCriteria& criteria);
 
 // The header lines: "  Criteria: " and the options, broken at blanks so
@@ -28,7 +28,9 @@ std::vector<std::string> criteriaHeaderLines(const DesignCriteria& criteria);
 
 // " CRITERIA IN FORCE" and one line each for bending, shear, the live and
 // the total deflection, the sections that may be chosen, and the modulus
-// and beam the checks take; lengths in the units of the problem.
+// and beam the checks take; lengths in the units of the problem. Under
+// AISC 360 the method first, its bending and shear rules, and what lies
+// outside the check after the sections.
 std::vector<std::string> criteriaInForceLines(const DesignCriteria& criteria,
                                               const Problem& problem);
 

@@ -27,6 +27,9 @@ TEST(CriteriaText, TheOptionsInOrder) {
       {{.liveLimit = 360, .liveShare = 0.625, .shapes = {Shape::W}},
        "--live-limit 360 --live-share 0.625 --shapes W"},
       {{.liveLimit = 360}, "--live-limit 360"},  // a share of 1 is the default
+      {{.method = DesignMethod::Classic}, ""},   // the default method stands nowhere
+      {{.method = DesignMethod::Aisc360}, "--check aisc360"},
+      {{.method = DesignMethod::Aisc360, .unbraced = 8}, "--check aisc360 --unbraced 8"},
       {{.rejected = 0}, "--rejected 0"},
       {{.liveLimit = 240.5,
         .totalLimit = 180,
@@ -102,6 +105,37 @@ TEST(CriteriaText, TheCriteriaInForce) {
   EXPECT_EQ(given[6], "  sections every shape; depth 8 to 18 in");
   EXPECT_EQ(criteriaInForceLines({.minDepth = 8}, english)[5],
             "  sections every shape; depth at least 8 in");
+}
+
+TEST(CriteriaText, TheCriteriaInForceUnderAisc360) {
+  const Problem english{.metric = 0, .includeWeight = 0};
+  EXPECT_EQ(criteriaInForceLines({.method = DesignMethod::Aisc360, .shapes = {Shape::W}}, english),
+            (std::vector<std::string>{
+                " CRITERIA IN FORCE",
+                "  method   AISC 360-16 allowable strength design (--check aisc360)",
+                "  bending  Ma <= Mn/Ob (Ob = Omega_b = 1.67); Mn the least of yielding,",
+                "           lateral-torsional buckling and flange local buckling",
+                "           compression flange braced throughout",
+                "  shear    Va <= Vn/Ov (Ov = Omega_v = 1.50 or 1.67), Vn = 0.6 Fy d tw Cv1",
+                "  live     not limited",
+                "  total    not limited",
+                "  sections W",
+                "           a slender flange or a web with h/tw > 3.76 sqrt(E/Fy) is outside",
+                "           this check: such a section is never chosen",
+                "  M, V and deflections of the exact beam; E = 29000 Ksi, span/N on twice",
+                "  the length of a cantilever or an overhang",
+            }));
+  const Problem si{.metric = 1, .includeWeight = 0};
+  const std::vector<std::string> braced =
+      criteriaInForceLines({.method = DesignMethod::Aisc360, .unbraced = 2.4}, si);
+  EXPECT_EQ(braced[4], "           compression flange braced at supports and every 2.4 m");
+  EXPECT_EQ(braced[5], "           Cb = 12.5 Mmax/(2.5 Mmax + 3 MA + 4 MB + 3 MC) on each length");
+  EXPECT_EQ(braced[6].substr(0, 11), "  shear    ");
+  const std::vector<std::string> given =
+      criteriaInForceLines({.method = DesignMethod::Aisc360, .unbraced = 8, .cb = 1.3}, english);
+  EXPECT_EQ(given[4], "           compression flange braced at supports and every 8 ft");
+  EXPECT_EQ(given[5], "           Cb 1.3 on every unbraced length");
+  for (const std::string& line : given) EXPECT_LE(line.size(), 79u) << line;
 }
 
 }  // namespace

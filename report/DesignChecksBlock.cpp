@@ -51,7 +51,72 @@ std::string deflectionLine(std::string_view label, const CheckResult& check, boo
   return line + deflectionAgainstLimit(check);
 }
 
+float moment(double kipInches, bool metric) {
+  const float value = static_cast<float>(kipInches);
+  return metric ? value * kKnMetresPerKipInch : value;
+}
+
+float force(double kips, bool metric) {
+  const float value = static_cast<float>(kips);
+  return metric ? value * kKnPerKip : value;
+}
+
+std::string governsLine(const SectionEvaluation& e) {
+  return lead("", "governs") + governingCheckText(e) + ", utilisation " +
+         fixedText(static_cast<float>(e.utilisation), 3);
+}
+
+// The block of a section checked by AISC 360: the flexure of the unbraced
+// length that governs, its Lb, Cb and limit state, Mp, Lp and Lr; the
+// shear; the deflections.
+std::vector<std::string> aiscChecksLines(const CriteriaRow& row, const AiscDetail& aisc,
+                                         bool metric) {
+  const SectionEvaluation& e = row.evaluation;
+  const AiscSectionCheck& check = aisc.check;
+  const AiscSegmentCheck& segment = check.governingSegment();
+  std::string designation(1, row.classic.flag);
+  designation.append(row.classic.section.data(), row.classic.section.size());
+
+  std::vector<std::string> lines;
+  if (check.limit == AiscLimit::OutsideCheck) {
+    lines.push_back(lead(designation, "bending") +
+                    "outside this check: " + std::string(outsideReasonText(check.outside)));
+  } else {
+    lines.push_back(lead(designation, "bending") +
+                    fields(metric ? "Ma #######.## kN-m  Mn/Ob #######.## kN-m  ratio #.###"
+                                  : "Ma #######.## K-in  Mn/Ob #######.## K-in  ratio #.###",
+                           {moment(segment.Ma, metric), moment(segment.flexure.allowable, metric),
+                            static_cast<float>(check.flexureRatio)}));
+  }
+  // In SI the metric designation stands under the US one.
+  lines.push_back(lead(metric ? " " + aisc.metric : std::string(), "") +
+                  fields(metric ? "Lb ###.## m   Cb #.##  " : "Lb ###.## ft  Cb #.##  ",
+                         {length(segment.Lb, metric), static_cast<float>(segment.Cb)}) +
+                  std::string(flexureLimitText(segment.flexure.limit)));
+  lines.push_back(lead("", "") +
+                  fields(metric ? "Mp #######.## kN-m  Lp ###.## m   Lr ###.## m"
+                                : "Mp #######.## K-in  Lp ###.## ft  Lr ###.## ft",
+                         {moment(segment.flexure.Mp, metric), length(segment.flexure.Lp, metric),
+                          length(segment.flexure.Lr, metric)}));
+  lines.push_back(lead("", "shear") +
+                  fields(metric ? "Va ####.## kN    Vn/Ov ####.## kN    ratio #.###"
+                                : "Va ####.## Kips  Vn/Ov ####.## Kips  ratio #.###",
+                         {force(check.Va, metric), force(check.shear.allowable, metric),
+                          static_cast<float>(check.shearRatio)}));
+  lines.push_back(deflectionLine("live", checkOf(e, CheckKind::LiveDeflection), metric));
+  lines.push_back(deflectionLine("total", checkOf(e, CheckKind::TotalDeflection), metric));
+  lines.push_back(governsLine(e));
+  return lines;
+}
+
 }  // namespace
+
+std::string governingCheckText(const SectionEvaluation& evaluation) {
+  if (evaluation.aisc && evaluation.governing == CheckKind::Bending) {
+    return std::string(flexureLimitText(evaluation.aisc->check.governingSegment().flexure.limit));
+  }
+  return std::string(checkName(evaluation.governing));
+}
 
 std::string deflectionAgainstLimit(const CheckResult& check) {
   const double ratio =
@@ -63,6 +128,7 @@ std::string deflectionAgainstLimit(const CheckResult& check) {
 
 std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric) {
   const SectionEvaluation& e = row.evaluation;
+  if (e.aisc) return aiscChecksLines(row, *e.aisc, metric);
   const CheckResult& bending = checkOf(e, CheckKind::Bending);
   const CheckResult& shear = checkOf(e, CheckKind::Shear);
   const ClassicBendingDetail& b = e.bending;
@@ -96,8 +162,7 @@ std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric) 
 
   lines.push_back(deflectionLine("live", checkOf(e, CheckKind::LiveDeflection), metric));
   lines.push_back(deflectionLine("total", checkOf(e, CheckKind::TotalDeflection), metric));
-  lines.push_back(lead("", "governs") + std::string(checkName(e.governing)) + ", utilisation " +
-                  fixedText(static_cast<float>(e.utilisation), 3));
+  lines.push_back(governsLine(e));
   return lines;
 }
 

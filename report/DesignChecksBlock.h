@@ -13,6 +13,21 @@
 // largest moment in size on it; Sx in in^3 in either unit system); the deflections are those the
 // limits check (E = 29,000 ksi), each on the part of the beam that governs, with span/delta against
 // span/N. In SI: MPa, kN-m, kN, m and mm.
+//
+// Under AISC 360 (--check aisc360) the block is seven lines too:
+//
+//   W 18 x 50     bending  Ma    2205.00 K-in  Mn/Ob    2446.98 K-in  ratio 0.901
+//                          Lb  11.67 ft  Cb 1.01  lateral-torsional buckling
+//                          Mp    5050.00 K-in  Lp   5.83 ft  Lr  16.95 ft
+//                 shear    Va   21.00 Kips  Vn/Ov  127.80 Kips  ratio 0.164
+//                 live     not limited
+//                 total    not limited
+//                 governs  lateral-torsional buckling, utilisation 0.901
+//
+// Ma is the largest moment in size on the unbraced length that governs,
+// with its Lb, Cb and limit state, and Mp, Lp, Lr; Va the largest shear. In
+// SI the metric designation stands under the US one (W460X74), in kN-m, m
+// and kN. A section outside the check says so on its first line.
 #pragma once
 
 #include <string>
@@ -33,5 +48,9 @@ std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric);
 // "span/294 < span/360" for one that does not: span/delta rounded down
 // (checks/DeflectionLimit.h), and span/N. Takes a deflection check.
 std::string deflectionAgainstLimit(const CheckResult& check);
+
+// The check that governs, as the report names it: its name, or under AISC
+// 360 the limit state when bending governs ("lateral-torsional buckling").
+std::string governingCheckText(const SectionEvaluation& evaluation);
 
 }  // namespace torva

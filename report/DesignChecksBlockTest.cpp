@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AiscFixtures.h"
 #include "CriteriaFixtures.h"
 #include "report/DesignChecksBlock.h"
 
@@ -83,6 +84,72 @@ TEST(DesignChecksBlock, DeflectionAgainstItsLimit) {
     check.N = c.N;
     check.limitLength = c.length;
     EXPECT_EQ(deflectionAgainstLimit(check), c.text);
+  }
+}
+
+// The textbook beam under AISC 360, W 18 x 50 braced at its third points
+// (checks/AiscSectionCheckTest.cpp works the numbers): Ma 2205 kip-in on
+// the middle third, Lb 140 in = 11.67 ft, Cb 75/74, Mn / Omega_b 2446.975;
+// Mp 5050, Lp 69.9376 in = 5.83 ft, Lr 203.347 in = 16.95 ft; Va 21 of
+// 127.8 kips.
+TEST(DesignChecksBlock, AiscTextbookBeamInEnglish) {
+  EXPECT_EQ(designChecksLines(aiscRow({.unbraced = 35.0 / 3}), false),
+            (std::vector<std::string>{
+                "  W 18 x 50     bending  Ma    2205.00 K-in  Mn/Ob    2446.98 K-in  ratio 0.901",
+                "                         Lb  11.67 ft  Cb 1.01  lateral-torsional buckling",
+                "                         Mp    5050.00 K-in  Lp   5.83 ft  Lr  16.95 ft",
+                "                shear    Va   21.00 Kips  Vn/Ov  127.80 Kips  ratio 0.164",
+                "                live     not limited",
+                "                total    not limited",
+                "                governs  lateral-torsional buckling, utilisation 0.901",
+            }));
+}
+
+// In SI: 2205 kip-in = 249.15 kN-m, 2446.975 = 276.49, 5050 = 570.62;
+// 140 in = 3.56 m, 69.9376 in = 1.78 m, 203.347 in = 5.17 m; 21 kips =
+// 93.41 kN, 127.8 = 568.48 kN. The metric designation under the US one.
+// Braced throughout with a live limit span/360 on 800 in^4: 5 w l^4 /
+// (384 E I) = 1.74644 in, 44.359 mm, span/240.49: 1.74644 / 1.16667 =
+// 1.497, which fails and governs.
+TEST(DesignChecksBlock, AiscInSiWithTheMetricDesignation) {
+  EXPECT_EQ(designChecksLines(aiscRow({.unbraced = 35.0 / 3}), true),
+            (std::vector<std::string>{
+                "  W 18 x 50     bending  Ma     249.15 kN-m  Mn/Ob     276.49 kN-m  ratio 0.901",
+                "  W460X74                Lb   3.56 m   Cb 1.01  lateral-torsional buckling",
+                "                         Mp     570.62 kN-m  Lp   1.78 m   Lr   5.17 m",
+                "                shear    Va   93.41 kN    Vn/Ov  568.48 kN    ratio 0.164",
+                "                live     not limited",
+                "                total    not limited",
+                "                governs  lateral-torsional buckling, utilisation 0.901",
+            }));
+  const std::vector<std::string> braced =
+      designChecksLines(aiscRow({.liveLimit = 360, .flag = '*'}), true);
+  EXPECT_EQ(braced[0],
+            " *W 18 x 50     bending  Ma     249.15 kN-m  Mn/Ob     341.69 kN-m  ratio 0.729");
+  EXPECT_EQ(braced[1], "  W460X74                Lb   0.00 m   Cb 1.00  yielding");
+  EXPECT_EQ(braced[4], "                live      44.359 mm  span/240 < span/360");
+  EXPECT_EQ(braced[6], "                governs  live deflection, utilisation 1.497");
+}
+
+TEST(DesignChecksBlock, AiscEachLimitStateAndOutsideTheCheck) {
+  // W 6 x 15 braced throughout, 10 ft: flange local buckling, 180 kip-in
+  // of 508.5761 / 1.67 = 304.537.
+  const std::vector<std::string> flange =
+      designChecksLines(aiscRow({.shape = &kW6x15, .Ix = 29.1f, .l = 120, .w = 0.1f}), false);
+  EXPECT_EQ(flange[1], "                         Lb   0.00 ft  Cb 1.00  flange local buckling");
+  EXPECT_EQ(flange[6], "                governs  flange local buckling, utilisation 0.591");
+  // A short span: shear governs, 6 kip/in over 48 in gives Va 144 of 127.8.
+  const std::vector<std::string> shear = designChecksLines(aiscRow({.l = 48, .w = 6}), false);
+  EXPECT_EQ(shear[6], "                governs  shear, utilisation 1.127");
+  // M 12.5 x 11.6 at Fy 100: h/tw 74.8 > 64.03.
+  const std::vector<std::string> outside =
+      designChecksLines(aiscRow({.shape = &kM12x11, .Ix = 80.3f, .Fy = 100}), false);
+  EXPECT_EQ(outside[0],
+            "  M 12.5 x 11.6 bending  outside this check: web h/tw above 3.76 sqrt(E/Fy)");
+  for (const bool metric : {false, true}) {
+    for (const std::string& line : designChecksLines(aiscRow({.unbraced = 2}), metric)) {
+      EXPECT_LE(line.size(), 79u) << line;
+    }
   }
 }
 

@@ -12,8 +12,25 @@ std::string failureText(const SectionEvaluation& evaluation, bool metric) {
   if (failure == nullptr) return "";
   std::string text(checkName(kind));
   text += ' ';
+  if (evaluation.aisc && evaluation.aisc->check.limit == AiscLimit::OutsideCheck &&
+      kind == CheckKind::Bending) {
+    return text +
+           "outside this check: " + std::string(outsideReasonText(evaluation.aisc->check.outside));
+  }
   if (failure->unit == CheckUnit::Deflection) {
     text += deflectionAgainstLimit(*failure);
+  } else if (failure->unit == CheckUnit::Moment || failure->unit == CheckUnit::Force) {
+    const bool bending = failure->unit == CheckUnit::Moment;
+    float demand = static_cast<float>(failure->demand);
+    float capacity = static_cast<float>(failure->capacity);
+    if (metric) {
+      const float factor = bending ? kKnMetresPerKipInch : kKnPerKip;
+      demand = demand * factor;
+      capacity = capacity * factor;
+    }
+    text += (bending ? "Ma " : "Va ") + fixedText(demand, 2) +
+            (bending ? " > Mn/Ob " : " > Vn/Ov ") + fixedText(capacity, 2) +
+            (bending ? (metric ? " kN-m" : " K-in") : (metric ? " kN" : " Kips"));
   } else {
     float demand = static_cast<float>(failure->demand);
     float capacity = static_cast<float>(failure->capacity);

@@ -18,7 +18,10 @@ inline constexpr std::string_view kPassedOverHeading = " LIGHTER SECTIONS PASSED
 
 // The failure of one passed-over section: the name of its first failing
 // check, demand > capacity (stresses in Ksi or MPa, deflections as
-// span/delta < span/N), and that check's utilisation.
+// span/delta < span/N; under AISC 360 "Ma 2296.88 > Mn/Ob 2264.07 K-in"
+// and "Va ... > Vn/Ov ... Kips", or kN-m and kN), and that check's
+// utilisation. A section outside the AISC 360 check says so and why
+// ("bending outside this check: slender flange"), without a utilisation.
 std::string failureText(const SectionEvaluation& evaluation, bool metric);
 
 // The heading and one line per section of `rows.passedOver`, heaviest

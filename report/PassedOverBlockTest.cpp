@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AiscFixtures.h"
 #include "CriteriaFixtures.h"
 #include "report/PassedOverBlock.h"
 
@@ -62,6 +63,48 @@ TEST(PassedOverBlock, HeadingAndOneLinePerSection) {
   EXPECT_EQ(passedOverLines(CriteriaRows{}, 5, false),
             (std::vector<std::string>{" LIGHTER SECTIONS PASSED OVER", "  none lighter"}));
   EXPECT_TRUE(passedOverLines(rows, 0, false).empty());
+}
+
+// Under AISC 360 the moments and shears against their allowable strengths:
+// W 18 x 50 braced throughout carries 3023.952 kip-in, 0.15 kip/in over
+// 35 ft is 3307.5 (1.094); 6 kip/in over 4 ft gives Va 144 of 127.8 kips
+// (1.127). In SI 3307.5 kip-in = 373.73 kN-m, 3023.952 = 341.69; 144 kips
+// = 640.54 kN, 127.8 = 568.48. A section outside the check says why.
+TEST(PassedOverBlock, AiscFailures) {
+  struct Case {
+    const char* what;
+    AiscCase row;
+    bool metric;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"bending",
+       {.w = 0.15f},
+       false,
+       "bending Ma 3307.50 > Mn/Ob 3023.95 K-in, utilisation 1.094"},
+      {"bending in SI",
+       {.w = 0.15f},
+       true,
+       "bending Ma 373.73 > Mn/Ob 341.69 kN-m, utilisation 1.094"},
+      {"shear", {.l = 48, .w = 6}, false, "shear Va 144.00 > Vn/Ov 127.80 Kips, utilisation 1.127"},
+      {"shear in SI",
+       {.l = 48, .w = 6},
+       true,
+       "shear Va 640.54 > Vn/Ov 568.48 kN, utilisation 1.127"},
+      {"outside the check, whatever the load",
+       {.shape = &kM12x11, .Ix = 80.3f, .Fy = 100, .w = 0},
+       false,
+       "bending outside this check: web h/tw above 3.76 sqrt(E/Fy)"},
+      {"a deflection after bending that holds",
+       {.liveLimit = 360},
+       false,
+       "live deflection span/240 < span/360, utilisation 1.497"},
+      {"a section that passes", {}, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(failureText(aiscRow(c.row).evaluation, c.metric), c.text);
+  }
 }
 
 }  // namespace

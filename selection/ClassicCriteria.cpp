@@ -7,8 +7,8 @@
 #include "analysis/LoadType.h"
 #include "checks/Aisc360.h"
 #include "checks/ClassicAllowable.h"
-#include "checks/DeflectionLimit.h"
 #include "checks/MomentGradient.h"
+#include "selection/DeflectionCriteria.h"
 
 namespace torva {
 
@@ -73,20 +73,6 @@ bool checkBending(const Problem& problem, const DesignCriteria& criteria, const 
   return true;
 }
 
-// Each part of the beam against span/N; the part that governs gives the
-// demand and the capacity.
-bool checkDeflection(const BeamSolution& beam, double N, double share, CheckResult& check,
-                     std::string& message) {
-  DeflectionCheck limits;
-  if (!checkDeflectionLimits(beam, N, share, limits, message)) return false;
-  const DeflectionLimit& governing = limits.parts[limits.governing].limit;
-  setCheck(check, CheckUnit::Deflection, std::abs(governing.deflection), governing.allowed,
-           limits.passes);
-  check.N = N;
-  check.limitLength = governing.limitLength;
-  return true;
-}
-
 }  // namespace
 
 bool evaluateClassicCriteria(const Problem& problem, const DesignCriteria& criteria,
@@ -122,22 +108,8 @@ bool evaluateClassicCriteriaOfBeam(const Problem& problem, const BeamDefinition&
   const double Fv = kShearFraction * problem.Fy;
   setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Stress, fv, Fv, fv <= Fv);
 
-  if (criteria.liveLimit) {
-    // The own weight is dead load: the live load is a share of the entered loads alone.
-    BeamSolution entered;
-    const bool ownWeight = problem.includeWeight == 1 && weight != 0.0f;
-    if (ownWeight && !solveBeam(applied, EI, entered, message)) {
-      message = "the beam cannot be solved: " + message;
-      return false;
-    }
-    if (!checkDeflection(ownWeight ? entered : total, *criteria.liveLimit, criteria.liveShare,
-                         checkOf(evaluation, CheckKind::LiveDeflection), message)) {
-      return false;
-    }
-  }
-  if (criteria.totalLimit &&
-      !checkDeflection(total, *criteria.totalLimit, 1,
-                       checkOf(evaluation, CheckKind::TotalDeflection), message)) {
+  if (!checkDeflectionCriteria(problem, applied, criteria, section, weight, total, evaluation,
+                               message)) {
     return false;
   }
 

@@ -56,8 +56,9 @@ bool sectionShape(std::string_view section, Shape& shape) {
 }
 
 bool criteriaGiven(const DesignCriteria& criteria) {
-  return criteria.liveLimit || criteria.totalLimit || criteria.unbraced || criteria.cb ||
-         !criteria.shapes.empty() || criteria.maxDepth || criteria.minDepth || criteria.rejected;
+  return criteria.method != DesignMethod::Classic || criteria.liveLimit || criteria.totalLimit ||
+         criteria.unbraced || criteria.cb || !criteria.shapes.empty() || criteria.maxDepth ||
+         criteria.minDepth || criteria.rejected;
 }
 
 int rejectedCount(const DesignCriteria& criteria) {

@@ -1,7 +1,7 @@
-// The design criteria of a run, as the command line gives them: deflection
-// limits, the bracing of the compression flange, and the sections that may
-// be chosen. With none of them given the program designs as it always has;
-// with any, it looks for the lightest section of the table that passes
+// The design criteria of a run, as the command line gives them: the rules
+// each section is checked by, deflection limits, the bracing of the
+// compression flange, and the sections that may be chosen. With none of them given the program
+// designs as it always has; with any, it looks for the lightest section of the table that passes
 // every check (CriteriaSelection.h).
 //
 // Lengths are held as typed, in the units of the dialogue: the bracing
@@ -36,7 +36,14 @@ bool sectionShape(std::string_view section, Shape& shape);
 
 inline constexpr int kDefaultRejected = 5;
 
+// The rules by which each section is checked and chosen (--check).
+enum class DesignMethod {
+  Classic,  // the allowable stresses of the program (ClassicCriteria.h)
+  Aisc360,  // AISC 360-16 allowable strength design (AiscCriteria.h)
+};
+
 struct DesignCriteria {
+  DesignMethod method = DesignMethod::Classic;
   std::optional<double> liveLimit{};   // N of span/N for the live load
   std::optional<double> totalLimit{};  // N of span/N for the entered loads and the own weight
   double liveShare = 1;                // the share of the entered loads that is live, 0..1
@@ -48,7 +55,7 @@ struct DesignCriteria {
   std::optional<int> rejected{};       // lighter sections the report explains
 };
 
-// True when any criterion is given: then the search of CriteriaSelection.h
+// True when any criterion is given, or the AISC 360 method: then the search of CriteriaSelection.h
 // takes the place of the classic one.
 bool criteriaGiven(const DesignCriteria& criteria);
 

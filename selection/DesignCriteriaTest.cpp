@@ -48,6 +48,8 @@ TEST(DesignCriteria, ShapeNamesAndTheShapeOfADesignation) {
 
 TEST(DesignCriteria, AnyOptionMakesADesignUnderCriteria) {
   EXPECT_FALSE(criteriaGiven({}));
+  EXPECT_FALSE(criteriaGiven({.method = DesignMethod::Classic}));
+  EXPECT_TRUE(criteriaGiven({.method = DesignMethod::Aisc360}));
   EXPECT_TRUE(criteriaGiven({.liveLimit = 360}));
   EXPECT_TRUE(criteriaGiven({.totalLimit = 240}));
   EXPECT_TRUE(criteriaGiven({.unbraced = 8}));

@@ -9,10 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "analysis/Problem.h"
+#include "checks/AiscSectionCheck.h"
 #include "checks/ClassicAllowable.h"
 #include "selection/DesignCriteria.h"
 #include "table/BeamTable.h"
@@ -30,14 +32,16 @@ std::string_view checkName(CheckKind kind);
 enum class CheckUnit {
   Stress,      // ksi
   Deflection,  // in; the capacity is the deflection the limit allows
+  Moment,      // kip-in (the AISC 360 method's bending)
+  Force,       // kips (the AISC 360 method's shear)
 };
 
 struct CheckResult {
   bool asked = false;  // false: not among the criteria (no limit given); it never governs
   CheckUnit unit = CheckUnit::Stress;
   double demand = 0;       // in size
-  double capacity = 0;     // > 0
-  double utilisation = 0;  // demand / capacity
+  double capacity = 0;     // > 0; 0 for a section outside the AISC 360 check
+  double utilisation = 0;  // demand / capacity; then infinity
   bool passes = true;      // demand <= capacity
   // A deflection limit span/N: N, and the length it is taken on (the span,
   // or twice a cantilever's or an overhang's length).
@@ -56,13 +60,21 @@ struct ClassicBendingDetail {
   double Sxreq = 0;  // in^3: M / Fb
 };
 
+// The AISC 360 method's check of the section (AiscCriteria.h), in full for
+// the report, and its metric designation.
+struct AiscDetail {
+  AiscSectionCheck check;
+  std::string metric;  // "W410X38.8"; "" when the properties table has none
+};
+
 struct SectionEvaluation {
   std::array<CheckResult, kCheckKinds> checks{};  // by CheckKind
   ClassicBendingDetail bending;
   double V = 0;  // kip, the largest shear in size
   CheckKind governing = CheckKind::Bending;
-  double utilisation = 0;  // of the governing check
-  bool passes = false;     // every check asked passes
+  double utilisation = 0;          // of the governing check
+  bool passes = false;             // every check asked passes
+  std::optional<AiscDetail> aisc;  // under the AISC 360 method alone
 };
 
 inline const CheckResult& checkOf(const SectionEvaluation& evaluation, CheckKind kind) {

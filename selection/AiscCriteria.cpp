@@ -1,0 +1,96 @@
+#include "selection/AiscCriteria.h"
+
+#include <cmath>
+#include <limits>
+
+#include "analysis/BeamModel.h"
+#include "analysis/LoadType.h"
+#include "checks/Aisc360.h"
+#include "checks/AiscSectionCheck.h"
+#include "selection/DeflectionCriteria.h"
+#include "table/MetricDesignation.h"
+
+namespace torva {
+
+namespace {
+
+std::string designation(const BeamRecord& section) {
+  std::string text(sectionText(section.section));
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity,
+              double utilisation, bool passes) {
+  check.asked = true;
+  check.unit = unit;
+  check.demand = demand;
+  check.capacity = capacity;
+  check.utilisation = utilisation;
+  check.passes = passes;
+}
+
+}  // namespace
+
+bool evaluateAiscCriteria(const SectionTable& properties, const Problem& problem,
+                          const DesignCriteria& criteria, std::int16_t /*row*/,
+                          const BeamRecord& section, SectionEvaluation& evaluation,
+                          std::string& message) {
+  evaluation = SectionEvaluation{};
+  const SectionProperties* found = findSectionProperties(properties, sectionText(section.section));
+  if (found == nullptr) {
+    message = designation(section) + " is not in the properties table " + properties.path;
+    return false;
+  }
+  float weight = 0;
+  sectionWeight(sectionText(section.section), weight);
+  BeamSolution total;
+  if (!solveBeam(beamModelOf(problem, weight), kModulusOfElasticity * section.Ix, total, message)) {
+    message = "the beam cannot be solved: " + message;
+    return false;
+  }
+  const BeamExtremes extremes = beamExtremes(total);
+  const double Ma = std::abs(extremes.moment.largest().value);
+  const double Va = std::abs(extremes.shear.largest().value);
+
+  AiscBracing bracing;
+  bracing.unbraced = unbracedInches(criteria, problem);
+  bracing.Cb = criteria.cb;
+  AiscSectionCheck check;
+  if (!checkAisc360(*found, problem.Fy, Ma, Va, &total, bracing, check, message)) {
+    message += " for " + designation(section);
+    return false;
+  }
+
+  const AiscSegmentCheck& governing = check.governingSegment();
+  CheckResult& bending = checkOf(evaluation, CheckKind::Bending);
+  if (check.limit == AiscLimit::OutsideCheck) {
+    setCheck(bending, CheckUnit::Moment, Ma, 0, std::numeric_limits<double>::infinity(), false);
+  } else {
+    setCheck(bending, CheckUnit::Moment, governing.Ma, governing.flexure.allowable,
+             check.flexureRatio, check.flexureRatio <= 1);
+  }
+  setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Force, check.Va, check.shear.allowable,
+           check.shearRatio, check.shearRatio <= 1);
+  evaluation.bending.Lb = governing.Lb;
+  evaluation.bending.Cb = governing.Cb;
+  evaluation.bending.M = governing.Ma;
+  evaluation.V = check.Va;
+
+  if (!checkDeflectionCriteria(problem, criteria, section, weight, total, evaluation, message)) {
+    return false;
+  }
+  settleEvaluation(evaluation);
+  evaluation.aisc = AiscDetail{check, metricDesignation(properties, sectionText(section.section))};
+  return true;
+}
+
+CheckMethod aiscCheckMethod(const SectionTable& properties) {
+  return [&properties](const Problem& problem, const DesignCriteria& criteria, std::int16_t row,
+                       const BeamRecord& section, SectionEvaluation& evaluation,
+                       std::string& message) {
+    return evaluateAiscCriteria(properties, problem, criteria, row, section, evaluation, message);
+  };
+}
+
+}  // namespace torva

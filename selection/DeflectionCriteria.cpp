@@ -1,0 +1,65 @@
+#include "selection/DeflectionCriteria.h"
+
+#include <cmath>
+
+#include "analysis/LoadType.h"
+#include "checks/Aisc360.h"
+#include "checks/DeflectionLimit.h"
+
+namespace torva {
+
+namespace {
+
+// Each part of the beam against span/N; the part that governs gives the
+// demand and the capacity.
+bool checkDeflection(const BeamSolution& beam, double N, double share, CheckResult& check,
+                     std::string& message) {
+  DeflectionCheck limits;
+  if (!checkDeflectionLimits(beam, N, share, limits, message)) return false;
+  const DeflectionLimit& governing = limits.parts[limits.governing].limit;
+  check.asked = true;
+  check.unit = CheckUnit::Deflection;
+  check.demand = std::abs(governing.deflection);
+  check.capacity = governing.allowed;
+  check.utilisation = check.demand / check.capacity;
+  check.passes = limits.passes;
+  check.N = N;
+  check.limitLength = governing.limitLength;
+  return true;
+}
+
+}  // namespace
+
+bool checkDeflectionCriteria(const Problem& problem, const DesignCriteria& criteria,
+                             const BeamRecord& section, float weight, const BeamSolution& total,
+                             SectionEvaluation& evaluation, std::string& message) {
+  const bool ownWeight = problem.includeWeight == 1 && weight != 0.0f;
+  // The entered loads' own beam is built only when the live limit needs it.
+  return checkDeflectionCriteria(
+      problem, ownWeight && criteria.liveLimit ? beamModelOf(problem) : BeamDefinition{}, criteria,
+      section, weight, total, evaluation, message);
+}
+
+bool checkDeflectionCriteria(const Problem& problem, const BeamDefinition& enteredBeam,
+                             const DesignCriteria& criteria, const BeamRecord& section,
+                             float weight, const BeamSolution& total, SectionEvaluation& evaluation,
+                             std::string& message) {
+  if (criteria.liveLimit) {
+    // The own weight is dead load: the live load is a share of the entered loads alone.
+    BeamSolution entered;
+    const bool ownWeight = problem.includeWeight == 1 && weight != 0.0f;
+    if (ownWeight && !solveBeam(enteredBeam, kModulusOfElasticity * section.Ix, entered, message)) {
+      message = "the beam cannot be solved: " + message;
+      return false;
+    }
+    if (!checkDeflection(ownWeight ? entered : total, *criteria.liveLimit, criteria.liveShare,
+                         checkOf(evaluation, CheckKind::LiveDeflection), message)) {
+      return false;
+    }
+  }
+  return !criteria.totalLimit ||
+         checkDeflection(total, *criteria.totalLimit, 1,
+                         checkOf(evaluation, CheckKind::TotalDeflection), message);
+}
+
+}  // namespace torva
