@@ -113,7 +113,7 @@ bool combinedMomentShear(CombinedBeam& combined, bool includeWeight, float beamW
     combined.loaded.pointMoments = combined.applied.pointMoments;
     combined.loaded.distributedLoads = combined.applied.distributedLoads;
     if (weight != 0.0f) {
-      const double g = weight;
+      const double g = static_cast<double>(weight);
       combined.loaded.distributedLoads.push_back({0, combined.loaded.length, g, g});
     }
     combined.solved = false;
