@@ -1,8 +1,8 @@
 #include "tools/PropertiesList.h"
 
-#include <array>
 #include <charconv>
 #include <fstream>
+#include <iterator>
 
 #include "tools/SectionList.h"
 
@@ -13,8 +13,8 @@ namespace {
 constexpr std::string_view kHeader =
     "Type,AISC_Manual_Label,SI_Label,W,A,d,bf,tf,tw,kdes,bf/2tf,h/tw,Ix,Zx,Sx,rx,Iy,Zy,Sy,ry,J,Cw,"
     "rts,ho,x,eo";
-constexpr int kColumns = 26;
-constexpr int kFirstNumber = 3;  // the numbers follow in the order of sectionPropertyFields
+constexpr std::size_t kColumns = 26;
+constexpr std::size_t kFirstNumber = 3;  // the numbers follow in the order of sectionPropertyFields
 
 bool mayBeBlank(std::string_view name) { return name == "bf/2tf" || name == "x" || name == "eo"; }
 
@@ -28,35 +28,29 @@ bool readPropertiesList(const std::string& path, std::vector<SectionProperties>&
     message = tableFault(path, "cannot be opened - give the path of the properties list");
     return false;
   }
-  const auto fault = [&](int lineNumber, const std::string& text) {
-    message = tableFault(path, "line " + std::to_string(lineNumber) + ": " + text);
+  const std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto fault = [&](int lineNumber, const std::string& why) {
+    message = tableFault(path, "line " + std::to_string(lineNumber) + ": " + why);
     sections.clear();
     return false;
   };
 
-  std::string line;
-  int lineNumber = 0;
-  while (std::getline(in, line)) {
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (lineNumber == 1) {
-      if (line != kHeader) return fault(1, "the header must read " + std::string(kHeader));
-      continue;
+  CsvReader reader = csvReaderOf(contents);
+  CsvRecord record;
+  if (!readCsvRecord(reader, record) || !isListHeader(record, kHeader)) {
+    return fault(1, "the header must read " + std::string(kHeader));
+  }
+  while (readCsvRecord(reader, record)) {
+    const int lineNumber = record.line;
+    if (record.fault != CsvFault::None) {
+      return fault(lineNumber, "field " + std::to_string(record.faultField + 1) + ": " +
+                                   std::string(csvFaultText(record.fault)));
     }
-    if (line.empty()) continue;
-
-    std::array<std::string_view, kColumns> fields;
-    std::string_view rest = line;
-    int count = 0;
-    for (;; ++count) {
-      const std::size_t comma = rest.find(',');
-      if (count < kColumns) fields[count] = rest.substr(0, comma);
-      if (comma == std::string_view::npos) break;
-      rest.remove_prefix(comma + 1);
-    }
-    if (count + 1 != kColumns) {
+    if (record.fields.size() == 1 && record.fields[0].empty()) continue;
+    const std::vector<std::string_view>& fields = record.fields;
+    if (fields.size() != kColumns) {
       return fault(lineNumber,
-                   std::to_string(count + 1) + " fields, not " + std::to_string(kColumns));
+                   std::to_string(fields.size()) + " fields, not " + std::to_string(kColumns));
     }
     if (static_cast<int>(sections.size()) == kMaxRecords - 1) {
       return fault(lineNumber, "more than " + std::to_string(kMaxRecords - 1) +
@@ -76,7 +70,7 @@ bool readPropertiesList(const std::string& path, std::vector<SectionProperties>&
     SectionProperties section;
     section.section = sectionField(designation);
     section.metric = sectionField(fields[2]);
-    int column = kFirstNumber;
+    std::size_t column = kFirstNumber;
     for (const SectionPropertyField& property : sectionPropertyFields()) {
       const std::string_view text = fields[column++];
       float& value = section.*property.value;
@@ -97,7 +91,6 @@ bool readPropertiesList(const std::string& path, std::vector<SectionProperties>&
     if (!wrong.empty()) return fault(lineNumber, wrong);
     sections.push_back(section);
   }
-  if (lineNumber == 0) return fault(1, "the header must read " + std::string(kHeader));
   return true;
 }
 

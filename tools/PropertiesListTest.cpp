@@ -34,7 +34,9 @@ class PropertiesListFile : public ::testing::Test {
 };
 
 TEST_F(PropertiesListFile, ReadsSectionsAsPublished) {
-  write(std::string(kHeader) + kW18 + "\r\n\n" + kC10 + "\n");
+  // A spreadsheet may save a byte-order mark and quote any field.
+  write("\xEF\xBB\xBF" + std::string(kHeader) + kW18 + "\r\n\n\"C\",\"C10X15.3\"," +
+        std::string(kC10).substr(std::string_view("C,C10X15.3,").size()) + "\n");
   std::vector<SectionProperties> sections;
   std::string message;
   ASSERT_TRUE(readPropertiesList(path, sections, message)) << message;
@@ -102,6 +104,14 @@ TEST_F(PropertiesListFile, RefusesABadListNamingTheLine) {
        "line 2: bf/2tf is 2.98 - it must be 0 for a channel"},
       {h + withField(kW18, 2, "") + "\n", "line 2: the metric designation is blank"},
       {thousand, "line 1001: more than 999 sections, the most a table holds"},
+      {h.substr(0, h.size() - 1) + ",extra\n" + kW18 + "\n", "line 1: " + header},
+      {h.substr(0, h.size() - 4) + "\n" + kW18 + "\n", "line 1: " + header},
+      {h + "W,\"W18X50,W460X74\n",
+       "line 2: field 2: a quoted field is not closed before the end "
+       "of the file - close it with a quote"},
+      {h + withField(kW18, 13, "\"101\"x") + "\n",
+       "line 2: field 14: text follows the closing quote of a quoted field - put the whole field "
+       "in quotes"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fault);

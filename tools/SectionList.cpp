@@ -7,8 +7,6 @@
 #include <iterator>
 #include <limits>
 
-#include "schedule/CsvReader.h"
-
 namespace torva {
 
 namespace {
@@ -22,18 +20,6 @@ double rowWeight(const BeamRecord& row) {
   return poundsPerFoot;
 }
 
-// The header row, field by field.
-bool isHeader(const CsvRecord& record) {
-  if (record.fault != CsvFault::None || record.fields.size() != kColumns) return false;
-  std::string_view names = kHeader;
-  for (const std::string_view field : record.fields) {
-    const std::size_t comma = names.find(',');
-    if (field != names.substr(0, comma)) return false;
-    names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
-  }
-  return true;
-}
-
 // The whole field as a float, rounded once from its decimal text.
 bool readReal(std::string_view field, float& value) {
   const char* end = field.data() + field.size();
@@ -42,6 +28,21 @@ bool readReal(std::string_view field, float& value) {
 }
 
 }  // namespace
+
+bool isListHeader(const CsvRecord& record, std::string_view names) {
+  if (record.fault != CsvFault::None) return false;
+  std::size_t field = 0;
+  for (std::size_t begin = 0;; ++field) {
+    const std::size_t comma = names.find(',', begin);
+    if (field >= record.fields.size() ||
+        record.fields[field] != names.substr(begin, comma - begin)) {
+      return false;
+    }
+    if (comma == std::string_view::npos) break;
+    begin = comma + 1;
+  }
+  return field + 1 == record.fields.size();
+}
 
 bool designationOf(std::string_view type, std::string_view label, std::string_view weight,
                    std::string& designation, std::string& message) {
@@ -86,7 +87,7 @@ bool readSectionList(const std::string& path, std::vector<BeamRecord>& rows, std
 
   CsvReader reader = csvReaderOf(text);
   CsvRecord record;
-  if (!readCsvRecord(reader, record) || !isHeader(record)) {
+  if (!readCsvRecord(reader, record) || !isListHeader(record, kHeader)) {
     return fault(1, "the header must read " + std::string(kHeader));
   }
   while (readCsvRecord(reader, record)) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "schedule/CsvReader.h"
 #include "table/BeamTable.h"
 
 namespace torva {
@@ -21,6 +22,10 @@ namespace torva {
 // than the 13 characters of a record.
 bool designationOf(std::string_view type, std::string_view label, std::string_view weight,
                    std::string& designation, std::string& message);
+
+// The record is the header `names` (column names separated by commas),
+// field by field, and was read without a fault.
+bool isListHeader(const CsvRecord& record, std::string_view names);
 
 // Reads the section list at `path` into `rows` (flags blank, designations
 // blank-padded, in the order of the file). Every value must be a positive
