@@ -1,16 +1,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ScratchFiles.h"
 #include "console/AnswerRecorder.h"
 #include "console/Console.h"
 #include "console/MemoryBackEnd.h"
@@ -20,31 +17,6 @@ namespace torva {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A directory of each test's own, removed before and after.
-struct ScratchDir {
-  ScratchDir() {
-    path = fs::temp_directory_path() /
-           ("torva-record-" +
-            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-            std::to_string(getpid()));
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~ScratchDir() { fs::remove_all(path); }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  fs::path path;
-};
-
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 // The lines of a record, as the piped mode takes them.
 std::vector<std::string> linesOf(const std::string& text) {
@@ -76,7 +48,7 @@ struct Recorded {
 };
 
 TEST(AnswerRecorder, EachAnswerAndKeyIsOneLineAsThePipedModeReadsIt) {
-  ScratchDir dir;
+  const ScratchPath dir(ScratchPath::EmptyDirectory);
   const fs::path file = dir.path / "record.txt";
   MemoryBackEnd backEnd({"  Brix  Eng ", "a, \"b\"  ", "B\t-1\x01\r", "", "abc", "36", "Print", "",
                          "q", kF1, "\xc3\xa9t\xc3\xa9", kUp, "x", "40000", "7"});
@@ -120,7 +92,7 @@ TEST(AnswerRecorder, EachAnswerAndKeyIsOneLineAsThePipedModeReadsIt) {
 }
 
 TEST(AnswerRecorder, TypedAnswersAreRecordedAsFinishedNotKeyByKey) {
-  ScratchDir dir;
+  const ScratchPath dir(ScratchPath::EmptyDirectory);
   const fs::path file = dir.path / "record.txt";
   // Backspace on nothing, an edit, a cursor and a function key typed into
   // the answer, both forms of Enter and of Backspace.
@@ -176,7 +148,7 @@ std::vector<std::string> shownScreen(const Console& console) {
 }
 
 TEST(AnswerRecorder, ATypedDialogueReplayedFromItsRecordGivesTheSameAnswersAndScreen) {
-  ScratchDir dir;
+  const ScratchPath dir(ScratchPath::EmptyDirectory);
   const fs::path typed = dir.path / "typed.txt";
   const fs::path replayed = dir.path / "replayed.txt";
   // Typed with edits, a refused number, a fraction for the load type, an
@@ -220,7 +192,7 @@ TEST(AnswerRecorder, ATypedDialogueReplayedFromItsRecordGivesTheSameAnswersAndSc
 }
 
 TEST(AnswerRecorder, AFileThatCannotServeIsNamedWithItsFault) {
-  ScratchDir dir;
+  const ScratchPath dir(ScratchPath::EmptyDirectory);
   const std::string base = dir.path.string();
   struct Case {
     std::string path;
@@ -246,7 +218,7 @@ TEST(AnswerRecorder, AFileThatCannotServeIsNamedWithItsFault) {
 }
 
 TEST(AnswerRecorder, TheInputOfTheRunIsNeverEmptied) {
-  ScratchDir dir;
+  const ScratchPath dir(ScratchPath::EmptyDirectory);
   const fs::path answers = dir.path / "answers.txt";
   writeFile(answers, "Brix\nJ. Doe\n");
   fs::create_hard_link(answers, dir.path / "linked.txt");
@@ -282,29 +254,8 @@ TEST(AnswerRecorder, TheInputOfTheRunIsNeverEmptied) {
   ::close(pipeEnds[1]);
 }
 
-// A limit on the size of the files this process writes, lifted again when
-// it goes: a write past it puts in what fits and then fails with "File too
-// large" (its signal ignored meanwhile), as on a disk that fills up.
-struct FileSizeLimit {
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before);
-    oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = before;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  rlimit before{};
-  void (*oldHandler)(int) = SIG_DFL;
-};
-
 TEST(AnswerRecorder, AWriteFaultEndsTheRecordAtItsLastWholeLineAndTheRunGoesOn) {
-  ScratchDir dir;
+  const ScratchPath dir(ScratchPath::EmptyDirectory);
   const fs::path file = dir.path / "record.txt";
   // "Brix\n" fits in 8 bytes, "36\n" would not: "36" would replay as 3.
   MemoryBackEnd backEnd({"Brix", "36", "P", "", "Q"});

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -273,15 +272,13 @@ TEST(PrintedReport, OtherAnswersAskAgainOnTheSameRow) {
 // A printer that cannot take the report gives one line below the question;
 // the report returns, the page state is as it was and the run goes on.
 TEST(PrintedReport, PrinterFaultIsShownBelowTheQuestion) {
-  const std::filesystem::path directory =
-      std::filesystem::temp_directory_path() / ("torva-report-dir-" + std::to_string(getpid()));
-  std::filesystem::create_directory(directory);
+  const ScratchPath directory(ScratchPath::EmptyDirectory);
   struct Case {
     std::string path;
     const char* reason;
   };
   const Case cases[] = {
-      {directory.string(), "Is a directory"},
+      {directory.path.string(), "Is a directory"},
       {"/dev/full", "No space left on device"},
   };
   for (const Case& c : cases) {
@@ -301,7 +298,6 @@ TEST(PrintedReport, PrinterFaultIsShownBelowTheQuestion) {
     EXPECT_EQ(pages.pageNumber, 1);
     EXPECT_EQ(pages.printedBefore, 0);
   }
-  std::filesystem::remove(directory);
 }
 
 // The fault line keeps within 79 columns, whatever the reason.

@@ -1,5 +1,6 @@
-// Files for the printer's tests: a scratch path of each test's own, whole
-// file contents, and a limit on the size of the files the test writes.
+// Files for the tests of the printer and the answer record: a scratch path
+// of each test's own, whole file contents, and a limit on the size of the
+// files the test writes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,14 +15,17 @@
 
 namespace torva {
 
-// A path of its own for each test, removed before and after.
+// A path of its own for each test, named after the test, removed before
+// and after: nothing there, or an empty directory to put files in.
 struct ScratchPath {
-  ScratchPath() {
-    path =
-        std::filesystem::temp_directory_path() /
-        ("torva-prn-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-         "-" + std::to_string(getpid()));
+  enum Start { NothingThere, EmptyDirectory };
+  explicit ScratchPath(Start start = NothingThere) {
+    path = std::filesystem::temp_directory_path() /
+           ("torva-test-" +
+            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(getpid()));
     std::filesystem::remove_all(path);
+    if (start == EmptyDirectory) std::filesystem::create_directory(path);
   }
   ~ScratchPath() { std::filesystem::remove_all(path); }
   ScratchPath(const ScratchPath&) = delete;
