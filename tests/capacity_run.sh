@@ -10,18 +10,6 @@ torva=$1
 . "$(dirname "$0")/lib.sh"
 cd "$scratch"
 
-# run NAME ARGS... < answers: a run in folder NAME that must end through Q
-# with nothing on stderr; its screen in NAME/screen.txt.
-run() {
-  local name=$1
-  shift
-  mkdir -p "$name"
-  local status=0
-  (cd "$name" && timeout 20 "$torva" "$@" > screen.txt 2> errors.txt) || status=$?
-  expect_eq "$name: status" 0 "$status"
-  expect_eq "$name: stderr" "" "$(cat "$name/errors.txt")"
-}
-
 # block_of NAME [PLAIN]: what the options added to NAME/TORVA.PRN after the
 # classic report of folder PLAIN (plain_NAME), which must stand whole at its
 # start, with the same screen.
@@ -52,8 +40,8 @@ rule=$(printf '%079d' 0 | tr 0 -)
 # and 264.12 in. The webs (Vc = 0.4 Fy d tw, 56.52 kips for W 16 x 26
 # against w l / 2 = 12) are far from governing.
 example=(Brix "J. Doe" "Roof beam R1" 1987-06-01 E N B-1 1 36 240 0.1 P Y Q)
-printf '%s\n' "${example[@]}" | run plain_example
-printf '%s\n' "${example[@]}" | run example --capacity
+printf '%s\n' "${example[@]}" | run_in_folder plain_example
+printf '%s\n' "${example[@]}" | run_in_folder example --capacity
 block=$(block_of example)
 expect_lines "example" "$block" \
   "CAPACITY OF EACH SECTION" \
@@ -77,8 +65,8 @@ grep -qF "CAPACITY" plain_example/TORVA.PRN && fail "a block without --capacity"
 # carries 660.53 / 600 = 1.1009 in bending, shear 82.8 / 50 = 1.656, and
 # spans 4 x 660.53 / 100 = 26.42 in.
 point=(Brix "J. Doe" "Stub" 1987-06-01 E N B-2 7 36 24 100 P N Q)
-printf '%s\n' "${point[@]}" | run plain_point
-printf '%s\n' "${point[@]}" | run point --capacity
+printf '%s\n' "${point[@]}" | run_in_folder plain_point
+printf '%s\n' "${point[@]}" | run_in_folder point --capacity
 expect_lines "point" "$(block_of point)" \
   "    *W 14 x 22           0.907  shear                   none  shear" \
   "     MC 10 x 33.6        1.100  bending                26.42  bending"
@@ -88,8 +76,8 @@ expect_lines "point" "$(block_of point)" \
 # (1051.52 - 12.787) / 597.40 = 1.1403, and sqrt(8 Mc / (w + g)) = 251.92
 # in = 6.3987 m.
 si=(Brix "J. Doe" "Floor" 1987-06-01 M Y B-3 1 250 6 15 P N Q)
-printf '%s\n' "${si[@]}" | run plain_si
-printf '%s\n' "${si[@]}" | run si --capacity
+printf '%s\n' "${si[@]}" | run_in_folder plain_si
+printf '%s\n' "${si[@]}" | run_in_folder si --capacity
 expect_lines "si" "$(block_of si)" \
   "            with its own weight, which is not multiplied" \
   "        BEAM          multiple  governed by           span m  governed by" \
@@ -108,8 +96,8 @@ expect_lines "si" "$(block_of si)" \
 # 420 x 1.8037^(1/3) = 511.254 in (bending sqrt(8 x 3762 / 0.1) = 548.6).
 textbook=(Brix "J. Doe" "Textbook beam" 2024-06-01 E N B-1 1 50 420 0.1 P Y Q)
 criteria=(--live-limit 360 --live-share 0.625 --shapes W)
-printf '%s\n' "${textbook[@]}" | run plain_textbook "${criteria[@]}"
-printf '%s\n' "${textbook[@]}" | run textbook "${criteria[@]}" --capacity
+printf '%s\n' "${textbook[@]}" | run_in_folder plain_textbook "${criteria[@]}"
+printf '%s\n' "${textbook[@]}" | run_in_folder textbook "${criteria[@]}" --capacity
 expect_lines "textbook" "$(block_of textbook)" \
   "  Both rounded down. Checks: the criteria in force above (bending, shear, live" \
   "  deflection span/360)." \
@@ -117,7 +105,7 @@ expect_lines "textbook" "$(block_of textbook)" \
   "    *W 24 x 55           1.706  bending               511.25  live deflection"
 
 # With --diagrams the capacity block comes first, closed by its own rule.
-printf '%s\n' "${example[@]}" | run both --capacity --diagrams
+printf '%s\n' "${example[@]}" | run_in_folder both --capacity --diagrams
 both=$(block_of both plain_example)
 expect_eq "both: the start" "$(printf '\nCAPACITY OF EACH SECTION')" "$(head -n 2 <<< "$both")"
 grep -qzF -- "     W 8 x 35            1.029  bending               243.52  bending

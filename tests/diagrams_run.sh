@@ -10,27 +10,15 @@ torva=$1
 . "$(dirname "$0")/lib.sh"
 cd "$scratch"
 
-# run NAME ARGS... < answers: a run in folder NAME that must end through Q
-# with nothing on stderr; its screen in NAME/screen.txt.
-run() {
-  local name=$1
-  shift
-  mkdir -p "$name"
-  local status=0
-  (cd "$name" && timeout 20 "$torva" "$@" > screen.txt 2> errors.txt) || status=$?
-  expect_eq "$name: status" 0 "$status"
-  expect_eq "$name: stderr" "" "$(cat "$name/errors.txt")"
-}
-
 # The overhang of load type 24: l = 240 in, w = 0.1 kip/in, a = 60 in, own
 # weight left out. By hand: R1 = w(l² - a²)/(2l) = 11.25 kips, R2 = w(l +
 # a)²/(2l) = 18.75 kips; the largest sagging moment R1²/(2w) = 632.81 kip-in
 # at x = R1/w = 112.5 in; w·a²/2 = 180 kip-in hogging over the support.
 overhang=(Brix "J. Doe" "Roof" 1987-06-01 E N B-24 24 36 240 0.1 60 P Y Q)
-printf '%s\n' "${overhang[@]}" | run plain
-printf '%s\n' "${overhang[@]}" | run svg_only --svg "$scratch"
+printf '%s\n' "${overhang[@]}" | run_in_folder plain
+printf '%s\n' "${overhang[@]}" | run_in_folder svg_only --svg "$scratch"
 mkdir drawn
-printf '%s\n' "${overhang[@]}" | run both --diagrams --svg "$scratch/drawn"
+printf '%s\n' "${overhang[@]}" | run_in_folder both --diagrams --svg "$scratch/drawn"
 
 # Without --diagrams nothing changes: the same screen and the same printer
 # file, with or without --svg; with it, the classic report stands whole at
@@ -98,7 +86,7 @@ for type in $(seq 1 33); do
   if [ "$type" -lt 33 ]; then answers+=(N); else answers+=(Q); fi
 done
 mkdir every
-printf '%s\n' "${answers[@]}" | run all_types --svg "$scratch/every"
+printf '%s\n' "${answers[@]}" | run_in_folder all_types --svg "$scratch/every"
 expect_eq "drawings of the 33 load types" 33 "$(ls every | wc -l)"
 python3 - every <<'PY' || fail "the drawings of the load types"
 import os, sys, xml.etree.ElementTree as ET
@@ -118,7 +106,7 @@ PY
 # SI: a simple span of 6 m under 1.5 kN/m. By hand 4.5 kN at each end and
 # w·l²/8 = 6.75 kN-m; the program holds the span as 236.22 in and the load
 # in kip/in, so the block shows the SI values through both conversions.
-printf '%s\n' Brix "J. Doe" SI 1987 M N S-1 1 250 6 1.5 P N Q | run si --diagrams
+printf '%s\n' Brix "J. Doe" SI 1987 M N S-1 1 250 6 1.5 P N Q | run_in_folder si --diagrams
 for line in \
   "    support   kind              x m     force kN       moment kN-m" \
   "    R1        pinned          0.000         4.50 up" \

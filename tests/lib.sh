@@ -22,6 +22,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# run_in_folder NAME ARGS... < answers: a run of $torva in folder NAME (made
+# if need be) that must end through Q with status 0 and nothing on stderr;
+# its screen in NAME/screen.txt.
+run_in_folder() {
+  local name=$1
+  shift
+  mkdir -p "$name"
+  local status=0
+  (cd "$name" && timeout 20 "$torva" "$@" > screen.txt 2> errors.txt) || status=$?
+  expect_eq "$name: status" 0 "$status"
+  expect_eq "$name: stderr" "" "$(cat "$name/errors.txt")"
+}
+
 # The pane's rows, one per line, trailing blanks removed.
 pane() {
   tmux -L "$tmux_socket" capture-pane -p -t torva | sed 's/[[:space:]]*$//'
