@@ -1,11 +1,8 @@
 #include "table/BeamTableWriter.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <system_error>
-
 #include "table/CheckValue.h"
 #include "table/Mbf.h"
+#include "table/TableFile.h"
 
 namespace torva {
 
@@ -14,11 +11,6 @@ namespace {
 void putMbf(std::string& record, int offset, float value) {
   const MbfBytes bytes = encodeMbf(value);
   for (int i = 0; i < 4; ++i) record[offset + i] = static_cast<char>(bytes[i]);
-}
-
-std::string writeFault(const std::string& path, int error) {
-  return tableFault(path, "cannot be written (" + std::generic_category().message(error) +
-                              ") - check the directory and the free space");
 }
 
 const std::uint8_t* bytesOf(const std::string& record) {
@@ -64,20 +56,7 @@ std::string encodeBeamTable(std::span<const BeamRecord> rows, TableLayout layout
 
 bool writeBeamTable(const std::string& path, std::span<const BeamRecord> rows, std::string& message,
                     TableLayout layout) {
-  const std::string bytes = encodeBeamTable(rows, layout);
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    message = writeFault(path, errno);
-    return false;
-  }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const int error = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    message = writeFault(path, written ? errno : error);
-    return false;
-  }
-  return true;
+  return writeTableFile(path, encodeBeamTable(rows, layout), message);
 }
 
 }  // namespace torva
