@@ -93,8 +93,7 @@ struct BeamSolution {
 // or load outside 0..length, a distributed load with x2 <= x1, a
 // non-finite value, or supports that leave the beam free to move (a
 // mechanism, such as a single pinned support).
-bool solveBeam(const BeamDefinition& beam, double EI, BeamSolution& solution,
-               std::string& message);
+bool solveBeam(const BeamDefinition& beam, double EI, BeamSolution& solution, std::string& message);
 
 // Values at x (0..length; clamped outside). At a point where the shear or
 // moment jumps (a point load or moment, a support), shearAt and momentAt

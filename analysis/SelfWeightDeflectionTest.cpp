@@ -39,13 +39,18 @@ const OwnWeightCase kOwnWeightCases[] = {
     {"fixed at both ends", {15, 16, 17}, 0, kTerm / 384, 0},
     {"cantilever: 9.6 times the simple span", {18, 19, 21, 22}, 0, kTerm / 8, 0},
     {"guided: 3.2 times the simple span", {20, 23}, 0, kTerm / 24, 0},
-    {"two equal spans, both loaded: each as the propped span", {29, 30, 31}, 0, kTerm / 185,
+    {"two equal spans, both loaded: each as the propped span",
+     {29, 30, 31},
+     0,
+     kTerm / 185,
      -0.00198},
     // Span and overhang: the overhang lifts the span below the simple
     // span's 0.072 in, until the tip, g·a(4a²l − l³ + 3a³)/24EI, governs.
     {"overhang 30, between the supports", {24, 25, 26, 27}, 30, 0.000069302, 0},
     {"overhang 60, between the supports", {24, 25, 26, 27}, 60, 0.000061243, 0},
-    {"overhang 120, the tip", {24, 25, 26, 27}, 120,
+    {"overhang 120, the tip",
+     {24, 25, 26, 27},
+     120,
      0.025 * 120 * (4.0 * 120 * 120 * 240 - 240.0 * 240 * 240 + 3.0 * 120 * 120 * 120) /
          (24 * 3e7 * 500),
      0},

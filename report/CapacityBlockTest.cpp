@@ -97,8 +97,7 @@ TEST(CapacityBlock, NoLimitNoneAndFaults) {
              limited(41.5, CheckKind::Bending)),
       worked(' ', "W 8 x 13", limited(0.942, CheckKind::Shear),
              {CapacityReach::None, 0, CheckKind::Shear, false}),
-      worked(' ', "W 10 x 12",
-             {CapacityReach::Unlimited, kLargestFactor, CheckKind::Bending, true},
+      worked(' ', "W 10 x 12", {CapacityReach::Unlimited, kLargestFactor, CheckKind::Bending, true},
              {CapacityReach::Unlimited, 240 * kLargestFactor, CheckKind::Bending, false}),
       fault,
   };

@@ -9,9 +9,9 @@
 #include <string>
 #include <thread>
 
+#include "ScratchFiles.h"
 #include "console/LineDevice.h"
 #include "report/PrinterFile.h"
-#include "ScratchFiles.h"
 
 namespace torva {
 namespace {
