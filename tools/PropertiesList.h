@@ -5,7 +5,7 @@
 //   rx,Iy,Zy,Sy,ry,J,Cw,rts,ho,x,eo
 // (on one line; units in the layout of table/SectionProperties.h). bf/2tf
 // is blank for channels, x and eo for every other shape. The list is read
-// as comma-separated values (schedule/CsvReader.h): fields may be quoted.
+// as comma-separated values (readCsvList): fields may be quoted.
 #pragma once
 
 #include <string>

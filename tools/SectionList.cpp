@@ -1,18 +1,16 @@
 #include "tools/SectionList.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <limits>
+
+#include "tools/CsvList.h"
 
 namespace torva {
 
 namespace {
 
 constexpr std::string_view kHeader = "Type,AISC_Manual_Label,W,d,bf,tf,tw,Ix,Sx";
-constexpr std::size_t kColumns = 9;
 
 double rowWeight(const BeamRecord& row) {
   double poundsPerFoot = 0.0;
@@ -28,21 +26,6 @@ bool readReal(std::string_view field, float& value) {
 }
 
 }  // namespace
-
-bool isListHeader(const CsvRecord& record, std::string_view names) {
-  if (record.fault != CsvFault::None) return false;
-  std::size_t field = 0;
-  for (std::size_t begin = 0;; ++field) {
-    const std::size_t comma = names.find(',', begin);
-    if (field >= record.fields.size() ||
-        record.fields[field] != names.substr(begin, comma - begin)) {
-      return false;
-    }
-    if (comma == std::string_view::npos) break;
-    begin = comma + 1;
-  }
-  return field + 1 == record.fields.size();
-}
 
 bool designationOf(std::string_view type, std::string_view label, std::string_view weight,
                    std::string& designation, std::string& message) {
@@ -74,61 +57,31 @@ bool designationOf(std::string_view type, std::string_view label, std::string_vi
 
 bool readSectionList(const std::string& path, std::vector<BeamRecord>& rows, std::string& message) {
   rows.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    message = tableFault(path, "cannot be opened - give the path of the section list");
-    return false;
-  }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const auto fault = [&](int lineNumber, const std::string& why) {
-    message = tableFault(path, "line " + std::to_string(lineNumber) + ": " + why);
-    return false;
-  };
-
-  CsvReader reader = csvReaderOf(text);
-  CsvRecord record;
-  if (!readCsvRecord(reader, record) || !isListHeader(record, kHeader)) {
-    return fault(1, "the header must read " + std::string(kHeader));
-  }
-  while (readCsvRecord(reader, record)) {
-    const int lineNumber = record.line;
-    if (record.fault != CsvFault::None) {
-      return fault(lineNumber, "field " + std::to_string(record.faultField + 1) + ": " +
-                                   std::string(csvFaultText(record.fault)));
-    }
-    if (record.fields.size() == 1 && record.fields[0].empty()) continue;
-    const std::vector<std::string_view>& fields = record.fields;
-    if (fields.size() != kColumns) {
-      return fault(lineNumber,
-                   std::to_string(fields.size()) + " fields, not " + std::to_string(kColumns));
-    }
-    if (static_cast<int>(rows.size()) == kMaxRecords - 1) {
-      return fault(lineNumber, "more than " + std::to_string(kMaxRecords - 1) +
-                                   " sections, the most a table holds");
-    }
-
+  const auto take = [&](std::span<const std::string_view> fields, std::string& why) {
     std::string designation;
-    std::string why;
-    if (!designationOf(fields[0], fields[1], fields[2], designation, why)) {
-      return fault(lineNumber, why);
-    }
+    if (!designationOf(fields[0], fields[1], fields[2], designation, why)) return false;
     BeamRecord row;
     row.section = sectionField(designation);
     float* const values[] = {&row.d, &row.bf, &row.tf, &row.tw, &row.Ix, &row.Sx};
     constexpr std::string_view names[] = {"d", "bf", "tf", "tw", "Ix", "Sx"};
     float weight = 0.0f;
     if (!readReal(fields[2], weight) || !(weight > 0.0f)) {
-      return fault(lineNumber, "W \"" + std::string(fields[2]) + "\" is not a positive number");
+      why = "W \"" + std::string(fields[2]) + "\" is not a positive number";
+      return false;
     }
     for (std::size_t i = 0; i < 6; ++i) {
       if (!readReal(fields[3 + i], *values[i]) || !(*values[i] > 0.0f)) {
-        return fault(lineNumber, std::string(names[i]) + " \"" + std::string(fields[3 + i]) +
-                                     "\" is not a positive number");
+        why = std::string(names[i]) + " \"" + std::string(fields[3 + i]) +
+              "\" is not a positive number";
+        return false;
       }
     }
     rows.push_back(row);
-  }
-  return true;
+    return true;
+  };
+  if (readCsvList(path, "section list", kHeader, take, message)) return true;
+  rows.clear();
+  return false;
 }
 
 void putInTableOrder(std::vector<BeamRecord>& rows) {

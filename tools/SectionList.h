@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "schedule/CsvReader.h"
 #include "table/BeamTable.h"
 
 namespace torva {
@@ -23,14 +22,10 @@ namespace torva {
 bool designationOf(std::string_view type, std::string_view label, std::string_view weight,
                    std::string& designation, std::string& message);
 
-// The record is the header `names` (column names separated by commas),
-// field by field, and was read without a fault.
-bool isListHeader(const CsvRecord& record, std::string_view names);
-
 // Reads the section list at `path` into `rows` (flags blank, designations
-// blank-padded, in the order of the file). Every value must be a positive
-// number; at most kMaxRecords - 1 sections. Fails with one message naming
-// the file, the line and the fault.
+// blank-padded, in the order of the file) through readCsvList. Every value
+// must be a positive number; at most kMaxRecords - 1 sections. Fails with
+// one message naming the file, the line and the fault, and no rows.
 bool readSectionList(const std::string& path, std::vector<BeamRecord>& rows, std::string& message);
 
 // Puts rows in table order: rising Sx, on equal Sx the heavier first (rows

@@ -145,6 +145,7 @@ TEST_F(SectionListFile, RefusesABadListNamingTheLine) {
     std::string message;
     EXPECT_FALSE(readSectionList(path, rows, message));
     EXPECT_EQ(message, path + ": " + c.fault);
+    EXPECT_TRUE(rows.empty());
   }
   std::vector<BeamRecord> rows;
   std::string message;
