@@ -1,6 +1,6 @@
-// Files for the tests of the printer, the answer record and the tables: a
-// scratch path of each test's own, whole file contents, and a limit on
-// the size of the files the test writes.
+// Files for the tests of the printer, the answer record, the tables and
+// the table tool: a scratch path of each test's own, whole file
+// contents, and a limit on the size of the files the test writes.
 #pragma once
 
 #include <gtest/gtest.h>

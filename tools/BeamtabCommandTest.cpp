@@ -1,14 +1,11 @@
 // The beamtab tool, run as a process the way the build and a user run it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "BeamtabRun.h"
 #include "table/BeamTableWriter.h"
 #include "tools/BeamtabCommand.h"
 
@@ -17,40 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 BeamRecord row(char flag, std::string_view section, float d, float Ix, float Sx) {
   return {flag, sectionField(section), d, 4.0f, 0.5f, 0.25f, Ix, Sx};
 }
 
-class Beamtab : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("torva_beamtab_" + std::to_string(getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  // Runs beamtab with `args`; keeps what it wrote to stdout and stderr.
-  int run(const std::string& args) {
-    const std::string command = std::string("'") + TORVA_BEAMTAB + "' " + args + " >'" +
-                                (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
-    const int status = std::system(command.c_str());
-    out = readFile(dir / "out");
-    err = readFile(dir / "err");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::string file(const char* name) const { return (dir / name).string(); }
-
-  fs::path dir;
-  std::string out, err;
-};
+class Beamtab : public BeamtabRun {};
 
 TEST_F(Beamtab, CheckAcceptsTheShippedTable) {
   EXPECT_EQ(run(std::string("check ") + TORVA_SHIPPED_TABLE), 0);
@@ -74,7 +42,7 @@ TEST_F(Beamtab, CheckSaysWhenATableCarriesNoCheckValue) {
 
 // Damage that leaves a plausible table: the check refuses it.
 TEST_F(Beamtab, CheckRefusesADamagedShippedTable) {
-  const std::string shipped = readFile(TORVA_SHIPPED_TABLE);
+  const std::string shipped = contents(TORVA_SHIPPED_TABLE);
   const std::string suffix =
       "; beamtab write makes a new one (beamtab write sections.csv BEAMTAB.DAT)\n";
   std::string earlyEnd = shipped;
@@ -150,10 +118,10 @@ TEST_F(Beamtab, WriteBuildsTheSameBytesEveryTime) {
   EXPECT_EQ(run(std::string("write ") + TORVA_SECTIONS_CSV + " " + file("one.dat")), 0);
   EXPECT_EQ(out, file("one.dat") + ": 401 beam rows written\n");
   EXPECT_EQ(run(std::string("write ") + TORVA_SECTIONS_CSV + " " + file("two.dat")), 0);
-  const std::string one = readFile(file("one.dat"));
+  const std::string one = contents(file("one.dat"));
   EXPECT_EQ(one.size(), 402u * 80u);
-  EXPECT_EQ(one, readFile(file("two.dat")));
-  EXPECT_EQ(one, readFile(TORVA_SHIPPED_TABLE));
+  EXPECT_EQ(one, contents(file("two.dat")));
+  EXPECT_EQ(one, contents(TORVA_SHIPPED_TABLE));
 }
 
 TEST_F(Beamtab, WriteLeavesNoTableBehindWhenItCannotServe) {

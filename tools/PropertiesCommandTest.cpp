@@ -1,14 +1,11 @@
 // beamtab props and beamtab check with a properties table, run as a process
 // the way the build and a user run them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "BeamtabRun.h"
 #include "table/BeamTableWriter.h"
 #include "table/SectionProperties.h"
 #include "table/SectionPropertiesWriter.h"
@@ -18,34 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class BeamtabProps : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("torva_beamtab_props_" + std::to_string(getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  int run(const std::string& args) {
-    const std::string command = std::string("'") + TORVA_BEAMTAB + "' " + args + " >'" +
-                                (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
-    const int status = std::system(command.c_str());
-    out = readFile(dir / "out");
-    err = readFile(dir / "err");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string file(const char* name) const { return (dir / name).string(); }
-
-  fs::path dir;
-  std::string out, err;
-};
+class BeamtabProps : public BeamtabRun {};
 
 const std::string kShippedTable = TORVA_SHIPPED_TABLE;
 const std::string kShippedProperties = TORVA_SHIPPED_PROPERTIES;
@@ -58,9 +28,9 @@ TEST_F(BeamtabProps, BuildsTheSameBytesEveryTime) {
             0);
   EXPECT_EQ(out, file("BEAMPROP.DAT") + ": 401 sections written, matching " + kShippedTable + "\n");
   EXPECT_EQ(err, "");
-  const std::string bytes = readFile(file("BEAMPROP.DAT"));
+  const std::string bytes = contents(file("BEAMPROP.DAT"));
   EXPECT_EQ(bytes.size(), 402u * 120u);
-  EXPECT_EQ(bytes, readFile(kShippedProperties));
+  EXPECT_EQ(bytes, contents(kShippedProperties));
 }
 
 TEST_F(BeamtabProps, CheckAcceptsTheShippedTables) {
@@ -74,7 +44,7 @@ TEST_F(BeamtabProps, CheckAcceptsTheShippedTables) {
 
 // A properties list of the shipped sections with one value changed.
 std::string changedList(const std::string& from, const std::string& to) {
-  std::string csv = readFile(TORVA_PROPERTIES_CSV);
+  std::string csv = contents(TORVA_PROPERTIES_CSV);
   const std::size_t at = csv.find(from);
   return at == std::string::npos ? "" : csv.replace(at, from.size(), to);
 }
