@@ -457,32 +457,33 @@ bool solveBeam(const BeamDefinition& beam, double EI, BeamSolution& solution,
   return true;
 }
 
-double shearAt(const BeamSolution& solution, double x) {
+namespace {
+
+// One of a segment's polynomials (its member `field`, of degree N - 1) at x.
+template <std::size_t N>
+double valueAt(const BeamSolution& solution, double x, double (BeamSegment::*field)[N]) {
   if (solution.segments.empty()) return 0;
   x = std::clamp(x, 0.0, solution.length);
   const BeamSegment& segment = solution.segments[segmentIndex(solution, x)];
-  return evaluate(segment.shear, 2, x - segment.x0);
+  return evaluate(segment.*field, static_cast<int>(N) - 1, x - segment.x0);
+}
+
+}  // namespace
+
+double shearAt(const BeamSolution& solution, double x) {
+  return valueAt(solution, x, &BeamSegment::shear);
 }
 
 double momentAt(const BeamSolution& solution, double x) {
-  if (solution.segments.empty()) return 0;
-  x = std::clamp(x, 0.0, solution.length);
-  const BeamSegment& segment = solution.segments[segmentIndex(solution, x)];
-  return evaluate(segment.moment, 3, x - segment.x0);
+  return valueAt(solution, x, &BeamSegment::moment);
 }
 
 double slopeAt(const BeamSolution& solution, double x) {
-  if (solution.segments.empty()) return 0;
-  x = std::clamp(x, 0.0, solution.length);
-  const BeamSegment& segment = solution.segments[segmentIndex(solution, x)];
-  return evaluate(segment.slope, 4, x - segment.x0);
+  return valueAt(solution, x, &BeamSegment::slope);
 }
 
 double deflectionAt(const BeamSolution& solution, double x) {
-  if (solution.segments.empty()) return 0;
-  x = std::clamp(x, 0.0, solution.length);
-  const BeamSegment& segment = solution.segments[segmentIndex(solution, x)];
-  return evaluate(segment.deflection, 5, x - segment.x0);
+  return valueAt(solution, x, &BeamSegment::deflection);
 }
 
 const Extreme& ExtremePair::largest() const {
