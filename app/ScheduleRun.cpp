@@ -6,10 +6,12 @@
 #include <cstring>
 
 #include "analysis/LoadType.h"
+#include "app/CapacityOutputs.h"
 #include "app/CriteriaRun.h"
 #include "app/LoadEntry.h"
 #include "app/ProblemDialogue.h"
 #include "console/NumberText.h"
+#include "report/CapacityBlock.h"
 #include "report/CriteriaReport.h"
 #include "report/ResultsTable.h"
 #include "report/ShownRow.h"
@@ -87,10 +89,36 @@ void prepareReport(ScheduleWork& work, std::span<const std::size_t> members,
   }
 }
 
+// The capacity of one section the beam's report lists, table row
+// `tableRow`, as a line of the capacity block.
+CapacityLine capacityLineOf(ScheduleWork& work, const DesignCriteria& criteria,
+                            const BeamTable& table, char flag, const std::array<char, 13>& section,
+                            std::int16_t tableRow) {
+  CapacityLine line;
+  line.flag = flag;
+  line.section = section;
+  line.worked = beamCapacity(work.problems, criteria, table, tableRow, work.capacity, line.capacity,
+                             line.fault);
+  return line;
+}
+
+// Keeps the capacity of the chosen section in the result; one that cannot
+// be worked out is said on stderr, and the beam stands designed.
+void keepCapacity(const CapacityLine& chosen, std::string_view file, ScheduleWork& work,
+                  BeamResult& result) {
+  result.capacityWorked = chosen.worked;
+  result.capacity = chosen.capacity;
+  if (!chosen.worked) {
+    addFault(work, file,
+             {result.lead->line, "beam " + result.lead->problem.designation,
+              chosen.fault + " - the capacity is left out"});
+  }
+}
+
 // The classic design of the beam in hand: the dialogue's design pass for
 // a beam of one row, the combined design for more.
 void designClassic(std::span<const std::size_t> members, std::string_view file,
-                   const BeamTable& table, Printer* report, ScheduleWork& work,
+                   const BeamTable& table, Printer* report, bool capacity, ScheduleWork& work,
                    BeamResult& result) {
   const Problem& lead = work.problems.front();
   DesignOutcome outcome;
@@ -131,9 +159,25 @@ void designClassic(std::span<const std::size_t> members, std::string_view file,
              {result.lead->line, "beam " + result.lead->problem.designation,
               "the own weight did not settle in 100 passes - the last pass is shown"});
   }
+  std::vector<std::string> after;
+  if (capacity) {
+    // The chosen row alone, or every row the report lists; the list runs
+    // from the economy row down the table, a row a line.
+    const DesignCriteria& criteria = work.rows[members.front()].criteria;
+    const int from = report != nullptr ? 1 : result.listed;
+    const int to = report != nullptr ? work.candidates.shownCount : result.listed;
+    std::vector<CapacityLine> lines;
+    for (int j = from; j <= to && j <= kMaxCandidates; ++j) {
+      const CandidateRow& row = work.candidates.rows[static_cast<std::size_t>(j)];
+      const auto tableRow = static_cast<std::int16_t>(work.selection.economyRow - (j - 1));
+      lines.push_back(capacityLineOf(work, criteria, table, row.flag, row.section, tableRow));
+    }
+    keepCapacity(lines[static_cast<std::size_t>(result.listed - from)], file, work, result);
+    if (report != nullptr) after = capacityBlock(lead, kClassicCapacityChecks, lines);
+  }
   if (report != nullptr) {
     prepareReport(work, members, file);
-    printBeamReport(*report, work.problems, work.candidates, work.pages);
+    printBeamReport(*report, work.problems, work.candidates, work.pages, after);
   }
 }
 
@@ -141,7 +185,7 @@ void designClassic(std::span<const std::size_t> members, std::string_view file,
 // options: the lightest section that passes every check, and for the
 // report the page of passing sections a screen of 25 rows shows.
 void designUnderCriteria(std::span<const std::size_t> members, std::string_view file,
-                         const BeamTable& table, Printer* report, ScheduleWork& work,
+                         const BeamTable& table, Printer* report, bool capacity, ScheduleWork& work,
                          BeamResult& result) {
   const Problem& lead = work.problems.front();
   const DesignCriteria& criteria = work.rows[members.front()].criteria;
@@ -180,16 +224,32 @@ void designUnderCriteria(std::span<const std::size_t> members, std::string_view 
     addFault(work, file, result.fault);
     return;
   }
+  const std::size_t shown = std::min(criteriaPageSize(kReportScreenRows), found.passing.size());
+  std::vector<std::string> after;
+  if (capacity) {
+    // The chosen section alone, or every passing section the report lists.
+    const std::size_t count =
+        report != nullptr ? std::min(shown, static_cast<std::size_t>(kMaxCandidates)) : 1;
+    std::vector<CapacityLine> lines;
+    for (std::size_t i = 0; i < count; ++i) {
+      const CriteriaRow& row = found.passing[i];
+      lines.push_back(
+          capacityLineOf(work, criteria, table, row.classic.flag, row.section, row.tableRow));
+    }
+    keepCapacity(lines.front(), file, work, result);
+    if (report != nullptr) {
+      after = capacityBlock(lead, criteriaCapacityChecks(criteria, lead), lines);
+    }
+  }
   if (report != nullptr) {
     prepareReport(work, members, file);
-    const std::size_t shown = std::min(criteriaPageSize(kReportScreenRows), found.passing.size());
-    printBeamReport(*report, work.problems, criteriaCandidates(found, 0, shown), work.pages, {},
+    printBeamReport(*report, work.problems, criteriaCandidates(found, 0, shown), work.pages, after,
                     criteriaReportExtras(work.problems.front(), criteria, found, 0, shown));
   }
 }
 
 void designBeam(const ScheduleBeam& beam, std::string_view file, const BeamTable& table,
-                Printer* report, ScheduleWork& work) {
+                Printer* report, bool capacity, ScheduleWork& work) {
   const std::span<const std::size_t> members = rowsOf(work.beams, beam);
   BeamResult& result = work.results.emplace_back();
   result.lead = &work.rows[members.front()];
@@ -201,9 +261,9 @@ void designBeam(const ScheduleBeam& beam, std::string_view file, const BeamTable
   }
   if (!toInternalUnits(work, members, file, result)) return;
   if (criteriaGiven(result.lead->criteria)) {
-    designUnderCriteria(members, file, table, report, work, result);
+    designUnderCriteria(members, file, table, report, capacity, work, result);
   } else {
-    designClassic(members, file, table, report, work, result);
+    designClassic(members, file, table, report, capacity, work, result);
   }
 }
 
@@ -259,7 +319,7 @@ bool writeWholeFile(const std::string& path, std::string_view bytes, std::string
 
 bool designSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
                     const BeamTable& table, Printer* report, ScheduleProgress* progress,
-                    ScheduleWork& work, std::string& fault) {
+                    ScheduleWork& work, std::string& fault, bool capacity) {
   work.rows.clear();
   work.results.clear();
   work.faults.clear();
@@ -297,7 +357,7 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   const std::size_t total = work.beams.beams.size();
   for (std::size_t i = 0; i < total; ++i) {
     if (i % kBeamsPerLook == 0) drawProgress(progress, i, total);
-    designBeam(work.beams.beams[i], file, table, report, work);
+    designBeam(work.beams.beams[i], file, table, report, capacity, work);
   }
   drawProgress(progress, total, total);
   std::stable_sort(work.faults.begin(), work.faults.end(),
@@ -334,7 +394,8 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   progress.line.terminal = errIsTerminal;
   std::string fault;
   if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
-                      options.report ? &printer : nullptr, &progress, work, fault)) {
+                      options.report ? &printer : nullptr, &progress, work, fault,
+                      options.capacity)) {
     std::fprintf(err, "torva: %s\n", fault.c_str());
     return kScheduleUnreadable;
   }

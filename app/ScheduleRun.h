@@ -23,6 +23,7 @@
 #include "app/RunOptions.h"
 #include "console/Printer.h"
 #include "report/PrintedReport.h"
+#include "schedule/BeamCapacity.h"
 #include "schedule/BeamResult.h"
 #include "schedule/CombinedDesign.h"
 #include "schedule/CsvReader.h"
@@ -64,6 +65,7 @@ struct ScheduleWork {
   SelectionState selection;
   CandidateList candidates;
   CriteriaRows criteriaRows;
+  CapacityWork capacity;
   PageState pages;
 };
 
@@ -73,12 +75,15 @@ struct ScheduleWork {
 // could not be designed and per beam whose own weight did not settle, in
 // the order of the file). With `report`, prints
 // the report of every designed beam on it, each on a new page, without
-// flushing. With `progress`, draws the progress line. Returns false with
+// flushing. With `progress`, draws the progress line. With `capacity`,
+// works out the capacity of each chosen section into its result (a fault
+// line for one that cannot be worked out; the beam stands designed) and
+// adds the capacity block of the sections listed to each report. Returns false with
 // `fault` ("FILE: ...") when the text is no schedule: empty, or a header
 // that cannot serve.
 bool designSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
                     const BeamTable& table, Printer* report, ScheduleProgress* progress,
-                    ScheduleWork& work, std::string& fault);
+                    ScheduleWork& work, std::string& fault, bool capacity = false);
 
 // The values the command line gives for columns left out or empty.
 ScheduleDefaults scheduleDefaultsOf(const RunOptions& options);

@@ -20,6 +20,7 @@ void chooseFromCandidates(const Problem& problem, const CandidateList& candidate
     result.designed = true;
     result.underCriteria = false;
     result.chosen = row;
+    result.listed = i;
     const float bending = row.Sxreq / row.Sx;
     const float shear = row.fv / row.FvAllow;
     result.governs = governingText(shear > bending ? Governing::Shear : Governing::Bending);

@@ -19,7 +19,7 @@ constexpr double kInchesPerFoot = 12;
 constexpr std::string_view kHeader =
     "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,"
     "span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,"
-    "live_use,total_use,reason\r\n";
+    "live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,reason\r\n";
 
 template <typename Number>
 void appendNumber(std::string& out, Number value) {
@@ -66,6 +66,33 @@ void appendCriteriaFields(std::string& out, const BeamResult& result, bool metri
   }
 }
 
+// One limit of the capacity: the value (the span in in or m) and its
+// check; "no limit" with an empty value, 0 and the check that fails for none.
+void appendLimitFields(std::string& out, const CapacityLimit& limit, double unit) {
+  switch (limit.reach) {
+    case CapacityReach::Limited:
+      appendNumberField(out, limit.value * unit);
+      appendField(out, checkName(limit.governing));
+      return;
+    case CapacityReach::Unlimited:
+      out += ",,no limit";
+      return;
+    case CapacityReach::None:
+      appendNumberField(out, 0);
+      appendField(out, checkName(limit.governing));
+      return;
+  }
+}
+
+void appendCapacityFields(std::string& out, const BeamResult& result, bool metric) {
+  if (!result.capacityWorked) {
+    out += ",,,,";
+    return;
+  }
+  appendLimitFields(out, result.capacity.loadMultiple, 1.0);
+  appendLimitFields(out, result.capacity.longestSpan, metric ? kMetresPerInchExact : 1.0);
+}
+
 }  // namespace
 
 std::string_view scheduleCsvHeader() { return kHeader; }
@@ -95,7 +122,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   if (!result.designed) {
     out += ",,,,,,,,,,,,,,";  // section to governs
     appendField(out, read ? criteriaOptionsText(lead->criteria) : "");
-    out += ",,,,,,,,";  // Lb to total_use
+    out += ",,,,,,,,,,,,";  // Lb to span_governs
     appendField(out, rowFaultText(result.fault));
     out += "\r\n";
     return;
@@ -123,6 +150,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   appendNumberField(out, result.utilisation);
   appendField(out, result.governs);
   appendCriteriaFields(out, result, p->metric == 1);
+  appendCapacityFields(out, result, p->metric == 1);
   out += ",\r\n";
 }
 
