@@ -153,6 +153,7 @@ void designClassic(std::span<const std::size_t> members, std::string_view file,
     addFault(work, file, result.fault);
     return;
   }
+  result.tableRow = static_cast<std::int16_t>(work.selection.economyRow - (result.listed - 1));
   // Said as the dialogue says it under the table; the beam stands designed.
   if (!work.selection.weightSettled) {
     addFault(work, file,
@@ -224,6 +225,7 @@ void designUnderCriteria(std::span<const std::size_t> members, std::string_view 
     addFault(work, file, result.fault);
     return;
   }
+  result.tableRow = found.passing.front().tableRow;
   const std::size_t shown = std::min(criteriaPageSize(kReportScreenRows), found.passing.size());
   std::vector<std::string> after;
   if (capacity) {
@@ -248,6 +250,25 @@ void designUnderCriteria(std::span<const std::size_t> members, std::string_view 
   }
 }
 
+// The support reactions of the designed beam in hand: those of the loads
+// of its rows on the exact beam, with the chosen section's own weight over
+// the whole beam when it is included. For a beam of one row that is the
+// beam the dialogue's reactions block solves (report/ChosenBeam.h).
+void keepReactions(const BeamTable& table, std::string_view file, ScheduleWork& work,
+                   BeamResult& result) {
+  const BeamRecord& section = readBeamRecord(table, result.tableRow);
+  const Problem& lead = work.problems.front();
+  float weight = 0;
+  if (lead.includeWeight == 1) sectionWeight(sectionText(section.section), weight);
+  superposeRows(work.problems, work.combined);
+  if (!combinedReactions(work.combined, lead.includeWeight == 1, weight, result.reactions)) {
+    addFault(
+        work, file,
+        {result.lead->line, "beam " + result.lead->problem.designation,
+         "the reactions cannot be worked out (" + work.combined.message + ") - they are left out"});
+  }
+}
+
 void designBeam(const ScheduleBeam& beam, std::string_view file, const BeamTable& table,
                 Printer* report, bool capacity, ScheduleWork& work) {
   const std::span<const std::size_t> members = rowsOf(work.beams, beam);
@@ -265,6 +286,7 @@ void designBeam(const ScheduleBeam& beam, std::string_view file, const BeamTable
   } else {
     designClassic(members, file, table, report, capacity, work, result);
   }
+  if (result.designed) keepReactions(table, file, work, result);
 }
 
 void drawProgress(ScheduleProgress* progress, std::size_t done, std::size_t total) {

@@ -36,8 +36,7 @@ SectionCapacity capacityOf(const std::vector<Problem>& rows, std::string_view se
   CapacityWork work;
   SectionCapacity capacity;
   std::string message;
-  EXPECT_TRUE(
-      beamCapacity(rows, criteria, shippedTable(), rowOf(section), work, capacity, message))
+  EXPECT_TRUE(beamCapacity(rows, criteria, shippedTable(), rowOf(section), work, capacity, message))
       << message;
   return capacity;
 }
@@ -74,9 +73,15 @@ TEST(BeamCapacity, TheLoadsOfEveryRowAreScaledTogether) {
   } cases[] = {
       {"one row", {uniform(0.1f)}, "W 16 x 26", 1.2672, 270.168},
       {"two rows", {uniform(0.1f), pointAtCentre(10)}, "W 18 x 35", 1.0368, 245.66759},
-      {"two rows, own weight", {uniform(0.1f, true), pointAtCentre(10, true)}, "W 18 x 35",
-       1.0208909, 243.16394},
-      {"two rows, in either order", {pointAtCentre(10), uniform(0.1f)}, "W 18 x 35", 1.0368,
+      {"two rows, own weight",
+       {uniform(0.1f, true), pointAtCentre(10, true)},
+       "W 18 x 35",
+       1.0208909,
+       243.16394},
+      {"two rows, in either order",
+       {pointAtCentre(10), uniform(0.1f)},
+       "W 18 x 35",
+       1.0368,
        245.66759},
   };
   for (const auto& c : cases) {

@@ -15,11 +15,20 @@ namespace {
 constexpr double kMetresPerInchExact = 0.0254;
 constexpr double kMpaPerKsiExact = 6.89479;
 constexpr double kInchesPerFoot = 12;
+constexpr double kKnPerKipExact = 4.44822;
+constexpr double kKnMetresPerKipInchExact = 0.112994;
+
+// The reaction columns: a force at each of up to three supports (two equal
+// spans have three), a moment at each of the first two (no load type has a
+// third support that is fixed or guided).
+constexpr std::size_t kForceColumns = 3;
+constexpr std::size_t kMomentColumns = 2;
 
 constexpr std::string_view kHeader =
     "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,"
     "span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,"
-    "live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,reason\r\n";
+    "live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,"
+    "reason\r\n";
 
 template <typename Number>
 void appendNumber(std::string& out, Number value) {
@@ -93,6 +102,29 @@ void appendCapacityFields(std::string& out, const BeamResult& result, bool metri
   appendLimitFields(out, result.capacity.longestSpan, metric ? kMetresPerInchExact : 1.0);
 }
 
+// R1 to R3, the force at each support, and M1, M2, the moment at the
+// first two; empty for a support that is not there or takes no such
+// reaction (no force at a guided support, no moment at a pinned one).
+void appendReactionFields(std::string& out, const BeamResult& result, bool metric) {
+  const double force = metric ? kKnPerKipExact : 1.0;
+  const double moment = metric ? kKnMetresPerKipInchExact : 1.0;
+  const std::span<const SupportReaction> reactions = result.reactions;
+  for (std::size_t i = 0; i < kForceColumns; ++i) {
+    if (i < reactions.size() && reactions[i].support.kind != SupportKind::Guided) {
+      appendNumberField(out, reactions[i].force * force);
+    } else {
+      out += ',';
+    }
+  }
+  for (std::size_t i = 0; i < kMomentColumns; ++i) {
+    if (i < reactions.size() && reactions[i].support.kind != SupportKind::Pinned) {
+      appendNumberField(out, reactions[i].moment * moment);
+    } else {
+      out += ',';
+    }
+  }
+}
+
 }  // namespace
 
 std::string_view scheduleCsvHeader() { return kHeader; }
@@ -122,7 +154,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   if (!result.designed) {
     out += ",,,,,,,,,,,,,,";  // section to governs
     appendField(out, read ? criteriaOptionsText(lead->criteria) : "");
-    out += ",,,,,,,,,,,,";  // Lb to span_governs
+    out += ",,,,,,,,,,,,,,,,,";  // Lb to M2
     appendField(out, rowFaultText(result.fault));
     out += "\r\n";
     return;
@@ -151,6 +183,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   appendField(out, result.governs);
   appendCriteriaFields(out, result, p->metric == 1);
   appendCapacityFields(out, result, p->metric == 1);
+  appendReactionFields(out, result, p->metric == 1);
   out += ",\r\n";
 }
 

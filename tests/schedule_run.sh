@@ -48,10 +48,10 @@ R-1     *W 16 x 31       114.55   76.36   42.36  0.90 L/451    bending
 " "the example's table"
 expect_eq "example: CSV records" 6 "$(grep -c $'\r$' example.csv)"
 expect_eq "example: CSV header" \
-  "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,reason" \
+  "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason" \
   "$(head -n 1 example.csv | tr -d '\r')"
 expect_eq "example: the beam of two rows in the CSV" \
-  "B-2,5,2,1+7,E,N,36,240,designed,W 18 x 35,57.6,55.555557,1320,17,3.2015064,14.400001,6.3333335,0.47058824,509.9999887638844,34.722225,Y,0.9645062,bending,,,,,,,,,,,,,," \
+  "B-2,5,2,1+7,E,N,36,240,designed,W 18 x 35,57.6,55.555557,1320,17,3.2015064,14.400001,6.3333335,0.47058824,509.9999887638844,34.722225,Y,0.9645062,bending,,,,,,,,,,,,,,17.000000178813934,17.000000178813934,,,," \
   "$(grep '^B-2,' example.csv | tr -d '\r')"
 [ ! -e example/TORVA.PRN ] || fail "example: TORVA.PRN without --report"
 
@@ -64,10 +64,10 @@ expect_eq "example: the beam of two rows in the CSV" \
 run capacity ../schedule-example.csv --capacity --csv ../capacity.csv
 expect_eq "capacity: status" 0 "$status"
 cmp -s example/out.txt capacity/out.txt || fail "capacity: --capacity changed the table"
-expect_eq "capacity: B-1" "B-1,1.2672000624389654,bending,270.1679534910363,bending," \
-  "$(grep '^B-1,' capacity.csv | tr -d '\r' | cut -d, -f1,33-)"
-expect_eq "capacity: B-2" "B-2,1.0367999553673144,bending,245.6675796507625,bending," \
-  "$(grep '^B-2,' capacity.csv | tr -d '\r' | cut -d, -f1,33-)"
+expect_eq "capacity: B-1" "B-1,1.2672000624389654,bending,270.1679534910363,bending" \
+  "$(grep '^B-1,' capacity.csv | tr -d '\r' | cut -d, -f1,33-36)"
+expect_eq "capacity: B-2" "B-2,1.0367999553673144,bending,245.6675796507625,bending" \
+  "$(grep '^B-2,' capacity.csv | tr -d '\r' | cut -d, -f1,33-36)"
 
 # --- A beam of two rows against a hand superposition ------------------------
 # 0.1 kip/in and 10 kips at the centre of 240 in, Fy 36: M = 720 + 600 =
