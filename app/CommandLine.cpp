@@ -271,10 +271,6 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
         return fault(std::string(name) + " is for the dialogue, not for a SCHEDULE");
       }
     }
-    if (options.criteria.method != DesignMethod::Classic) {
-      return fault("--check " + std::string(*criteriaTexts.check) +
-                   " is for the dialogue, not for a SCHEDULE (which checks by the classic rules)");
-    }
   }
   return {};
 }

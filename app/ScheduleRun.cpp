@@ -17,6 +17,7 @@
 #include "report/ShownRow.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
+#include "selection/AiscCriteria.h"
 #include "selection/BeamSelection.h"
 
 namespace torva {
@@ -92,13 +93,13 @@ void prepareReport(ScheduleWork& work, std::span<const std::size_t> members,
 // The capacity of one section the beam's report lists, table row
 // `tableRow`, as a line of the capacity block.
 CapacityLine capacityLineOf(ScheduleWork& work, const DesignCriteria& criteria,
-                            const BeamTable& table, char flag, const std::array<char, 13>& section,
-                            std::int16_t tableRow) {
+                            const CheckMethod& method, const BeamTable& table, char flag,
+                            const std::array<char, 13>& section, std::int16_t tableRow) {
   CapacityLine line;
   line.flag = flag;
   line.section = section;
   line.worked = beamCapacity(work.problems, criteria, table, tableRow, work.capacity, line.capacity,
-                             line.fault);
+                             line.fault, method);
   return line;
 }
 
@@ -118,8 +119,8 @@ void keepCapacity(const CapacityLine& chosen, std::string_view file, ScheduleWor
 // The classic design of the beam in hand: the dialogue's design pass for
 // a beam of one row, the combined design for more.
 void designClassic(std::span<const std::size_t> members, std::string_view file,
-                   const BeamTable& table, Printer* report, bool capacity, ScheduleWork& work,
-                   BeamResult& result) {
+                   const BeamTable& table, Printer* report, const ScheduleChecks& checks,
+                   ScheduleWork& work, BeamResult& result) {
   const Problem& lead = work.problems.front();
   DesignOutcome outcome;
   bool deflectionKnown = true;
@@ -161,7 +162,7 @@ void designClassic(std::span<const std::size_t> members, std::string_view file,
               "the own weight did not settle in 100 passes - the last pass is shown"});
   }
   std::vector<std::string> after;
-  if (capacity) {
+  if (checks.capacity) {
     // The chosen row alone, or every row the report lists; the list runs
     // from the economy row down the table, a row a line.
     const DesignCriteria& criteria = work.rows[members.front()].criteria;
@@ -171,7 +172,8 @@ void designClassic(std::span<const std::size_t> members, std::string_view file,
     for (int j = from; j <= to && j <= kMaxCandidates; ++j) {
       const CandidateRow& row = work.candidates.rows[static_cast<std::size_t>(j)];
       const auto tableRow = static_cast<std::int16_t>(work.selection.economyRow - (j - 1));
-      lines.push_back(capacityLineOf(work, criteria, table, row.flag, row.section, tableRow));
+      lines.push_back(capacityLineOf(work, criteria, evaluateClassicCriteria, table, row.flag,
+                                     row.section, tableRow));
     }
     keepCapacity(lines[static_cast<std::size_t>(result.listed - from)], file, work, result);
     if (report != nullptr) after = capacityBlock(lead, kClassicCapacityChecks, lines);
@@ -186,15 +188,15 @@ void designClassic(std::span<const std::size_t> members, std::string_view file,
 // options: the lightest section that passes every check, and for the
 // report the page of passing sections a screen of 25 rows shows.
 void designUnderCriteria(std::span<const std::size_t> members, std::string_view file,
-                         const BeamTable& table, Printer* report, bool capacity, ScheduleWork& work,
-                         BeamResult& result) {
+                         const BeamTable& table, Printer* report, const ScheduleChecks& checks,
+                         ScheduleWork& work, BeamResult& result) {
   const Problem& lead = work.problems.front();
   const DesignCriteria& criteria = work.rows[members.front()].criteria;
   CriteriaRows& found = work.criteriaRows;
   std::string message;
   CriteriaOutcome outcome;
   if (members.size() == 1) {
-    outcome = selectByCriteria(lead, table, criteria, found, message);
+    outcome = selectByCriteria(lead, table, criteria, found, message, checks.method);
   } else {
     outcome =
         selectCombinedByCriteria(work.problems, table, criteria, work.combined, found, message);
@@ -228,15 +230,15 @@ void designUnderCriteria(std::span<const std::size_t> members, std::string_view 
   result.tableRow = found.passing.front().tableRow;
   const std::size_t shown = std::min(criteriaPageSize(kReportScreenRows), found.passing.size());
   std::vector<std::string> after;
-  if (capacity) {
+  if (checks.capacity) {
     // The chosen section alone, or every passing section the report lists.
     const std::size_t count =
         report != nullptr ? std::min(shown, static_cast<std::size_t>(kMaxCandidates)) : 1;
     std::vector<CapacityLine> lines;
     for (std::size_t i = 0; i < count; ++i) {
       const CriteriaRow& row = found.passing[i];
-      lines.push_back(
-          capacityLineOf(work, criteria, table, row.classic.flag, row.section, row.tableRow));
+      lines.push_back(capacityLineOf(work, criteria, checks.method, table, row.classic.flag,
+                                     row.section, row.tableRow));
     }
     keepCapacity(lines.front(), file, work, result);
     if (report != nullptr) {
@@ -270,7 +272,7 @@ void keepReactions(const BeamTable& table, std::string_view file, ScheduleWork& 
 }
 
 void designBeam(const ScheduleBeam& beam, std::string_view file, const BeamTable& table,
-                Printer* report, bool capacity, ScheduleWork& work) {
+                Printer* report, const ScheduleChecks& checks, ScheduleWork& work) {
   const std::span<const std::size_t> members = rowsOf(work.beams, beam);
   BeamResult& result = work.results.emplace_back();
   result.lead = &work.rows[members.front()];
@@ -281,10 +283,17 @@ void designBeam(const ScheduleBeam& beam, std::string_view file, const BeamTable
     return;
   }
   if (!toInternalUnits(work, members, file, result)) return;
+  if (result.lead->criteria.method == DesignMethod::Aisc360 && members.size() > 1) {
+    beamNotDesigned(result,
+                    "the AISC 360 check takes a beam of one row, not the loads of several - "
+                    "design this beam without --check aisc360, or give its loads in one row");
+    addFault(work, file, result.fault);
+    return;
+  }
   if (criteriaGiven(result.lead->criteria)) {
-    designUnderCriteria(members, file, table, report, capacity, work, result);
+    designUnderCriteria(members, file, table, report, checks, work, result);
   } else {
-    designClassic(members, file, table, report, capacity, work, result);
+    designClassic(members, file, table, report, checks, work, result);
   }
   if (result.designed) keepReactions(table, file, work, result);
 }
@@ -341,7 +350,7 @@ bool writeWholeFile(const std::string& path, std::string_view bytes, std::string
 
 bool designSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
                     const BeamTable& table, Printer* report, ScheduleProgress* progress,
-                    ScheduleWork& work, std::string& fault, bool capacity) {
+                    ScheduleWork& work, std::string& fault, const ScheduleChecks& checks) {
   work.rows.clear();
   work.results.clear();
   work.faults.clear();
@@ -379,7 +388,7 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   const std::size_t total = work.beams.beams.size();
   for (std::size_t i = 0; i < total; ++i) {
     if (i % kBeamsPerLook == 0) drawProgress(progress, i, total);
-    designBeam(work.beams.beams[i], file, table, report, capacity, work);
+    designBeam(work.beams.beams[i], file, table, report, checks, work);
   }
   drawProgress(progress, total, total);
   std::stable_sort(work.faults.begin(), work.faults.end(),
@@ -397,7 +406,7 @@ ScheduleDefaults scheduleDefaultsOf(const RunOptions& options) {
 }
 
 int runSchedule(const RunOptions& options, const BeamTable& table, Printer& printer, std::FILE* out,
-                std::FILE* err, bool errIsTerminal) {
+                std::FILE* err, bool errIsTerminal, const SectionTable* properties) {
   const std::string& file = options.schedule;
   std::string text;
   std::string reason;
@@ -414,10 +423,14 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   ScheduleProgress progress;
   progress.out = errIsTerminal ? err : nullptr;
   progress.line.terminal = errIsTerminal;
+  ScheduleChecks checks;
+  checks.capacity = options.capacity;
+  if (options.criteria.method == DesignMethod::Aisc360 && properties != nullptr) {
+    checks.method = aiscCheckMethod(*properties);
+  }
   std::string fault;
   if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
-                      options.report ? &printer : nullptr, &progress, work, fault,
-                      options.capacity)) {
+                      options.report ? &printer : nullptr, &progress, work, fault, checks)) {
     std::fprintf(err, "torva: %s\n", fault.c_str());
     return kScheduleUnreadable;
   }

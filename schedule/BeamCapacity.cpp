@@ -82,10 +82,10 @@ CapacityLimit searched(const FactorLimit& found, double unit) {
 
 bool beamCapacity(std::span<const Problem> rows, const DesignCriteria& criteria,
                   const BeamTable& table, std::int16_t tableRow, CapacityWork& work,
-                  SectionCapacity& capacity, std::string& message) {
+                  SectionCapacity& capacity, std::string& message, const CheckMethod& method) {
   const BeamRecord& section = readBeamRecord(table, tableRow);
   if (rows.size() == 1) {
-    return sectionCapacity(rows.front(), criteria, tableRow, section, capacity, message);
+    return sectionCapacity(rows.front(), criteria, tableRow, section, capacity, message, method);
   }
   capacity = {};
   const bool underCriteria = criteriaGiven(criteria);

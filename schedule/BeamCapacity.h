@@ -3,7 +3,8 @@
 // the longest span it carries at these loads, each with its governing
 // check, under the checks the beam is designed by.
 //
-// A beam of one row has the dialogue's capacity (selection/SectionCapacity.h).
+// A beam of one row has the dialogue's capacity (selection/SectionCapacity.h),
+// under `method` when criteria are given.
 // For a beam of several rows every row is scaled together: for the multiple
 // the loads of all rows (loadsTimes, the own weight as it stands, down to
 // the own weight alone), for the span the span and distances of all rows
@@ -22,6 +23,7 @@
 
 #include "analysis/Problem.h"
 #include "schedule/CombinedDesign.h"
+#include "selection/ClassicCriteria.h"
 #include "selection/DesignCriteria.h"
 #include "selection/SectionCapacity.h"
 #include "table/BeamTable.h"
@@ -41,6 +43,7 @@ struct CapacityWork {
 // solvable at a factor).
 bool beamCapacity(std::span<const Problem> rows, const DesignCriteria& criteria,
                   const BeamTable& table, std::int16_t tableRow, CapacityWork& work,
-                  SectionCapacity& capacity, std::string& message);
+                  SectionCapacity& capacity, std::string& message,
+                  const CheckMethod& method = evaluateClassicCriteria);
 
 }  // namespace torva

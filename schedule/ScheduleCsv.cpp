@@ -62,8 +62,12 @@ void appendCriteriaFields(std::string& out, const BeamResult& result, bool metri
   appendNumberField(out, e.bending.Cb);
   const CheckResult& bending = checkOf(e, CheckKind::Bending);
   const double stress = metric ? kMpaPerKsiExact : 1.0;
-  appendNumberField(out, bending.demand * stress);
-  appendNumberField(out, bending.capacity * stress);
+  if (bending.unit == CheckUnit::Stress) {
+    appendNumberField(out, bending.demand * stress);
+    appendNumberField(out, bending.capacity * stress);
+  } else {
+    out += ",,";  // a check in moments has no stresses; bending_use gives it
+  }
   for (const CheckKind kind : {CheckKind::Bending, CheckKind::Shear, CheckKind::LiveDeflection,
                                CheckKind::TotalDeflection}) {
     const CheckResult& check = checkOf(e, kind);

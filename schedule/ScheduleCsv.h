@@ -11,7 +11,8 @@
 // load type without a deflection formula), Fy_req (ksi), compact (Y or N),
 // utilisation, governs; under design criteria (empty otherwise) criteria
 // (the options in force, "--live-limit 360 --shapes W"), Lb (the unbraced
-// length that governs bending, ft or m), Cb, fb and Fb (ksi or MPa) and
+// length that governs bending, ft or m), Cb, fb and Fb (ksi or MPa; empty
+// under --check aisc360, whose bending check is in moments) and
 // the utilisation of each check asked, bending_use, shear_use, live_use
 // and total_use; with --capacity (empty otherwise, and when it could not
 // be worked out) the chosen section's load_multiple and multiple_governs,

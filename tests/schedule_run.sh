@@ -69,6 +69,19 @@ expect_eq "capacity: B-1" "B-1,1.2672000624389654,bending,270.1679534910363,bend
 expect_eq "capacity: B-2" "B-2,1.0367999553673144,bending,245.6675796507625,bending" \
   "$(grep '^B-2,' capacity.csv | tr -d '\r' | cut -d, -f1,33-36)"
 
+# --check aisc360: the beams of one row by the AISC 360 method, as the
+# dialogue designs them (the comparison with the dialogue below). W 16 x 26,
+# braced, Mn / Omega = 36 x 44.2 / 1.67 = 952.81 kip-in against 720: 0.76;
+# Sx req stays the classic 720 / 23.76. The beam of two rows is not designed.
+run aisc ../schedule-example.csv --check aisc360
+expect_eq "aisc360: status" 1 "$status"
+expect_eq "aisc360: B-1" "B-1     *W 16 x 26       720.00   12.00   30.30  0.76 L/501    bending" \
+  "$(line_of aisc B-1)"
+expect_eq "aisc360: B-2" "B-2     not designed - line 5, beam B-2: the AISC 360 check takes a beam of one" \
+  "$(line_of aisc B-2)"
+expect_eq "aisc360: stderr" "../schedule-example.csv:5: beam B-2: the AISC 360 check takes a beam of one row, not the loads of several - design this beam without --check aisc360, or give its loads in one row" \
+  "$(cat aisc/err.txt)"
+
 # --- A beam of two rows against a hand superposition ------------------------
 # 0.1 kip/in and 10 kips at the centre of 240 in, Fy 36: M = 720 + 600 =
 # 1320 kip-in, V = 12 + 5 = 17 kips, Sx req = 1320 / 23.76 = 55.56 in^3,
@@ -119,9 +132,10 @@ for case in "${same[@]}"; do
   printf '%s\n%s\n' "$header" "${row%,}" > "row$n.csv"
   unset value
 
-  # Without options, and with --capacity on both sides: the same capacity block.
-  for extra in "" --capacity; do
-    d="dialogue$n$extra" s="schedule$n$extra"
+  # Without options, with --capacity on both sides (the same capacity
+  # block) and under --check aisc360 (the same search and report).
+  for extra in "" --capacity "--check aisc360" "--check aisc360 --capacity"; do
+    d="dialogue$n${extra// /}" s="schedule$n${extra// /}"
     rm -rf "$d" "$s" && mkdir "$d" "$s"
     # shellcheck disable=SC2086 # no option is no argument
     printf '%s\n' "${answers[@]}" | (cd "$d" && timeout 10 "$torva" $extra > screen.txt 2> err.txt) ||
