@@ -266,14 +266,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
       if (app.count(name) > 0) return fault(std::string(name) + " needs a SCHEDULE to design");
     }
   } else {
-    for (const char* name : {"--record", "--diagrams", "--svg", "--capacity"}) {
+    for (const char* name : {"--record", "--diagrams", "--svg"}) {
       if (app.count(name) > 0) {
         return fault(std::string(name) + " is for the dialogue, not for a SCHEDULE");
       }
-    }
-    if (options.criteria.method != DesignMethod::Classic) {
-      return fault("--check " + std::string(*criteriaTexts.check) +
-                   " is for the dialogue, not for a SCHEDULE (which checks by the classic rules)");
     }
   }
   return {};

@@ -19,7 +19,8 @@ struct RunOptions {
   // per line, for a replay with `torva < FILE` (console/AnswerRecorder.h).
   std::optional<std::string> recordFile;
   // --capacity: each printed report adds the load multiple and the longest
-  // span of every section it lists (app/CapacityOutputs.h).
+  // span of every section it lists (app/CapacityOutputs.h); a schedule's
+  // CSV adds those of each chosen section.
   bool capacity = false;
   // --diagrams: each printed report ends with the reactions and diagrams
   // of its chosen beam.

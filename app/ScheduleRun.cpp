@@ -6,15 +6,18 @@
 #include <cstring>
 
 #include "analysis/LoadType.h"
+#include "app/CapacityOutputs.h"
 #include "app/CriteriaRun.h"
 #include "app/LoadEntry.h"
 #include "app/ProblemDialogue.h"
 #include "console/NumberText.h"
+#include "report/CapacityBlock.h"
 #include "report/CriteriaReport.h"
 #include "report/ResultsTable.h"
 #include "report/ShownRow.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
+#include "selection/AiscCriteria.h"
 #include "selection/BeamSelection.h"
 
 namespace torva {
@@ -87,11 +90,37 @@ void prepareReport(ScheduleWork& work, std::span<const std::size_t> members,
   }
 }
 
+// The capacity of one section the beam's report lists, table row
+// `tableRow`, as a line of the capacity block.
+CapacityLine capacityLineOf(ScheduleWork& work, const DesignCriteria& criteria,
+                            const CheckMethod& method, const BeamTable& table, char flag,
+                            const std::array<char, 13>& section, std::int16_t tableRow) {
+  CapacityLine line;
+  line.flag = flag;
+  line.section = section;
+  line.worked = beamCapacity(work.problems, criteria, table, tableRow, work.capacity, line.capacity,
+                             line.fault, method);
+  return line;
+}
+
+// Keeps the capacity of the chosen section in the result; one that cannot
+// be worked out is said on stderr, and the beam stands designed.
+void keepCapacity(const CapacityLine& chosen, std::string_view file, ScheduleWork& work,
+                  BeamResult& result) {
+  result.capacityWorked = chosen.worked;
+  result.capacity = chosen.capacity;
+  if (!chosen.worked) {
+    addFault(work, file,
+             {result.lead->line, "beam " + result.lead->problem.designation,
+              chosen.fault + " - the capacity is left out"});
+  }
+}
+
 // The classic design of the beam in hand: the dialogue's design pass for
 // a beam of one row, the combined design for more.
 void designClassic(std::span<const std::size_t> members, std::string_view file,
-                   const BeamTable& table, Printer* report, ScheduleWork& work,
-                   BeamResult& result) {
+                   const BeamTable& table, Printer* report, const ScheduleChecks& checks,
+                   ScheduleWork& work, BeamResult& result) {
   const Problem& lead = work.problems.front();
   DesignOutcome outcome;
   bool deflectionKnown = true;
@@ -125,15 +154,33 @@ void designClassic(std::span<const std::size_t> members, std::string_view file,
     addFault(work, file, result.fault);
     return;
   }
+  result.tableRow = static_cast<std::int16_t>(work.selection.economyRow - (result.listed - 1));
   // Said as the dialogue says it under the table; the beam stands designed.
   if (!work.selection.weightSettled) {
     addFault(work, file,
              {result.lead->line, "beam " + result.lead->problem.designation,
               "the own weight did not settle in 100 passes - the last pass is shown"});
   }
+  std::vector<std::string> after;
+  if (checks.capacity) {
+    // The chosen row alone, or every row the report lists; the list runs
+    // from the economy row down the table, a row a line.
+    const DesignCriteria& criteria = work.rows[members.front()].criteria;
+    const int from = report != nullptr ? 1 : result.listed;
+    const int to = report != nullptr ? work.candidates.shownCount : result.listed;
+    std::vector<CapacityLine> lines;
+    for (int j = from; j <= to && j <= kMaxCandidates; ++j) {
+      const CandidateRow& row = work.candidates.rows[static_cast<std::size_t>(j)];
+      const auto tableRow = static_cast<std::int16_t>(work.selection.economyRow - (j - 1));
+      lines.push_back(capacityLineOf(work, criteria, evaluateClassicCriteria, table, row.flag,
+                                     row.section, tableRow));
+    }
+    keepCapacity(lines[static_cast<std::size_t>(result.listed - from)], file, work, result);
+    if (report != nullptr) after = capacityBlock(lead, kClassicCapacityChecks, lines);
+  }
   if (report != nullptr) {
     prepareReport(work, members, file);
-    printBeamReport(*report, work.problems, work.candidates, work.pages);
+    printBeamReport(*report, work.problems, work.candidates, work.pages, after);
   }
 }
 
@@ -141,15 +188,15 @@ void designClassic(std::span<const std::size_t> members, std::string_view file,
 // options: the lightest section that passes every check, and for the
 // report the page of passing sections a screen of 25 rows shows.
 void designUnderCriteria(std::span<const std::size_t> members, std::string_view file,
-                         const BeamTable& table, Printer* report, ScheduleWork& work,
-                         BeamResult& result) {
+                         const BeamTable& table, Printer* report, const ScheduleChecks& checks,
+                         ScheduleWork& work, BeamResult& result) {
   const Problem& lead = work.problems.front();
   const DesignCriteria& criteria = work.rows[members.front()].criteria;
   CriteriaRows& found = work.criteriaRows;
   std::string message;
   CriteriaOutcome outcome;
   if (members.size() == 1) {
-    outcome = selectByCriteria(lead, table, criteria, found, message);
+    outcome = selectByCriteria(lead, table, criteria, found, message, checks.method);
   } else {
     outcome =
         selectCombinedByCriteria(work.problems, table, criteria, work.combined, found, message);
@@ -180,16 +227,52 @@ void designUnderCriteria(std::span<const std::size_t> members, std::string_view 
     addFault(work, file, result.fault);
     return;
   }
+  result.tableRow = found.passing.front().tableRow;
+  const std::size_t shown = std::min(criteriaPageSize(kReportScreenRows), found.passing.size());
+  std::vector<std::string> after;
+  if (checks.capacity) {
+    // The chosen section alone, or every passing section the report lists.
+    const std::size_t count =
+        report != nullptr ? std::min(shown, static_cast<std::size_t>(kMaxCandidates)) : 1;
+    std::vector<CapacityLine> lines;
+    for (std::size_t i = 0; i < count; ++i) {
+      const CriteriaRow& row = found.passing[i];
+      lines.push_back(capacityLineOf(work, criteria, checks.method, table, row.classic.flag,
+                                     row.section, row.tableRow));
+    }
+    keepCapacity(lines.front(), file, work, result);
+    if (report != nullptr) {
+      after = capacityBlock(lead, criteriaCapacityChecks(criteria, lead), lines);
+    }
+  }
   if (report != nullptr) {
     prepareReport(work, members, file);
-    const std::size_t shown = std::min(criteriaPageSize(kReportScreenRows), found.passing.size());
-    printBeamReport(*report, work.problems, criteriaCandidates(found, 0, shown), work.pages, {},
+    printBeamReport(*report, work.problems, criteriaCandidates(found, 0, shown), work.pages, after,
                     criteriaReportExtras(work.problems.front(), criteria, found, 0, shown));
   }
 }
 
+// The support reactions of the designed beam in hand: those of the loads
+// of its rows on the exact beam, with the chosen section's own weight over
+// the whole beam when it is included. For a beam of one row that is the
+// beam the dialogue's reactions block solves (report/ChosenBeam.h).
+void keepReactions(const BeamTable& table, std::string_view file, ScheduleWork& work,
+                   BeamResult& result) {
+  const BeamRecord& section = readBeamRecord(table, result.tableRow);
+  const Problem& lead = work.problems.front();
+  float weight = 0;
+  if (lead.includeWeight == 1) sectionWeight(sectionText(section.section), weight);
+  superposeRows(work.problems, work.combined);
+  if (!combinedReactions(work.combined, lead.includeWeight == 1, weight, result.reactions)) {
+    addFault(
+        work, file,
+        {result.lead->line, "beam " + result.lead->problem.designation,
+         "the reactions cannot be worked out (" + work.combined.message + ") - they are left out"});
+  }
+}
+
 void designBeam(const ScheduleBeam& beam, std::string_view file, const BeamTable& table,
-                Printer* report, ScheduleWork& work) {
+                Printer* report, const ScheduleChecks& checks, ScheduleWork& work) {
   const std::span<const std::size_t> members = rowsOf(work.beams, beam);
   BeamResult& result = work.results.emplace_back();
   result.lead = &work.rows[members.front()];
@@ -200,11 +283,19 @@ void designBeam(const ScheduleBeam& beam, std::string_view file, const BeamTable
     return;
   }
   if (!toInternalUnits(work, members, file, result)) return;
-  if (criteriaGiven(result.lead->criteria)) {
-    designUnderCriteria(members, file, table, report, work, result);
-  } else {
-    designClassic(members, file, table, report, work, result);
+  if (result.lead->criteria.method == DesignMethod::Aisc360 && members.size() > 1) {
+    beamNotDesigned(result,
+                    "the AISC 360 check takes a beam of one row, not the loads of several - "
+                    "design this beam without --check aisc360, or give its loads in one row");
+    addFault(work, file, result.fault);
+    return;
   }
+  if (criteriaGiven(result.lead->criteria)) {
+    designUnderCriteria(members, file, table, report, checks, work, result);
+  } else {
+    designClassic(members, file, table, report, checks, work, result);
+  }
+  if (result.designed) keepReactions(table, file, work, result);
 }
 
 void drawProgress(ScheduleProgress* progress, std::size_t done, std::size_t total) {
@@ -259,7 +350,7 @@ bool writeWholeFile(const std::string& path, std::string_view bytes, std::string
 
 bool designSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
                     const BeamTable& table, Printer* report, ScheduleProgress* progress,
-                    ScheduleWork& work, std::string& fault) {
+                    ScheduleWork& work, std::string& fault, const ScheduleChecks& checks) {
   work.rows.clear();
   work.results.clear();
   work.faults.clear();
@@ -297,7 +388,7 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   const std::size_t total = work.beams.beams.size();
   for (std::size_t i = 0; i < total; ++i) {
     if (i % kBeamsPerLook == 0) drawProgress(progress, i, total);
-    designBeam(work.beams.beams[i], file, table, report, work);
+    designBeam(work.beams.beams[i], file, table, report, checks, work);
   }
   drawProgress(progress, total, total);
   std::stable_sort(work.faults.begin(), work.faults.end(),
@@ -315,7 +406,7 @@ ScheduleDefaults scheduleDefaultsOf(const RunOptions& options) {
 }
 
 int runSchedule(const RunOptions& options, const BeamTable& table, Printer& printer, std::FILE* out,
-                std::FILE* err, bool errIsTerminal) {
+                std::FILE* err, bool errIsTerminal, const SectionTable* properties) {
   const std::string& file = options.schedule;
   std::string text;
   std::string reason;
@@ -332,9 +423,14 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   ScheduleProgress progress;
   progress.out = errIsTerminal ? err : nullptr;
   progress.line.terminal = errIsTerminal;
+  ScheduleChecks checks;
+  checks.capacity = options.capacity;
+  if (options.criteria.method == DesignMethod::Aisc360 && properties != nullptr) {
+    checks.method = aiscCheckMethod(*properties);
+  }
   std::string fault;
   if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
-                      options.report ? &printer : nullptr, &progress, work, fault)) {
+                      options.report ? &printer : nullptr, &progress, work, fault, checks)) {
     std::fprintf(err, "torva: %s\n", fault.c_str());
     return kScheduleUnreadable;
   }

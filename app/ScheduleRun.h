@@ -23,6 +23,7 @@
 #include "app/RunOptions.h"
 #include "console/Printer.h"
 #include "report/PrintedReport.h"
+#include "schedule/BeamCapacity.h"
 #include "schedule/BeamResult.h"
 #include "schedule/CombinedDesign.h"
 #include "schedule/CsvReader.h"
@@ -30,8 +31,10 @@
 #include "schedule/ScheduleBeams.h"
 #include "schedule/ScheduleFile.h"
 #include "selection/CandidateList.h"
+#include "selection/ClassicCriteria.h"
 #include "selection/CriteriaSelection.h"
 #include "table/BeamTable.h"
+#include "table/SectionProperties.h"
 
 namespace torva {
 
@@ -46,6 +49,14 @@ struct ScheduleProgress {
   std::FILE* out = nullptr;
   ProgressLine line;
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+// What a run adds to the design of its beams: --capacity, and the method
+// of the checks under criteria (the AISC 360 method with its properties
+// table under --check aisc360, for beams of one row).
+struct ScheduleChecks {
+  bool capacity = false;
+  CheckMethod method = evaluateClassicCriteria;
 };
 
 // What a run works in, kept from beam to beam (and run to run) so that
@@ -64,6 +75,7 @@ struct ScheduleWork {
   SelectionState selection;
   CandidateList candidates;
   CriteriaRows criteriaRows;
+  CapacityWork capacity;
   PageState pages;
 };
 
@@ -73,12 +85,17 @@ struct ScheduleWork {
 // could not be designed and per beam whose own weight did not settle, in
 // the order of the file). With `report`, prints
 // the report of every designed beam on it, each on a new page, without
-// flushing. With `progress`, draws the progress line. Returns false with
+// flushing. With `progress`, draws the progress line. With
+// checks.capacity, works out the capacity of each chosen section into its
+// result (a fault line for one that cannot be worked out; the beam stands
+// designed) and adds the capacity block of the sections listed to each
+// report. Under --check aisc360 (the rows' criteria) the beams of one row
+// are judged by checks.method, and a beam of several rows is not designed. Returns false with
 // `fault` ("FILE: ...") when the text is no schedule: empty, or a header
 // that cannot serve.
 bool designSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
                     const BeamTable& table, Printer* report, ScheduleProgress* progress,
-                    ScheduleWork& work, std::string& fault);
+                    ScheduleWork& work, std::string& fault, const ScheduleChecks& checks = {});
 
 // The values the command line gives for columns left out or empty.
 ScheduleDefaults scheduleDefaultsOf(const RunOptions& options);
@@ -87,8 +104,9 @@ ScheduleDefaults scheduleDefaultsOf(const RunOptions& options);
 // designs it, writes the fault lines to `err`, the table to `out`, the CSV
 // file of --csv and, with --report, the reports to `printer` (flushed
 // once, at the end). The progress line goes to `err` when `errIsTerminal`.
-// Returns the exit status.
+// Under --check aisc360, `properties` is the properties table loaded for
+// `table` (table/SectionProperties.h). Returns the exit status.
 int runSchedule(const RunOptions& options, const BeamTable& table, Printer& printer, std::FILE* out,
-                std::FILE* err, bool errIsTerminal);
+                std::FILE* err, bool errIsTerminal, const SectionTable* properties = nullptr);
 
 }  // namespace torva

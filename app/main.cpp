@@ -40,14 +40,17 @@ int main(int argc, char** argv) {
 
   if (!session.options.schedule.empty()) {
     std::string failure;
+    // The AISC 360 check needs the properties table beside it, as the dialogue does.
+    const bool aisc = session.options.criteria.method == torva::DesignMethod::Aisc360;
     if (!torva::openBeamTable(session.table, argv[0] ? argv[0] : "", failure) ||
-        !torva::loadBeamIndex(session.table, failure)) {
+        !torva::loadBeamIndex(session.table, failure) ||
+        (aisc && !torva::loadSectionTableFor(session.table, session.properties, failure))) {
       std::fprintf(stderr, "torva: %s\n", failure.c_str());
       return torva::kScheduleUnreadable;
     }
     torva::PrinterFile printer("TORVA.PRN");
     return torva::runSchedule(session.options, session.table, printer, stdout, stderr,
-                              isatty(STDERR_FILENO) != 0);
+                              isatty(STDERR_FILENO) != 0, aisc ? &session.properties : nullptr);
   }
 
   // The record is opened before the terminal is taken, so that a file that

@@ -20,6 +20,7 @@ void chooseFromCandidates(const Problem& problem, const CandidateList& candidate
     result.designed = true;
     result.underCriteria = false;
     result.chosen = row;
+    result.listed = i;
     const float bending = row.Sxreq / row.Sx;
     const float shear = row.fv / row.FvAllow;
     result.governs = governingText(shear > bending ? Governing::Shear : Governing::Bending);
@@ -44,7 +45,11 @@ void chooseUnderCriteria(const Problem& problem, const CriteriaRow& first, bool 
   row = first.classic;
   row.M = static_cast<float>(e.bending.M);
   row.V = static_cast<float>(e.V);
-  row.Sxreq = static_cast<float>(e.bending.Sxreq);
+  // A bending check in moments (the AISC 360 method, Ma against Mn / Omega)
+  // has no Sx req of its own: the classic one, M / (0.66 Fy), stands.
+  if (checkOf(e, CheckKind::Bending).unit != CheckUnit::Moment) {
+    row.Sxreq = static_cast<float>(e.bending.Sxreq);
+  }
   row.fv = static_cast<float>(checkOf(e, CheckKind::Shear).demand);
   row.FvAllow = static_cast<float>(checkOf(e, CheckKind::Shear).capacity);
   result.utilisation = static_cast<float>(e.utilisation);

@@ -7,12 +7,15 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "analysis/BeamModel.h"
 #include "analysis/Problem.h"
 #include "schedule/ScheduleFault.h"
 #include "schedule/ScheduleFile.h"
 #include "selection/CandidateList.h"
 #include "selection/CriteriaSelection.h"
+#include "selection/SectionCapacity.h"
 #include "selection/SectionEvaluation.h"
 
 namespace torva {
@@ -38,6 +41,8 @@ struct BeamResult {
   // criteria M, V, Sx req (M / Fb), fv and Fv are those of the checks, and
   // so is the deflection when a limit is given (E = 29,000 ksi).
   CandidateRow chosen;
+  int listed = 0;                // classic: the chosen row's place in the candidate list, from 1
+  std::int16_t tableRow = 0;     // the chosen section's row of the table
   float utilisation = 0;         // the largest demand over capacity
   std::string_view governs;      // the check of that demand: "bending", "shear", ...
   bool deflectionKnown = false;  // false for a load type without a deflection formula
@@ -46,6 +51,17 @@ struct BeamResult {
 
   bool underCriteria = false;
   SectionEvaluation evaluation;  // under criteria: the chosen section's checks
+
+  // With --capacity: the chosen section's capacity (schedule/BeamCapacity.h),
+  // when it could be worked out.
+  bool capacityWorked = false;
+  SectionCapacity capacity;
+
+  // The support reactions of the chosen section's beam, the loads of every
+  // row with its own weight when included, in order of x (kips, up
+  // positive; kip-in, clockwise on the beam positive); none when the beam
+  // model could not solve it.
+  std::vector<SupportReaction> reactions;
 };
 
 // Completes `result` from a candidate list of the beam (problem in internal

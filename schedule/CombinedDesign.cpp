@@ -103,21 +103,41 @@ void superposeRows(std::span<const Problem> rows, CombinedBeam& combined) {
   }
 }
 
+namespace {
+
+// Solves combined.loaded, the applied loads with `weight` over the whole
+// beam, into combined.solution; its extremes are not yet worked out.
+bool solveLoaded(CombinedBeam& combined, float weight) {
+  combined.loaded.length = combined.applied.length;
+  combined.loaded.supports = combined.applied.supports;
+  combined.loaded.pointLoads = combined.applied.pointLoads;
+  combined.loaded.pointMoments = combined.applied.pointMoments;
+  combined.loaded.distributedLoads = combined.applied.distributedLoads;
+  if (weight != 0.0f) {
+    const double g = static_cast<double>(weight);
+    combined.loaded.distributedLoads.push_back({0, combined.loaded.length, g, g});
+  }
+  combined.solved = false;
+  return solveBeam(combined.loaded, 1.0, combined.solution, combined.message);
+}
+
+}  // namespace
+
+bool combinedReactions(CombinedBeam& combined, bool includeWeight, float beamWeight,
+                       std::vector<SupportReaction>& reactions) {
+  const float weight = includeWeight ? beamWeight : 0.0f;
+  if ((!combined.solved || combined.solvedWeight != weight) && !solveLoaded(combined, weight)) {
+    return false;
+  }
+  reactions = combined.solution.reactions;
+  return true;
+}
+
 bool combinedMomentShear(CombinedBeam& combined, bool includeWeight, float beamWeight,
                          MomentShear& result) {
   const float weight = includeWeight ? beamWeight : 0.0f;
   if (!combined.solved || combined.solvedWeight != weight) {
-    combined.loaded.length = combined.applied.length;
-    combined.loaded.supports = combined.applied.supports;
-    combined.loaded.pointLoads = combined.applied.pointLoads;
-    combined.loaded.pointMoments = combined.applied.pointMoments;
-    combined.loaded.distributedLoads = combined.applied.distributedLoads;
-    if (weight != 0.0f) {
-      const double g = static_cast<double>(weight);
-      combined.loaded.distributedLoads.push_back({0, combined.loaded.length, g, g});
-    }
-    combined.solved = false;
-    if (!solveBeam(combined.loaded, 1.0, combined.solution, combined.message)) return false;
+    if (!solveLoaded(combined, weight)) return false;
     const BeamExtremes extremes = beamExtremes(combined.solution);
     combined.extremes.moment = static_cast<float>(std::abs(extremes.moment.largest().value));
     combined.extremes.shear = static_cast<float>(std::abs(extremes.shear.largest().value));

@@ -18,6 +18,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "analysis/BeamModel.h"
 #include "analysis/DesignLoads.h"
@@ -55,6 +56,14 @@ void superposeRows(std::span<const Problem> rows, CombinedBeam& combined);
 // in combined.maxDeflection. False when the beam model cannot solve it.
 bool combinedMomentShear(CombinedBeam& combined, bool includeWeight, float beamWeight,
                          MomentShear& result);
+
+// The support reactions of the superposed loads with the own weight
+// `beamWeight` (kip/in) over the whole beam when `includeWeight`, in order
+// of x (analysis/BeamModel.h); from the solution in hand when it holds that
+// weight. False when the beam model cannot solve it, combined.message
+// saying why.
+bool combinedReactions(CombinedBeam& combined, bool includeWeight, float beamWeight,
+                       std::vector<SupportReaction>& reactions);
 
 // The classic candidate row of table row `tableRow` for the superposed
 // loads (superposeRows first), analysed with the section's own weight as a

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "ProblemSamples.h"
 #include "analysis/LoadType.h"
+#include "report/ChosenBeam.h"
 #include "schedule/CombinedDesign.h"
 
 namespace torva {
@@ -250,6 +253,44 @@ TEST(CombinedDesign, TheEconomySectionIsTheLightestThatCarriesItself) {
     ++compared;
   }
   EXPECT_GT(compared, 100);
+}
+
+// A beam of one row has the reactions of the dialogue's reactions block
+// (report/ChosenBeam.h), with the own weight and without, for every load
+// type; and every load type fits the schedule's reaction columns: at most
+// three supports, and a fixed or guided one only among the first two.
+TEST(CombinedDesign, TheReactionsOfOneRowAreTheDialoguesForEveryLoadType) {
+  ProblemSampler sampler(16);
+  const BeamRecord& section = readBeamRecord(shippedTable(), 40);
+  for (const LoadType& type : allLoadTypes()) {
+    for (const std::int16_t weight : {0, 1}) {
+      Problem p = sampler.problemOf(type);
+      p.Fy = 36;
+      p.includeWeight = weight;
+      std::vector<SupportReaction> dialogue;
+      std::string message;
+      ASSERT_TRUE(problemReactions(p, section, dialogue, message)) << type.number << message;
+      CombinedBeam combined;
+      superposeRows(std::span<const Problem>(&p, 1), combined);
+      float own = 0;
+      if (weight == 1) sectionWeight(sectionText(section.section), own);
+      std::vector<SupportReaction> schedule;
+      ASSERT_TRUE(combinedReactions(combined, weight == 1, own, schedule)) << combined.message;
+      ASSERT_EQ(schedule.size(), dialogue.size()) << type.number;
+      ASSERT_LE(schedule.size(), 3u) << type.number;
+      for (std::size_t i = 0; i < schedule.size(); ++i) {
+        EXPECT_EQ(schedule[i].support.kind, dialogue[i].support.kind) << type.number;
+        EXPECT_NEAR(schedule[i].force, dialogue[i].force, 1e-9 * (1 + std::abs(dialogue[i].force)))
+            << type.number;
+        EXPECT_NEAR(schedule[i].moment, dialogue[i].moment,
+                    1e-9 * (1 + std::abs(dialogue[i].moment)))
+            << type.number;
+        if (i >= 2) {
+          EXPECT_EQ(schedule[i].support.kind, SupportKind::Pinned) << type.number;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -15,11 +15,20 @@ namespace {
 constexpr double kMetresPerInchExact = 0.0254;
 constexpr double kMpaPerKsiExact = 6.89479;
 constexpr double kInchesPerFoot = 12;
+constexpr double kKnPerKipExact = 4.44822;
+constexpr double kKnMetresPerKipInchExact = 0.112994;
+
+// The reaction columns: a force at each of up to three supports (two equal
+// spans have three), a moment at each of the first two (no load type has a
+// third support that is fixed or guided).
+constexpr std::size_t kForceColumns = 3;
+constexpr std::size_t kMomentColumns = 2;
 
 constexpr std::string_view kHeader =
     "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,"
     "span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,"
-    "live_use,total_use,reason\r\n";
+    "live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,"
+    "reason\r\n";
 
 template <typename Number>
 void appendNumber(std::string& out, Number value) {
@@ -53,13 +62,67 @@ void appendCriteriaFields(std::string& out, const BeamResult& result, bool metri
   appendNumberField(out, e.bending.Cb);
   const CheckResult& bending = checkOf(e, CheckKind::Bending);
   const double stress = metric ? kMpaPerKsiExact : 1.0;
-  appendNumberField(out, bending.demand * stress);
-  appendNumberField(out, bending.capacity * stress);
+  if (bending.unit == CheckUnit::Stress) {
+    appendNumberField(out, bending.demand * stress);
+    appendNumberField(out, bending.capacity * stress);
+  } else {
+    out += ",,";  // a check in moments has no stresses; bending_use gives it
+  }
   for (const CheckKind kind : {CheckKind::Bending, CheckKind::Shear, CheckKind::LiveDeflection,
                                CheckKind::TotalDeflection}) {
     const CheckResult& check = checkOf(e, kind);
     if (check.asked) {
       appendNumberField(out, check.utilisation);
+    } else {
+      out += ',';
+    }
+  }
+}
+
+// One limit of the capacity: the value (the span in in or m) and its
+// check; "no limit" with an empty value, 0 and the check that fails for none.
+void appendLimitFields(std::string& out, const CapacityLimit& limit, double unit) {
+  switch (limit.reach) {
+    case CapacityReach::Limited:
+      appendNumberField(out, limit.value * unit);
+      appendField(out, checkName(limit.governing));
+      return;
+    case CapacityReach::Unlimited:
+      out += ",,no limit";
+      return;
+    case CapacityReach::None:
+      appendNumberField(out, 0);
+      appendField(out, checkName(limit.governing));
+      return;
+  }
+}
+
+void appendCapacityFields(std::string& out, const BeamResult& result, bool metric) {
+  if (!result.capacityWorked) {
+    out += ",,,,";
+    return;
+  }
+  appendLimitFields(out, result.capacity.loadMultiple, 1.0);
+  appendLimitFields(out, result.capacity.longestSpan, metric ? kMetresPerInchExact : 1.0);
+}
+
+// R1 to R3, the force at each support, and M1, M2, the moment at the
+// first two; empty for a support that is not there or takes no such
+// reaction (no force at a guided support, no moment at a pinned one).
+void appendReactionFields(std::string& out, const BeamResult& result, bool metric) {
+  const double force = metric ? kKnPerKipExact : 1.0;
+  const double moment = metric ? kKnMetresPerKipInchExact : 1.0;
+  const std::span<const SupportReaction> reactions = result.reactions;
+  for (std::size_t i = 0; i < kForceColumns; ++i) {
+    if (i < reactions.size() && reactions[i].support.kind != SupportKind::Guided) {
+      appendNumberField(out, reactions[i].force * force);
+    } else {
+      out += ',';
+    }
+  }
+  for (std::size_t i = 0; i < kMomentColumns; ++i) {
+    if (i < reactions.size() && reactions[i].support.kind != SupportKind::Pinned) {
+      appendNumberField(out, reactions[i].moment * moment);
     } else {
       out += ',';
     }
@@ -95,7 +158,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   if (!result.designed) {
     out += ",,,,,,,,,,,,,,";  // section to governs
     appendField(out, read ? criteriaOptionsText(lead->criteria) : "");
-    out += ",,,,,,,,";  // Lb to total_use
+    out += ",,,,,,,,,,,,,,,,,";  // Lb to M2
     appendField(out, rowFaultText(result.fault));
     out += "\r\n";
     return;
@@ -123,6 +186,8 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   appendNumberField(out, result.utilisation);
   appendField(out, result.governs);
   appendCriteriaFields(out, result, p->metric == 1);
+  appendCapacityFields(out, result, p->metric == 1);
+  appendReactionFields(out, result, p->metric == 1);
   out += ",\r\n";
 }
 

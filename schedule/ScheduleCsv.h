@@ -11,9 +11,20 @@
 // load type without a deflection formula), Fy_req (ksi), compact (Y or N),
 // utilisation, governs; under design criteria (empty otherwise) criteria
 // (the options in force, "--live-limit 360 --shapes W"), Lb (the unbraced
-// length that governs bending, ft or m), Cb, fb and Fb (ksi or MPa) and
+// length that governs bending, ft or m), Cb, fb and Fb (ksi or MPa; empty
+// under --check aisc360, whose bending check is in moments) and
 // the utilisation of each check asked, bending_use, shear_use, live_use
-// and total_use; and reason, why a beam was not designed. Under criteria
+// and total_use; with --capacity (empty otherwise, and when it could not
+// be worked out) the chosen section's load_multiple and multiple_governs,
+// longest_span (in, or m) and span_governs (schedule/BeamCapacity.h): a
+// value and the check that governs it, an empty value and "no limit" when
+// none is reached, 0 and the check that fails when none is carried; for a
+// designed beam its support reactions, R1, R2, R3 the force at each
+// support in order of x (kips or kN, up positive; empty at a guided
+// support, which takes none, and past the last support) and M1, M2 the
+// moment at the first two (kip-in or kN-m, clockwise on the beam
+// positive; empty at a pinned support); and reason, why a beam was not
+// designed. Under criteria
 // M, V, Sx_req, fv and Fv are those of the checks, and the deflection that
 // of the total-load limit, else of the live-load limit (E = 29,000 ksi),
 // span_ratio then its length for the limit over it. Numbers are written

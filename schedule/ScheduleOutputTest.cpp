@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "schedule/BeamResult.h"
 #include "schedule/CsvReader.h"
@@ -178,11 +180,27 @@ TEST(ScheduleTable, Summary) {
   EXPECT_EQ(scheduleSummaryLine(0, 0), "0 beams: 0 designed, 0 not designed");
 }
 
+CapacityLimit limited(double value, CheckKind governing) {
+  return {CapacityReach::Limited, value, governing, false};
+}
+
+BeamResult withCapacity(BeamResult result, CapacityLimit multiple, CapacityLimit span) {
+  result.capacityWorked = true;
+  result.capacity = {multiple, span};
+  return result;
+}
+
+BeamResult withReactions(BeamResult result, std::vector<SupportReaction> reactions) {
+  result.reactions = std::move(reactions);
+  return result;
+}
+
 TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
   EXPECT_EQ(scheduleCsvHeader(),
             "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,"
             "deflection,span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,"
-            "bending_use,shear_use,live_use,total_use,reason\r\n");
+            "bending_use,shear_use,live_use,total_use,load_multiple,multiple_governs,longest_span,"
+            "span_governs,R1,R2,R3,M1,M2,reason\r\n");
   const ScheduleRow english = rowOf("B-1");
   const ScheduleRow si = rowOf("Girder \"A\", east", 1);
   BeamResult two = designed(si, w16x26());
@@ -203,19 +221,56 @@ TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
   } cases[] = {
       {designed(english, w16x26()),
        "B-1,2,1,1,E,N,36,240,designed,W 16 x 26,38.4,30.30303,720,12,3.057325,14.4,5.6,0.47796002,"
-       "502.13405604880256,28.409,Y,0.78914136,bending,,,,,,,,,,\r\n"},
+       "502.13405604880256,28.409,Y,0.78914136,bending,,,,,,,,,,,,,,,,,,,\r\n"},
       // SI values as the report shows them: 720 x 0.112994 kN-m, 12 x 4.44822 kN,
       // 3.0573 x 6.89479 MPa, 5.6 x 0.3048 m, 0.47796 x 25.4 mm; the span ratio
       // is the span in inches over the deflection in inches, 240 / 0.47796.
       {two,
        "\"Girder \"\"A\"\", east\",2,2,1+7,M,N,250,6.096,designed,W 16 x 26,38.4,30.30303,"
        "81.35568,53.37864,21.079613,99.28497,1.70688,12.140183,502.13405604880256,28.409,Y,"
-       "0.78914136,bending,,,,,,,,,,\r\n"},
+       "0.78914136,bending,,,,,,,,,,,,,,,,,,,\r\n"},
       {unknown,
        "B-1,2,1,1,E,N,36,240,designed,W 16 x 26,38.4,30.30303,720,12,3.057325,14.4,5.6,,,"
-       "28.409,N,0.78914136,bending,,,,,,,,,,\r\n"},
+       "28.409,N,0.78914136,bending,,,,,,,,,,,,,,,,,,,\r\n"},
+      // The capacity of the README's example, W 16 x 26 under 0.1 kip/in on
+      // 240 in at 36 ksi: 38.4 x 0.66 x 36 / 720 = 1.2672 times the loads,
+      // sqrt(8 x 912.384 / 0.1) = 270.168 in, both by bending; in SI the span
+      // in m (6.8622672), and the limits that are not reached.
+      {withCapacity(designed(english, w16x26()), limited(1.2672, CheckKind::Bending),
+                    limited(270.168, CheckKind::Bending)),
+       "B-1,2,1,1,E,N,36,240,designed,W 16 x 26,38.4,30.30303,720,12,3.057325,14.4,5.6,0.47796002,"
+       "502.13405604880256,28.409,Y,0.78914136,bending,,,,,,,,,,1.2672,bending,270.168,bending,"
+       ",,,,,\r\n"},
+      {withCapacity(designed(si, w16x26()), limited(1.2672, CheckKind::Shear),
+                    limited(270.168, CheckKind::Bending)),
+       "\"Girder \"\"A\"\", east\",2,1,1,M,N,250,6.096,designed,W 16 x 26,38.4,30.30303,"
+       "81.35568,53.37864,21.079613,99.28497,1.70688,12.140183,502.13405604880256,28.409,Y,"
+       "0.78914136,bending,,,,,,,,,,1.2672,shear,6.8622672,bending,,,,,,\r\n"},
+      {withCapacity(designed(english, w16x26()),
+                    {CapacityReach::Unlimited, kLargestFactor, CheckKind::Bending, true},
+                    {CapacityReach::None, 0, CheckKind::Shear, false}),
+       "B-1,2,1,1,E,N,36,240,designed,W 16 x 26,38.4,30.30303,720,12,3.057325,14.4,5.6,0.47796002,"
+       "502.13405604880256,28.409,Y,0.78914136,bending,,,,,,,,,,,no limit,0,shear,,,,,,\r\n"},
+      // Reactions, one column per support: the fixed ends of 10 kips at
+      // a = 60 on 240 in (P b^2 (3a + b) / l^3 = 8.4375 up, moments
+      // -P a b^2 / l^2 = -337.5 and P a^2 b / l^2 = 112.5 kip-in); a
+      // guided support takes no force, a pinned one no moment; in SI kN
+      // and kN-m (x 4.44822 and x 0.112994).
+      {withReactions(designed(english, w16x26()), {{{0, SupportKind::Fixed}, 8.4375, -337.5},
+                                                   {{240, SupportKind::Fixed}, 1.5625, 112.5}}),
+       "B-1,2,1,1,E,N,36,240,designed,W 16 x 26,38.4,30.30303,720,12,3.057325,14.4,5.6,0.47796002,"
+       "502.13405604880256,28.409,Y,0.78914136,bending,,,,,,,,,,,,,,8.4375,1.5625,,-337.5,112.5,"
+       "\r\n"},
+      {withReactions(designed(si, w16x26()), {{{0, SupportKind::Pinned}, 2, 0},
+                                              {{120, SupportKind::Guided}, 0, -10},
+                                              {{240, SupportKind::Pinned}, -0.5, 0}}),
+       "\"Girder \"\"A\"\", east\",2,1,1,M,N,250,6.096,designed,W 16 x 26,38.4,30.30303,"
+       "81.35568,53.37864,21.079613,99.28497,1.70688,12.140183,502.13405604880256,28.409,Y,"
+       "0.78914136,bending,,,,,,,,,,,,,,8.89644,,-2.22411,,-1.12994,\r\n"},
       {faulty,
-       "B-1,2,1,1,E,N,36,240,not designed,,,,,,,,,,,,,,,,,,,,,,,,\"line 2, column w: \"\"x\"\" is "
+       "B-1,2,1,1,E,N,36,240,not designed,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\"line 2, column w: "
+       "\"\"x\"\" "
+       "is "
        "not a "
        "number - give w in kips/in\"\r\n"},
   };
@@ -223,11 +278,11 @@ TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
     std::string out;
     appendScheduleCsvRow(out, c.result);
     EXPECT_EQ(out, c.record);
-    // Every record has the header's 33 fields.
+    // Every record has the header's 42 fields.
     CsvReader reader = csvReaderOf(out);
     CsvRecord record;
     ASSERT_TRUE(readCsvRecord(reader, record));
-    EXPECT_EQ(record.fields.size(), 33u) << out;
+    EXPECT_EQ(record.fields.size(), 42u) << out;
   }
 }
 
@@ -276,7 +331,7 @@ TEST(ScheduleOutput, UnderCriteriaTheChecksGiveTheValues) {
       "T-1,2,1,1,E,N,36,240,designed,W 21 x 44,81.6,66.818184,2205,21,2.8985507,20,5.6,1.0358,"
       "405.4836841089013,28.409,Y,0.8878286,live deflection,--live-limit 360 --live-share "
       "0.625 --shapes W,0,1,27.022058823529413,33,0.8188502673796791,0.14492753623188406,"
-      "0.8878285714285714,,\r\n");
+      "0.8878285714285714,,,,,,,,,,,\r\n");
   // The deflection of a limit is the model's, in double precision: a ratio
   // just short of 493 shows 492, as the design-checks block shows it.
   CriteriaRow justShort = textbookUnderCriteria();

@@ -39,8 +39,6 @@ cases=(
   "a.csv --csv|2||torva: --csv: 1 required FILE missing - see torva --help"
   "--record r.txt a.csv|2||torva: --record is for the dialogue, not for a SCHEDULE - see torva --help"
   "a.csv --diagrams|2||torva: --diagrams is for the dialogue, not for a SCHEDULE - see torva --help"
-  "--capacity a.csv|2||torva: --capacity is for the dialogue, not for a SCHEDULE - see torva --help"
-  "--check aisc360 a.csv|2||torva: --check aisc360 is for the dialogue, not for a SCHEDULE (which checks by the classic rules) - see torva --help"
   "--help somefile|0|$usage_first_line|"
 )
 for case in "${cases[@]}"; do

@@ -48,12 +48,39 @@ R-1     *W 16 x 31       114.55   76.36   42.36  0.90 L/451    bending
 " "the example's table"
 expect_eq "example: CSV records" 6 "$(grep -c $'\r$' example.csv)"
 expect_eq "example: CSV header" \
-  "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,reason" \
+  "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason" \
   "$(head -n 1 example.csv | tr -d '\r')"
 expect_eq "example: the beam of two rows in the CSV" \
-  "B-2,5,2,1+7,E,N,36,240,designed,W 18 x 35,57.6,55.555557,1320,17,3.2015064,14.400001,6.3333335,0.47058824,509.9999887638844,34.722225,Y,0.9645062,bending,,,,,,,,,," \
+  "B-2,5,2,1+7,E,N,36,240,designed,W 18 x 35,57.6,55.555557,1320,17,3.2015064,14.400001,6.3333335,0.47058824,509.9999887638844,34.722225,Y,0.9645062,bending,,,,,,,,,,,,,,17.000000178813934,17.000000178813934,,,," \
   "$(grep '^B-2,' example.csv | tr -d '\r')"
 [ ! -e example/TORVA.PRN ] || fail "example: TORVA.PRN without --report"
+
+# --capacity: the chosen section's load multiple and longest span in the
+# CSV (the table stays as it is). By hand: W 16 x 26 carries
+# 38.4 x 0.66 x 36 / 720 = 1.2672 times the loads and w l^2 / 8 = 912.384
+# at 270.168 in; W 18 x 35 under the two rows of B-2 carries
+# 1368.576 / 1320 = 1.0368 times both and spans 245.6676 in
+# (0.0125 l^2 + 2.5 l = 1368.576); bending governs all four.
+run capacity ../schedule-example.csv --capacity --csv ../capacity.csv
+expect_eq "capacity: status" 0 "$status"
+cmp -s example/out.txt capacity/out.txt || fail "capacity: --capacity changed the table"
+expect_eq "capacity: B-1" "B-1,1.2672000624389654,bending,270.1679534910363,bending" \
+  "$(grep '^B-1,' capacity.csv | tr -d '\r' | cut -d, -f1,33-36)"
+expect_eq "capacity: B-2" "B-2,1.0367999553673144,bending,245.6675796507625,bending" \
+  "$(grep '^B-2,' capacity.csv | tr -d '\r' | cut -d, -f1,33-36)"
+
+# --check aisc360: the beams of one row by the AISC 360 method, as the
+# dialogue designs them (the comparison with the dialogue below). W 16 x 26,
+# braced, Mn / Omega = 36 x 44.2 / 1.67 = 952.81 kip-in against 720: 0.76;
+# Sx req stays the classic 720 / 23.76. The beam of two rows is not designed.
+run aisc ../schedule-example.csv --check aisc360
+expect_eq "aisc360: status" 1 "$status"
+expect_eq "aisc360: B-1" "B-1     *W 16 x 26       720.00   12.00   30.30  0.76 L/501    bending" \
+  "$(line_of aisc B-1)"
+expect_eq "aisc360: B-2" "B-2     not designed - line 5, beam B-2: the AISC 360 check takes a beam of one" \
+  "$(line_of aisc B-2)"
+expect_eq "aisc360: stderr" "../schedule-example.csv:5: beam B-2: the AISC 360 check takes a beam of one row, not the loads of several - design this beam without --check aisc360, or give its loads in one row" \
+  "$(cat aisc/err.txt)"
 
 # --- A beam of two rows against a hand superposition ------------------------
 # 0.1 kip/in and 10 kips at the centre of 240 in, Fy 36: M = 720 + 600 =
@@ -105,16 +132,26 @@ for case in "${same[@]}"; do
   printf '%s\n%s\n' "$header" "${row%,}" > "row$n.csv"
   unset value
 
-  rm -rf "dialogue$n" "schedule$n" && mkdir "dialogue$n" "schedule$n"
-  printf '%s\n' "${answers[@]}" | (cd "dialogue$n" && timeout 10 "$torva" > screen.txt 2> err.txt) ||
-    fail "$mark: the dialogue failed: $(cat "dialogue$n/err.txt")"
-  mv "row$n.csv" "schedule$n/"
-  status=0
-  (cd "schedule$n" && timeout 10 "$torva" --report "row$n.csv" > out.txt 2> err.txt) || status=$?
-  expect_eq "$mark: status" 0 "$status"
-  [ -s "dialogue$n/TORVA.PRN" ] || fail "$mark: the dialogue printed nothing"
-  cmp "dialogue$n/TORVA.PRN" "schedule$n/TORVA.PRN" ||
-    fail "$mark: the schedule's report differs from the dialogue's: $(diff "dialogue$n/TORVA.PRN" "schedule$n/TORVA.PRN" | head -5)"
+  # Without options, with --capacity on both sides (the same capacity
+  # block) and under --check aisc360 (the same search and report).
+  for extra in "" --capacity "--check aisc360" "--check aisc360 --capacity"; do
+    d="dialogue$n${extra// /}" s="schedule$n${extra// /}"
+    rm -rf "$d" "$s" && mkdir "$d" "$s"
+    # shellcheck disable=SC2086 # no option is no argument
+    printf '%s\n' "${answers[@]}" | (cd "$d" && timeout 10 "$torva" $extra > screen.txt 2> err.txt) ||
+      fail "$mark $extra: the dialogue failed: $(cat "$d/err.txt")"
+    cp "row$n.csv" "$s/"
+    status=0
+    # shellcheck disable=SC2086
+    (cd "$s" && timeout 10 "$torva" $extra --report "row$n.csv" > out.txt 2> err.txt) || status=$?
+    expect_eq "$mark $extra: status" 0 "$status"
+    [ -s "$d/TORVA.PRN" ] || fail "$mark $extra: the dialogue printed nothing"
+    cmp "$d/TORVA.PRN" "$s/TORVA.PRN" ||
+      fail "$mark $extra: the schedule's report differs from the dialogue's: $(diff "$d/TORVA.PRN" "$s/TORVA.PRN" | head -5)"
+  done
+  grep -qF "CAPACITY OF EACH SECTION" "schedule$n--capacity/TORVA.PRN" ||
+    fail "$mark: no capacity block with --capacity"
+  rm "row$n.csv"
 done
 
 # --- Design criteria ---------------------------------------------------------

@@ -1,0 +1,112 @@
+#include "schedule/BeamCapacity.h"
+
+#include <array>
+#include <cmath>
+
+#include "analysis/LoadAnalysis.h"
+#include "selection/ClassicCriteria.h"
+#include "selection/ScaledProblem.h"
+#include "selection/SectionChecks.h"
+
+namespace torva {
+
+namespace {
+
+// 1/0.66 as the classic Sx req takes it.
+constexpr float kOverAllowableBending = 1.5151515f;
+
+std::string designation(const BeamRecord& section) {
+  std::string text(sectionText(section.section));
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// The rows with their loads, or their lengths, times `factor`.
+void scaleRows(std::span<const Problem> rows, bool loads, double factor, CapacityWork& work) {
+  work.scaled.resize(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    work.scaled[i] = loads ? loadsTimes(rows[i], factor) : spanTimes(rows[i], factor);
+  }
+}
+
+// The classic checks of the section on the superposed loads of work.scaled
+// with its own weight: Sx >= Sx req and fv <= Fv, the larger utilisation
+// governing (bending on a tie). False when the sum cannot be solved or a
+// value is not finite.
+bool classicChecksOfSum(const BeamRecord& section, CapacityWork& work, FactorChecks& checks) {
+  const Problem& lead = work.scaled.front();
+  superposeRows(work.scaled, work.combined);
+  DesignLoads loads;
+  loads.beamWeight = 0;
+  if (lead.includeWeight == 1) sectionWeight(sectionText(section.section), loads.beamWeight);
+  MomentShear extremes;
+  if (!combinedMomentShear(work.combined, lead.includeWeight == 1, loads.beamWeight, extremes)) {
+    return false;
+  }
+  loads.Mmax = extremes.moment;
+  loads.Vmax = extremes.shear;
+  loads.Sxreq = (loads.Mmax / lead.Fy) * kOverAllowableBending;
+  CandidateRow row;
+  row.Sx = section.Sx;
+  if (!loadsAreFinite(loads) || !checkSection(row, section, loads, lead.Fy)) return false;
+  const double bending = static_cast<double>(loads.Sxreq) / static_cast<double>(section.Sx);
+  const double shear = static_cast<double>(row.fv) / static_cast<double>(row.FvAllow);
+  checks.passes = section.Sx >= loads.Sxreq && !(row.fv > row.FvAllow);
+  checks.governing = shear > bending ? 1 : 0;
+  return std::isfinite(bending) && std::isfinite(shear);
+}
+
+// Every check of the classic method on the superposed loads of work.scaled.
+bool criteriaChecksOfSum(const DesignCriteria& criteria, const BeamRecord& section,
+                         CapacityWork& work, FactorChecks& checks, std::string& why) {
+  superposeRows(work.scaled, work.combined);
+  SectionEvaluation evaluation;
+  if (!evaluateClassicCriteriaOfBeam(work.scaled.front(), work.combined.applied, criteria, section,
+                                     evaluation, why)) {
+    return false;
+  }
+  checks.passes = evaluation.passes;
+  checks.governing = static_cast<std::size_t>(evaluation.governing);
+  return true;
+}
+
+CapacityLimit searched(const FactorLimit& found, double unit) {
+  CapacityLimit limit;
+  limit.reach = found.reach;
+  limit.value = unit * found.factor;
+  limit.governing = static_cast<CheckKind>(found.governing);
+  return limit;
+}
+
+}  // namespace
+
+bool beamCapacity(std::span<const Problem> rows, const DesignCriteria& criteria,
+                  const BeamTable& table, std::int16_t tableRow, CapacityWork& work,
+                  SectionCapacity& capacity, std::string& message, const CheckMethod& method) {
+  const BeamRecord& section = readBeamRecord(table, tableRow);
+  if (rows.size() == 1) {
+    return sectionCapacity(rows.front(), criteria, tableRow, section, capacity, message, method);
+  }
+  capacity = {};
+  const bool underCriteria = criteriaGiven(criteria);
+  const auto searchOf = [&](bool loads, std::string_view at) -> ChecksAtFactor {
+    return [&, loads, at](double factor, FactorChecks& checks, std::string& fault) {
+      scaleRows(rows, loads, factor, work);
+      std::string why = "the checks come out not finite";
+      const bool judged = underCriteria ? criteriaChecksOfSum(criteria, section, work, checks, why)
+                                        : classicChecksOfSum(section, work, checks);
+      if (judged) return true;
+      fault = designation(section) + ": no capacity at " + std::to_string(factor) + " times the " +
+              std::string(at) + ": " + why;
+      return false;
+    };
+  };
+  FactorLimit found;
+  if (!largestPassingFactor(searchOf(true, "loads"), true, found, message)) return false;
+  capacity.loadMultiple = searched(found, 1);
+  if (!largestPassingFactor(searchOf(false, "span"), false, found, message)) return false;
+  capacity.longestSpan = searched(found, static_cast<double>(rows.front().l));
+  return true;
+}
+
+}  // namespace torva
