@@ -174,9 +174,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
   // The options of the run bind their fields of `options` here, one line
   // each, e.g. app.add_option("--name", options.field, "what it sets").
   app.add_flag("--capacity", options.capacity,
-               "Add to each printed report the largest multiple\n"
-               "of the loads and the longest span that each\n"
-               "section listed carries, and what governs each");
+               "Add to each printed report (and to a schedule's\n"
+               "CSV) the largest multiple of the loads and the\n"
+               "longest span that each section carries, and\n"
+               "what governs each");
   app.add_flag("--diagrams", options.diagrams,
                "End each printed report with the support\n"
                "reactions and the shear, moment and deflection\n"
