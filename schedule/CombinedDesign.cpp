@@ -15,20 +15,6 @@ namespace {
 // in the classic analysis.
 constexpr float kInverseBendingRatio = 1.5151515f;
 
-// The search of the classic selection over the table's index.
-std::int16_t firstAdequateRow(const BeamIndex& index, float Sxreq) {
-  for (std::int16_t r = 1; r <= index.rowCount; ++r) {
-    if (index.Sx[r] >= Sxreq) return r;
-  }
-  return 0;
-}
-
-std::int16_t economyRowFrom(const BeamIndex& index, std::int16_t firstRow) {
-  std::int16_t r = firstRow;
-  while (r < index.rowCount && index.flag[r] != '*') ++r;
-  return r;
-}
-
 DesignOutcome notFinite(CandidateList& candidates) {
   candidates.shownCount = 0;
   return DesignOutcome::NotFinite;
@@ -44,39 +30,6 @@ bool analyseCombined(const Problem& lead, CombinedBeam& combined, DesignLoads& l
   loads.Vmax = extremes.shear;
   loads.Sxreq = (loads.Mmax / lead.Fy) * kInverseBendingRatio;
   return loadsAreFinite(loads);
-}
-
-bool weightOf(const BeamTable& table, std::int16_t row, float& weight) {
-  weight = 0;
-  return sectionWeight(sectionText(readBeamRecord(table, row).section), weight);
-}
-
-// As the classic search does once the weight iteration settles: the
-// lightest economy row below the one settled on that meets its own Sx req
-// with its own weight, tried from the lightest up, from the first row that
-// meets the loads without any weight; then the group of that analysis.
-void stepDownToTheLightestAdequate(const Problem& lead, const BeamTable& table,
-                                   CombinedBeam& combined, DesignLoads& loads,
-                                   SelectionState& selection) {
-  const float settledWeight = loads.beamWeight;
-  DesignLoads weightless = loads;
-  weightless.beamWeight = 0;
-  if (!analyseCombined(lead, combined, weightless)) return;
-  const std::int16_t from = firstAdequateRow(table.index, weightless.Sxreq);
-  if (from == 0) return;
-  for (std::int16_t r = from; r < selection.economyRow; ++r) {
-    float weight = 0;
-    if (table.index.flag[r] != '*' || !weightOf(table, r, weight) || !(weight < settledWeight)) {
-      continue;
-    }
-    DesignLoads trial = loads;
-    trial.beamWeight = weight;
-    if (!analyseCombined(lead, combined, trial) || !(table.index.Sx[r] >= trial.Sxreq)) continue;
-    loads = trial;
-    selection.firstRow = firstAdequateRow(table.index, loads.Sxreq);
-    selection.economyRow = r;
-    return;
-  }
 }
 
 }  // namespace
@@ -205,29 +158,13 @@ DesignOutcome designCombined(std::span<const Problem> rows, const BeamTable& tab
   const Problem& lead = rows.front();
   superposeRows(rows, combined);
 
-  float weight = kFirstBeamWeight;
-  selection.weightSettled = true;
-  for (int pass = 1;; ++pass) {
-    loads.beamWeight = weight;
-    if (!analyseCombined(lead, combined, loads)) return notFinite(candidates);
-    const std::int16_t first = firstAdequateRow(table.index, loads.Sxreq);
-    if (first == 0) return DesignOutcome::LoadTooLarge;
-    selection.firstRow = first;
-    selection.economyRow = economyRowFrom(table.index, first);
-
-    if (lead.includeWeight != 1) break;
-    float economyWeight = 0;
-    weightOf(table, selection.economyRow, economyWeight);
-    if (economyWeight == loads.beamWeight) {
-      stepDownToTheLightestAdequate(lead, table, combined, loads, selection);
-      break;
-    }
-    if (pass >= kMaxWeightPasses) {
-      selection.weightSettled = false;
-      break;
-    }
-    weight = economyWeight;
-  }
+  const PassAnalysis analyse = [&lead, &combined](DesignLoads& trial) {
+    return analyseCombined(lead, combined, trial);
+  };
+  const DesignOutcome settled =
+      settleSelection(lead.includeWeight == 1, table, kFirstBeamWeight, analyse, loads, selection);
+  if (settled == DesignOutcome::NotFinite) return notFinite(candidates);
+  if (settled != DesignOutcome::Selected) return settled;
 
   // The candidate list, as the classic selection fills it.
   candidates.shownCount = 0;

@@ -8,7 +8,7 @@
 // precision; the deflection of each candidate is the largest |deflection|
 // of the sum with E = 30,000 ksi and its Ix, as the classic dX takes it.
 //
-// The search is the classic one of selection/BeamSelection.h on these
+// The search is the classic one, settleSelection of selection/BeamSelection.h, on these
 // loads: the first row with Sx >= Sx req, the economy row at or after it,
 // the weight iteration with the economy row's weight, the step down to the
 // lightest economy row that meets its own Sx req once it settles, then the

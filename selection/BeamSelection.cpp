@@ -88,12 +88,12 @@ bool weightOf(const BeamTable& table, std::int16_t row, float& weight) {
 // Sxreq nothing changes. No row short of the Sxreq of the applied loads
 // alone can meet its own (a weight only adds to the moment): the walk
 // starts at the first row that meets that.
-void stepDownToTheLightestAdequate(const Problem& problem, const BeamTable& table,
+void stepDownToTheLightestAdequate(const BeamTable& table, const PassAnalysis& analyse,
                                    DesignLoads& loads, SelectionState& selection) {
   const float settledWeight = loads.beamWeight;
   DesignLoads weightless = loads;
   weightless.beamWeight = 0;
-  analyseLoads(problem, weightless);
+  if (!analyse(weightless)) return;
   const std::int16_t from = firstAdequateRow(table.index, weightless.Sxreq);
   if (from == 0) return;
   for (std::int16_t r = from; r < selection.economyRow; ++r) {
@@ -103,8 +103,7 @@ void stepDownToTheLightestAdequate(const Problem& problem, const BeamTable& tabl
     }
     DesignLoads trial = loads;
     trial.beamWeight = weight;
-    analyseLoads(problem, trial);
-    if (!loadsAreFinite(trial) || !(table.index.Sx[r] >= trial.Sxreq)) continue;
+    if (!analyse(trial) || !(table.index.Sx[r] >= trial.Sxreq)) continue;
     loads = trial;
     selection.firstRow = firstAdequateRow(table.index, loads.Sxreq);
     selection.economyRow = r;
@@ -114,29 +113,25 @@ void stepDownToTheLightestAdequate(const Problem& problem, const BeamTable& tabl
 
 }  // namespace
 
-DesignOutcome designPass(const Problem& problem, const BeamTable& table, float beamWeight,
-                         DesignLoads& loads, SelectionState& selection, CandidateList& candidates) {
+DesignOutcome settleSelection(bool includeWeight, const BeamTable& table, float beamWeight,
+                              const PassAnalysis& analyse, DesignLoads& loads,
+                              SelectionState& selection) {
   float weight = beamWeight;
   selection.weightSettled = true;
   for (int pass = 1;; ++pass) {
     loads.beamWeight = weight;
-    analyseLoads(problem, loads);
-    if (!loadsAreFinite(loads)) {
-      return notFinite(candidates);
-    }
+    if (!analyse(loads)) return DesignOutcome::NotFinite;
     const std::int16_t first = firstAdequateRow(table.index, loads.Sxreq);
-    if (first == 0) {
-      return DesignOutcome::LoadTooLarge;
-    }
+    if (first == 0) return DesignOutcome::LoadTooLarge;
     selection.firstRow = first;
     selection.economyRow = economyRowFrom(table.index, first);
 
     // The selected beam's own weight; it matters only when included.
-    if (problem.includeWeight != 1) break;
+    if (!includeWeight) break;
     float economyWeight = 0;
     weightOf(table, selection.economyRow, economyWeight);
     if (economyWeight == loads.beamWeight) {
-      stepDownToTheLightestAdequate(problem, table, loads, selection);
+      stepDownToTheLightestAdequate(table, analyse, loads, selection);
       break;
     }
     if (pass >= kMaxWeightPasses) {
@@ -145,6 +140,19 @@ DesignOutcome designPass(const Problem& problem, const BeamTable& table, float b
     }
     weight = economyWeight;
   }
+  return DesignOutcome::Selected;
+}
+
+DesignOutcome designPass(const Problem& problem, const BeamTable& table, float beamWeight,
+                         DesignLoads& loads, SelectionState& selection, CandidateList& candidates) {
+  const PassAnalysis analyse = [&problem](DesignLoads& trial) {
+    analyseLoads(problem, trial);
+    return loadsAreFinite(trial);
+  };
+  const DesignOutcome settled =
+      settleSelection(problem.includeWeight == 1, table, beamWeight, analyse, loads, selection);
+  if (settled == DesignOutcome::NotFinite) return notFinite(candidates);
+  if (settled != DesignOutcome::Selected) return settled;
   return fillCandidateList(problem, table, loads, selection, candidates);
 }
 

@@ -4,6 +4,8 @@
 // flow what to show.
 #pragma once
 
+#include <functional>
+
 #include "analysis/DesignLoads.h"
 #include "analysis/Problem.h"
 #include "selection/CandidateList.h"
@@ -38,6 +40,21 @@ inline constexpr int kMaxWeightPasses = 100;
 // `loads` is left as the last analysis made it.
 DesignOutcome designPass(const Problem& problem, const BeamTable& table, float beamWeight,
                          DesignLoads& loads, SelectionState& selection, CandidateList& candidates);
+
+// One analysis of a pass: fills Mmax, Vmax and Sxreq for loads.beamWeight,
+// which the caller has set; false when they come out not finite.
+using PassAnalysis = std::function<bool(DesignLoads&)>;
+
+// The search and weight iteration of designPass, with the step down to the
+// lightest adequate economy row, for any analysis (designPass gives the
+// load type's; a schedule gives that of several rows on one beam). With
+// `includeWeight` false one pass is made. Returns Selected with `selection`
+// set and `loads` as the analysis of the selected row left them;
+// LoadTooLarge when no row is adequate; NotFinite when an analysis fails.
+// Builds no candidate list.
+DesignOutcome settleSelection(bool includeWeight, const BeamTable& table, float beamWeight,
+                              const PassAnalysis& analyse, DesignLoads& loads,
+                              SelectionState& selection);
 
 // The next group of heavier sections: from the row after the last economy
 // row up to the next row flagged '*' (or the last row), with the same
