@@ -101,17 +101,19 @@ std::string sectionPropertiesFault(const SectionProperties& section) {
   const bool channel = isChannelDesignation(sectionText(section.section));
   for (const SectionPropertyField& field : kFields) {
     const float value = section.*field.value;
-    const std::string is = std::string(field.name) + " is " + realText(value);
-    if (!std::isfinite(value)) return is + ", not a number";
+    // The text is made for a fault alone: a table is read at every start.
+    const auto is = [&] { return std::string(field.name) + " is " + realText(value); };
+    if (!std::isfinite(value)) return is() + ", not a number";
     const bool channelOnly =
         field.value == &SectionProperties::x || field.value == &SectionProperties::eo;
     const bool none = field.value == &SectionProperties::bfOver2tf ? channel
                       : channelOnly                                ? !channel
                                                                    : false;
     if (none && value != 0) {
-      return is + " - it must be 0 for " + (channel ? "a channel" : "a shape other than a channel");
+      return is() + " - it must be 0 for " +
+             (channel ? "a channel" : "a shape other than a channel");
     }
-    if (!none && !(value > 0)) return is + " - it must be positive";
+    if (!none && !(value > 0)) return is() + " - it must be positive";
   }
   return sectionShapeFault(section, channel);
 }
@@ -182,10 +184,9 @@ bool readSectionTable(const std::string& path, SectionTable& table, std::string&
   table.sections.reserve(count);
   for (std::uint32_t n = 1; n <= count; ++n) {
     const SectionProperties section = decodeSection(bytes.data() + n * length);
-    const std::string record = "record " + std::to_string(n);
     const std::string wrong = sectionPropertiesFault(section);
     if (!wrong.empty()) {
-      return fault(record +
+      return fault("record " + std::to_string(n) +
                    (wrong.starts_with("the ") ? "" : " (" + quoted(section.section) + ")") + ": " +
                    wrong + "; correct the section list and " + std::string(kRebuild));
     }
@@ -240,10 +241,9 @@ bool checkSectionTableMatches(const SectionTable& table, const BeamTable& beams,
   const int records = static_cast<int>(table.sections.size());
   for (int n = 1; n <= rows; ++n) {
     const BeamRecord& row = beams.records[n];
-    const std::string name = quoted(row.section);
     if (n > records) {
-      message = tableFault(table.path, name + " of " + beams.path + " (row " + std::to_string(n) +
-                                           ") is missing" + rebuild);
+      message = tableFault(table.path, quoted(row.section) + " of " + beams.path + " (row " +
+                                           std::to_string(n) + ") is missing" + rebuild);
       return false;
     }
     const SectionProperties* properties = &table.sections[static_cast<std::size_t>(n) - 1];
@@ -251,7 +251,7 @@ bool checkSectionTableMatches(const SectionTable& table, const BeamTable& beams,
       message =
           tableFault(table.path, "record " + std::to_string(n) + " holds " +
                                      quoted(properties->section) + " but row " + std::to_string(n) +
-                                     " of " + beams.path + " is " + name + rebuild);
+                                     " of " + beams.path + " is " + quoted(row.section) + rebuild);
       return false;
     }
     const struct {
@@ -262,7 +262,8 @@ bool checkSectionTableMatches(const SectionTable& table, const BeamTable& beams,
                   {"Ix", row.Ix, properties->Ix}, {"Sx", row.Sx, properties->Sx}};
     for (const auto& value : values) {
       if (value.beam != value.here) {
-        message = tableFault(table.path, name + ": " + value.name + " is " + realText(value.here) +
+        message = tableFault(table.path, quoted(row.section) + ": " + value.name + " is " +
+                                             realText(value.here) +
                                              " here but " + realText(value.beam) + " in " +
                                              beams.path + rebuild);
         return false;
