@@ -96,7 +96,12 @@ TEST(CapacityOutputs, EachReportHasTheBlockOfItsRowsBeforeTheDiagrams) {
   CapacityRunFixture run({"P", "N", "S", "P", "N", "Q"}, true);
   run.session.options.diagrams = true;
   ASSERT_EQ(run.menu(), MenuChoice::Quit);
-  const std::string& out = run.printer.output;
+  // The reports run on over their sheets: each page break (a form feed and
+  // the page header down to its rule) is taken out.
+  std::string out = run.printer.output;
+  for (std::size_t at; (at = out.find('\f')) != std::string::npos;) {
+    out.erase(at, out.find(kRule + "\n", at) + kRule.size() + 1 - at);
+  }
   const std::string classicEnd = "  \n" + kRule + "\n\nCAPACITY OF EACH SECTION\n";
   const std::size_t first = out.find(classicEnd);
   const std::size_t second = out.find(classicEnd, first + 1);

@@ -116,6 +116,84 @@ TEST_F(TextbookReport, PrintedWithItsChecks) {
   EXPECT_EQ(pages.pageNumber, 2);
 }
 
+// The report of the 16 passing sections of a screen, every shape allowed
+// and five passed over: 12 header and 187 body lines, 199 in one stream
+// once. On sheets of at most 60 lines each begins with the page header and
+// its number, and each ends after an empty line.
+TEST_F(TextbookReport, ALongReportOnSheetsEachWithItsHeader) {
+  const DesignCriteria anyShape{.liveLimit = 360, .liveShare = 0.625};
+  CriteriaRows all;
+  std::string message;
+  ASSERT_EQ(selectByCriteria(problem, table, anyShape, all, message), CriteriaOutcome::Selected);
+  MemoryBackEnd backEnd({"Y", "N"});
+  Console console(backEnd);
+  MemoryPrinter printer;
+  PageState pages;
+  printCriteriaReport(console, printer, problem, anyShape, all, 0, 16, 10, pages);
+  const std::vector<std::string> lines = linesOf(printer.output);
+  const auto header = [](int page) {
+    return std::vector<std::string>{
+        "*******************************************************************************",
+        "*                                                                             *",
+        "*            ***  Brix Programs by Brix Engineering Software  ***             *",
+        "*                    Structural Steel Beam Design - TORVA                     *",
+        "*                                                                             *",
+        "*******************************************************************************",
+        "",
+        "  Company: Brix Engineering                           Engineer : J. Doe",
+        "  Title  : Textbook 35 ft                             Date     : 2024-01-01",
+        std::string(72, ' ') + "Page " + std::to_string(page) + " ",
+        "  Criteria: --live-limit 360 --live-share 0.625",
+        "-------------------------------------------------------------------------------",
+    };
+  };
+  struct Sheet {
+    std::size_t lines;
+    std::string first;  // its first line below the header
+    std::string last;
+  };
+  const Sheet sheets[] = {
+      {54, " ", "  "},
+      {53, " DESIGN CHECKS", ""},
+      {60, " *W 24 x 55     bending  fb  19.34 Ksi  Fb  33.00 Ksi  compact, 0.66 Fy", ""},
+      {59, " *W 24 x 62     bending  fb  16.83 Ksi  Fb  33.00 Ksi  compact, 0.66 Fy", ""},
+      {21, " CRITERIA IN FORCE", std::string(79, '-')},
+  };
+  std::size_t at = 0;
+  int page = 0;
+  for (const Sheet& sheet : sheets) {
+    SCOPED_TRACE("sheet " + std::to_string(++page));
+    ASSERT_LE(at + sheet.lines, lines.size());
+    std::vector<std::string> top(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                                 lines.begin() + static_cast<std::ptrdiff_t>(at + 12));
+    // Every sheet but the first begins with the form feed.
+    if (page > 1) {
+      ASSERT_EQ(top[0].substr(0, 1), "\f");
+      top[0].erase(0, 1);
+    }
+    EXPECT_EQ(top, header(page));
+    EXPECT_EQ(lines[at + 12], sheet.first);
+    EXPECT_EQ(lines[at + sheet.lines - 1], sheet.last);
+    at += sheet.lines;
+  }
+  EXPECT_EQ(at, lines.size());
+  EXPECT_EQ(lines.size(), 199u + 4 * 12);
+  EXPECT_EQ(pages.pageNumber, 6);
+  EXPECT_EQ(pages.linesOnPage, 21);
+
+  // The same report again without a page header: 38 lines, up to the empty
+  // line after a section of the classic table, join the 21 of the fifth
+  // sheet; the sixth begins with the header and page 6.
+  const std::size_t before = printer.output.size();
+  printCriteriaReport(console, printer, problem, anyShape, all, 0, 16, 10, pages);
+  const std::vector<std::string> again = linesOf(printer.output.substr(before));
+  EXPECT_EQ(again[0], " ");
+  EXPECT_EQ(again[37], "");
+  EXPECT_EQ(again[38], "\f" + header(6)[0]);
+  EXPECT_EQ(again[38 + 9], header(6)[9]);
+  EXPECT_EQ(pages.pageNumber, 10);
+}
+
 TEST_F(TextbookReport, WithoutAPageHeaderTheCriteriaStandAtTheEnd) {
   MemoryBackEnd backEnd({"N"});
   Console console(backEnd);

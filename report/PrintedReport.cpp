@@ -1,11 +1,13 @@
 #include "report/PrintedReport.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
 #include "console/LineDevice.h"
 #include "console/NumberText.h"
 #include "console/TextRoutines.h"
+#include "report/ReportPages.h"
 #include "report/RoundDecimals.h"
 #include "report/ShownRow.h"
 #include "report/SiUnits.h"
@@ -34,33 +36,52 @@ bool askNewPage(Console& console, std::int16_t promptRow) {
   }
 }
 
-void printPageHeader(Printer& printer, const Problem& problem, PageState& pages,
-                     const std::vector<std::string>& extraLines) {
-  if (pages.printedBefore == 1) {
+// The page header of page `number`, as printed: the title box, the header
+// texts, the page number, `extraLines` and the rule.
+std::string pageHeaderText(const Problem& problem, std::int16_t number,
+                           const std::vector<std::string>& extraLines) {
+  MemoryPrinter header;
+  printTitleBox(header);
+  putLine(header, "");
+  putText(header, problem.companyLine);
+  tabTo(header, 55);
+  putText(header, "Engineer : ");
+  putText(header, problem.engineer);
+  header.endLine();
+  putText(header, problem.titleLine);
+  tabTo(header, 55);
+  putText(header, "Date     : ");
+  putText(header, problem.date);
+  header.endLine();
+  tabTo(header, 73);
+  putText(header, "Page");
+  putInteger(header, number);
+  header.endLine();
+  for (const std::string& line : extraLines) putLine(header, line);
+  putLine(header, repeatChar(79, '-'));
+  return header.output;
+}
+
+int lineCount(std::string_view text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Begins a page with its header. A form feed goes first, except before the
+// run's first page header, which leaves it to Printer::beginFirstPage; a
+// page that breaks a report (`withinReport`) always has one, since its
+// sheet holds the report's first lines.
+void beginPage(Printer& printer, const Problem& problem, PageState& pages,
+               const std::vector<std::string>& extraLines, bool withinReport = false) {
+  if (pages.printedBefore == 1 || withinReport) {
     printer.formFeed();
   } else {
     printer.beginFirstPage();
-    pages.printedBefore = 1;
   }
-  printTitleBox(printer);
-  putLine(printer, "");
-  putText(printer, problem.companyLine);
-  tabTo(printer, 55);
-  putText(printer, "Engineer : ");
-  putText(printer, problem.engineer);
-  printer.endLine();
-  putText(printer, problem.titleLine);
-  tabTo(printer, 55);
-  putText(printer, "Date     : ");
-  putText(printer, problem.date);
-  printer.endLine();
-  tabTo(printer, 73);
-  putText(printer, "Page");
-  putInteger(printer, pages.pageNumber);
-  printer.endLine();
+  pages.printedBefore = 1;
+  const std::string header = pageHeaderText(problem, pages.pageNumber, extraLines);
+  printer.write(header);
   pages.pageNumber = static_cast<std::int16_t>(pages.pageNumber + 1);
-  for (const std::string& line : extraLines) putLine(printer, line);
-  putLine(printer, repeatChar(79, '-'));
+  pages.linesOnPage = lineCount(header);
 }
 
 // The designation, then the case lines of each load case.
@@ -161,8 +182,9 @@ void printClosing(Printer& printer, const std::vector<std::string>& extraLines) 
 
 // Everything of a report below its page header. Several load cases are the
 // loads of one beam, superposed.
-void printBody(Printer& printer, std::span<const Problem> cases, const CandidateList& candidates,
-               std::span<const std::string> after, const ReportExtras& extras) {
+std::string bodyText(std::span<const Problem> cases, const CandidateList& candidates,
+                     std::span<const std::string> after, const ReportExtras& extras) {
+  MemoryPrinter printer;
   const Problem& problem = cases.front();
   printCaseLines(printer, cases);
   const bool metric = problem.metric == 1;
@@ -183,6 +205,40 @@ void printBody(Printer& printer, std::span<const Problem> cases, const Candidate
     putLine(printer, "");
     putLine(printer, repeatChar(79, '-'));
   }
+  return printer.output;
+}
+
+// The body below the page header (or where the printer stands). A report
+// that carries more than the classic page goes on sheets of at most
+// kPageLines lines, each later one with the page header again; a classic
+// one runs on as one stream.
+void printBody(Printer& printer, std::span<const Problem> cases, const CandidateList& candidates,
+               PageState& pages, std::span<const std::string> after, const ReportExtras& extras) {
+  const std::string body = bodyText(cases, candidates, after, extras);
+  const bool paged = !after.empty() || !extras.headerLines.empty() || !extras.bodyLines.empty();
+  if (!paged) {
+    printer.write(body);
+    pages.linesOnPage += lineCount(body);
+    return;
+  }
+  std::vector<std::string> lines;
+  for (std::size_t from = 0; from < body.size();) {
+    const std::size_t end = body.find('\n', from);
+    lines.push_back(body.substr(from, end - from));
+    from = end + 1;
+  }
+  const Problem& problem = cases.front();
+  const int headerLines = lineCount(pageHeaderText(problem, pages.pageNumber, extras.headerLines));
+  const std::vector<std::size_t> breaks = pageBreaks(lines, pages.linesOnPage, headerLines);
+  auto nextBreak = breaks.begin();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (nextBreak != breaks.end() && *nextBreak == i) {
+      beginPage(printer, problem, pages, extras.headerLines, true);
+      ++nextBreak;
+    }
+    putLine(printer, lines[i]);
+    ++pages.linesOnPage;
+  }
 }
 
 }  // namespace
@@ -202,8 +258,8 @@ std::string printerFaultLine(std::string_view reason) {
 void printBeamReport(Printer& printer, std::span<const Problem> loadCases,
                      const CandidateList& candidates, PageState& pages,
                      std::span<const std::string> after, const ReportExtras& extras) {
-  printPageHeader(printer, loadCases.front(), pages, extras.headerLines);
-  printBody(printer, loadCases, candidates, after, extras);
+  beginPage(printer, loadCases.front(), pages, extras.headerLines);
+  printBody(printer, loadCases, candidates, pages, after, extras);
 }
 
 void printReport(Console& console, Printer& printer, const Problem& problem,
@@ -211,8 +267,8 @@ void printReport(Console& console, Printer& printer, const Problem& problem,
                  std::span<const std::string> after, const ReportExtras& extras) {
   // The page state moves only with a report that was printed.
   PageState next = pages;
-  if (askNewPage(console, promptRow)) printPageHeader(printer, problem, next, extras.headerLines);
-  printBody(printer, std::span<const Problem>(&problem, 1), candidates, after, extras);
+  if (askNewPage(console, promptRow)) beginPage(printer, problem, next, extras.headerLines);
+  printBody(printer, std::span<const Problem>(&problem, 1), candidates, next, after, extras);
 
   // The report is whole in the file before the menu comes back, or not in
   // it at all and the screen says why.

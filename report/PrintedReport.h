@@ -21,6 +21,9 @@ namespace torva {
 struct PageState {
   std::int16_t pageNumber = 1;     // number of the next page header
   std::int16_t printedBefore = 0;  // 1 once a page header has been printed
+  // Lines on the sheet the printer stands on: since the last page header,
+  // or since the run's first line when there was none.
+  int linesOnPage = 0;
 };
 
 inline constexpr std::string_view kNewPageQuestion = "Start a new page ? (Y/N) ";
@@ -35,6 +38,12 @@ inline constexpr std::string_view kSuperposedLoads =
 // Lines a report adds to the classic page: `headerLines` under the page
 // number of a page header, `bodyLines` after the list of loads, before the
 // closing dash line. None in a classic report.
+//
+// A report with any of these, or with lines after it, is printed on sheets
+// (report/ReportPages.h): when its lines do not fit on the sheet, a form
+// feed and the page header, with the next page number and `headerLines`,
+// begin the next one. A classic report runs on as one stream of lines, as
+// the line printer always printed it.
 struct ReportExtras {
   std::vector<std::string> headerLines;
   std::vector<std::string> bodyLines;

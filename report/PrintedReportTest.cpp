@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -248,6 +249,69 @@ TEST(PrintedReport, PageRulesAcrossPrintings) {
       EXPECT_EQ(out.find(pageLine) != std::string::npos, printing.header) << "printing " << printed;
       EXPECT_EQ(out.find("Page") != std::string::npos, printing.header);
       EXPECT_NE(out.find("Beam Designation  -  " + p.designation + "\n"), std::string::npos);
+    }
+  }
+}
+
+// A classic report runs on as one stream however long it is: 20 rows of
+// four lines each and no form feed; the lines count on, for the sheet of
+// a later report under options.
+TEST(PrintedReport, AClassicReportIsNeverBrokenIntoPages) {
+  CandidateList candidates;
+  for (std::size_t i = 1; i <= kMaxCandidates; ++i)
+    candidates.rows[i] = candidateRow(kFloorBeamRows[1]);
+  candidates.shownCount = kMaxCandidates;
+  ReportRun run({"Y", "N"});
+  const std::string first = run.print(englishFloorBeam(), candidates);
+  const std::string second = run.print(englishFloorBeam(), candidates);
+  EXPECT_EQ(first.find('\f'), std::string::npos);
+  EXPECT_EQ(second.find('\f'), std::string::npos);
+  EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 11 + 7 + 20 * 4 + 4);
+  EXPECT_EQ(run.pages.linesOnPage, 102 + 91);
+}
+
+// A report with lines after it breaks into sheets of at most 60 lines, on
+// the sheet the printer stands on when it is printed without a page header.
+TEST(PrintedReport, AReportWithMoreThanTheClassicPageGoesOnSheets) {
+  const std::vector<std::string> after(50, "  a line of the block");
+  struct Case {
+    const char* answer;
+    int linesOnPage;          // before the report
+    std::vector<int> sheets;  // lines of each sheet, the first one's from the report alone
+    std::int16_t nextPage;
+  };
+  // The floor beam's page header is 11 lines, its body 19, the 50 lines
+  // after it with the empty line and rule around them 53: 72 body lines,
+  // whose only empty lines (at 8, 12, 14, 19 and 70) are too early on the
+  // sheet to break at but in the third case.
+  const Case cases[] = {
+      {"Y", 0, {60, 11 + 23}, 3},
+      {"N", 0, {60, 11 + 12}, 2},
+      {"N", 50, {9, 60, 11 + 14}, 3},  // after the empty line at 8, in the sheet's second half
+      {"N", 60, {0, 60, 11 + 23}, 3},  // a full sheet: the page header first
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.answer) + " on " + std::to_string(c.linesOnPage) + " lines");
+    ReportRun run({c.answer});
+    run.pages.linesOnPage = c.linesOnPage;
+    printReport(run.console, run.printer, englishFloorBeam(), candidateList(kFloorBeamRows),
+                kPromptRow, run.pages, after);
+    std::vector<int> sheets;
+    std::size_t from = 0;
+    for (std::size_t feed; (feed = run.printer.output.find('\f', from)) != std::string::npos;
+         from = feed + 1) {
+      const std::string sheet = run.printer.output.substr(from, feed - from);
+      sheets.push_back(static_cast<int>(std::count(sheet.begin(), sheet.end(), '\n')));
+    }
+    const std::string last = run.printer.output.substr(from);
+    sheets.push_back(static_cast<int>(std::count(last.begin(), last.end(), '\n')));
+    EXPECT_EQ(sheets, c.sheets);
+    EXPECT_EQ(run.pages.pageNumber, c.nextPage);
+    EXPECT_EQ(run.pages.linesOnPage, c.sheets.back());
+    // Every sheet after a form feed begins with the page header.
+    for (std::size_t feed = run.printer.output.find('\f'); feed != std::string::npos;
+         feed = run.printer.output.find('\f', feed + 1)) {
+      EXPECT_EQ(run.printer.output.substr(feed + 1, 80), std::string(79, '*') + "\n");
     }
   }
 }

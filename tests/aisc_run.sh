@@ -205,7 +205,8 @@ expect_eq "outside: the lightest passing section" \
   outside/TORVA.PRN)" = 1 ] || fail "outside: M 12 x 10 not named outside the check"
 [ "$(grep -c "outside this check:" outside/TORVA.PRN)" = 5 ] ||
   fail "outside: not the five lighter sections outside the check"
-awk 'length > 79' braced/TORVA.PRN thirds/TORVA.PRN si/TORVA.PRN outside/TORVA.PRN | grep -q . &&
+cat braced/TORVA.PRN thirds/TORVA.PRN si/TORVA.PRN outside/TORVA.PRN | tr -d '\f' |
+  awk 'length > 79' | grep -q . &&
   fail "a report line is wider than 79 columns"
 
 echo "aisc runs: all passed"

@@ -55,7 +55,8 @@ expect_lines "example" "$block" \
 expect_eq "example: sections" \
   "$(grep -E '^    [ *C][A-Z]+ [0-9]' plain_example/TORVA.PRN | cut -c1-18)" \
   "$(grep -E '^    [ *C][A-Z]+ [0-9]' <<< "$block" | cut -c1-18)"
-awk 'length > 79 { exit 1 }' <<< "$block" || fail "a block line is wider than 79 columns"
+tr -d '\f' <<< "$block" | awk 'length > 79 { exit 1 }' ||
+  fail "a block line is wider than 79 columns"
 expect_eq "the block's closing line" "$rule" "$(tail -n 1 <<< "$block")"
 grep -qF "CAPACITY" plain_example/TORVA.PRN && fail "a block without --capacity"
 

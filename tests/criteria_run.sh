@@ -58,6 +58,9 @@ grep -qxF "  W 18 x 40      live deflection span/294 < span/360, utilisation 1.2
 grep -qxF "  live     span/360 under 0.625 of the entered loads" "$prn" ||
   fail "textbook: no criteria in force"
 [ "$(tail -n 1 "$prn")" = "$(printf '%079d' 0 | tr 0 -)" ] || fail "textbook: no closing line"
+# The report runs to 195 lines: on sheets of at most 60, each with its header.
+sheets_ok "$prn" textbook
+[ "$(tr -cd '\f' < "$prn" | wc -c)" -ge 3 ] || fail "textbook: the report is not on sheets"
 
 # With --diagrams the report ends with the reactions and diagrams of the
 # first passing section, the one on top of the screen.

@@ -45,7 +45,8 @@ for line in \
   "  from the beam model: the classic table gives no deflection for this load type"; do
   grep -qxF -- "$line" <<< "$block" || fail "no block line [$line]"
 done
-awk 'length > 79 { exit 1 }' <<< "$block" || fail "a block line is wider than 79 columns"
+tr -d '\f' <<< "$block" | awk 'length > 79 { exit 1 }' ||
+  fail "a block line is wider than 79 columns"
 expect_eq "the block's closing line" "$(printf '%079d' 0 | tr 0 -)" "$(tail -n 1 <<< "$block")"
 
 # The drawing of the same design: SVG 1.1 that parses, with no script, and

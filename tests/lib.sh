@@ -119,3 +119,23 @@ fed_end() {
   expect_eq "status of the fed run in $fed_dir" 0 "$status"
 }
 
+
+# sheets_ok FILE WHAT: FILE is a printed report of sheets, each begun by a
+# form feed but the first: every sheet holds at most 60 lines, begins with
+# the page header's title box and carries its page number, numbered on
+# from the first ("Page 1" unless a third argument gives another).
+sheets_ok() {
+  awk -v what="$2" -v first="${3:-1}" '
+    BEGIN { RS = "\f"; box = "*******************************************************************************" }
+    {
+      n = split($0, lines, "\n")
+      if (lines[n] == "") n--
+      if (n > 60) { printf "FAIL: %s: sheet %d holds %d lines\n", what, NR, n > "/dev/stderr"; bad = 1 }
+      if (lines[1] != box) { printf "FAIL: %s: sheet %d begins without its page header\n", what, NR > "/dev/stderr"; bad = 1 }
+      want = sprintf("%72s", "") "Page " (first + NR - 1) " "
+      if (lines[10] != want) {
+        printf "FAIL: %s: sheet %d has [%s] for its page number\n", what, NR, lines[10] > "/dev/stderr"; bad = 1
+      }
+    }
+    END { exit bad }' "$1" || exit 1
+}

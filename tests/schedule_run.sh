@@ -336,15 +336,18 @@ expect_eq "stdout full: stderr" "torva: cannot write the schedule to stdout - No
 # --- --report: every designed beam on a page of its own ---------------------
 run report --report ../schedule-example.csv
 expect_eq "report: status" 0 "$status"
-expect_eq "report: pages" 5 "$(grep -c 'Page [0-9]' report/TORVA.PRN)"
-expect_eq "report: form feeds" 4 "$(tr -cd '\f' < report/TORVA.PRN | wc -c)"
+# Five beams, the one under criteria (T-2, 195 lines) on sheets 3 to 7 of
+# at most 60 lines, each with its header.
+expect_eq "report: pages" 9 "$(grep -c 'Page [0-9]' report/TORVA.PRN)"
+expect_eq "report: form feeds" 8 "$(tr -cd '\f' < report/TORVA.PRN | wc -c)"
+sheets_ok report/TORVA.PRN "report"
 grep -qF "  Criteria: --live-limit 360 --live-share 0.625 --shapes W" report/TORVA.PRN ||
   fail "report: the beam under criteria has no criteria in its page header"
 grep -qF "Loads superposed: M, V and dx are the extremes of their sum" report/TORVA.PRN ||
   fail "report: the beam of two rows has no remark"
 # Run again into the same file: the first page begins with a form feed.
 (cd report && timeout 10 "$torva" --report ../schedule-example.csv > /dev/null)
-expect_eq "report twice: form feeds" 9 "$(tr -cd '\f' < report/TORVA.PRN | wc -c)"
+expect_eq "report twice: form feeds" 17 "$(tr -cd '\f' < report/TORVA.PRN | wc -c)"
 
 # --- No progress line when stderr is no terminal ---------------------------
 {
