@@ -82,7 +82,7 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
       return refuse(check, message, "an unbraced length needs the solved beam");
     }
     std::vector<UnbracedSegment> segments;
-    if (!unbracedSegments(*solution, *bracing.unbraced, segments, message)) {
+    if (!unbracedSegments(*solution, *bracing.unbraced, bracing.tipBraced, segments, message)) {
       check = AiscSectionCheck{};
       return false;
     }
@@ -93,7 +93,7 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
       segment.x1 = s.x1;
       segment.Lb = s.Lb;
       segment.cantilever = s.cantilever;
-      segment.Cb = bracing.Cb.value_or(s.aiscCb);
+      segment.Cb = segmentCb(s, bracing.Cb, s.aiscCb);
       segment.Ma = largest > 0 ? check.Ma * (std::abs(s.Mmax.value) / largest) : check.Ma;
       check.segments.push_back(segment);
     }

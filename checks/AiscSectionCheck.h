@@ -11,8 +11,8 @@
 // segment, the whole beam, with Lb = 0. With one, the segments are those of
 // unbracedSegments (checks/MomentGradient.h) on the solved beam: braced at
 // the supports and at every `unbraced` from the leftmost support, each
-// segment with its own Lb and its AISC Cb (1.0 for a cantilever), or the
-// given Cb for all of them.
+// segment with its own Lb and its AISC Cb, or the given Cb for all of
+// them; a segment that ends at a free end not braced takes 1.0 either way.
 //
 // Demand in a segment. The design moment Ma (the classic M of the row, or
 // the model's own largest moment) is spread over the segments as the model
@@ -49,6 +49,7 @@ std::string_view aiscLimitText(AiscLimit limit);
 struct AiscBracing {
   std::optional<double> unbraced{};  // bracing spacing, in; none: braced throughout
   std::optional<double> Cb{};        // for every segment; none: from the model
+  bool tipBraced = false;            // free ends braced too (unbracedSegments)
 };
 
 struct AiscSegmentCheck {

@@ -197,7 +197,11 @@ TEST(AiscSectionCheck, LastSegmentShorterAndTheMiddleOneFails) {
 // cantilever segment with Cb 1: Lb = 120, Mn = 5050 - 1938.5 * 50.0624 /
 // 133.4096 = 4322.571, / 1.67 = 2588.366, ratio 0.463613. With --cb 1.5
 // the buckling strength 6483.9 is above Mp: yielding, 1200 / 3023.952.
-TEST(AiscSectionCheck, CantileverTakesCbOneUnlessGiven) {
+// A free end is no brace: the cantilever takes Cb 1.0 whatever the spacing
+// and whatever Cb is given for the lengths between braces, unless its tip
+// is braced. Braced at the tip, the moment falls linearly from 1200 to 0:
+// 15000 / (3000 + 900 + 2400 + 2700) = 1.6667.
+TEST(AiscSectionCheck, CantileverTakesCbOneUnlessItsTipIsBraced) {
   const BeamSolution beam = solved([] {
     BeamDefinition cantilever;
     cantilever.length = 120;
@@ -205,23 +209,41 @@ TEST(AiscSectionCheck, CantileverTakesCbOneUnlessGiven) {
     cantilever.pointLoads = {{0, 10}};
     return cantilever;
   }());
-  AiscSectionCheck check;
-  std::string message;
-  ASSERT_TRUE(
-      checkAisc360(properties(kW18x50), 50, -1200, 10, &beam, bracedEvery(240), check, message));
-  ASSERT_EQ(check.segments.size(), 1u);
-  EXPECT_TRUE(check.segments[0].cantilever);
-  EXPECT_EQ(check.segments[0].Cb, 1);
-  EXPECT_NEAR(check.segments[0].Lb, 120, 1e-9);
-  EXPECT_NEAR(check.Ma, 1200, 1e-9);
-  EXPECT_NEAR(check.flexureRatio, 0.463613, 1e-6);
-  EXPECT_EQ(check.limit, AiscLimit::LateralTorsionalBuckling);
-
-  ASSERT_TRUE(checkAisc360(properties(kW18x50), 50, -1200, 10, &beam, bracedEvery(240, 1.5), check,
-                           message));
-  EXPECT_EQ(check.segments[0].Cb, 1.5);
-  EXPECT_NEAR(check.flexureRatio, 1200 / kW18x50Braced, 1e-12);
-  EXPECT_EQ(check.limit, AiscLimit::Yielding);
+  const struct {
+    const char* what;
+    double spacing;
+    std::optional<double> Cb;
+    bool tipBraced;
+    bool cantilever;
+    double expectedCb;
+    double ratio;
+    AiscLimit limit;
+  } cases[] = {
+      {"spacing above the length", 240, std::nullopt, false, true, 1.0, 0.463613,
+       AiscLimit::LateralTorsionalBuckling},
+      {"spacing equal to the length", 120, std::nullopt, false, true, 1.0, 0.463613,
+       AiscLimit::LateralTorsionalBuckling},
+      {"a Cb given", 240, 1.5, false, true, 1.0, 0.463613, AiscLimit::LateralTorsionalBuckling},
+      {"tip braced, a Cb given", 240, 1.5, true, false, 1.5, 1200 / kW18x50Braced,
+       AiscLimit::Yielding},
+      {"tip braced, spacing equal to the length", 120, std::nullopt, true, false, 12.5 / 7.5,
+       1200 / kW18x50Braced, AiscLimit::Yielding},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AiscBracing bracing = bracedEvery(c.spacing, c.Cb);
+    bracing.tipBraced = c.tipBraced;
+    AiscSectionCheck check;
+    std::string message;
+    ASSERT_TRUE(checkAisc360(properties(kW18x50), 50, -1200, 10, &beam, bracing, check, message));
+    ASSERT_EQ(check.segments.size(), 1u);
+    EXPECT_EQ(check.segments[0].cantilever, c.cantilever);
+    EXPECT_NEAR(check.segments[0].Cb, c.expectedCb, 1e-12);
+    EXPECT_NEAR(check.segments[0].Lb, 120, 1e-9);
+    EXPECT_NEAR(check.Ma, 1200, 1e-9);
+    EXPECT_NEAR(check.flexureRatio, c.ratio, 1e-6);
+    EXPECT_EQ(check.limit, c.limit);
+  }
 }
 
 // The design moment spreads as the model's moments do: with Ma twice the
