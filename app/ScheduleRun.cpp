@@ -11,6 +11,7 @@
 #include "app/LoadEntry.h"
 #include "app/ProblemDialogue.h"
 #include "console/NumberText.h"
+#include "io/WholeFile.h"
 #include "report/CapacityBlock.h"
 #include "report/CriteriaReport.h"
 #include "report/ResultsTable.h"
@@ -309,43 +310,6 @@ void drawProgress(ScheduleProgress* progress, std::size_t done, std::size_t tota
   }
 }
 
-bool readWholeFile(const std::string& path, std::string& text, std::string& reason) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    reason = std::strerror(errno);
-    return false;
-  }
-  text.clear();
-  char buffer[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  const int readErrno = errno;
-  std::fclose(file);
-  if (failed) {
-    reason = std::strerror(readErrno);
-    return false;
-  }
-  return true;
-}
-
-// Writes `bytes` to the file at `path`, replacing it. False with the reason.
-bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& reason) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    reason = std::strerror(errno);
-    return false;
-  }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const int writeErrno = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    reason = std::strerror(written ? errno : writeErrno);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool designSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
@@ -409,10 +373,10 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
                 std::FILE* err, bool errIsTerminal, const SectionTable* properties) {
   const std::string& file = options.schedule;
   std::string text;
-  std::string reason;
-  if (!readWholeFile(file, text, reason)) {
+  FileFailure failure;
+  if (!readWholeFile(file, text, failure)) {
     std::fprintf(err, "torva: %s\n",
-                 scheduleFileFault(file, "cannot be read - " + reason +
+                 scheduleFileFault(file, "cannot be read - " + failure.reason +
                                              "; give the path of a "
                                              "schedule file")
                      .c_str());
@@ -443,13 +407,14 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
     if (!result.designed) status = kScheduleNotDesigned;
   }
   if (!options.csvFile.empty() &&
-      !writeWholeFile(options.csvFile, scheduleCsv(work.results), reason)) {
+      !writeWholeFile(options.csvFile, scheduleCsv(work.results), failure)) {
     std::fprintf(err, "torva: %s\n",
-                 scheduleFileFault(options.csvFile,
-                                   "cannot be written - " + reason + "; the CSV output is lost")
+                 scheduleFileFault(options.csvFile, "cannot be written - " + failure.reason +
+                                                        "; the CSV output is lost")
                      .c_str());
     status = kScheduleUnreadable;
   }
+  std::string reason;
   if (options.report && !printer.flush(reason)) {
     std::fprintf(err, "torva: TORVA.PRN cannot be written - %s; no report printed\n",
                  reason.c_str());

@@ -1,13 +1,7 @@
 #include "report/SvgFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <vector>
+#include "io/FileFault.h"
+#include "io/WholeFile.h"
 
 namespace torva {
 
@@ -19,8 +13,6 @@ bool kept(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
          c == '_';
 }
-
-std::string systemFault(int error) { return std::strerror(error); }
 
 }  // namespace
 
@@ -52,11 +44,8 @@ std::string svgFileName(std::string_view designation, int loadType) {
 }
 
 std::string svgFileFault(std::string_view path, std::string_view fault) {
-  std::string message(path);
-  message += ": ";
-  message += fault;
-  message += "; check that the folder given with --svg exists and can be written";
-  return message;
+  return fileFault(path, std::string(fault) +
+                             "; check that the folder given with --svg exists and can be written");
 }
 
 bool writeSvgFile(std::string_view directory, std::string_view name, std::string_view document,
@@ -65,44 +54,11 @@ bool writeSvgFile(std::string_view directory, std::string_view name, std::string
   if (path.empty()) path = ".";
   if (path.back() != '/') path += '/';
   path += name;
-
-  const std::size_t slash = path.rfind('/');
-  std::string pattern = path.substr(0, slash + 1) + "." + std::string(name) + ".XXXXXX";
-  std::vector<char> scratch(pattern.begin(), pattern.end());
-  scratch.push_back('\0');
-  const int fd = mkstemp(scratch.data());
-  if (fd < 0) {
-    message = svgFileFault(path, systemFault(errno));
+  FileFailure failure;
+  if (!writeWholeFile(path, document, failure)) {
+    message = svgFileFault(path, failure.reason);
     return false;
   }
-  const std::string scratchPath(scratch.data());
-  auto fail = [&](int error) {
-    unlink(scratchPath.c_str());
-    message = svgFileFault(path, systemFault(error));
-    return false;
-  };
-  // mkstemp makes the file readable by its owner alone; a drawing is for
-  // anyone who may read the folder.
-  const mode_t mask = umask(0);
-  umask(mask);
-  if (fchmod(fd, 0666 & ~mask) != 0) {
-    const int error = errno;
-    close(fd);
-    return fail(error);
-  }
-  std::size_t written = 0;
-  while (written < document.size()) {
-    const ssize_t n = write(fd, document.data() + written, document.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      close(fd);
-      return fail(error);
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (close(fd) != 0) return fail(errno);
-  if (rename(scratchPath.c_str(), path.c_str()) != 0) return fail(errno);
   message.clear();
   return true;
 }

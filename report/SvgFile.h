@@ -19,12 +19,11 @@ std::string svgFileName(std::string_view designation, int loadType);
 // through here.
 std::string svgFileFault(std::string_view path, std::string_view fault);
 
-// Writes `document` to `name` (from svgFileName) in `directory`: into a new
-// file beside it first, then renamed over it, so that the file holds a whole
-// document or what it held before, and a link of that name is replaced, not
-// followed. Sets `path` to the file's path. Returns false with a message
-// from svgFileFault (the system's reason, and what to do) when the folder
-// cannot take the file.
+// Writes `document` to `name` (from svgFileName) in `directory` through the
+// whole-file writer (io/WholeFile.h): the file holds a whole document or
+// what it held before, and a link of that name is replaced, not followed. Sets `path` to the file's
+// path. Returns false with a message from svgFileFault (the system's reason, and what to do) when
+// the folder cannot take the file.
 bool writeSvgFile(std::string_view directory, std::string_view name, std::string_view document,
                   std::string& path, std::string& message);
 

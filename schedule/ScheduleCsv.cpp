@@ -3,9 +3,9 @@
 #include <array>
 #include <charconv>
 
+#include "io/CsvReader.h"
 #include "report/CriteriaText.h"
 #include "report/ShownRow.h"
-#include "schedule/CsvReader.h"
 
 namespace torva {
 

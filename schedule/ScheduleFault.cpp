@@ -1,12 +1,11 @@
 #include "schedule/ScheduleFault.h"
 
+#include "io/FileFault.h"
+
 namespace torva {
 
 std::string scheduleFileFault(std::string_view file, std::string_view fault) {
-  std::string line(file);
-  line += ": ";
-  line += fault;
-  return line;
+  return fileFault(file, fault);
 }
 
 std::string rowFaultLine(std::string_view file, const RowFault& fault) {

@@ -24,7 +24,7 @@
 
 #include "analysis/Problem.h"
 #include "analysis/Quantity.h"
-#include "schedule/CsvReader.h"
+#include "io/CsvReader.h"
 #include "schedule/ScheduleFault.h"
 #include "selection/DesignCriteria.h"
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "io/CsvReader.h"
 #include "schedule/BeamResult.h"
-#include "schedule/CsvReader.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
 #include "selection/SectionEvaluation.h"

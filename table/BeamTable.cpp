@@ -8,8 +8,8 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <system_error>
 
+#include "io/FileFault.h"
 #include "table/CheckValue.h"
 #include "table/Mbf.h"
 
@@ -52,8 +52,6 @@ BeamRecord decodeRecord(const std::uint8_t* bytes) {
 // Only the exponent byte decides whether a record ends the table.
 bool isTerminating(const std::uint8_t* bytes) { return bytes[41] == 0; }
 
-std::string systemError(int error) { return std::generic_category().message(error); }
-
 std::string notATableFile(const std::string& path, mode_t mode) {
   const char* kind = S_ISDIR(mode)    ? "a directory"
                      : S_ISFIFO(mode) ? "a FIFO (named pipe)"
@@ -90,10 +88,7 @@ struct RowFaults {
 }  // namespace
 
 std::string tableFault(std::string_view file, std::string_view fault) {
-  std::string message(file);
-  message += ": ";
-  message += fault;
-  return message;
+  return fileFault(file, fault);
 }
 
 bool openBeamTableAt(BeamTable& table, const std::string& path, std::string& message) {
@@ -110,7 +105,7 @@ bool openBeamTableAt(BeamTable& table, const std::string& path, std::string& mes
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
-    message = tableFault(path, "cannot be opened (" + systemError(error) +
+    message = tableFault(path, "cannot be opened (" + systemErrorText(error) +
                                    ") - check that the file is there and readable");
     return false;
   }
@@ -123,7 +118,7 @@ bool openBeamTableAt(BeamTable& table, const std::string& path, std::string& mes
   if (table.file == nullptr) {
     const int error = errno;
     ::close(fd);
-    message = tableFault(path, "cannot be opened (" + systemError(error) + ")");
+    message = tableFault(path, "cannot be opened (" + systemErrorText(error) + ")");
     return false;
   }
   return true;
@@ -175,13 +170,13 @@ bool readBeamTableRecords(BeamTable& table, std::string& message) {
   }
   if (std::fseek(table.file, 0, SEEK_END) != 0) {
     const int error = errno;
-    message = tableFault(file, "cannot be read (" + systemError(error) + ")");
+    message = tableFault(file, "cannot be read (" + systemErrorText(error) + ")");
     return false;
   }
   const long size = std::ftell(table.file);
   if (size < 0 || std::fseek(table.file, 0, SEEK_SET) != 0) {
     const int error = errno;
-    message = tableFault(file, "cannot be read (" + systemError(error) + ")");
+    message = tableFault(file, "cannot be read (" + systemErrorText(error) + ")");
     return false;
   }
 

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
-#include <system_error>
+
+#include "io/WholeFile.h"
 
 namespace torva {
 
@@ -118,21 +117,15 @@ bool readSectionTable(const std::string& path, SectionTable& table, std::string&
   if (std::filesystem::is_directory(path, ignored)) {
     return fault("is a directory, not a properties table - remove it and " + std::string(kRebuild));
   }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    const int error = errno;
-    return fault("cannot be opened (" + std::generic_category().message(error) +
+  std::string text;
+  FileFailure failure;
+  if (!readWholeFile(path, text, failure)) {
+    if (failure.step == FileStep::Read) return fault("cannot be read - " + std::string(kRebuild));
+    return fault("cannot be opened (" + failure.reason +
                  ") - check that the file is there and readable, or " + std::string(kRebuild));
   }
-  std::vector<std::uint8_t> bytes;
-  std::array<std::uint8_t, 4096> buffer{};
-  std::size_t got = 0;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
-    bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(got));
-  }
-  const bool readFault = std::ferror(file) != 0;
-  std::fclose(file);
-  if (readFault) return fault("cannot be read - " + std::string(kRebuild));
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                            text.size());
 
   const std::size_t length = kPropertiesRecordLength;
   if (bytes.empty()) return fault("is empty - " + std::string(kRebuild));

@@ -7,10 +7,11 @@
 
 namespace torva {
 
-// Writes `bytes` to `path`, replacing what the file held. Returns false and
-// a message naming the file and the fault (tableFault: "cannot be written
+// Writes `bytes` to `path` through the whole-file writer (io/WholeFile.h):
+// the file holds all of them, or what it held before. Returns false and a
+// message naming the file and the fault (tableFault: "cannot be written
 // (<reason>) - check the directory and the free space") when the file
-// cannot be opened, written or closed; what was written by then stays.
+// cannot be made, written or put in place.
 bool writeTableFile(const std::string& path, std::string_view bytes, std::string& message);
 
 }  // namespace torva

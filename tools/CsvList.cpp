@@ -1,9 +1,7 @@
 #include "tools/CsvList.h"
 
-#include <fstream>
-#include <iterator>
-
-#include "schedule/CsvReader.h"
+#include "io/CsvReader.h"
+#include "io/WholeFile.h"
 #include "table/BeamTable.h"
 
 namespace torva {
@@ -31,12 +29,15 @@ bool isListHeader(const CsvRecord& record, std::string_view names) {
 
 bool readCsvList(const std::string& path, std::string_view what, std::string_view header,
                  const TakeSection& take, std::string& message) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    message = tableFault(path, "cannot be opened - give the path of the " + std::string(what));
+  std::string text;
+  FileFailure failure;
+  if (!readWholeFile(path, text, failure)) {
+    message = tableFault(path, failure.step == FileStep::Open
+                                   ? "cannot be opened - give the path of the " + std::string(what)
+                                   : "cannot be read (" + failure.reason +
+                                         ") - give the path of the " + std::string(what));
     return false;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const auto fault = [&](int lineNumber, const std::string& why) {
     message = tableFault(path, "line " + std::to_string(lineNumber) + ": " + why);
     return false;

@@ -1,5 +1,5 @@
 // The section lists the table tool builds its tables from: comma-separated
-// values (schedule/CsvReader.h) with a header of column names, then one
+// values (io/CsvReader.h) with a header of column names, then one
 // section a record.
 #pragma once
 
@@ -18,8 +18,8 @@ using TakeSection = std::function<bool(std::span<const std::string_view> fields,
 // field (column names separated by commas); every later record that is not
 // blank goes to `take`, in the order of the file. Fails with one message
 // naming the file (tableFault), the line and the fault: a file that cannot
-// be opened (the message asks for the path of the `what`, such as "section
-// list"), a wrong header, a quoted field left open or followed by text, a
+// be opened or read (the message asks for the path of the `what`, such as
+// "section list"), a wrong header, a quoted field left open or followed by text, a
 // record with another number of fields than the header, more than
 // kMaxRecords - 1 sections, or what `take` refuses.
 bool readCsvList(const std::string& path, std::string_view what, std::string_view header,

@@ -25,8 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +35,7 @@
 #include "app/Session.h"
 #include "console/Console.h"
 #include "console/Printer.h"
+#include "io/WholeFile.h"
 #include "report/PrinterFile.h"
 #include "selection/Deflection.h"
 #include "selection/SectionChecks.h"
@@ -197,9 +196,12 @@ struct PassWatch {
   }
 };
 
+// What the file holds; "" when it is missing.
 std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string bytes;
+  torva::FileFailure ignored;
+  torva::readWholeFile(path.string(), bytes, ignored);
+  return bytes;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "schedule/CsvReader.h"
+#include "io/CsvReader.h"
 
 namespace torva {
 namespace {

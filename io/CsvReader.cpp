@@ -1,4 +1,4 @@
-#include "schedule/CsvReader.h"
+#include "io/CsvReader.h"
 
 namespace torva {
 

@@ -1,0 +1,16 @@
+#include "io/FileFault.h"
+
+#include <system_error>
+
+namespace torva {
+
+std::string fileFault(std::string_view file, std::string_view fault) {
+  std::string message(file);
+  message += ": ";
+  message += fault;
+  return message;
+}
+
+std::string systemErrorText(int error) { return std::generic_category().message(error); }
+
+}  // namespace torva
