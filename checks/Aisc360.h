@@ -30,7 +30,6 @@
 
 namespace torva {
 
-inline constexpr double kModulusOfElasticity = 29000;  // ksi
 inline constexpr double kOmegaFlexure = 1.67;
 
 enum class FlexureLimit {

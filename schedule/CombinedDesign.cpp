@@ -4,16 +4,13 @@
 
 #include "analysis/LoadAnalysis.h"
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 #include "selection/ClassicCriteria.h"
 #include "selection/SectionChecks.h"
 
 namespace torva {
 
 namespace {
-
-// 1/0.66 to single precision: the allowable bending stress is 0.66 Fy, as
-// in the classic analysis.
-constexpr float kInverseBendingRatio = 1.5151515f;
 
 DesignOutcome notFinite(CandidateList& candidates) {
   candidates.shownCount = 0;
@@ -28,7 +25,7 @@ bool analyseCombined(const Problem& lead, CombinedBeam& combined, DesignLoads& l
   }
   loads.Mmax = extremes.moment;
   loads.Vmax = extremes.shear;
-  loads.Sxreq = (loads.Mmax / lead.Fy) * kInverseBendingRatio;
+  loads.Sxreq = classicRequiredSx(loads.Mmax, lead.Fy);
   return loadsAreFinite(loads);
 }
 
@@ -118,8 +115,8 @@ bool combinedClassicRow(const Problem& lead, const BeamTable& table, std::int16_
   row.V = loads.Vmax;
   const bool checked = checkSection(row, record, loads, lead.Fy);
   // One thousandth of the deflection in inches, as the classic formulas give it.
-  row.deflection = static_cast<float>(
-      combined.maxDeflection / (static_cast<double>(kSteelE) * static_cast<double>(record.Ix)));
+  row.deflection = static_cast<float>(combined.maxDeflection / (static_cast<double>(kClassicEPsi) *
+                                                                static_cast<double>(record.Ix)));
   const bool compact = checkCompactness(row, record, lead.Fy);
   return checked && compact && std::isfinite(row.deflection);
 }
@@ -142,9 +139,8 @@ CriteriaOutcome selectCombinedByCriteria(std::span<const Problem> rows, const Be
   loads.beamWeight = kFirstBeamWeight;
   for (CriteriaRow& row : found.passing) {
     if (!combinedClassicRow(lead, table, row.tableRow, combined, loads, row.classic)) {
-      std::string_view section = sectionText(row.section);
       message = "the classic checks come out not finite for " +
-                std::string(section.substr(0, section.find_last_not_of(' ') + 1));
+                std::string(trimmedDesignation(row.section));
       found = CriteriaRows{};
       return CriteriaOutcome::NotAnalysed;
     }

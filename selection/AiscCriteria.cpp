@@ -5,6 +5,7 @@
 
 #include "analysis/BeamModel.h"
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/AiscSectionCheck.h"
 #include "selection/DeflectionCriteria.h"
@@ -13,12 +14,6 @@
 namespace torva {
 
 namespace {
-
-std::string designation(const BeamRecord& section) {
-  std::string text(sectionText(section.section));
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity,
               double utilisation, bool passes) {
@@ -39,13 +34,14 @@ bool evaluateAiscCriteria(const SectionTable& properties, const Problem& problem
   evaluation = SectionEvaluation{};
   const SectionProperties* found = findSectionProperties(properties, sectionText(section.section));
   if (found == nullptr) {
-    message = designation(section) + " is not in the properties table " + properties.path;
+    message = std::string(trimmedDesignation(section.section)) +
+              " is not in the properties table " + properties.path;
     return false;
   }
   float weight = 0;
   sectionWeight(sectionText(section.section), weight);
   BeamSolution total;
-  if (!solveBeam(beamModelOf(problem, weight), kModulusOfElasticity * section.Ix, total, message)) {
+  if (!solveBeam(beamModelOf(problem, weight), kChecksE * section.Ix, total, message)) {
     message = "the beam cannot be solved: " + message;
     return false;
   }
@@ -58,7 +54,7 @@ bool evaluateAiscCriteria(const SectionTable& properties, const Problem& problem
   bracing.Cb = criteria.cb;
   AiscSectionCheck check;
   if (!checkAisc360(*found, problem.Fy, Ma, Va, &total, bracing, check, message)) {
-    message += " for " + designation(section);
+    message += " for " + std::string(trimmedDesignation(section.section));
     return false;
   }
 

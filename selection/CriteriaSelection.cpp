@@ -49,9 +49,8 @@ CriteriaOutcome selectByCriteria(const Problem& problem, const BeamTable& table,
 
   for (CriteriaRow& row : rows.passing) {
     if (!classicRowOf(problem, table, row.tableRow, row.classic)) {
-      std::string_view section = sectionText(row.section);
-      section = section.substr(0, section.find_last_not_of(' ') + 1);
-      message = "the classic checks come out not finite for " + std::string(section);
+      message = "the classic checks come out not finite for " +
+                std::string(trimmedDesignation(row.section));
       return notAnalysed(rows);
     }
   }
