@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/BeamModel.h"
+#include "analysis/CombinedBeam.h"
 #include "analysis/DesignLoads.h"
 #include "analysis/Problem.h"
 #include "selection/BeamSelection.h"
@@ -29,48 +29,6 @@
 #include "table/BeamTable.h"
 
 namespace torva {
-
-// The beams and solution a design works in, kept from beam to beam so that
-// their storage is reused.
-struct CombinedBeam {
-  BeamDefinition applied;  // the superposed loads of the rows, without the own weight
-  BeamDefinition loaded;   // the same with the own weight of the weight in hand
-  BeamSolution solution;   // of `loaded`, with EI = 1
-  bool solved = false;     // `solution` holds the loads with `solvedWeight`
-  float solvedWeight = 0;
-  MomentShear extremes;      // M and V of `solution`
-  double maxDeflection = 0;  // its largest |deflection| (times EI)
-  std::string message;       // why the model refused the beam
-};
-
-// Superposes the rows' loads into combined.applied: the beam of the first
-// row, with the loads of the others added, as long as the longest of their
-// beams (a row of load type 28 asks no overhang, the other overhanging
-// types do). The rows must share span, supports and overhang
-// (schedule/ScheduleBeams.h).
-void superposeRows(std::span<const Problem> rows, CombinedBeam& combined);
-
-// M (the largest |M|, kip-in) and V (the largest |V|, kip) of the
-// superposed loads with the own weight `beamWeight` (kip/in) over the
-// whole beam when `includeWeight`, and the largest |deflection| times EI
-// in combined.maxDeflection. False when the beam model cannot solve it.
-bool combinedMomentShear(CombinedBeam& combined, bool includeWeight, float beamWeight,
-                         MomentShear& result);
-
-// The support reactions of the superposed loads with the own weight
-// `beamWeight` (kip/in) over the whole beam when `includeWeight`, in order
-// of x (analysis/BeamModel.h); from the solution in hand when it holds that
-// weight. False when the beam model cannot solve it, combined.message
-// saying why.
-bool combinedReactions(CombinedBeam& combined, bool includeWeight, float beamWeight,
-                       std::vector<SupportReaction>& reactions);
-
-// The classic candidate row of table row `tableRow` for the superposed
-// loads (superposeRows first), analysed with the section's own weight as a
-// row of the classic list is; `loads` holds that analysis. False when a
-// value comes out not finite or the model cannot solve the beam.
-bool combinedClassicRow(const Problem& lead, const BeamTable& table, std::int16_t tableRow,
-                        CombinedBeam& combined, DesignLoads& loads, CandidateRow& row);
 
 // The search under design criteria (selection/CriteriaSelection.h) for a
 // beam of several rows: every section judged by the classic method on the

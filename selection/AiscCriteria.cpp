@@ -52,6 +52,7 @@ bool evaluateAiscCriteria(const SectionTable& properties, const Problem& problem
   AiscBracing bracing;
   bracing.unbraced = unbracedInches(criteria, problem);
   bracing.Cb = criteria.cb;
+  bracing.tipBraced = criteria.tipBraced;
   AiscSectionCheck check;
   if (!checkAisc360(*found, problem.Fy, Ma, Va, &total, bracing, check, message)) {
     message += " for " + std::string(trimmedDesignation(section.section));

@@ -27,6 +27,14 @@ CriteriaOutcome notAnalysed(CriteriaRows& rows) {
 CriteriaOutcome selectByCriteria(const Problem& problem, const BeamTable& table,
                                  const DesignCriteria& criteria, CriteriaRows& rows,
                                  std::string& message, const CheckMethod& method) {
+  return selectByCriteria(problem, ClassicAnalysis{&problem}, table, criteria, rows, message,
+                          method);
+}
+
+CriteriaOutcome selectByCriteria(const Problem& problem, const ClassicAnalysis& classic,
+                                 const BeamTable& table, const DesignCriteria& criteria,
+                                 CriteriaRows& rows, std::string& message,
+                                 const CheckMethod& method) {
   rows = CriteriaRows{};
   std::vector<CriteriaRow> failing;
   for (std::int16_t r = 1; r <= table.index.rowCount; ++r) {
@@ -47,8 +55,13 @@ CriteriaOutcome selectByCriteria(const Problem& problem, const BeamTable& table,
   std::sort(rows.passing.begin(), rows.passing.end(), order);
   if (rows.passing.empty()) return CriteriaOutcome::NonePasses;
 
+  // The classic columns, each section with its own weight (none without one).
+  DesignLoads weightless;
+  weightless.beamWeight = 0;
+  analyseClassic(classic, weightless);
   for (CriteriaRow& row : rows.passing) {
-    if (!classicRowOf(problem, table, row.tableRow, row.classic)) {
+    DesignLoads loads = weightless;
+    if (!fillClassicRow(classic, table, row.tableRow, loads, row.classic)) {
       message = "the classic checks come out not finite for " +
                 std::string(trimmedDesignation(row.section));
       return notAnalysed(rows);

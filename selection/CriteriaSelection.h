@@ -13,6 +13,7 @@
 
 #include "analysis/Problem.h"
 #include "selection/CandidateList.h"
+#include "selection/ClassicAnalysis.h"
 #include "selection/ClassicCriteria.h"
 #include "selection/DesignCriteria.h"
 #include "selection/SectionEvaluation.h"
@@ -52,5 +53,12 @@ CriteriaOutcome selectByCriteria(const Problem& problem, const BeamTable& table,
                                  const DesignCriteria& criteria, CriteriaRows& rows,
                                  std::string& message,
                                  const CheckMethod& method = evaluateClassicCriteria);
+
+// The same with the classic columns of the passing sections from
+// `classic` (the superposed rows of a beam of several, say).
+CriteriaOutcome selectByCriteria(const Problem& problem, const ClassicAnalysis& classic,
+                                 const BeamTable& table, const DesignCriteria& criteria,
+                                 CriteriaRows& rows, std::string& message,
+                                 const CheckMethod& method);
 
 }  // namespace torva
