@@ -197,7 +197,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
   addCriteriaOptions(app, criteriaTexts);
   app.add_option("SCHEDULE", options.schedule,
                  "Design every beam of this CSV file, without a\n"
-                 "question (README: Beam schedules)")
+                 "question (docs/schedules.md)")
       ->type_name("");
   app.add_option("--csv", options.csvFile,
                  "With SCHEDULE: write every beam's values to\n"

@@ -59,6 +59,7 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
   AiscBracing bracing;
   bracing.unbraced = unbracedInches(criteria, problem);
   bracing.Cb = criteria.cb;
+  bracing.tipBraced = criteria.tipBraced;
   AiscSectionCheck check;
   if (!checkAisc360(*found, problem.Fy, Ma, Va, &total, bracing, check, message)) {
     message += " for " + designation(section);

@@ -45,9 +45,9 @@ bool checkBending(const Problem& problem, const DesignCriteria& criteria, const 
   std::vector<Length> lengths;
   if (spacing) {
     std::vector<UnbracedSegment> segments;
-    if (!unbracedSegments(beam, *spacing, segments, message)) return false;
+    if (!unbracedSegments(beam, *spacing, criteria.tipBraced, segments, message)) return false;
     for (const UnbracedSegment& s : segments) {
-      lengths.push_back({s.Lb, criteria.cb.value_or(s.classicCb), std::abs(s.Mmax.value)});
+      lengths.push_back({s.Lb, segmentCb(s, criteria.cb, s.classicCb), std::abs(s.Mmax.value)});
     }
   } else {
     lengths.push_back({0, 1, std::abs(beamExtremes(beam).moment.largest().value)});
