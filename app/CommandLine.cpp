@@ -190,14 +190,15 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
       ->check(CLI::ExistingDirectory);
   app.add_option("--record", options.recordFile,
                  "Record every answer and key in FILE (emptied\n"
-                 "first), one per line, to replay with torva < FILE")
+                 "first), one per line after a line naming the\n"
+                 "options, to replay with torva < FILE")
       ->option_text("FILE")
       ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
   CriteriaTexts criteriaTexts;
   addCriteriaOptions(app, criteriaTexts);
   app.add_option("SCHEDULE", options.schedule,
                  "Design every beam of this CSV file, without a\n"
-                 "question (README: Beam schedules)")
+                 "question (docs/schedules.md)")
       ->type_name("");
   app.add_option("--csv", options.csvFile,
                  "With SCHEDULE: write every beam's values to\n"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/Channel.h"
+#include "analysis/Steel.h"
 
 namespace torva {
 
 namespace {
 
-constexpr double E = kModulusOfElasticity;
+constexpr double E = kChecksE;
 
 bool finitePositive(double x) { return x > 0 && std::isfinite(x); }
 
@@ -47,7 +47,7 @@ bool aiscFlexure(const SectionProperties& section, double Fy, double Lb, double 
   if (!finitePositive(Fy) || !finitePositive(Cb) || !(Lb >= 0) || !std::isfinite(Lb)) {
     return false;
   }
-  const bool channel = isChannel(sectionText(section.section));
+  const bool channel = isChannel(section.section);
   const double Zx = section.Zx, Sx = section.Sx, ry = section.ry, rts = section.rts;
   const double J = section.J, ho = section.ho, Iy = section.Iy, Cw = section.Cw;
   const double rootEFy = std::sqrt(E / Fy);
@@ -105,26 +105,38 @@ bool aiscFlexure(const SectionProperties& section, double Fy, double Lb, double 
     }
   }
   result.allowable = result.Mn / kOmegaFlexure;
-  return std::isfinite(result.allowable);
+  result.design = kPhiFlexure * result.Mn;
+  return std::isfinite(result.allowable) && std::isfinite(result.design);
 }
 
 bool aiscShear(const SectionProperties& section, double Fy, AiscShear& result) {
   result = AiscShear{};
   if (!finitePositive(Fy)) return false;
   const double hOverTw = section.hOverTw;
-  const bool channel = isChannel(sectionText(section.section));
+  const bool channel = isChannel(section.section);
   if (!channel && hOverTw <= 2.24 * std::sqrt(E / Fy)) {
     result.Cv1 = 1;
     result.omega = 1.50;
+    result.phi = 1.00;
   } else {
     constexpr double kv = 5.34;
     const double limit = 1.10 * std::sqrt(kv * E / Fy);
     result.Cv1 = hOverTw <= limit ? 1.0 : limit / hOverTw;
     result.omega = 1.67;
+    result.phi = 0.90;
   }
   result.Vn = 0.6 * Fy * section.d * section.tw * result.Cv1;
   result.allowable = result.Vn / result.omega;
-  return finitePositive(result.allowable);
+  result.design = result.phi * result.Vn;
+  return finitePositive(result.allowable) && finitePositive(result.design);
+}
+
+double availableFlexure(const AiscFlexure& flexure, DesignBasis basis) {
+  return basis == DesignBasis::Lrfd ? flexure.design : flexure.allowable;
+}
+
+double availableShear(const AiscShear& shear, DesignBasis basis) {
+  return basis == DesignBasis::Lrfd ? shear.design : shear.allowable;
 }
 
 }  // namespace torva

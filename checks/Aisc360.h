@@ -1,9 +1,12 @@
-// Allowable strengths of a rolled I-shape or channel bent about its major
-// axis by AISC 360-16, allowable strength design: flexure Mn / Omega_b and
-// shear Vn / Omega_v. E = 29,000 ksi; double precision. Units: in, kip,
-// kip-in, ksi.
+// Strengths of a rolled I-shape or channel bent about its major axis by
+// AISC 360-16: the nominal strengths Mn and Vn, and from them the
+// allowable strengths of allowable strength design (ASD), Mn / Omega_b and
+// Vn / Omega_v, and the design strengths of load and resistance factor
+// design (LRFD), phi_b Mn and phi_v Vn. E = 29,000 ksi; double precision.
+// Units: in, kip, kip-in, ksi.
 //
-// Flexure, Omega_b = 1.67, Mn the least of the limit states that apply:
+// Flexure, Omega_b = 1.67 and phi_b = 0.90, Mn the least of the limit
+// states that apply:
 //   yielding                    Mp = Fy Zx
 //   lateral-torsional buckling  Lp = 1.76 ry sqrt(E/Fy),
 //     Lr = 1.95 rts E/(0.7 Fy) sqrt(Jc/(Sx ho) + sqrt((Jc/(Sx ho))^2 + 6.76 (0.7 Fy/E)^2)),
@@ -19,19 +22,20 @@
 // is outside this check: it has no strength here, and says so.
 //
 // Shear, Vn = 0.6 Fy d tw Cv1: a rolled I-shape with h/tw <= 2.24 sqrt(E/Fy)
-// has Cv1 = 1 and Omega_v = 1.50; any other section Omega_v = 1.67 and, with
-// kv = 5.34, Cv1 = 1 for h/tw <= 1.10 sqrt(kv E/Fy), else
-// 1.10 sqrt(kv E/Fy) / (h/tw).
+// has Cv1 = 1, Omega_v = 1.50 and phi_v = 1.00; any other section
+// Omega_v = 1.67, phi_v = 0.90 and, with kv = 5.34, Cv1 = 1 for
+// h/tw <= 1.10 sqrt(kv E/Fy), else 1.10 sqrt(kv E/Fy) / (h/tw).
 #pragma once
 
 #include <string_view>
 
+#include "analysis/LoadCombination.h"
 #include "table/SectionProperties.h"
 
 namespace torva {
 
-inline constexpr double kModulusOfElasticity = 29000;  // ksi
 inline constexpr double kOmegaFlexure = 1.67;
+inline constexpr double kPhiFlexure = 0.90;
 
 enum class FlexureLimit {
   Yielding,
@@ -53,6 +57,7 @@ struct AiscFlexure {
   OutsideReason outside = OutsideReason::None;
   double Mn = 0;                                  // kip-in; 0 outside the check
   double allowable = 0;                           // Mn / Omega_b, kip-in
+  double design = 0;                              // phi_b Mn, kip-in
   double Mp = 0;                                  // kip-in
   double Lp = 0, Lr = 0;                          // in
   double lambda = 0, lambdaPf = 0, lambdaRf = 0;  // flange slenderness and its limits
@@ -71,12 +76,19 @@ bool aiscFlexure(const SectionProperties& section, double Fy, double Lb, double 
 struct AiscShear {
   double Vn = 0;         // kips
   double omega = 0;      // 1.50 or 1.67
+  double phi = 0;        // 1.00 or 0.90, as omega is 1.50 or 1.67
   double Cv1 = 0;        // web shear strength coefficient
   double allowable = 0;  // Vn / omega, kips
+  double design = 0;     // phi Vn, kips
 };
 
 // The shear strength of `section` at yield strength Fy. Returns false when
 // Fy is not greater than zero or a value is not finite.
 bool aiscShear(const SectionProperties& section, double Fy, AiscShear& result);
+
+// The available strength of the basis: the allowable strength for ASD,
+// the design strength for LRFD.
+double availableFlexure(const AiscFlexure& flexure, DesignBasis basis);
+double availableShear(const AiscShear& shear, DesignBasis basis);
 
 }  // namespace torva

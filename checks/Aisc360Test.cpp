@@ -10,11 +10,16 @@ namespace {
 
 using Limit = FlexureLimit;
 
-// The published example values the program must meet, within 0.5%.
+// The published example values the program must meet, within 0.5%: the
+// braced W 18 x 50 of Example F.1-1A, Mn/Omega_b = 252 and phi_b Mn = 379
+// kip-ft (Mn = Mp = 421).
 TEST(AiscFlexure, MeetsTheWorkedExamples) {
   AiscFlexure braced;
   ASSERT_TRUE(aiscFlexure(properties(kW18x50), 50, 0, 1, braced));
   EXPECT_NEAR(braced.allowable / 12, 252, 252 * 0.005);
+  EXPECT_NEAR(braced.design / 12, 379, 379 * 0.005);
+  EXPECT_EQ(availableFlexure(braced, DesignBasis::Asd), braced.allowable);
+  EXPECT_EQ(availableFlexure(braced, DesignBasis::Lrfd), braced.design);
   AiscFlexure unbraced;
   ASSERT_TRUE(aiscFlexure(properties(kW18x50), 50, 35.0 * 12 / 3, 1.01, unbraced));
   EXPECT_NEAR(unbraced.allowable / 12, 203, 203 * 0.005);
@@ -87,6 +92,7 @@ TEST(AiscFlexure, EachLimitStateAndEachRangeOfLb) {
     EXPECT_EQ(result.outside, OutsideReason::None);
     EXPECT_NEAR(result.Mn, c.Mn, c.Mn * 1e-6);
     EXPECT_NEAR(result.allowable, c.Mn / 1.67, c.Mn * 1e-6);
+    EXPECT_NEAR(result.design, 0.90 * c.Mn, c.Mn * 1e-6);
     EXPECT_NEAR(result.Lp, c.Lp, 5e-4);
     EXPECT_NEAR(result.Lr, c.Lr, 5e-3);
   }
@@ -124,6 +130,7 @@ TEST(AiscFlexure, SlenderPartsAreOutsideTheCheck) {
       EXPECT_EQ(result.limit, Limit::OutsideCheck);
       EXPECT_EQ(result.Mn, 0);
       EXPECT_EQ(result.allowable, 0);
+      EXPECT_EQ(result.design, 0);
       EXPECT_GT(result.Mp, 0);  // still shown
     }
   }
@@ -161,36 +168,57 @@ TEST(AiscFlexure, RefusesWhatHasNoStrength) {
   }
 }
 
-TEST(AiscShear, OmegaAndWebCoefficient) {
+// Fy such that 2.24 sqrt(29000 / Fy) is exactly 56, and one a little above.
+const double kAtWebLimit = std::nextafter(46.4, 100.0);
+const double kPastWebLimit = 46.400000000000027;
+const ShapeRow kWeb56 = with(kW16x26, &ShapeRow::hOverTw, 56);
+
+// Omega_v and phi_v go together: 1.50 with 1.00, 1.67 with 0.90.
+TEST(AiscShear, OmegaPhiAndWebCoefficient) {
   struct Case {
     const char* what;
     ShapeRow shape;
     double Fy;
-    double omega, Cv1, Vn;
+    double omega, phi, Cv1, Vn;
   };
   const Case cases[] = {
       // h/tw 50.1 <= 2.24 * 24.0832 = 53.946: 0.6 * 50 * 23.7 * 0.43 = 305.73.
-      {"rolled I-shape", kW24x62, 50, 1.50, 1, 305.73},
+      {"rolled I-shape", kW24x62, 50, 1.50, 1.00, 1, 305.73},
+      // At the limit and just beyond it: 2.24 * 24.0832 = 53.9464.
+      {"web at 2.24 sqrt(E/Fy)", with(kW24x62, &ShapeRow::hOverTw, 53.94f), 50, 1.50, 1.00, 1,
+       305.73},
+      {"web just beyond", with(kW24x62, &ShapeRow::hOverTw, 53.95f), 50, 1.67, 0.90, 1, 305.73},
       // h/tw 56.8 > 53.946 but <= 1.10 * sqrt(5.34 * 580) = 61.2177:
       // 0.6 * 50 * 15.7 * 0.25 = 117.75.
-      {"a web that takes 1.67", kW16x26, 50, 1.67, 1, 117.75},
+      {"a web that takes 1.67", kW16x26, 50, 1.67, 0.90, 1, 117.75},
       // h/tw 74.8: Cv1 = 61.2177 / 74.8 = 0.818419; 58.125 * 0.818419 = 47.5706.
-      {"a web that buckles first", kM12x11, 50, 1.67, 0.818419, 47.5706},
+      {"a web that buckles first", kM12x11, 50, 1.67, 0.90, 0.818419, 47.5706},
       // A channel takes 1.67 whatever its web: 0.6 * 36 * 10 * 0.24 = 51.84.
-      {"channel", kC10x15, 36, 1.67, 1, 51.84},
+      {"channel", kC10x15, 36, 1.67, 0.90, 1, 51.84},
       // h/tw 59.8 <= 61.2177.
-      {"channel with a slender web", kMC10x6, 50, 1.67, 1, 0.6 * 50 * 10 * 0.152},
+      {"channel with a slender web", kMC10x6, 50, 1.67, 0.90, 1, 0.6 * 50 * 10 * 0.152},
       // At Fy 36 the W 16 x 26 web takes 1.50: 56.8 <= 2.24 * 28.3823 = 63.58.
-      {"the same web at a lower Fy", kW16x26, 36, 1.50, 1, 0.6 * 36 * 15.7 * 0.25},
+      {"the same web at a lower Fy", kW16x26, 36, 1.50, 1.00, 1, 0.6 * 36 * 15.7 * 0.25},
+      // h/tw 56 against 2.24 sqrt(29000 / Fy), which is 56 at Fy 46.4: the
+      // Fy one step above 46.4 gives exactly 56.0 in double precision, four
+      // steps above just less; 1.10 sqrt(5.34 * 625) = 63.55 keeps Cv1 1.
+      {"h/tw exactly at 2.24 sqrt(E/Fy)", kWeb56, kAtWebLimit, 1.50, 1.00, 1,
+       0.6 * kAtWebLimit * 15.7 * 0.25},
+      {"h/tw just above it", kWeb56, kPastWebLimit, 1.67, 0.90, 1,
+       0.6 * kPastWebLimit * 15.7 * 0.25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AiscShear result;
     ASSERT_TRUE(aiscShear(properties(c.shape), c.Fy, result));
     EXPECT_EQ(result.omega, c.omega);
+    EXPECT_EQ(result.phi, c.phi);
     EXPECT_NEAR(result.Cv1, c.Cv1, 1e-6);
     EXPECT_NEAR(result.Vn, c.Vn, c.Vn * 1e-6);
     EXPECT_NEAR(result.allowable, c.Vn / c.omega, c.Vn * 1e-6);
+    EXPECT_NEAR(result.design, c.phi * c.Vn, c.Vn * 1e-6);
+    EXPECT_EQ(availableShear(result, DesignBasis::Asd), result.allowable);
+    EXPECT_EQ(availableShear(result, DesignBasis::Lrfd), result.design);
   }
   AiscShear result;
   EXPECT_FALSE(aiscShear(properties(kW24x62), 0, result));

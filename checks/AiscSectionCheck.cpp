@@ -25,12 +25,6 @@ AiscLimit limitOf(FlexureLimit limit) {
   return AiscLimit::OutsideCheck;
 }
 
-std::string designation(const SectionProperties& section) {
-  std::string text(sectionText(section.section));
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 bool refuse(AiscSectionCheck& check, std::string& message, std::string text) {
   check = AiscSectionCheck{};
   message = std::move(text);
@@ -57,7 +51,7 @@ std::string_view aiscLimitText(AiscLimit limit) {
 
 bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double Va,
                   const BeamSolution* solution, const AiscBracing& bracing, AiscSectionCheck& check,
-                  std::string& message) {
+                  std::string& message, DesignBasis basis) {
   check = AiscSectionCheck{};
   if (!finitePositive(Fy)) {
     return refuse(check, message, "the yield strength must be greater than zero");
@@ -82,7 +76,7 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
       return refuse(check, message, "an unbraced length needs the solved beam");
     }
     std::vector<UnbracedSegment> segments;
-    if (!unbracedSegments(*solution, *bracing.unbraced, segments, message)) {
+    if (!unbracedSegments(*solution, *bracing.unbraced, bracing.tipBraced, segments, message)) {
       check = AiscSectionCheck{};
       return false;
     }
@@ -93,7 +87,7 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
       segment.x1 = s.x1;
       segment.Lb = s.Lb;
       segment.cantilever = s.cantilever;
-      segment.Cb = bracing.Cb.value_or(s.aiscCb);
+      segment.Cb = segmentCb(s, bracing.Cb, s.aiscCb);
       segment.Ma = largest > 0 ? check.Ma * (std::abs(s.Mmax.value) / largest) : check.Ma;
       check.segments.push_back(segment);
     }
@@ -102,14 +96,17 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
   for (AiscSegmentCheck& segment : check.segments) {
     if (!aiscFlexure(section, Fy, segment.Lb, segment.Cb, segment.flexure)) {
       return refuse(check, message,
-                    "the properties of " + designation(section) + " give no flexural strength");
+                    "the properties of " + std::string(trimmedDesignation(section.section)) +
+                        " give no flexural strength");
     }
   }
   if (!aiscShear(section, Fy, check.shear)) {
     return refuse(check, message,
-                  "the properties of " + designation(section) + " give no shear strength");
+                  "the properties of " + std::string(trimmedDesignation(section.section)) +
+                      " give no shear strength");
   }
   message.clear();
+  check.basis = basis;
 
   // Outside the check is a property of the section, the same in every
   // segment.
@@ -124,12 +121,12 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
 
   for (std::size_t i = 0; i < check.segments.size(); ++i) {
     AiscSegmentCheck& segment = check.segments[i];
-    segment.ratio = segment.Ma / segment.flexure.allowable;
+    segment.ratio = segment.Ma / availableFlexure(segment.flexure, basis);
     if (segment.ratio > check.segments[check.governing].ratio) check.governing = i;
   }
   const AiscSegmentCheck& governing = check.segments[check.governing];
   check.flexureRatio = governing.ratio;
-  check.shearRatio = check.Va / check.shear.allowable;
+  check.shearRatio = check.Va / availableShear(check.shear, basis);
   check.limit = limitOf(governing.flexure.limit);
   check.utilisation = check.flexureRatio;
   if (check.shearRatio > check.flexureRatio) {

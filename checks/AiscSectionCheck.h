@@ -1,15 +1,18 @@
-// One section checked for one problem by AISC 360-16 allowable strength
-// design (checks/Aisc360.h): the moment Ma against Mn / Omega_b over every
-// unbraced segment of the compression flange, the shear Va against
-// Vn / Omega_v, the ratios, the limit state that governs, and whether the
-// section lies outside the check. Double precision; kip-in, kips, in, ksi.
+// One section checked for one problem by AISC 360-16 (checks/Aisc360.h):
+// by allowable strength design the moment Ma against Mn / Omega_b over
+// every unbraced segment of the compression flange and the shear Va
+// against Vn / Omega_v; by load and resistance factor design the factored
+// Mu and Vu against phi_b Mn and phi_v Vn in the same way. The ratios, the
+// limit state that governs, and whether the section lies outside the
+// check. Double precision; kip-in, kips, in, ksi. Below, Ma and Va stand
+// for the demand of either basis.
 //
 // Bracing. Without an unbraced length the flange is braced throughout: one
 // segment, the whole beam, with Lb = 0. With one, the segments are those of
 // unbracedSegments (checks/MomentGradient.h) on the solved beam: braced at
 // the supports and at every `unbraced` from the leftmost support, each
-// segment with its own Lb and its AISC Cb (1.0 for a cantilever), or the
-// given Cb for all of them.
+// segment with its own Lb and its AISC Cb, or the given Cb for all of
+// them; a segment that ends at a free end not braced takes 1.0 either way.
 //
 // Demand in a segment. The design moment Ma (the classic M of the row, or
 // the model's own largest moment) is spread over the segments as the model
@@ -46,6 +49,7 @@ std::string_view aiscLimitText(AiscLimit limit);
 struct AiscBracing {
   std::optional<double> unbraced{};  // bracing spacing, in; none: braced throughout
   std::optional<double> Cb{};        // for every segment; none: from the model
+  bool tipBraced = false;            // free ends braced too (unbracedSegments)
 };
 
 struct AiscSegmentCheck {
@@ -55,16 +59,17 @@ struct AiscSegmentCheck {
   bool cantilever = false;
   double Ma = 0;  // the demand of this segment, kip-in
   AiscFlexure flexure;
-  double ratio = 0;  // Ma / (Mn / Omega_b); 0 outside the check
+  double ratio = 0;  // Ma / (Mn / Omega_b), or Mu / (phi_b Mn); 0 outside the check
 };
 
 struct AiscSectionCheck {
+  DesignBasis basis = DesignBasis::Asd;
   double Ma = 0, Va = 0;                   // the design moment and shear, sizes
   std::vector<AiscSegmentCheck> segments;  // in order of x
   std::size_t governing = 0;               // the segment of the largest ratio; the first on a tie
   AiscShear shear;
   double flexureRatio = 0;  // of the governing segment
-  double shearRatio = 0;    // Va / (Vn / Omega_v)
+  double shearRatio = 0;    // Va / (Vn / Omega_v), or Vu / (phi_v Vn)
   AiscLimit limit = AiscLimit::Yielding;
   OutsideReason outside = OutsideReason::None;
   double utilisation = 0;  // the larger ratio; infinity outside the check
@@ -75,12 +80,11 @@ struct AiscSectionCheck {
 };
 
 // Checks `section` at yield strength Fy for the design moment Ma and shear
-// Va (their sizes count) on the beam `solution` of the problem solved with
-// this section (its own weight included as the problem asks). The solution
-// may be null when no unbraced length is given; otherwise it gives the
-// segments and their moments. The limit state that governs is that of the
-// governing segment, or shear when the shear ratio is larger. A section
-// outside the check (slender flange, or h/tw above 3.76 sqrt(E/Fy)) is no
+// Va (their sizes count) against the available strengths of `basis` on the beam `solution` of the
+// problem solved with this section (its own weight included as the problem asks). The solution may
+// be null when no unbraced length is given; otherwise it gives the segments and their moments. The
+// limit state that governs is that of the governing segment, or shear when the shear ratio is
+// larger. A section outside the check (slender flange, or h/tw above 3.76 sqrt(E/Fy)) is no
 // failure: it returns true with limit OutsideCheck, ratios 0 and passes
 // false. Returns false with a message when Fy, Cb or the spacing is not
 // greater than zero, Ma or Va is not finite, an unbraced length is given
@@ -88,6 +92,6 @@ struct AiscSectionCheck {
 // values give no strength.
 bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double Va,
                   const BeamSolution* solution, const AiscBracing& bracing, AiscSectionCheck& check,
-                  std::string& message);
+                  std::string& message, DesignBasis basis = DesignBasis::Asd);
 
 }  // namespace torva

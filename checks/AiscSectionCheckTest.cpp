@@ -128,6 +128,47 @@ TEST(AiscSectionCheck, TextbookBeamBracedAtTheThirdPoints) {
   EXPECT_EQ(check.governing, 1u);
 }
 
+// LRFD on the textbook beam: wu = 1.2 * 0.45 + 1.6 * 0.75 = 1.74 kip/ft, Mu
+// = 1.74 / 12 * 420^2 / 8 = 3197.25 kip-in (266.4 kip-ft), Vu = 30.45
+// kips, against phi_b Mn = 0.9 * 5050 = 4545 kip-in (378.75 kip-ft) and
+// phi_v Vn = 1.00 * 191.7. At the third points the middle third has
+// phi_b Mn = 0.9 * 4086.448 = 3677.803: ratio 0.869337.
+TEST(AiscSectionCheck, LoadAndResistanceFactorDesign) {
+  struct Case {
+    const char* what;
+    ShapeRow shape;
+    double Mu, Vu;
+    bool thirdPoints;
+    double flexureRatio, shearRatio;
+    bool passes;
+  };
+  const Case cases[] = {
+      {"textbook beam braced", kW18x50, 3197.25, 30.45, false, 3197.25 / 4545, 30.45 / 191.7, true},
+      {"at the third points", kW18x50, 3197.25, 30.45, true, 0.869337, 30.45 / 191.7, true},
+      {"moment at phi_b Mn", kW18x50, 4545, 0, false, 1, 0, true},
+      {"moment just above", kW18x50, 4545 * (1 + 1e-12), 0, false, 1 + 1e-12, 0, false},
+      {"shear within phi_v Vn", kW18x50, 0, 191.69, false, 0, 191.69 / 191.7, true},
+      {"shear just above", kW18x50, 0, 191.71, false, 0, 191.71 / 191.7, false},
+      // W 16 x 26 takes Omega_v 1.67, so phi_v 0.90: 0.9 * 117.75 = 105.975.
+      {"a web of phi_v 0.90", kW16x26, 0, 105.97, false, 0, 105.97 / 105.975, true},
+      {"just above it", kW16x26, 0, 105.98, false, 0, 105.98 / 105.975, false},
+  };
+  const BeamSolution beam = textbookBeam();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AiscSectionCheck check;
+    std::string message;
+    ASSERT_TRUE(checkAisc360(properties(c.shape), 50, c.Mu, c.Vu, c.thirdPoints ? &beam : nullptr,
+                             c.thirdPoints ? bracedEvery(140) : AiscBracing{}, check, message,
+                             DesignBasis::Lrfd))
+        << message;
+    EXPECT_EQ(check.basis, DesignBasis::Lrfd);
+    EXPECT_NEAR(check.flexureRatio, c.flexureRatio, 1e-6);
+    EXPECT_NEAR(check.shearRatio, c.shearRatio, 1e-6);
+    EXPECT_EQ(check.passes, c.passes);
+  }
+}
+
 // Spacing that does not divide the span: 35 ft braced every 15 ft from the
 // left support gives 15, 15 and 5 ft. The middle segment, 180 to 360 in,
 // holds midspan: Mmax = 1/4, and over L = 1 at 15/28 + k 3/28: MA = M(0.5357)
@@ -156,7 +197,11 @@ TEST(AiscSectionCheck, LastSegmentShorterAndTheMiddleOneFails) {
 // cantilever segment with Cb 1: Lb = 120, Mn = 5050 - 1938.5 * 50.0624 /
 // 133.4096 = 4322.571, / 1.67 = 2588.366, ratio 0.463613. With --cb 1.5
 // the buckling strength 6483.9 is above Mp: yielding, 1200 / 3023.952.
-TEST(AiscSectionCheck, CantileverTakesCbOneUnlessGiven) {
+// A free end is no brace: the cantilever takes Cb 1.0 whatever the spacing
+// and whatever Cb is given for the lengths between braces, unless its tip
+// is braced. Braced at the tip, the moment falls linearly from 1200 to 0:
+// 15000 / (3000 + 900 + 2400 + 2700) = 1.6667.
+TEST(AiscSectionCheck, CantileverTakesCbOneUnlessItsTipIsBraced) {
   const BeamSolution beam = solved([] {
     BeamDefinition cantilever;
     cantilever.length = 120;
@@ -164,23 +209,41 @@ TEST(AiscSectionCheck, CantileverTakesCbOneUnlessGiven) {
     cantilever.pointLoads = {{0, 10}};
     return cantilever;
   }());
-  AiscSectionCheck check;
-  std::string message;
-  ASSERT_TRUE(
-      checkAisc360(properties(kW18x50), 50, -1200, 10, &beam, bracedEvery(240), check, message));
-  ASSERT_EQ(check.segments.size(), 1u);
-  EXPECT_TRUE(check.segments[0].cantilever);
-  EXPECT_EQ(check.segments[0].Cb, 1);
-  EXPECT_NEAR(check.segments[0].Lb, 120, 1e-9);
-  EXPECT_NEAR(check.Ma, 1200, 1e-9);
-  EXPECT_NEAR(check.flexureRatio, 0.463613, 1e-6);
-  EXPECT_EQ(check.limit, AiscLimit::LateralTorsionalBuckling);
-
-  ASSERT_TRUE(checkAisc360(properties(kW18x50), 50, -1200, 10, &beam, bracedEvery(240, 1.5), check,
-                           message));
-  EXPECT_EQ(check.segments[0].Cb, 1.5);
-  EXPECT_NEAR(check.flexureRatio, 1200 / kW18x50Braced, 1e-12);
-  EXPECT_EQ(check.limit, AiscLimit::Yielding);
+  const struct {
+    const char* what;
+    double spacing;
+    std::optional<double> Cb;
+    bool tipBraced;
+    bool cantilever;
+    double expectedCb;
+    double ratio;
+    AiscLimit limit;
+  } cases[] = {
+      {"spacing above the length", 240, std::nullopt, false, true, 1.0, 0.463613,
+       AiscLimit::LateralTorsionalBuckling},
+      {"spacing equal to the length", 120, std::nullopt, false, true, 1.0, 0.463613,
+       AiscLimit::LateralTorsionalBuckling},
+      {"a Cb given", 240, 1.5, false, true, 1.0, 0.463613, AiscLimit::LateralTorsionalBuckling},
+      {"tip braced, a Cb given", 240, 1.5, true, false, 1.5, 1200 / kW18x50Braced,
+       AiscLimit::Yielding},
+      {"tip braced, spacing equal to the length", 120, std::nullopt, true, false, 12.5 / 7.5,
+       1200 / kW18x50Braced, AiscLimit::Yielding},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AiscBracing bracing = bracedEvery(c.spacing, c.Cb);
+    bracing.tipBraced = c.tipBraced;
+    AiscSectionCheck check;
+    std::string message;
+    ASSERT_TRUE(checkAisc360(properties(kW18x50), 50, -1200, 10, &beam, bracing, check, message));
+    ASSERT_EQ(check.segments.size(), 1u);
+    EXPECT_EQ(check.segments[0].cantilever, c.cantilever);
+    EXPECT_NEAR(check.segments[0].Cb, c.expectedCb, 1e-12);
+    EXPECT_NEAR(check.segments[0].Lb, 120, 1e-9);
+    EXPECT_NEAR(check.Ma, 1200, 1e-9);
+    EXPECT_NEAR(check.flexureRatio, c.ratio, 1e-6);
+    EXPECT_EQ(check.limit, c.limit);
+  }
 }
 
 // The design moment spreads as the model's moments do: with Ma twice the

@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/LoadType.h"
+
 namespace torva {
 
 namespace {
 
 constexpr std::size_t kMostSegments = 10000;
 constexpr double kSamePoint = 1e-9;  // of the length
+// A bracing point this close to a free end (of the length) is that end:
+// the span is typed in single precision and the spacing in double, so that
+// a spacing typed equal to a cantilever's length (3 m, 118.11 in) lands a
+// hair inside its tip.
+constexpr double kFreeEndRounding = kSpanRounding;
 
 // The moment just left of x, from the piece of the solution that reaches x
 // from the left (momentAt gives the value just right of a jump).
@@ -41,7 +48,12 @@ double aiscCb(double Mmax, double MA, double MB, double MC) {
   return 12.5 * m / denominator;
 }
 
-bool unbracedSegments(const BeamSolution& solution, double spacing,
+double segmentCb(const UnbracedSegment& segment, std::optional<double> given, double own) {
+  if (segment.cantilever) return 1.0;
+  return given.value_or(own);
+}
+
+bool unbracedSegments(const BeamSolution& solution, double spacing, bool freeEndsBraced,
                       std::vector<UnbracedSegment>& segments, std::string& message) {
   segments.clear();
   const double length = solution.length;
@@ -62,8 +74,19 @@ bool unbracedSegments(const BeamSolution& solution, double spacing,
   }
 
   const double near = kSamePoint * length;
-  std::vector<double> points;
-  for (const SupportReaction& reaction : solution.reactions) points.push_back(reaction.support.x);
+  std::vector<double> supports;
+  for (const SupportReaction& reaction : solution.reactions) supports.push_back(reaction.support.x);
+  const auto supportNear = [&](double x) {
+    return std::any_of(supports.begin(), supports.end(),
+                       [&](double s) { return std::abs(s - x) <= near; });
+  };
+  const bool leftFree = !supportNear(0);
+  const bool rightFree = !supportNear(length);
+
+  // A grid point on a free end braces nothing; one beside an end is that end.
+  const double lowest = leftFree ? kFreeEndRounding * length : near;
+  const double highest = length - (rightFree ? kFreeEndRounding * length : near);
+  std::vector<double> points = supports;
   if (std::isfinite(spacing)) {
     for (double k = 1;; ++k) {
       const double right = leftSupport + k * spacing;
@@ -74,18 +97,13 @@ bool unbracedSegments(const BeamSolution& solution, double spacing,
     }
   }
   std::sort(points.begin(), points.end());
-  std::vector<double> braced;
+  std::vector<double> ends{0};
   for (const double x : points) {
-    if (braced.empty() || x - braced.back() > near) braced.push_back(x);
+    if (x > lowest && x < highest && x - ends.back() > near) ends.push_back(x);
   }
-  const bool leftFree = braced.front() > near;
-  const bool rightFree = braced.back() < length - near;
-  if (braced.front() <= near) braced.front() = 0;
-  if (braced.back() >= length - near) braced.back() = length;
-  std::vector<double> ends;
-  if (leftFree) ends.push_back(0);
-  ends.insert(ends.end(), braced.begin(), braced.end());
-  if (rightFree) ends.push_back(length);
+  ends.push_back(length);
+  const bool leftUnbraced = leftFree && !freeEndsBraced;
+  const bool rightUnbraced = rightFree && !freeEndsBraced;
 
   const double tolerance = kSamePoint * std::abs(beamExtremes(solution).moment.largest().value);
   for (std::size_t i = 1; i < ends.size(); ++i) {
@@ -93,7 +111,7 @@ bool unbracedSegments(const BeamSolution& solution, double spacing,
     s.x0 = ends[i - 1];
     s.x1 = ends[i];
     s.Lb = s.x1 - s.x0;
-    s.cantilever = (i == 1 && leftFree) || (i + 1 == ends.size() && rightFree);
+    s.cantilever = (i == 1 && leftUnbraced) || (i + 1 == ends.size() && rightUnbraced);
     s.Mleft = momentAt(solution, s.x0);
     s.Mright = momentJustLeft(solution, s.x1);
     s.Mmax = beamExtremes(solution, s.x0, s.x1).moment.largest();

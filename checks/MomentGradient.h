@@ -4,6 +4,7 @@
 // (kip-in, positive sagging); double precision.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ double aiscCb(double Mmax, double MA, double MB, double MC);
 struct UnbracedSegment {
   double x0 = 0, x1 = 0;
   double Lb = 0;                  // x1 - x0
-  bool cantilever = false;        // one end is a free end of the beam, unbraced
+  bool cantilever = false;        // one end is a free end of the beam, unbraced: Cb is 1.0
   double Mleft = 0, Mright = 0;   // at the ends, as seen from inside the segment
   Extreme Mmax;                   // the largest moment in size, signed, and where
   double MA = 0, MB = 0, MC = 0;  // at the quarter, half and three-quarter points
@@ -41,17 +42,27 @@ struct UnbracedSegment {
 
 // The unbraced segments of a solved beam whose compression flange is
 // braced at every support and at the points `spacing` apart from the
-// leftmost support, on both sides of it, as far as the ends of the beam
-// (a point at an end of the beam braces that end); `spacing` infinity
-// braces the supports alone. Points closer than 1e-9 of the length to
-// another count as one. The segments run in order of x and cover the whole
-// beam; the end moments are those inside the segment, so that a point
-// moment at a bracing point counts on the side of each segment. An interior
-// moment exceeds the end moments when it is larger by more than 1e-9 of the
-// beam's largest moment. Returns false with a message (and no segments)
-// when the beam has no support or segments, the spacing is not greater than
-// zero or is not a number, or it would make more than 10000 segments.
-bool unbracedSegments(const BeamSolution& solution, double spacing,
+// leftmost support, on both sides of it, as far as the ends of the beam;
+// `spacing` infinity braces the supports alone. A free end (an end of the
+// beam without a support: a cantilever's tip, an overhang's end) is braced
+// only when `freeEndsBraced` says so: a point of the grid that falls on it
+// braces nothing, and the segment that ends there is a cantilever, Cb 1.0
+// under either rule. Points closer than 1e-9 of the length to another, or
+// to a supported end of the beam, count as one; a point within 1e-4 of the
+// length of a free end (the rounding of typed values) is that end. The segments run in order of x
+// and cover the whole beam; the end moments are those inside the segment, so that a point moment at
+// a bracing point counts on the side of each segment. An interior moment exceeds the end moments
+// when it is larger by more than 1e-9 of the beam's largest moment. Returns false with a message
+// (and no segments) when the beam has no support or segments, the spacing
+// is not greater than zero or is not a number, or it would make more than
+// 10000 segments.
+bool unbracedSegments(const BeamSolution& solution, double spacing, bool freeEndsBraced,
                       std::vector<UnbracedSegment>& segments, std::string& message);
+
+// The Cb a segment is checked with: 1.0 on a cantilever (a free end is no
+// brace, and a Cb given for every length does not raise it there), else
+// `given` when one is given for every length, else the segment's own
+// (`own`, its classicCb or aiscCb).
+double segmentCb(const UnbracedSegment& segment, std::optional<double> given, double own);
 
 }  // namespace torva

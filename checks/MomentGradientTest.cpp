@@ -136,6 +136,7 @@ struct SegmentCase {
   const char* what;
   const BeamDefinition& beam;
   double spacing;
+  bool tipBraced;
   std::vector<ExpectedSegment> segments;
 };
 
@@ -146,11 +147,13 @@ const SegmentCase kSegmentCases[] = {
     {"uniform load, braced at the supports",
      kSimpleUniform,
      kNone,
+     false,
      {{0, 240, false, 0, 0, 720, true, 1.0, 9000.0 / 7920}}},
     // M(30) = 315, M(60) = 540, M(90) = 675: 9000 / (1800 + 945 + 2160 + 2025).
     {"uniform load, braced at midspan",
      kSimpleUniform,
      120,
+     false,
      {{0, 120, false, 0, 720, 720, false, 1.75, 9000.0 / 6930},
       {120, 240, false, 720, 0, 720, false, 1.75, 9000.0 / 6930}}},
     // Outer thirds: M(80) = 640, M(20, 40, 60) = 220, 400, 540: 8000 / 5480.
@@ -158,6 +161,7 @@ const SegmentCase kSegmentCases[] = {
     {"uniform load, braced at the third points",
      kSimpleUniform,
      80,
+     false,
      {{0, 80, false, 0, 640, 640, false, 1.75, 8000.0 / 5480},
       {80, 160, false, 640, 640, 720, true, 1.0, 9000.0 / 8880},
       {160, 240, false, 640, 0, 640, false, 1.75, 8000.0 / 5480}}},
@@ -167,6 +171,7 @@ const SegmentCase kSegmentCases[] = {
     {"a spacing that leaves a short last segment",
      kSimpleUniform,
      100,
+     false,
      {{0, 100, false, 0, 700, 700, false, 1.75, 8750.0 / 6312.5},
       {100, 200, false, 700, 400, 720, true, 1.0, 9000.0 / 8362.5},
       {200, 240, false, 400, 0, 400, false, 1.75, 5000.0 / 3170}}},
@@ -177,6 +182,7 @@ const SegmentCase kSegmentCases[] = {
     {"propped cantilever, braced at the third points",
      kPropped,
      80,
+     false,
      {{0, 80, false, 0, 400, 400, false, 1.75, 5000.0 / 3680},
       {80, 160, false, 400, 160, 405, true, 1.0, 5062.5 / 4492.5},
       {160, 240, false, 160, -720, -720, false, 1.75 + 1.05 * 2 / 9 + 0.3 * 4 / 81,
@@ -186,6 +192,7 @@ const SegmentCase kSegmentCases[] = {
     {"fixed ends",
      kFixedEnds,
      kNone,
+     false,
      {{0, 240, false, -480, -480, -480, false, 1.0, 6000.0 / 2520}}},
     // Braced at 80 (the next point, 160, is beyond the tip): 0..80 runs -240
     // to -80, single curvature, M1/M2 = -1/3: 1.75 - 0.35 + 0.03333;
@@ -193,35 +200,97 @@ const SegmentCase kSegmentCases[] = {
     {"cantilever braced part way",
      kCantilever,
      80,
+     false,
      {{0, 80, false, -240, -80, -240, false, 1.75 - 0.35 + 0.3 / 9, 3000.0 / 2200},
       {80, 120, true, -80, 0, -80, false, 1.0, 1.0}}},
-    // Braced at 60 and so at the tip, 120: 60..120 is no cantilever; -90,
-    // -60, -30: 1500 / 900.
+    // A free end is no brace: the grid point at the tip (2 x 60) braces
+    // nothing, so 60..120 is a cantilever. 0..60 runs -240 to -120, single
+    // curvature, M1/M2 = -0.5; -210, -180, -150: 3000 / 2400.
+    {"cantilever, a grid point on its tip",
+     kCantilever,
+     60,
+     false,
+     {{0, 60, false, -240, -120, -240, false, 1.3, 3000.0 / 2400},
+      {60, 120, true, -120, 0, -120, false, 1.0, 1.0}}},
+    // Braced at the tip as the user says: 60..120 runs -120 to 0; -90, -60,
+    // -30: 1500 / 900.
     {"cantilever braced at its tip",
      kCantilever,
      60,
+     true,
      {{0, 60, false, -240, -120, -240, false, 1.3, 3000.0 / 2400},
       {60, 120, false, -120, 0, -120, false, 1.75, 1500.0 / 900}}},
     {"cantilever braced at its support",
      kCantilever,
      kNone,
+     false,
      {{0, 120, true, -240, 0, -240, false, 1.0, 1.0}}},
+    // Spacing equal to the free length, and on either side of it.
+    {"cantilever, spacing equal to its length",
+     kCantilever,
+     120,
+     false,
+     {{0, 120, true, -240, 0, -240, false, 1.0, 1.0}}},
+    {"cantilever, spacing above its length",
+     kCantilever,
+     121,
+     false,
+     {{0, 120, true, -240, 0, -240, false, 1.0, 1.0}}},
+    // A spacing typed equal to the length but rounded apart from it (a span
+    // typed in m is held in single precision) still reaches the tip: within
+    // 1e-4 of the length a point is the free end.
+    {"cantilever, spacing within the rounding of its length",
+     kCantilever,
+     120 * (1 - 0.99e-4),
+     false,
+     {{0, 120, true, -240, 0, -240, false, 1.0, 1.0}}},
+    // A real brace 1 in from the tip: 0..119 runs -240 to -2, M1/M2 =
+    // -1/120; -180.5, -121, -61.5: 3000 / 1810. The last inch is free.
+    {"cantilever, spacing just below its length",
+     kCantilever,
+     119,
+     false,
+     {{0, 119, false, -240, -2, -240, false, 1.75 - 1.05 / 120 + 0.3 / 14400, 3000.0 / 1810},
+      {119, 120, true, -2, 0, -2, false, 1.0, 1.0}}},
+    // Tip braced: one length braced at both ends, -240 to 0; -180, -120,
+    // -60: 3000 / 1800.
+    {"cantilever braced at its tip, spacing equal to its length",
+     kCantilever,
+     120,
+     true,
+     {{0, 120, false, -240, 0, -240, false, 1.75, 3000.0 / 1800}}},
+    {"cantilever braced at its tip and support alone",
+     kCantilever,
+     kNone,
+     true,
+     {{0, 120, false, -240, 0, -240, false, 1.75, 3000.0 / 1800}}},
     // Span: 495, 630, 405 at the quarter points:
     // 7910.15625 / (1582.03125 + 1485 + 2520 + 1215).
     {"overhang free at its end",
      kOverhang,
      kNone,
+     false,
      {{0, 240, false, 0, -180, 632.8125, true, 1.0, 7910.15625 / 6802.03125},
       {240, 300, true, -180, 0, -180, false, 1.0, 1.0}}},
-    // Braces at 100, 200 and the tip, 300: M(100) = 625, M(200) = 250.
-    // 0..100: 250, 437.5, 562.5 at the quarter points: 7812.5 / 5750.
-    // 100..200: 632.8125 at 112.5 above both ends; 625, 562.5, 437.5:
-    // 7910.15625 / 7019.53125. 200..240: 250 to -180, reverse, M1/M2 = 0.72,
-    // 2.66 capped; 157.5, 55, -57.5: 3125 / 1490. The overhang is braced at
-    // both ends: -101.25, -45, -11.25: 2250 / (450 + 303.75 + 180 + 33.75).
-    {"overhang braced at its tip",
+    // Braces at 100 and 200; the grid's 300 is the free end: M(100) = 625,
+    // M(200) = 250. 0..100: 250, 437.5, 562.5 at the quarter points:
+    // 7812.5 / 5750. 100..200: 632.8125 at 112.5 above both ends; 625,
+    // 562.5, 437.5: 7910.15625 / 7019.53125. 200..240: 250 to -180,
+    // reverse, M1/M2 = 0.72, 2.66 capped; 157.5, 55, -57.5: 3125 / 1490.
+    {"overhang, a grid point on its end",
      kOverhang,
      100,
+     false,
+     {{0, 100, false, 0, 625, 625, false, 1.75, 7812.5 / 5750},
+      {100, 200, false, 625, 250, 632.8125, true, 1.0, 7910.15625 / 7019.53125},
+      {200, 240, false, 250, -180, 250, false, 2.3, 3125.0 / 1490},
+      {240, 300, true, -180, 0, -180, false, 1.0, 1.0}}},
+    // Braced at its end as the user says: -101.25, -45, -11.25:
+    // 2250 / (450 + 303.75 + 180 + 33.75).
+    {"overhang braced at its end",
+     kOverhang,
+     100,
+     true,
      {{0, 100, false, 0, 625, 625, false, 1.75, 7812.5 / 5750},
       {100, 200, false, 625, 250, 632.8125, true, 1.0, 7910.15625 / 7019.53125},
       {200, 240, false, 250, -180, 250, false, 2.3, 3125.0 / 1490},
@@ -232,6 +301,7 @@ const SegmentCase kSegmentCases[] = {
     {"a point moment at a bracing point",
      kMidMoment,
      60,
+     false,
      {{0, 60, false, 0, -25, -25, false, 1.75, 312.5 / 187.5},
       {60, 120, false, -25, -50, -50, false, 1.3, 625.0 / 500},
       {120, 180, false, 50, 25, 50, false, 1.3, 625.0 / 500},
@@ -240,10 +310,12 @@ const SegmentCase kSegmentCases[] = {
     {"end moments, reverse curvature",
      kReverse,
      kNone,
+     false,
      {{0, 240, false, 100, -100, 100, false, 2.3, 1250.0 / 550}}},
     {"end moments, uniform",
      kUniformMoment,
      kNone,
+     false,
      {{0, 240, false, 100, 100, 100, false, 1.0, 1.0}}},
 };
 
@@ -253,7 +325,7 @@ TEST(UnbracedSegments, CbOfEachSegmentUnderBothRules) {
     const BeamSolution solution = solved(c.beam);
     std::vector<UnbracedSegment> segments;
     std::string message;
-    ASSERT_TRUE(unbracedSegments(solution, c.spacing, segments, message)) << message;
+    ASSERT_TRUE(unbracedSegments(solution, c.spacing, c.tipBraced, segments, message)) << message;
     ASSERT_EQ(segments.size(), c.segments.size());
     for (std::size_t i = 0; i < segments.size(); ++i) {
       SCOPED_TRACE(i);
@@ -281,22 +353,38 @@ TEST(UnbracedSegments, BracingPointsFromTheLeftSupport) {
     const char* what;
     const BeamDefinition& beam;
     double spacing;
+    bool tipBraced;
     std::vector<double> ends;
     std::vector<bool> cantilever;
   } cases[] = {
       {"overhangs at both ends",
        bothOverhangs,
        100,
+       false,
        {0, 30, 130, 230, 270, 300},
        {true, false, false, false, true}},
-      {"a grid reaching both free ends",
+      {"a grid reaching both free ends, which it does not brace",
        bothOverhangs,
        30,
+       false,
        {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300},
-       std::vector<bool>(10, false)},
+       {true, false, false, false, false, false, false, false, false, true}},
+      {"both free ends braced",
+       bothOverhangs,
+       100,
+       true,
+       {0, 30, 130, 230, 270, 300},
+       std::vector<bool>(5, false)},
+      {"a grid point a hair inside a free end is that end",
+       bothOverhangs,
+       30 * (1 - 1e-12),
+       false,
+       {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300},
+       {true, false, false, false, false, false, false, false, false, true}},
       {"the last point at the support",
        kSimpleUniform,
        240.0 / 7,
+       false,
        {0, 240.0 / 7, 480.0 / 7, 720.0 / 7, 960.0 / 7, 1200.0 / 7, 1440.0 / 7, 240},
        std::vector<bool>(7, false)},
   };
@@ -304,7 +392,8 @@ TEST(UnbracedSegments, BracingPointsFromTheLeftSupport) {
     SCOPED_TRACE(c.what);
     std::vector<UnbracedSegment> segments;
     std::string message;
-    ASSERT_TRUE(unbracedSegments(solved(c.beam), c.spacing, segments, message)) << message;
+    ASSERT_TRUE(unbracedSegments(solved(c.beam), c.spacing, c.tipBraced, segments, message))
+        << message;
     ASSERT_EQ(segments.size() + 1, c.ends.size());
     for (std::size_t i = 0; i < segments.size(); ++i) {
       EXPECT_NEAR(segments[i].x0, c.ends[i], 1e-9) << i;
@@ -333,15 +422,15 @@ TEST(UnbracedSegments, RefusesBracingThatMeansNothing) {
     SCOPED_TRACE(c.what);
     std::vector<UnbracedSegment> segments(1);
     std::string message;
-    EXPECT_FALSE(unbracedSegments(solution, c.spacing, segments, message));
+    EXPECT_FALSE(unbracedSegments(solution, c.spacing, false, segments, message));
     EXPECT_EQ(message, c.message);
     EXPECT_TRUE(segments.empty());
   }
   std::vector<UnbracedSegment> segments;
   std::string message;
-  EXPECT_TRUE(unbracedSegments(solution, 240.0 / 10000, segments, message)) << message;
+  EXPECT_TRUE(unbracedSegments(solution, 240.0 / 10000, false, segments, message)) << message;
   EXPECT_EQ(segments.size(), 10000u);
-  EXPECT_FALSE(unbracedSegments(BeamSolution{}, 120, segments, message));
+  EXPECT_FALSE(unbracedSegments(BeamSolution{}, 120, false, segments, message));
   EXPECT_EQ(message, "the beam is not solved or has no support - nothing braces it");
 }
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 
 namespace torva {
 
 namespace {
 
-constexpr double E = kModulusOfElasticity;
+constexpr double E = kChecksE;
 
 bool finitePositive(double x) { return x > 0 && std::isfinite(x); }
 bool finiteNotNegative(double x) { return x >= 0 && std::isfinite(x); }
@@ -47,7 +48,6 @@ double availableOf(double Rn, double factor, bool divide) {
 double nominalFor(double R, double factor, bool divide) { return divide ? R * factor : R / factor; }
 
 void finish(WebLimit& limit, double R, double Rn, double factor, bool divide) {
-  limit.checked = true;
   limit.Rn = Rn;
   limit.factor = factor;
   limit.available = availableOf(Rn, factor, divide);
@@ -108,8 +108,8 @@ bool checkWebBearing(const SectionProperties& section, double Fy, const WebForce
     limit.neededLb = rn.needed(nominalFor(R, f.yielding, f.divide));
   }
 
-  // Crippling, of a force that pushes.
-  if (force.pushes) {
+  // Crippling.
+  {
     const bool end = force.fromEnd < d / 2;
     const double s = std::pow(tw / tf, 1.5);
     const double base = classic ? (end ? 34.0 : 67.5) * tw * tw * std::sqrt(Fy * tf / tw)
@@ -137,6 +137,53 @@ bool checkWebBearing(const SectionProperties& section, double Fy, const WebForce
   check.ratio = std::max(check.yielding.ratio, check.crippling.ratio);
   check.passes = check.ratio <= 1 && !check.shortBearing;
   return std::isfinite(check.ratio) && std::isfinite(check.neededLb);
+}
+
+bool checkBeamWeb(const SectionProperties& section, double Fy, const BeamDefinition& beam,
+                  const BeamSolution& solution, const WebBearings& bearings, WebRules rules,
+                  BeamWebChecks& checks, std::string& message) {
+  checks = BeamWebChecks{};
+  const double supportBearing = bearings.support.value_or(section.kdes);
+  const double length = beam.length;
+  const auto add = [&](WebForceKind kind, double x, double R, int support, double lb) {
+    BeamWebForce item;
+    item.force = {kind, std::abs(R), std::min(x, length - x), lb, length};
+    item.x = x;
+    item.support = support;
+    checks.forces.push_back(item);
+  };
+  int number = 0;
+  for (const SupportReaction& reaction : solution.reactions) {
+    ++number;  // as the reactions block numbers them, guided supports too
+    if (reaction.support.kind != SupportKind::Guided && reaction.force != 0) {
+      add(WebForceKind::Reaction, reaction.support.x, reaction.force, number, supportBearing);
+    }
+  }
+  std::vector<PointLoad> loads = beam.pointLoads;
+  std::stable_sort(loads.begin(), loads.end(),
+                   [](const PointLoad& a, const PointLoad& b) { return a.x < b.x; });
+  for (std::size_t i = 0; i < loads.size();) {
+    double P = 0;
+    std::size_t j = i;
+    for (; j < loads.size() && loads[j].x == loads[i].x; ++j) P += loads[j].P;
+    if (P != 0) add(WebForceKind::Load, loads[i].x, P, 0, bearings.load);
+    i = j;
+  }
+
+  for (std::size_t i = 0; i < checks.forces.size(); ++i) {
+    BeamWebForce& item = checks.forces[i];
+    if (!checkWebBearing(section, Fy, item.force, rules, item.check)) {
+      message = "the web cannot be checked at " +
+                (item.support > 0 ? "R" + std::to_string(item.support) : std::string("a load"));
+      return false;
+    }
+    if (item.check.ratio > checks.ratio) {
+      checks.ratio = item.check.ratio;
+      checks.governing = i;
+    }
+    checks.passes = checks.passes && item.check.passes;
+  }
+  return true;
 }
 
 }  // namespace torva

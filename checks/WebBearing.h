@@ -28,14 +28,27 @@
 // k is kdes of the properties table. A reaction's bearing is to be at least
 // k (J10.2 and K1.3): a shorter one fails the force, and the length a
 // reaction needs is never less than k. Crippling is a limit of a force
-// that pushes the flange into the web; a force that pulls (an uplift
-// reaction) is checked for local yielding alone. Neither limit counts
-// stiffeners: where the force needs a longer bearing than the member
-// offers, no bearing length suffices without them.
+// that pushes the flange into the web; a force of either sense is taken
+// to push (an uplift reaction may bear through a hold-down on the flange),
+// the safe side. Neither limit counts stiffeners: where the force needs a
+// longer bearing than the member offers, no bearing length suffices
+// without them.
+//
+// A beam's forces (checkBeamWeb): every support reaction that is not zero
+// (a guided support has none), named R1, R2, ... as the supports stand in
+// order of x, each taken as bearing on the flange; and every point load that is not zero, loads at
+// one point as one. Distributed loads and point moments bring no
+// concentrated force. Each is measured from the nearer end of the beam,
+// and the longest bearing it can have is the beam's length.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "analysis/BeamModel.h"
 #include "table/SectionProperties.h"
 
 namespace torva {
@@ -56,14 +69,12 @@ enum class WebForceKind { Reaction, Load };
 struct WebForce {
   WebForceKind kind = WebForceKind::Load;
   double R = 0;               // the size of the force, kips
-  bool pushes = true;         // into the web (a reaction up, a load down)
   double fromEnd = 0;         // in, from the nearer end of the member
   double lb = 0;              // bearing length, in
   double longestBearing = 0;  // the longest bearing the member offers, in
 };
 
 struct WebLimit {
-  bool checked = false;  // crippling of a force that pulls is not
   WebEquation equation = WebEquation::J10_2;
   double Rn = 0;         // nominal strength; the 1989 allowable load; kips
   double factor = 1;     // Omega, phi, or 1 under the 1989 rules
@@ -88,5 +99,36 @@ struct WebBearingCheck {
 // finite, or R, fromEnd, lb or longestBearing is negative or not finite.
 bool checkWebBearing(const SectionProperties& section, double Fy, const WebForce& force,
                      WebRules rules, WebBearingCheck& check);
+
+// The bearing lengths of a beam, in: none at the supports takes k of each
+// section, the least that J10.2 and K1.3 allow.
+struct WebBearings {
+  std::optional<double> support{};
+  double load = 0;
+};
+
+// One force of a beam and its check.
+struct BeamWebForce {
+  WebForce force;
+  double x = 0;     // in, along the beam
+  int support = 0;  // 1 for R1, ...; 0 for a load
+  WebBearingCheck check;
+};
+
+struct BeamWebChecks {
+  std::vector<BeamWebForce> forces;  // the reactions in order of x, then the loads in order of x
+  std::size_t governing = 0;         // the force of the largest ratio; the first on a tie
+  double ratio = 0;                  // its ratio; 0 without forces
+  bool passes = true;                // every force passes
+};
+
+// The forces that `beam`, solved as `solution`, brings into the web of
+// `section`, on the bearing lengths `bearings`, and the check of each at
+// yield strength Fy by `rules`. Returns false with a message when a force
+// cannot be checked (as checkWebBearing refuses it, or a bearing length
+// negative or not finite).
+bool checkBeamWeb(const SectionProperties& section, double Fy, const BeamDefinition& beam,
+                  const BeamSolution& solution, const WebBearings& bearings, WebRules rules,
+                  BeamWebChecks& checks, std::string& message);
 
 }  // namespace torva

@@ -27,7 +27,7 @@ const SectionProperties kW18x35 = web("W 18 x 35", 17.7f, 0.3f, 0.425f, 0.827f);
 const SectionProperties kW21x68 = web("W 21 x 68", 21.1f, 0.43f, 0.685f, 1.19f);
 
 WebForce force(Kind kind, double R, double fromEnd, double lb) {
-  return {kind, R, true, fromEnd, lb, 1000};
+  return {kind, R, fromEnd, lb, 1000};
 }
 
 // W 18 x 35 at Fy 50: tw/tf = 0.705882, s = (tw/tf)^1.5 = 0.593060,
@@ -259,31 +259,37 @@ TEST(WebBearing, LeastBearingLength) {
 TEST(WebBearing, PassesUpToARatioOfOne) {
   const struct {
     const char* what;
+    double Fy;
+    Rules rules;
     double R;
     bool passes;
   } cases[] = {
       // W 18 x 35 at mid-span on 6 in: yielding 101.35, crippling 82.71497.
-      {"just inside crippling", 82.71497 * (1 - 1e-6), true},
-      {"just beyond crippling", 82.71497 * (1 + 1e-6), false},
+      {"just inside crippling", 50, Rules::Aisc360Asd, 82.71497 * (1 - 1e-6), true},
+      {"just beyond crippling", 50, Rules::Aisc360Asd, 82.71497 * (1 + 1e-6), false},
+      // By the 1989 rules at Fy 36: K1-2 0.66 * 36 * 0.3 * 10.135 = 72.24228,
+      // K1-4 43.38418 * 1.603115 = 69.54968.
+      {"1989, just inside crippling", 36, Rules::Classic1989, 69.54968 * (1 - 1e-6), true},
+      {"1989, just beyond crippling", 36, Rules::Classic1989, 69.54968 * (1 + 1e-6), false},
+      // By LRFD at Fy 50: yielding 1.00 * 152.025, crippling 0.75 * 165.42994
+      // = 124.07245.
+      {"LRFD, just inside crippling", 50, Rules::Aisc360Lrfd, 124.07245 * (1 - 1e-6), true},
+      {"LRFD, just beyond crippling", 50, Rules::Aisc360Lrfd, 124.07245 * (1 + 1e-6), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     WebBearingCheck check;
-    ASSERT_TRUE(
-        checkWebBearing(kW18x35, 50, force(Kind::Load, c.R, 36, 6), Rules::Aisc360Asd, check));
+    ASSERT_TRUE(checkWebBearing(kW18x35, c.Fy, force(Kind::Load, c.R, 36, 6), c.rules, check));
     EXPECT_EQ(check.passes, c.passes);
   }
-  // Yielding alone governs a force that pulls: W 18 x 35 at the end on 6 in,
-  // 80.675 by J10-3, crippling not checked.
-  for (const double R : {80.675 * (1 - 1e-6), 80.675 * (1 + 1e-6)}) {
-    WebForce pull = force(Kind::Reaction, R, 0, 6);
-    pull.pushes = false;
+  // Yielding just inside and beyond: the 1989 rules at mid-span on no
+  // bearing, K1-2 29.47428 against K1-4 43.38418.
+  for (const double R : {29.47428 * (1 - 1e-6), 29.47428 * (1 + 1e-6)}) {
     WebBearingCheck check;
-    ASSERT_TRUE(checkWebBearing(kW18x35, 50, pull, Rules::Aisc360Asd, check));
-    EXPECT_FALSE(check.crippling.checked);
-    EXPECT_EQ(check.crippling.ratio, 0);
-    EXPECT_EQ(check.crippling.neededLb, 0);
-    EXPECT_EQ(check.passes, R < 80.675);
+    ASSERT_TRUE(
+        checkWebBearing(kW18x35, 36, force(Kind::Load, R, 36, 0), Rules::Classic1989, check));
+    EXPECT_EQ(check.passes, R < 29.47428);
+    EXPECT_LT(check.crippling.ratio, check.yielding.ratio);
   }
 }
 
@@ -345,7 +351,7 @@ TEST(WebBearing, RefusesWhatItCannotCheck) {
       {"negative distance", kW18x35, 50, force(Kind::Load, 10, -1, 0)},
       {"negative bearing", kW18x35, 50, force(Kind::Load, 10, 0, -1)},
       {"infinite bearing", kW18x35, 50, force(Kind::Load, 10, 0, inf)},
-      {"negative longest bearing", kW18x35, 50, {Kind::Load, 10, true, 0, 0, -1}},
+      {"negative longest bearing", kW18x35, 50, {Kind::Load, 10, 0, 0, -1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -362,6 +368,124 @@ TEST(WebBearing, EquationTexts) {
       {Eq::K1_3, "K1-3"},     {Eq::K1_4, "K1-4"},     {Eq::K1_5, "K1-5"},
   };
   for (const auto& [equation, text] : cases) EXPECT_EQ(webEquationText(equation), text);
+}
+
+BeamSolution solved(const BeamDefinition& beam) {
+  BeamSolution solution;
+  std::string message;
+  EXPECT_TRUE(solveBeam(beam, 29000.0 * 510, solution, message)) << message;
+  return solution;
+}
+
+// The forces of a beam: its reactions (named as the supports stand, a
+// guided one bringing none), then its point loads, loads at one point as
+// one, each measured from the nearer end.
+TEST(BeamWeb, ForcesOfEachKindOfBeam) {
+  struct Force {
+    int support;
+    double x, R, fromEnd, lb;
+  };
+  using S = SupportKind;
+  const struct {
+    const char* what;
+    BeamDefinition beam;
+    WebBearings bearings;
+    std::vector<Force> forces;
+  } cases[] = {
+      {"100 kips at mid-span of 6 ft",
+       {72, {{0, S::Pinned}, {72, S::Pinned}}, {{36, 100}}, {}, {}},
+       {},
+       {{1, 0, 50, 0, 0.827}, {2, 72, 50, 0, 0.827}, {0, 36, 100, 36, 0}}},
+      {"bearing lengths given",
+       {72, {{0, S::Pinned}, {72, S::Pinned}}, {{36, 100}}, {}, {}},
+       {6, 4},
+       {{1, 0, 50, 0, 6}, {2, 72, 50, 0, 6}, {0, 36, 100, 36, 4}}},
+      // 10 kips at the tip of a 30 in overhang beyond a 120 in span: R1 =
+      // 10 * 30 / 120 = 2.5 down, R2 = 12.5 up, 30 in from the end.
+      {"an overhang lifts R1",
+       {150, {{0, S::Pinned}, {120, S::Pinned}}, {{150, 10}}, {}, {}},
+       {},
+       {{1, 0, 2.5, 0, 0.827}, {2, 120, 12.5, 30, 0.827}, {0, 150, 10, 0, 0}}},
+      {"a guided end brings no force",
+       {72, {{0, S::Guided}, {72, S::Fixed}}, {{0, 20}}, {}, {}},
+       {},
+       {{2, 72, 20, 0, 0.827}, {0, 0, 20, 0, 0}}},
+      // Two loads at 50 are one of 30 kips; a zero load brings nothing.
+      // R2 = (30 * 50 + 10 * 180) / 200 = 16.5, R1 = 40 - 16.5 = 23.5.
+      {"loads at one point",
+       {200, {{0, S::Pinned}, {200, S::Pinned}}, {{180, 10}, {50, 20}, {100, 0}, {50, 10}}, {}, {}},
+       {},
+       {{1, 0, 23.5, 0, 0.827}, {2, 200, 16.5, 0, 0.827}, {0, 50, 30, 50, 0}, {0, 180, 10, 20, 0}}},
+      // 0.1 kip/in on two spans of 100: R2 = 1.25 * 0.1 * 100 = 12.5.
+      {"a uniform load on two spans",
+       {200, {{0, S::Pinned}, {100, S::Pinned}, {200, S::Pinned}}, {}, {}, {{0, 200, 0.1, 0.1}}},
+       {},
+       {{1, 0, 3.75, 0, 0.827}, {2, 100, 12.5, 100, 0.827}, {3, 200, 3.75, 0, 0.827}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BeamWebChecks checks;
+    std::string message;
+    ASSERT_TRUE(checkBeamWeb(kW18x35, 50, c.beam, solved(c.beam), c.bearings, Rules::Aisc360Asd,
+                             checks, message))
+        << message;
+    ASSERT_EQ(checks.forces.size(), c.forces.size());
+    for (std::size_t i = 0; i < c.forces.size(); ++i) {
+      SCOPED_TRACE(i);
+      const BeamWebForce& got = checks.forces[i];
+      const Force& want = c.forces[i];
+      EXPECT_EQ(got.support, want.support);
+      EXPECT_EQ(got.force.kind, want.support > 0 ? Kind::Reaction : Kind::Load);
+      EXPECT_EQ(got.x, want.x);
+      EXPECT_NEAR(got.force.R, want.R, 1e-9);
+      EXPECT_NEAR(got.force.fromEnd, want.fromEnd, 1e-9);
+      EXPECT_NEAR(got.force.lb, want.lb, 1e-6);
+      EXPECT_EQ(got.force.longestBearing, c.beam.length);
+    }
+  }
+}
+
+// The 6 ft beam: the load governs, 100 / 41.35 = 2.41838; R1 on k = 0.827
+// has 50 * 0.3 * (2.0675 + 0.827) / 1.5 = 28.945 and 51.59651 * (1 + 3 *
+// 0.0467232 * 0.593060) / 2 = 27.94280, a ratio of 1.78938.
+TEST(BeamWeb, TheForceOfTheLargestRatioGoverns) {
+  const BeamDefinition beam{
+      72, {{0, SupportKind::Pinned}, {72, SupportKind::Pinned}}, {{36, 100}}, {}, {}};
+  BeamWebChecks checks;
+  std::string message;
+  ASSERT_TRUE(
+      checkBeamWeb(kW18x35, 50, beam, solved(beam), {}, Rules::Aisc360Asd, checks, message));
+  ASSERT_EQ(checks.forces.size(), 3u);
+  EXPECT_NEAR(checks.forces[0].check.ratio, 50 / 27.94280, 1e-5);
+  EXPECT_EQ(checks.governing, 2u);
+  EXPECT_NEAR(checks.ratio, 100 / 41.35, 1e-5);
+  EXPECT_FALSE(checks.passes);
+  // At a tenth of the loads every force passes: 10 / 41.35 and 5 / 27.94.
+  const BeamDefinition light{
+      72, {{0, SupportKind::Pinned}, {72, SupportKind::Pinned}}, {{36, 10}}, {}, {}};
+  ASSERT_TRUE(
+      checkBeamWeb(kW18x35, 50, light, solved(light), {}, Rules::Aisc360Asd, checks, message));
+  EXPECT_TRUE(checks.passes);
+  EXPECT_EQ(checks.governing, 2u);
+  // A beam without concentrated forces passes with a ratio of 0.
+  const BeamDefinition free{72, {{72, SupportKind::Fixed}}, {}, {{0, 36}}, {}};
+  ASSERT_TRUE(
+      checkBeamWeb(kW18x35, 50, free, solved(free), {}, Rules::Aisc360Asd, checks, message));
+  EXPECT_TRUE(checks.forces.empty());
+  EXPECT_TRUE(checks.passes);
+  EXPECT_EQ(checks.ratio, 0);
+}
+
+TEST(BeamWeb, RefusesABearingItCannotTake) {
+  const BeamDefinition beam{
+      72, {{0, SupportKind::Pinned}, {72, SupportKind::Pinned}}, {{36, 10}}, {}, {}};
+  for (const WebBearings bearings : {WebBearings{-1, 0}, WebBearings{{}, NAN}}) {
+    BeamWebChecks checks;
+    std::string message;
+    EXPECT_FALSE(checkBeamWeb(kW18x35, 50, beam, solved(beam), bearings, Rules::Aisc360Asd, checks,
+                              message));
+    EXPECT_FALSE(message.empty());
+  }
 }
 
 }  // namespace

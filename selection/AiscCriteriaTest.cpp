@@ -147,8 +147,8 @@ TEST_F(AiscOnShippedTables, SectionsOutsideTheCheckAreNeverChosen) {
   std::string message;
   const std::int16_t m12 = rowOf("M 12 x 10");
   ASSERT_GT(m12, 0);
-  ASSERT_TRUE(
-      evaluateAiscCriteria(properties, light, kAisc, m12, readBeamRecord(table, m12), e, message))
+  ASSERT_TRUE(evaluateAiscCriteria(properties, checkedBeamOf(light), kAisc, m12,
+                                   readBeamRecord(table, m12), e, message))
       << message;
   EXPECT_FALSE(e.passes);
   EXPECT_EQ(e.governing, CheckKind::Bending);
@@ -308,6 +308,49 @@ TEST_F(AiscOnShippedTables, TheLightestPassingSectionAgainstAScanOfTheTable) {
   EXPECT_GT(compared, 150);   // the comparison is not empty
   EXPECT_GT(nonePassed, 0);   // nor is the case of no section
   EXPECT_GT(outsideSeen, 0);  // and sections outside the check were met
+}
+
+// A free end is no brace under this method too: the problems of the
+// classic case (CriteriaSelectionTest.cpp), the tip's length Cb 1.0 unless
+// braced. Braced at the tip, W 12 x 14 (g = 14/12000) under 4 kips at the
+// tip of 96 in: M(x) = 4x + g x^2/2 from the tip, Mmax 389.376, MA 96.336,
+// MB 193.344, MC 291.024: 4867.2 / 2908.896 = 1.673212. Braced 1.2 in from
+// the tip: 1.2..96, quarter points 99.96167, 195.77781, 292.24925:
+// 4867.2 / 2933.184 = 1.659357.
+TEST_F(AiscOnShippedTables, AFreeEndIsNoBrace) {
+  const Problem tipLoad{.includeWeight = 1, .loadType = 22, .Fy = 50, .l = 96, .P = 4};
+  const Problem overhang{.includeWeight = 1, .loadType = 26, .Fy = 50, .l = 192, .P = 2, .a = 96};
+  const struct {
+    const char* what;
+    const Problem& problem;
+    double spacing;  // ft
+    bool tipBraced;
+    const char* section;
+    double Lb;  // in, of the governing length
+    double Cb;
+  } cases[] = {
+      {"22, spacing below the length", tipLoad, 7.9, false, "W 12 x 14", 94.8, 1.659357},
+      {"22, spacing equal to the length", tipLoad, 8, false, "W 8 x 18", 96, 1},
+      {"22, spacing above the length", tipLoad, 8.1, false, "W 8 x 18", 96, 1},
+      {"22, tip braced", tipLoad, 8, true, "W 12 x 14", 96, 1.673212},
+      {"26, spacing below the overhang", overhang, 7.9, false, "W 8 x 10", 94.8, 1.267504},
+      {"26, spacing equal to the overhang", overhang, 8, false, "W 10 x 12", 96, 1},
+      {"26, spacing above the overhang", overhang, 8.1, false, "W 10 x 12", 93.6, 1},
+      {"26, tip braced", overhang, 8, true, "W 8 x 10", 96, 1.267711},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DesignCriteria criteria{.method = DesignMethod::Aisc360,
+                                  .unbraced = c.spacing,
+                                  .tipBraced = c.tipBraced,
+                                  .shapes = {Shape::W}};
+    const CriteriaRows rows = select(c.problem, criteria);
+    ASSERT_FALSE(rows.passing.empty());
+    const AiscSegmentCheck& governing = rows.passing[0].evaluation.aisc->check.governingSegment();
+    EXPECT_EQ(name(rows.passing[0].section), c.section);
+    EXPECT_NEAR(governing.Lb, c.Lb, 1e-9);
+    EXPECT_NEAR(governing.Cb, c.Cb, 1e-6);
+  }
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "analysis/LoadAnalysis.h"
-#include "selection/Deflection.h"
-#include "selection/SectionChecks.h"
+#include "selection/ClassicRow.h"
 
 namespace torva {
 
@@ -39,35 +37,15 @@ DesignOutcome notFinite(CandidateList& candidates) {
 // analysed with its own weight (a designation without one keeps the loads
 // of the analysis before it) and checked. A group longer than the list
 // (the loader refuses such tables) is cut at the list's last row.
-DesignOutcome fillCandidateList(const Problem& problem, const BeamTable& table, DesignLoads& loads,
-                                const SelectionState& selection, CandidateList& candidates) {
+DesignOutcome fillCandidateList(const ClassicAnalysis& analysis, const BeamTable& table,
+                                DesignLoads& loads, const SelectionState& selection,
+                                CandidateList& candidates) {
   candidates.shownCount = 0;
   std::int16_t j = 0;
   for (std::int16_t r = selection.economyRow; r >= selection.firstRow && j < kMaxCandidates; --r) {
     ++j;
-    const BeamRecord& record = readBeamRecord(table, r);
-    float weight = 0;
-    if (sectionWeight(sectionText(record.section), weight)) {
-      loads.beamWeight = weight;
-      analyseLoads(problem, loads);
-    }
-    if (!loadsAreFinite(loads)) {
-      return notFinite(candidates);
-    }
-
-    CandidateRow& row = candidates.rows[j];
-    row.flag = table.index.flag[r];
-    row.section = record.section;
-    row.Sx = table.index.Sx[r];
-    row.Sxreq = loads.Sxreq;
-    row.M = loads.Mmax;
-    row.V = loads.Vmax;
-    const bool checked = checkSection(row, record, loads, problem.Fy);
-    row.deflection = maximumDeflection(problem, record, loads.beamWeight);
-    const bool compact = checkCompactness(row, record, problem.Fy);
-    if (!checked || !compact || !std::isfinite(row.deflection)) {
-      return notFinite(candidates);
-    }
+    CandidateRow& row = candidates.rows[static_cast<std::size_t>(j)];
+    if (!fillClassicRow(analysis, table, r, loads, row)) return notFinite(candidates);
     if (row.Sx >= row.Sxreq) {
       candidates.shownCount = j;
     }
@@ -88,12 +66,12 @@ bool weightOf(const BeamTable& table, std::int16_t row, float& weight) {
 // Sxreq nothing changes. No row short of the Sxreq of the applied loads
 // alone can meet its own (a weight only adds to the moment): the walk
 // starts at the first row that meets that.
-void stepDownToTheLightestAdequate(const BeamTable& table, const PassAnalysis& analyse,
+void stepDownToTheLightestAdequate(const ClassicAnalysis& analysis, const BeamTable& table,
                                    DesignLoads& loads, SelectionState& selection) {
   const float settledWeight = loads.beamWeight;
   DesignLoads weightless = loads;
   weightless.beamWeight = 0;
-  if (!analyse(weightless)) return;
+  if (!analyseClassic(analysis, weightless)) return;
   const std::int16_t from = firstAdequateRow(table.index, weightless.Sxreq);
   if (from == 0) return;
   for (std::int16_t r = from; r < selection.economyRow; ++r) {
@@ -103,7 +81,7 @@ void stepDownToTheLightestAdequate(const BeamTable& table, const PassAnalysis& a
     }
     DesignLoads trial = loads;
     trial.beamWeight = weight;
-    if (!analyse(trial) || !(table.index.Sx[r] >= trial.Sxreq)) continue;
+    if (!analyseClassic(analysis, trial) || !(table.index.Sx[r] >= trial.Sxreq)) continue;
     loads = trial;
     selection.firstRow = firstAdequateRow(table.index, loads.Sxreq);
     selection.economyRow = r;
@@ -113,25 +91,24 @@ void stepDownToTheLightestAdequate(const BeamTable& table, const PassAnalysis& a
 
 }  // namespace
 
-DesignOutcome settleSelection(bool includeWeight, const BeamTable& table, float beamWeight,
-                              const PassAnalysis& analyse, DesignLoads& loads,
-                              SelectionState& selection) {
+DesignOutcome settleSelection(const ClassicAnalysis& analysis, const BeamTable& table,
+                              float beamWeight, DesignLoads& loads, SelectionState& selection) {
   float weight = beamWeight;
   selection.weightSettled = true;
   for (int pass = 1;; ++pass) {
     loads.beamWeight = weight;
-    if (!analyse(loads)) return DesignOutcome::NotFinite;
+    if (!analyseClassic(analysis, loads)) return DesignOutcome::NotFinite;
     const std::int16_t first = firstAdequateRow(table.index, loads.Sxreq);
     if (first == 0) return DesignOutcome::LoadTooLarge;
     selection.firstRow = first;
     selection.economyRow = economyRowFrom(table.index, first);
 
     // The selected beam's own weight; it matters only when included.
-    if (!includeWeight) break;
+    if (!includesWeight(analysis)) break;
     float economyWeight = 0;
     weightOf(table, selection.economyRow, economyWeight);
     if (economyWeight == loads.beamWeight) {
-      stepDownToTheLightestAdequate(table, analyse, loads, selection);
+      stepDownToTheLightestAdequate(analysis, table, loads, selection);
       break;
     }
     if (pass >= kMaxWeightPasses) {
@@ -143,27 +120,34 @@ DesignOutcome settleSelection(bool includeWeight, const BeamTable& table, float 
   return DesignOutcome::Selected;
 }
 
-DesignOutcome designPass(const Problem& problem, const BeamTable& table, float beamWeight,
-                         DesignLoads& loads, SelectionState& selection, CandidateList& candidates) {
-  const PassAnalysis analyse = [&problem](DesignLoads& trial) {
-    analyseLoads(problem, trial);
-    return loadsAreFinite(trial);
-  };
-  const DesignOutcome settled =
-      settleSelection(problem.includeWeight == 1, table, beamWeight, analyse, loads, selection);
+DesignOutcome designClassic(const ClassicAnalysis& analysis, const BeamTable& table,
+                            float beamWeight, DesignLoads& loads, SelectionState& selection,
+                            CandidateList& candidates) {
+  const DesignOutcome settled = settleSelection(analysis, table, beamWeight, loads, selection);
   if (settled == DesignOutcome::NotFinite) return notFinite(candidates);
   if (settled != DesignOutcome::Selected) return settled;
-  return fillCandidateList(problem, table, loads, selection, candidates);
+  return fillCandidateList(analysis, table, loads, selection, candidates);
 }
 
-DesignOutcome selectMoreBeams(const Problem& problem, const BeamTable& table, DesignLoads& loads,
-                              SelectionState& selection, CandidateList& candidates) {
+DesignOutcome designPass(const Problem& problem, const BeamTable& table, float beamWeight,
+                         DesignLoads& loads, SelectionState& selection, CandidateList& candidates) {
+  return designClassic(ClassicAnalysis{&problem}, table, beamWeight, loads, selection, candidates);
+}
+
+DesignOutcome selectMoreBeams(const ClassicAnalysis& analysis, const BeamTable& table,
+                              DesignLoads& loads, SelectionState& selection,
+                              CandidateList& candidates) {
   if (selection.economyRow >= table.index.rowCount) {
     return DesignOutcome::NoFurtherBeams;
   }
   selection.firstRow = static_cast<std::int16_t>(selection.economyRow + 1);
   selection.economyRow = economyRowFrom(table.index, selection.firstRow);
-  return fillCandidateList(problem, table, loads, selection, candidates);
+  return fillCandidateList(analysis, table, loads, selection, candidates);
+}
+
+DesignOutcome selectMoreBeams(const Problem& problem, const BeamTable& table, DesignLoads& loads,
+                              SelectionState& selection, CandidateList& candidates) {
+  return selectMoreBeams(ClassicAnalysis{&problem}, table, loads, selection, candidates);
 }
 
 }  // namespace torva

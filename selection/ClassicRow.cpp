@@ -3,29 +3,33 @@
 #include <cmath>
 
 #include "analysis/LoadAnalysis.h"
-#include "selection/Deflection.h"
 #include "selection/SectionChecks.h"
 
 namespace torva {
 
-bool classicRowOf(const Problem& problem, const BeamTable& table, std::int16_t tableRow,
-                  CandidateRow& row) {
+bool fillClassicRow(const ClassicAnalysis& analysis, const BeamTable& table, std::int16_t tableRow,
+                    DesignLoads& loads, CandidateRow& row) {
   const BeamRecord& record = readBeamRecord(table, tableRow);
-  DesignLoads loads;
-  sectionWeight(sectionText(record.section), loads.beamWeight);
-  analyseLoads(problem, loads);
+  float weight = 0;
+  if (sectionWeight(sectionText(record.section), weight)) {
+    loads.beamWeight = weight;
+    if (!analyseClassic(analysis, loads)) return false;
+  } else if (!loadsAreFinite(loads)) {
+    return false;
+  }
 
-  row = CandidateRow{};
-  row.flag = table.index.flag[static_cast<std::size_t>(tableRow)];
+  const float Fy = analysis.lead->Fy;
+  const auto r = static_cast<std::size_t>(tableRow);
+  row.flag = table.index.flag[r];
   row.section = record.section;
-  row.Sx = table.index.Sx[static_cast<std::size_t>(tableRow)];
+  row.Sx = table.index.Sx[r];
   row.Sxreq = loads.Sxreq;
   row.M = loads.Mmax;
   row.V = loads.Vmax;
-  const bool checked = checkSection(row, record, loads, problem.Fy);
-  row.deflection = maximumDeflection(problem, record, loads.beamWeight);
-  const bool compact = checkCompactness(row, record, problem.Fy);
-  return loadsAreFinite(loads) && checked && compact && std::isfinite(row.deflection);
+  const bool checked = checkSection(row, record, loads, Fy);
+  row.deflection = classicDeflection(analysis, record, loads);
+  const bool compact = checkCompactness(row, record, Fy);
+  return checked && compact && std::isfinite(row.deflection);
 }
 
 }  // namespace torva

@@ -27,6 +27,15 @@ CriteriaOutcome notAnalysed(CriteriaRows& rows) {
 CriteriaOutcome selectByCriteria(const Problem& problem, const BeamTable& table,
                                  const DesignCriteria& criteria, CriteriaRows& rows,
                                  std::string& message, const CheckMethod& method) {
+  return selectByCriteria(checkedBeamOf(problem), ClassicAnalysis{&problem}, table, criteria, rows,
+                          message, method);
+}
+
+CriteriaOutcome selectByCriteria(const CheckedBeam& beam, const ClassicAnalysis& classic,
+                                 const BeamTable& table, const DesignCriteria& criteria,
+                                 CriteriaRows& rows, std::string& message,
+                                 const CheckMethod& method) {
+  const Problem& problem = *beam.lead;
   rows = CriteriaRows{};
   std::vector<CriteriaRow> failing;
   for (std::int16_t r = 1; r <= table.index.rowCount; ++r) {
@@ -37,7 +46,7 @@ CriteriaOutcome selectByCriteria(const Problem& problem, const BeamTable& table,
     row.tableRow = r;
     row.section = section.section;
     sectionPoundsPerFoot(sectionText(section.section), row.weight);
-    if (!method(problem, criteria, r, section, row.evaluation, message)) return notAnalysed(rows);
+    if (!method(beam, criteria, r, section, row.evaluation, message)) return notAnalysed(rows);
     (row.evaluation.passes ? rows.passing : failing).push_back(row);
   }
 
@@ -47,11 +56,15 @@ CriteriaOutcome selectByCriteria(const Problem& problem, const BeamTable& table,
   std::sort(rows.passing.begin(), rows.passing.end(), order);
   if (rows.passing.empty()) return CriteriaOutcome::NonePasses;
 
+  // The classic columns, each section with its own weight (none without one).
+  DesignLoads weightless;
+  weightless.beamWeight = 0;
+  analyseClassic(classic, weightless);
   for (CriteriaRow& row : rows.passing) {
-    if (!classicRowOf(problem, table, row.tableRow, row.classic)) {
-      std::string_view section = sectionText(row.section);
-      section = section.substr(0, section.find_last_not_of(' ') + 1);
-      message = "the classic checks come out not finite for " + std::string(section);
+    DesignLoads loads = weightless;
+    if (!fillClassicRow(classic, table, row.tableRow, loads, row.classic)) {
+      message = "the classic checks come out not finite for " +
+                std::string(trimmedDesignation(row.section));
       return notAnalysed(rows);
     }
   }

@@ -13,6 +13,7 @@
 
 #include "analysis/Problem.h"
 #include "selection/CandidateList.h"
+#include "selection/ClassicAnalysis.h"
 #include "selection/ClassicCriteria.h"
 #include "selection/DesignCriteria.h"
 #include "selection/SectionEvaluation.h"
@@ -45,9 +46,17 @@ enum class CriteriaOutcome {
   NotAnalysed,  // a section could not be judged: `message` says why
 };
 
-// Judges rows 1..rowCount of the table. Returns Selected with `rows`
-// filled; NonePasses with `rows.passing` empty; NotAnalysed with a message
-// and `rows` empty.
+// Judges rows 1..rowCount of the table, each section that the filters
+// allow, on `beam` by `method`, and fills the classic columns of the
+// passing ones by `classic` (ClassicRow.h, each with its own weight).
+// Returns Selected with `rows` filled; NonePasses with `rows.passing`
+// empty; NotAnalysed with a message and `rows` empty.
+CriteriaOutcome selectByCriteria(const CheckedBeam& beam, const ClassicAnalysis& classic,
+                                 const BeamTable& table, const DesignCriteria& criteria,
+                                 CriteriaRows& rows, std::string& message,
+                                 const CheckMethod& method);
+
+// The same for a problem of one row: its load type's beam and formulas.
 CriteriaOutcome selectByCriteria(const Problem& problem, const BeamTable& table,
                                  const DesignCriteria& criteria, CriteriaRows& rows,
                                  std::string& message,

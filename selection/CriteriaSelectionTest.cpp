@@ -173,7 +173,7 @@ TEST_F(ShippedTable, WhatTheSearchGivesBack) {
 TEST_F(ShippedTable, AnotherMethodOfCheckingFitsTheSeam) {
   // A method that passes the sections of Sx 100 or more, governed by a
   // made-up utilisation 100 / Sx: the search and its order stay the same.
-  const CheckMethod bySx = [](const Problem&, const DesignCriteria&, std::int16_t,
+  const CheckMethod bySx = [](const CheckedBeam&, const DesignCriteria&, std::int16_t,
                               const BeamRecord& section, SectionEvaluation& e, std::string&) {
     e = SectionEvaluation{};
     CheckResult& check = checkOf(e, CheckKind::Bending);
@@ -196,7 +196,7 @@ TEST_F(ShippedTable, AnotherMethodOfCheckingFitsTheSeam) {
     EXPECT_LT(readBeamRecord(table, row.tableRow).Sx, 100.0f);
   }
 
-  const CheckMethod refuses = [](const Problem&, const DesignCriteria&, std::int16_t,
+  const CheckMethod refuses = [](const CheckedBeam&, const DesignCriteria&, std::int16_t,
                                  const BeamRecord&, SectionEvaluation&, std::string& m) {
     m = "cannot";
     return false;
@@ -252,7 +252,8 @@ TEST_F(ShippedTable, TheLightestPassingSectionAgainstAScanOfTheTable) {
       const BeamRecord& section = readBeamRecord(table, r);
       if (!sectionAllowed(criteria, problem, section)) continue;
       SectionEvaluation e;
-      ASSERT_TRUE(evaluateClassicCriteria(problem, criteria, r, section, e, message)) << message;
+      ASSERT_TRUE(evaluateClassicCriteria(checkedBeamOf(problem), criteria, r, section, e, message))
+          << message;
       if (!e.passes) continue;
       ++passing;
       double weight = 0;
@@ -275,6 +276,63 @@ TEST_F(ShippedTable, TheLightestPassingSectionAgainstAScanOfTheTable) {
   }
   EXPECT_GT(compared, 200);  // the comparison is not empty
   EXPECT_GT(nonePassed, 0);  // nor is the case of no section
+}
+
+// A free end is no brace: an unbraced length that ends at a cantilever's
+// tip or an overhang's end takes Cb 1.0 whatever the spacing, unless the
+// tip is braced. Own weight included, W shapes, Fy 50. Below the free
+// length a real brace stands inside the beam, and the length from it to
+// the support takes Cb from its moments, 1.75 - 1.05 r + 0.3 r^2.
+//   22: 4 kips at the tip of 96 in. Spacing 94.8: the brace 1.2 in from
+//       the tip; W 12 x 16 (g = 16/12000): r = (4.8 + 0.00096) / (384 +
+//       6.144), Cb 1.73712. Tip braced: r = 0, 1.75.
+//   19: 0.02 kip/in over 120 in. Spacing 118.8: r = 1.2^2 / 120^2, Cb
+//       1.749895.
+//   26: 2 kips at the end of a 96 in overhang beyond a 192 in span, the
+//       grid from the left support reaching the tip at 288 = 3 x 96. On
+//       W 10 x 12 (g = 0.001) R1 = -1 + g (192^2 - 96^2) / 384 = -0.928,
+//       M(96) = -93.696, M(192) = -196.608: the span's 96..192 takes
+//       r = -0.476563, Cb 1.317743, once the overhang's tip is braced.
+//       Spacing 94.8: 94.8..189.6, M -92.46792 and -193.92288, 1.317540.
+//       Spacing 97.2 leaves the overhang 93.6 in free beyond a brace at
+//       194.4, which W 10 x 12 carries.
+TEST_F(ShippedTable, AFreeEndIsNoBrace) {
+  const Problem tipLoad{.includeWeight = 1, .loadType = 22, .Fy = 50, .l = 96, .P = 4};
+  const Problem uniform{.includeWeight = 1, .loadType = 19, .Fy = 50, .l = 120, .w = 0.02f};
+  const Problem overhang{.includeWeight = 1, .loadType = 26, .Fy = 50, .l = 192, .P = 2, .a = 96};
+  const struct {
+    const char* what;
+    const Problem& problem;
+    double spacing;  // ft
+    bool tipBraced;
+    const char* section;
+    double Lb;  // in, of the governing length
+    double Cb;
+  } cases[] = {
+      {"22, spacing below the length", tipLoad, 7.9, false, "W 12 x 16", 94.8, 1.737124},
+      {"22, spacing equal to the length", tipLoad, 8, false, "W 8 x 18", 96, 1},
+      {"22, spacing above the length", tipLoad, 8.1, false, "W 8 x 18", 96, 1},
+      {"22, tip braced", tipLoad, 8, true, "W 12 x 16", 96, 1.75},
+      {"19, spacing below the length", uniform, 9.9, false, "W 8 x 10", 118.8, 1.749895},
+      {"19, spacing equal to the length", uniform, 10, false, "W 4 x 13", 120, 1},
+      {"19, spacing above the length", uniform, 10.1, false, "W 4 x 13", 120, 1},
+      {"19, tip braced", uniform, 10, true, "W 8 x 10", 120, 1.75},
+      {"26, spacing below the overhang", overhang, 7.9, false, "W 10 x 12", 94.8, 1.317540},
+      {"26, spacing equal to the overhang", overhang, 8, false, "W 12 x 14", 96, 1},
+      {"26, spacing above the overhang", overhang, 8.1, false, "W 10 x 12", 93.6, 1},
+      {"26, tip braced", overhang, 8, true, "W 10 x 12", 96, 1.317743},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DesignCriteria criteria{
+        .unbraced = c.spacing, .tipBraced = c.tipBraced, .shapes = {Shape::W}};
+    const CriteriaRows rows = select(c.problem, criteria);
+    ASSERT_FALSE(rows.passing.empty());
+    const SectionEvaluation& e = rows.passing[0].evaluation;
+    EXPECT_EQ(name(rows.passing[0].tableRow), c.section);
+    EXPECT_NEAR(e.bending.Lb, c.Lb, 1e-9);
+    EXPECT_NEAR(e.bending.Cb, c.Cb, 1e-6);
+  }
 }
 
 }  // namespace

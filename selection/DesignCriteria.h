@@ -49,6 +49,7 @@ struct DesignCriteria {
   double liveShare = 1;                // the share of the entered loads that is live, 0..1
   std::optional<double> unbraced{};    // ft (m in SI); none: the flange is braced throughout
   std::optional<double> cb{};          // Cb for every unbraced length; none: from the moments
+  bool tipBraced = false;              // free ends braced too; otherwise a free end is no brace
   std::vector<Shape> shapes{};         // empty: every shape
   std::optional<double> maxDepth{};    // in (mm in SI)
   std::optional<double> minDepth{};    // in (mm in SI)

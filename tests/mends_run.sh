@@ -78,4 +78,30 @@ grep -qxF "*W 14 x 22       29.00   28.95    5.28       0.691" economy.txt ||
   fail "economy: W 14 x 22 is not the economy section"
 grep -qF "W 16 x 26" economy.txt && fail "economy: W 16 x 26 is still listed"
 
+# A free end is no brace: a bracing spacing equal to a cantilever's length
+# leaves its tip free, Cb 1.0, by either method (it gave W 12 x 19 with Cb
+# 1.68, and W 12 x 16 with Cb 1.75). The SI span (3 m) is held in single
+# precision and the spacing in double, a hair apart; the tip is still the
+# free end.
+# free_end NAME OPTION... < answers: the design's first checks, as printed.
+free_end() {
+  local name=$1
+  shift
+  rm -f TORVA.PRN
+  status=0
+  timeout 10 "$torva" "$@" > "$name.txt" 2> "$name.err" || status=$?
+  expect_eq "$name: status" 0 "$status"
+  expect_eq "$name: stderr" "" "$(cat "$name.err")"
+  grep -A2 -F "DESIGN CHECKS" TORVA.PRN | sed -n 2,3p | sed 's/[[:space:]]*$//'
+}
+expect_eq "free end, SI, AISC 360" \
+  " *W 14 x 22     bending  Ma      61.45 kN-m  Mn/Ob      72.48 kN-m  ratio 0.848
+  W360X32.9              Lb   3.00 m   Cb 1.00  lateral-torsional buckling" \
+  "$(printf '%s\n' C E T D M Y B-6 22 345 3 20 P Y Q |
+    free_end free_si --check aisc360 --shapes W --unbraced 3)"
+expect_eq "free end, classic" \
+  "  W 8 x 18      bending  fb  25.72 Ksi  Fb  26.60 Ksi  Lb > Lc, d/Af
+                         M     390.91 K-in  Lb   8.00 ft  Lc   4.70 ft  Cb 1.00" \
+  "$(printf '%s\n' C E T D E Y B-7 22 50 96 4 P Y Q | free_end free_classic --shapes W --unbraced 8)"
+
 echo "mend runs: all passed"

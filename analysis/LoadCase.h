@@ -1,0 +1,38 @@
+// The cases a beam is checked for: each a factored sum of the beam's
+// source beams (analysis/SourceBeams.h), the beam's own weight entering as
+// D. A load combination is one case (analysis/LoadCombination.h); so is
+// the unfactored sum of some sources that a deflection limit judges. The
+// design loops over the cases; nothing is written per combination.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/BeamModel.h"
+#include "analysis/LoadCombination.h"
+#include "analysis/SourceBeams.h"
+
+namespace torva {
+
+struct LoadCase {
+  std::string name;         // the combination's: "D + 0.75L + 0.75S"
+  SourceFactors factors{};  // the factor of each source
+  BeamDefinition applied;   // the factored loads of the sources, without the own weight
+  double weightFactor = 0;  // the factor on the own weight: that of D
+};
+
+// The case of `factors` on `beams`, named `name`: the loads of each source
+// of a factor other than zero, times the factor (copied exactly at 1), on
+// the beams' length and supports.
+LoadCase factoredCase(const SourceBeams& beams, std::string name, const SourceFactors& factors);
+
+// One case for each load combination of `basis` for the sources the beams
+// have, in the order of loadCombinations.
+std::vector<LoadCase> combinationCases(const SourceBeams& beams, DesignBasis basis);
+
+// The beam of the case with an own weight of `weight` per unit length:
+// the applied loads and weightFactor * weight over the whole beam (nothing
+// added when that is zero).
+BeamDefinition caseBeam(const LoadCase& loadCase, double weight);
+
+}  // namespace torva
