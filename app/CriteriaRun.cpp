@@ -43,6 +43,13 @@ DesignOutcome designByCriteria(Session& session) {
     state.fault = message;
     return DesignOutcome::NotFinite;
   }
+  if (!rivalChoices(session.problem, session.table, session.options.criteria,
+                    sessionCheckMethod(session), state.rows.passing.front(), state.rivals,
+                    message)) {
+    state = CriteriaState{};
+    state.fault = message;
+    return DesignOutcome::NotFinite;
+  }
   // The classic columns of every passing section must reach the report.
   for (const CriteriaRow& row : state.rows.passing) {
     CandidateList one;
@@ -79,7 +86,7 @@ void printCriteriaPage(Console& console, Printer& printer, Session& session) {
   const CriteriaState& state = session.criteria;
   printCriteriaReport(console, printer, session.problem, session.options.criteria, state.rows,
                       state.shownFrom, state.shownCount, session.run.promptRow, session.run.pages,
-                      withCapacity(session, reportDiagrams(session)));
+                      withCapacity(session, reportDiagrams(session)), &state.rivals);
 }
 
 }  // namespace torva

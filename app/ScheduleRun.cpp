@@ -248,8 +248,13 @@ void designUnderCriteria(std::span<const std::size_t> members, std::string_view 
   }
   if (report != nullptr) {
     prepareReport(work, members, file);
+    // A beam of one row is held against the same rivals as in the dialogue.
+    RivalChoices rivals;
+    const bool held = members.size() == 1 && rivalChoices(lead, table, criteria, checks.method,
+                                                          found.passing.front(), rivals, message);
     printBeamReport(*report, work.problems, criteriaCandidates(found, 0, shown), work.pages, after,
-                    criteriaReportExtras(work.problems.front(), criteria, found, 0, shown));
+                    criteriaReportExtras(work.problems.front(), criteria, found, 0, shown,
+                                         held ? &rivals : nullptr));
   }
 }
 
