@@ -65,7 +65,7 @@ TEST_F(TextbookReport, PrintedWithItsChecks) {
   PageState pages;
   RivalChoices rivals;
   std::string message;
-  ASSERT_TRUE(rivalChoices(problem, table, criteria, evaluateClassicCriteria, rows.passing.front(),
+  ASSERT_TRUE(rivalChoices(beamOf(problem), {&table, nullptr}, criteria, rows.passing.front(),
                            rivals, message));
   printCriteriaReport(console, printer, problem, criteria, rows, 0, 1, 10, pages, {}, &rivals);
   const std::vector<std::string> lines = linesOf(printer.output);
@@ -127,15 +127,15 @@ TEST_F(TextbookReport, PrintedWithItsChecks) {
 
 // The report of the 16 passing sections of a screen, every shape allowed,
 // five passed over and W 18 x 40, the strength checks' and the classic
-// choice: 12 header and 192 body lines, 204 in one stream once. On sheets of at most 60 lines each begins with the page header and
-// its number, and each ends after an empty line.
+// choice: 12 header and 192 body lines, 204 in one stream once. On sheets of at most 60 lines each
+// begins with the page header and its number, and each ends after an empty line.
 TEST_F(TextbookReport, ALongReportOnSheetsEachWithItsHeader) {
   const DesignCriteria anyShape{.liveLimit = 360, .liveShare = 0.625};
   CriteriaRows all;
   std::string message;
   ASSERT_EQ(selectByCriteria(problem, table, anyShape, all, message), CriteriaOutcome::Selected);
   RivalChoices rivals;
-  ASSERT_TRUE(rivalChoices(problem, table, anyShape, evaluateClassicCriteria, all.passing.front(),
+  ASSERT_TRUE(rivalChoices(beamOf(problem), {&table, nullptr}, anyShape, all.passing.front(),
                            rivals, message));
   MemoryBackEnd backEnd({"Y", "N"});
   Console console(backEnd);

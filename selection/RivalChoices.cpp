@@ -1,40 +1,54 @@
 #include "selection/RivalChoices.h"
 
-#include "selection/BeamSelection.h"
+#include "analysis/CombinedBeam.h"
 
 namespace torva {
 
 namespace {
 
-// Section `tableRow` judged under the criteria.
-bool judged(const Problem& problem, const BeamTable& table, const DesignCriteria& criteria,
-            const CheckMethod& method, std::int16_t tableRow, CriteriaRow& row,
-            std::string& message) {
-  const BeamRecord& section = readBeamRecord(table, tableRow);
+// Section `tableRow` judged under the criteria on the beam of its rows.
+bool judged(const BeamToDesign& beam, const DesignTables& tables, const DesignCriteria& criteria,
+            std::int16_t tableRow, CriteriaRow& row, std::string& message) {
+  CheckedBeam checked{&beam.rows.front(), {}};
+  if (beam.rows.size() == 1) {
+    checked = checkedBeamOf(beam.rows.front());
+  } else {
+    CombinedBeam combined;
+    superposeRows(beam.rows, combined);
+    checked.applied = combined.applied;
+  }
+  const BeamRecord& section = readBeamRecord(*tables.sections, tableRow);
   row = CriteriaRow{};
   row.tableRow = tableRow;
   row.section = section.section;
   sectionPoundsPerFoot(sectionText(section.section), row.weight);
-  return method(problem, criteria, tableRow, section, row.evaluation, message);
+  return checkMethodOf(criteria, tables)(checked, criteria, tableRow, section, row.evaluation,
+                                         message);
 }
 
 }  // namespace
 
-bool rivalChoices(const Problem& problem, const BeamTable& table, const DesignCriteria& criteria,
-                  const CheckMethod& method, const CriteriaRow& chosen, RivalChoices& rivals,
+bool rivalChoices(const BeamToDesign& beam, const DesignTables& tables,
+                  const DesignCriteria& criteria, const CriteriaRow& chosen, RivalChoices& rivals,
                   std::string& message) {
   rivals = RivalChoices{};
-  // The strength checks alone: no deflection limit, nothing else changed.
+  // The strength checks alone: no deflection limit, nothing else changed
+  // (and no section explained, which keeps the search under criteria).
   DesignCriteria strength = criteria;
   strength.liveLimit.reset();
   strength.totalLimit.reset();
   strength.rejected = 0;
-  CriteriaRows rows;
-  const CriteriaOutcome outcome = selectByCriteria(problem, table, strength, rows, message, method);
-  if (outcome == CriteriaOutcome::NotAnalysed) return false;
-  if (outcome == CriteriaOutcome::Selected && rows.passing.front().tableRow != chosen.tableRow) {
-    CriteriaRow row;
-    if (!judged(problem, table, criteria, method, rows.passing.front().tableRow, row, message)) {
+  const BeamDesign byStrength = designBeam(beam, tables, strength, 1);
+  if (byStrength.outcome == DesignOutcome::NotFinite ||
+      byStrength.outcome == DesignOutcome::NotChecked) {
+    message = byStrength.fault;
+    return false;
+  }
+  CriteriaRow row;
+  if (byStrength.outcome == DesignOutcome::Selected &&
+      byStrength.criteriaRows.passing.front().tableRow != chosen.tableRow) {
+    if (!judged(beam, tables, criteria, byStrength.criteriaRows.passing.front().tableRow, row,
+                message)) {
       rivals = RivalChoices{};
       return false;
     }
@@ -42,19 +56,16 @@ bool rivalChoices(const Problem& problem, const BeamTable& table, const DesignCr
   }
 
   // The classic search, as the program makes it without options.
-  DesignLoads loads;
-  SelectionState selection;
-  CandidateList candidates;
-  if (designPass(problem, table, kFirstBeamWeight, loads, selection, candidates) ==
-          DesignOutcome::Selected &&
-      selection.economyRow != chosen.tableRow) {
-    CriteriaRow row;
-    if (!judged(problem, table, criteria, method, selection.economyRow, row, message)) {
+  const BeamDesign classic = designBeam(beam, tables, DesignCriteria{});
+  const std::int16_t economy =
+      classic.outcome == DesignOutcome::Selected ? listedTableRow(classic, 1) : 0;
+  if (economy != 0 && economy != chosen.tableRow) {
+    if (!judged(beam, tables, criteria, economy, row, message)) {
       rivals = RivalChoices{};
       return false;
     }
     rivals.classicAllowed =
-        sectionAllowed(criteria, problem, readBeamRecord(table, selection.economyRow));
+        sectionAllowed(criteria, beam.rows.front(), readBeamRecord(*tables.sections, economy));
     rivals.classic = row;
   }
   message.clear();

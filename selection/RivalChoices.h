@@ -3,15 +3,13 @@
 // would choose (the same method, bracing and filters, no deflection
 // limit), and the classic program's choice (the economy section of the
 // classic search at 0.66 Fy, without criteria or filters). Each is judged
-// under the full criteria, as the search judged the chosen section.
+// under the full criteria, on the beam the design judged.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "analysis/Problem.h"
-#include "selection/CriteriaSelection.h"
-#include "table/BeamTable.h"
+#include "selection/BeamDesign.h"
 
 namespace torva {
 
@@ -22,12 +20,11 @@ struct RivalChoices {
   bool classicAllowed = true;  // the filters allow the classic choice
 };
 
-// The rivals of `chosen`, the section a search under `criteria` chose for
-// `problem` (one load row) with `method`. Returns false with a message when
-// a section cannot be judged (as selectByCriteria fails); `rivals` is then
-// empty.
-bool rivalChoices(const Problem& problem, const BeamTable& table, const DesignCriteria& criteria,
-                  const CheckMethod& method, const CriteriaRow& chosen, RivalChoices& rivals,
+// The rivals of `chosen`, the section a design of `beam` under `criteria`
+// chose (designBeam). Returns false with a message when a section cannot
+// be judged, as the design fails; `rivals` is then empty.
+bool rivalChoices(const BeamToDesign& beam, const DesignTables& tables,
+                  const DesignCriteria& criteria, const CriteriaRow& chosen, RivalChoices& rivals,
                   std::string& message);
 
 }  // namespace torva

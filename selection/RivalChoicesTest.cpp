@@ -71,13 +71,14 @@ TEST(RivalChoices, TheStrengthAndClassicChoicesJudgedUnderTheCriteria) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    CriteriaRows rows;
-    ASSERT_EQ(selectByCriteria(problem, table, c.criteria, rows, message),
-              CriteriaOutcome::Selected);
+    const DesignTables tables{&table, nullptr};
+    const BeamDesign design = designBeam(beamOf(problem), tables, c.criteria);
+    ASSERT_EQ(design.outcome, DesignOutcome::Selected);
+    const CriteriaRows& rows = design.criteriaRows;
     ASSERT_EQ(name(rows.passing.front()), c.chosen);
     RivalChoices rivals;
-    ASSERT_TRUE(rivalChoices(problem, table, c.criteria, evaluateClassicCriteria,
-                             rows.passing.front(), rivals, message))
+    ASSERT_TRUE(
+        rivalChoices(beamOf(problem), tables, c.criteria, rows.passing.front(), rivals, message))
         << message;
     EXPECT_EQ(name(rivals.strength), c.strength);
     EXPECT_EQ(name(rivals.classic), c.classic);
