@@ -18,6 +18,7 @@
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
 #include "selection/BeamDesign.h"
+#include "selection/OwnWeight.h"
 
 namespace torva {
 
@@ -247,8 +248,7 @@ void keepReactions(const BeamTable& table, std::string_view file, ScheduleWork& 
                    BeamResult& result) {
   const BeamRecord& section = readBeamRecord(table, result.tableRow);
   const Problem& lead = work.problems.front();
-  float weight = 0;
-  if (lead.includeWeight == 1) sectionWeight(sectionText(section.section), weight);
+  const float weight = includedOwnWeight(lead, section);
   superposeRows(work.problems, work.combined);
   if (!combinedReactions(work.combined, lead.includeWeight == 1, weight, result.reactions)) {
     addFault(

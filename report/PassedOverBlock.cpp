@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "analysis/Units.h"
 #include "console/NumberText.h"
 #include "report/DesignChecksBlock.h"
-#include "report/SiUnits.h"
 
 namespace torva {
 
@@ -26,7 +26,7 @@ std::string failureText(const SectionEvaluation& evaluation, bool metric) {
     float demand = static_cast<float>(failure->demand);
     float capacity = static_cast<float>(failure->capacity);
     if (metric) {
-      const float factor = bending ? kKnMetresPerKipInch : kKnPerKip;
+      const float factor = bending ? kKnMetresPerKipInch<float> : kKnPerKip<float>;
       demand = demand * factor;
       capacity = capacity * factor;
     }
@@ -37,8 +37,8 @@ std::string failureText(const SectionEvaluation& evaluation, bool metric) {
     float demand = static_cast<float>(failure->demand);
     float capacity = static_cast<float>(failure->capacity);
     if (metric) {
-      demand = demand * kMpaPerKsi;
-      capacity = capacity * kMpaPerKsi;
+      demand = demand * kMpaPerKsi<float>;
+      capacity = capacity * kMpaPerKsi<float>;
     }
     const bool bending = kind == CheckKind::Bending;
     text += (bending ? "fb " : "fv ") + fixedText(demand, 2) + (bending ? " > Fb " : " > Fv ") +

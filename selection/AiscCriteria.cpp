@@ -5,20 +5,16 @@
 
 #include "analysis/BeamModel.h"
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/AiscSectionCheck.h"
 #include "selection/DeflectionCriteria.h"
+#include "selection/OwnWeight.h"
 #include "table/MetricDesignation.h"
 
 namespace torva {
 
 namespace {
-
-std::string designation(const BeamRecord& section) {
-  std::string text(sectionText(section.section));
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity,
               double utilisation, bool passes) {
@@ -40,15 +36,15 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
   evaluation = SectionEvaluation{};
   const SectionProperties* found = findSectionProperties(properties, sectionText(section.section));
   if (found == nullptr) {
-    message = designation(section) + " is not in the properties table " + properties.path;
+    message = std::string(trimmedDesignation(section.section)) +
+              " is not in the properties table " + properties.path;
     return false;
   }
-  float weight = 0;
-  sectionWeight(sectionText(section.section), weight);
+  const float weight = includedOwnWeight(problem, section);
   BeamDefinition loaded = beam.applied;
-  if (problem.includeWeight == 1) addOwnWeight(loaded, weight);
+  addOwnWeight(loaded, weight);
   BeamSolution total;
-  if (!solveBeam(loaded, kModulusOfElasticity * section.Ix, total, message)) {
+  if (!solveBeam(loaded, kChecksE * section.Ix, total, message)) {
     message = "the beam cannot be solved: " + message;
     return false;
   }
@@ -62,7 +58,7 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
   bracing.tipBraced = criteria.tipBraced;
   AiscSectionCheck check;
   if (!checkAisc360(*found, problem.Fy, Ma, Va, &total, bracing, check, message)) {
-    message += " for " + designation(section);
+    message += " for " + std::string(trimmedDesignation(section.section));
     return false;
   }
 

@@ -5,20 +5,19 @@
 
 #include "analysis/BeamModel.h"
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/ClassicAllowable.h"
 #include "checks/MomentGradient.h"
 #include "selection/DeflectionCriteria.h"
+#include "selection/OwnWeight.h"
 
 namespace torva {
 
 namespace {
 
-constexpr double kShearFraction = 0.40;
-
 bool fault(std::string& message, std::string_view what, const BeamRecord& section) {
-  message = std::string(what) + " for " + std::string(sectionText(section.section));
-  while (!message.empty() && message.back() == ' ') message.pop_back();
+  message = std::string(what) + " for " + std::string(trimmedDesignation(section.section));
   return false;
 }
 
@@ -80,12 +79,11 @@ bool evaluateClassicCriteria(const CheckedBeam& beam, const DesignCriteria& crit
                              SectionEvaluation& evaluation, std::string& message) {
   const Problem& problem = *beam.lead;
   evaluation = SectionEvaluation{};
-  float weight = 0;
-  sectionWeight(sectionText(section.section), weight);
-  const double EI = kModulusOfElasticity * section.Ix;
+  const float weight = includedOwnWeight(problem, section);
+  const double EI = kChecksE * section.Ix;
 
   BeamDefinition loaded = beam.applied;
-  if (problem.includeWeight == 1) addOwnWeight(loaded, weight);
+  addOwnWeight(loaded, weight);
   BeamSolution total;
   if (!solveBeam(loaded, EI, total, message)) {
     message = "the beam cannot be solved: " + message;
@@ -95,7 +93,7 @@ bool evaluateClassicCriteria(const CheckedBeam& beam, const DesignCriteria& crit
 
   evaluation.V = std::abs(beamExtremes(total).shear.largest().value);
   const double fv = evaluation.V / (section.d * section.tw);
-  const double Fv = kShearFraction * problem.Fy;
+  const double Fv = kShearShare * problem.Fy;
   setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Stress, fv, Fv, fv <= Fv);
 
   if (!checkDeflectionCriteria(beam, criteria, section, weight, total, evaluation, message)) {
