@@ -127,7 +127,13 @@ bool openBeamTableAt(BeamTable& table, const std::string& path, std::string& mes
 bool openBeamTable(BeamTable& table, std::string_view executablePath, std::string& message) {
   namespace fs = std::filesystem;
   std::error_code error;
-  fs::path programDir = fs::path(executablePath).parent_path();
+  // The program's own directory, links followed: a link to the program
+  // elsewhere does not make the table beside the link the program's.
+  fs::path programDir;
+  if (fs::path(executablePath).has_parent_path()) {
+    const fs::path real = fs::weakly_canonical(fs::path(executablePath), error);
+    programDir = (error ? fs::path(executablePath) : real).parent_path();
+  }
   if (programDir.empty()) {
     // Started by a bare name through PATH: ask the system where it lives.
     const fs::path self = fs::read_symlink("/proc/self/exe", error);

@@ -58,6 +58,15 @@ done
 "$torva" --version > out.txt
 expect_eq "version: the table beside the program" \
   "Beam table $(cd "$(dirname "$torva")" && pwd)/BEAMTAB.DAT - 401 sections" "$(sed -n 2p out.txt)"
+# Through a link in another folder, with a table beside the link: the
+# table beside the program itself still.
+mkdir linked
+ln -s "$torva" linked/torva
+cp "$(dirname "$torva")/BEAMTAB.DAT" linked/
+(cd / && "$scratch/linked/torva" --version) > out.txt
+expect_eq "version: run through a link" \
+  "Beam table $(cd "$(dirname "$torva")" && pwd -P)/BEAMTAB.DAT - 401 sections" "$(sed -n 2p out.txt)"
+rm -r linked
 cp "$(dirname "$torva")/BEAMTAB.DAT" .
 "$torva" --version > out.txt
 expect_eq "version: the table of the working directory" \
