@@ -27,6 +27,7 @@
 #include "console/TerminalBackEnd.h"
 #include "console/VisibleText.h"
 #include "report/PrinterFile.h"
+#include "table/TableDescription.h"
 
 namespace {
 
@@ -82,6 +83,14 @@ bool takeRecordedOptions(torva::StreamBackEnd& stream, const char* program,
   return true;
 }
 
+// A beam table without a check value is named on stderr in every run that
+// uses it: damage to it would go unnoticed.
+void sayUncheckedTable() {
+  if (session.table.loaded && !session.table.checked) {
+    torva::writeVisible(stderr, "torva: " + torva::uncheckedTableNotice(session.table) + "\n");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,13 +104,14 @@ int main(int argc, char** argv) {
   if (!session.options.schedule.empty()) {
     std::string failure;
     // The AISC 360 check needs the properties table beside it, as the dialogue does.
-    const bool aisc = session.options.criteria.method == torva::DesignMethod::Aisc360;
-    if (!torva::openBeamTable(session.table, argv[0] ? argv[0] : "", failure) ||
-        !torva::loadBeamIndex(session.table, failure) ||
-        (aisc && !torva::loadSectionTableFor(session.table, session.properties, failure))) {
+    const torva::TableNeeds needs = torva::tableNeedsOf(session.options);
+    if (!torva::loadRunTables(session.table, session.properties, argv[0] ? argv[0] : "", needs,
+                              failure)) {
       torva::writeVisible(stderr, "torva: " + failure + "\n");
       return torva::kScheduleUnreadable;
     }
+    sayUncheckedTable();
+    const bool aisc = needs.properties;
     torva::PrinterFile printer("TORVA.PRN");
     return torva::runSchedule(session.options, session.table, printer, stdout, stderr,
                               isatty(STDERR_FILENO) != 0, aisc ? &session.properties : nullptr);
@@ -167,6 +177,7 @@ int main(int argc, char** argv) {
   } catch (const torva::InputEnded&) {
     backEnd.reset();
     std::fprintf(stderr, "torva: end of input - the run stops here\n");
+    sayUncheckedTable();
     sayRecordFault();
     return 3;
   } catch (const torva::OutputLost& lost) {
@@ -178,6 +189,7 @@ int main(int argc, char** argv) {
   }
   backEnd.reset();  // gives the terminal back before anything more is said
   if (status != 0) torva::writeVisible(stderr, "torva: " + failure + "\n");
+  sayUncheckedTable();
   sayRecordFault();
   return status;
 }

@@ -60,9 +60,11 @@ struct BeamIndex {
 };
 
 struct BeamTable {
-  std::string path;           // where the table was found
-  std::FILE* file = nullptr;  // open for the whole run
-  bool checked = false;       // its check value was there and matched
+  std::string path;              // where the table was found
+  std::FILE* file = nullptr;     // open for the whole run
+  bool loaded = false;           // loadBeamIndex accepted it
+  bool checked = false;          // its check value was there and matched
+  std::uint32_t checkValue = 0;  // that check value
   BeamIndex index;
   // Every record as decoded when the table was loaded and checked.
   std::array<BeamRecord, kMaxRecords + 1> records{};
