@@ -30,6 +30,14 @@ LoadCase factoredCase(const SourceBeams& beams, std::string name, const SourceFa
 // have, in the order of loadCombinations.
 std::vector<LoadCase> combinationCases(const SourceBeams& beams, DesignBasis basis);
 
+// The cases a deflection limit judges, unfactored: the live limit the
+// sources `live` (L, and by choice the roof loads Lr, S or R), without the
+// own weight; the total limit every source with the own weight. Each is
+// named by the sources it holds that the beam has ("L + S", "D + L + S");
+// D always counts, for the own weight.
+LoadCase liveDeflectionCase(const SourceBeams& beams, const SourceSet& live);
+LoadCase totalDeflectionCase(const SourceBeams& beams);
+
 // The beam of the case with an own weight of `weight` per unit length:
 // the applied loads and weightFactor * weight over the whole beam (nothing
 // added when that is zero).
