@@ -311,5 +311,26 @@ TEST(LoadRules, EndMomentsOfEitherSignStayOnTheSafeSideIn32) {
   }
 }
 
+// The yield strengths of rolled steel, each end from both sides in the
+// units of either system: 345 typed in English units is refused.
+TEST(LoadRules, AYieldStrengthIsThatOfARolledSteelInTheUnitsInForce) {
+  const std::string ksi = "The yield strength must be from 25 to 100 ksi in English units.";
+  const std::string mpa = "The yield strength must be from 170 to 690 MPa in SI units.";
+  struct Case {
+    float Fy;
+    int metric;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {24.99f, 0, ksi},  {25, 0, ""},       {36, 0, ""},  {100, 0, ""},
+      {100.01f, 0, ksi}, {345, 0, ksi},     {0, 0, ksi},  {-36, 0, ksi},
+      {NAN, 0, ksi},     {169.99f, 1, mpa}, {170, 1, ""}, {345, 1, ""},
+      {690, 1, ""},      {690.01f, 1, mpa}, {36, 1, mpa}, {INFINITY, 1, mpa},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(yieldStrengthFault(c.Fy, c.metric), c.fault) << c.Fy << " metric " << c.metric;
+  }
+}
+
 }  // namespace
 }  // namespace torva

@@ -821,11 +821,14 @@ BeamDefinition beamModelOf(const Problem& problem, float beamWeight) {
   const LoadType* type = findLoadType(problem.loadType);
   if (type == nullptr) return {};
   BeamDefinition beam = type->beam(problem);
-  if (problem.includeWeight == 1 && beamWeight != 0.0f) {
-    const double g = static_cast<double>(beamWeight);
-    beam.distributedLoads.push_back({0, beam.length, g, g});
-  }
+  if (problem.includeWeight == 1) addOwnWeight(beam, beamWeight);
   return beam;
+}
+
+void addOwnWeight(BeamDefinition& beam, float beamWeight) {
+  if (beamWeight == 0.0f) return;
+  const double g = static_cast<double>(beamWeight);
+  beam.distributedLoads.push_back({0, beam.length, g, g});
 }
 
 }  // namespace torva

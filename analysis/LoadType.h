@@ -133,4 +133,8 @@ const std::array<LoadType, 33>& allLoadTypes();
 // beam of length 0, which the model refuses.
 BeamDefinition beamModelOf(const Problem& problem, float beamWeight = 0);
 
+// Lays the beam's own weight `beamWeight` (kip/in) over the whole length
+// of `beam` as a uniform load; nothing when it is 0.
+void addOwnWeight(BeamDefinition& beam, float beamWeight);
+
 }  // namespace torva

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <ostream>
 #include <set>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -515,6 +521,94 @@ TEST(LoadTypeFormulas, EveryQuantityAskedChangesSomeResultOrTheDiagramNamesIt) {
     }
   }
   for (const NamedOnly& item : kNamedOnly) EXPECT_TRUE(asks(entry(item.loadType), item.quantity));
+}
+
+// The sketch of each load type in docs/load-types.md against the beam the
+// model solves: the support at the sketch's left end is the model's support
+// at x = 0 (or none, a free end), the one at its right end the model's at
+// x = l, and the sketch has as many supports as the model. The reactions,
+// the diagrams block, the drawing and the bracing grid all start from the
+// model's x = 0, so that this keeps them at the end the page draws.
+//   ====   the beam;  #| |#  fixed;  |[ ]|  guided;  ^ under an end of the
+//   beam, or inside it, a pin.
+enum class SketchEnd { Free, Pinned, Fixed, Guided };
+
+void PrintTo(SketchEnd end, std::ostream* out) {
+  const char* names[] = {"free", "pinned", "fixed", "guided"};
+  *out << names[static_cast<int>(end)];
+}
+
+struct Sketch {
+  SketchEnd left = SketchEnd::Free, right = SketchEnd::Free;
+  int supports = 0;
+};
+
+// The sketch in the code block after the heading "### N." of the page.
+bool readSketch(const std::string& page, int number, Sketch& sketch) {
+  const std::size_t heading = page.find("\n### " + std::to_string(number) + ". ");
+  if (heading == std::string::npos) return false;
+  const std::size_t open = page.find("```\n", heading);
+  const std::size_t close = open == std::string::npos ? open : page.find("```", open + 4);
+  if (close == std::string::npos) return false;
+  std::vector<std::string> lines;
+  std::istringstream block(page.substr(open + 4, close - open - 4));
+  for (std::string line; std::getline(block, line);) lines.push_back(line);
+  const auto beam = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("==") != std::string::npos;
+  });
+  if (beam == lines.end()) return false;
+  const std::size_t first = beam->find('=');
+  const std::size_t last = beam->rfind('=');
+  const std::string below = beam + 1 == lines.end() ? "" : *(beam + 1);
+  const auto pinAt = [&](std::size_t column) {
+    return column < below.size() && below[column] == '^';
+  };
+  const std::string before = beam->substr(0, first);
+  const std::string after = beam->substr(last + 1);
+  sketch.left = before.ends_with("#|")   ? SketchEnd::Fixed
+                : before.ends_with("|[") ? SketchEnd::Guided
+                : pinAt(first)           ? SketchEnd::Pinned
+                                         : SketchEnd::Free;
+  sketch.right = after.starts_with("|#")   ? SketchEnd::Fixed
+                 : after.starts_with("]|") ? SketchEnd::Guided
+                 : pinAt(last)             ? SketchEnd::Pinned
+                                           : SketchEnd::Free;
+  sketch.supports = static_cast<int>(std::count(below.begin(), below.end(), '^'));
+  if (sketch.left == SketchEnd::Fixed || sketch.left == SketchEnd::Guided) ++sketch.supports;
+  if (sketch.right == SketchEnd::Fixed || sketch.right == SketchEnd::Guided) ++sketch.supports;
+  return true;
+}
+
+SketchEnd modelEnd(const BeamDefinition& beam, double x) {
+  for (const BeamSupport& support : beam.supports) {
+    if (std::abs(support.x - x) > 1e-9 * beam.length) continue;
+    switch (support.kind) {
+      case SupportKind::Pinned:
+        return SketchEnd::Pinned;
+      case SupportKind::Fixed:
+        return SketchEnd::Fixed;
+      case SupportKind::Guided:
+        return SketchEnd::Guided;
+    }
+  }
+  return SketchEnd::Free;
+}
+
+TEST(LoadTypeTable, EachSketchOfTheLoadTypesPageIsTheModelsBeam) {
+  std::ifstream file(TORVA_LOAD_TYPES_PAGE, std::ios::binary);
+  ASSERT_TRUE(file) << TORVA_LOAD_TYPES_PAGE;
+  const std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  for (const LoadType& type : allLoadTypes()) {
+    SCOPED_TRACE(type.number);
+    Sketch sketch;
+    ASSERT_TRUE(readSketch(page, type.number, sketch));
+    const BeamDefinition beam = beamModelOf(ProblemSampler(1).problemOf(type));
+    EXPECT_EQ(sketch.left, modelEnd(beam, 0));
+    // Load type 28 draws the overhang it does not ask; the model ends at
+    // the right support.
+    EXPECT_EQ(sketch.right, type.number == 28 ? SketchEnd::Free : modelEnd(beam, beam.length));
+    EXPECT_EQ(sketch.supports, static_cast<int>(beam.supports.size()));
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "report/CriteriaText.h"
 #include "report/DiagramUnits.h"
 #include "report/WrappedLines.h"
 
@@ -90,6 +91,20 @@ std::vector<std::string> capacityBlock(const Problem& problem, std::string_view 
                          multiple.governing.c_str(), span.value.c_str(), span.governing.c_str()));
   }
   return block;
+}
+
+std::string criteriaCapacityChecks(const DesignCriteria& criteria, const Problem& problem) {
+  std::string text = "Checks: the criteria in force above (bending, shear";
+  if (criteria.liveLimit) text += ", live deflection span/" + optionNumberText(*criteria.liveLimit);
+  if (criteria.totalLimit) {
+    text += ", total deflection span/" + optionNumberText(*criteria.totalLimit);
+  }
+  text += ")";
+  if (criteria.unbraced) {
+    text += "; for the span the flange stays braced every " + optionNumberText(*criteria.unbraced) +
+            (problem.metric == 1 ? " m" : " ft");
+  }
+  return text + ".";
 }
 
 }  // namespace torva

@@ -56,13 +56,14 @@ bool classicChecksOfSum(const BeamRecord& section, CapacityWork& work, FactorChe
   return std::isfinite(bending) && std::isfinite(shear);
 }
 
-// Every check of the classic method on the superposed loads of work.scaled.
+// Every check of `method` on the superposed loads of work.scaled.
 bool criteriaChecksOfSum(const DesignCriteria& criteria, const BeamRecord& section,
-                         CapacityWork& work, FactorChecks& checks, std::string& why) {
+                         std::int16_t tableRow, const CheckMethod& method, CapacityWork& work,
+                         FactorChecks& checks, std::string& why) {
   superposeRows(work.scaled, work.combined);
   SectionEvaluation evaluation;
-  if (!evaluateClassicCriteriaOfBeam(work.scaled.front(), work.combined.applied, criteria, section,
-                                     evaluation, why)) {
+  if (!method(CheckedBeam{&work.scaled.front(), work.combined.applied}, criteria, tableRow, section,
+              evaluation, why)) {
     return false;
   }
   checks.passes = evaluation.passes;
@@ -93,7 +94,8 @@ bool beamCapacity(std::span<const Problem> rows, const DesignCriteria& criteria,
     return [&, loads, at](double factor, FactorChecks& checks, std::string& fault) {
       scaleRows(rows, loads, factor, work);
       std::string why = "the checks come out not finite";
-      const bool judged = underCriteria ? criteriaChecksOfSum(criteria, section, work, checks, why)
+      const bool judged = underCriteria ? criteriaChecksOfSum(criteria, section, tableRow, method,
+                                                              work, checks, why)
                                         : classicChecksOfSum(section, work, checks);
       if (judged) return true;
       fault = designation(section) + ": no capacity at " + std::to_string(factor) + " times the " +

@@ -32,10 +32,11 @@ void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity
 
 }  // namespace
 
-bool evaluateAiscCriteria(const SectionTable& properties, const Problem& problem,
+bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& beam,
                           const DesignCriteria& criteria, std::int16_t /*row*/,
                           const BeamRecord& section, SectionEvaluation& evaluation,
                           std::string& message) {
+  const Problem& problem = *beam.lead;
   evaluation = SectionEvaluation{};
   const SectionProperties* found = findSectionProperties(properties, sectionText(section.section));
   if (found == nullptr) {
@@ -44,8 +45,10 @@ bool evaluateAiscCriteria(const SectionTable& properties, const Problem& problem
   }
   float weight = 0;
   sectionWeight(sectionText(section.section), weight);
+  BeamDefinition loaded = beam.applied;
+  if (problem.includeWeight == 1) addOwnWeight(loaded, weight);
   BeamSolution total;
-  if (!solveBeam(beamModelOf(problem, weight), kModulusOfElasticity * section.Ix, total, message)) {
+  if (!solveBeam(loaded, kModulusOfElasticity * section.Ix, total, message)) {
     message = "the beam cannot be solved: " + message;
     return false;
   }
@@ -78,7 +81,7 @@ bool evaluateAiscCriteria(const SectionTable& properties, const Problem& problem
   evaluation.bending.M = governing.Ma;
   evaluation.V = check.Va;
 
-  if (!checkDeflectionCriteria(problem, criteria, section, weight, total, evaluation, message)) {
+  if (!checkDeflectionCriteria(beam, criteria, section, weight, total, evaluation, message)) {
     return false;
   }
   settleEvaluation(evaluation);
@@ -87,10 +90,10 @@ bool evaluateAiscCriteria(const SectionTable& properties, const Problem& problem
 }
 
 CheckMethod aiscCheckMethod(const SectionTable& properties) {
-  return [&properties](const Problem& problem, const DesignCriteria& criteria, std::int16_t row,
+  return [&properties](const CheckedBeam& beam, const DesignCriteria& criteria, std::int16_t row,
                        const BeamRecord& section, SectionEvaluation& evaluation,
                        std::string& message) {
-    return evaluateAiscCriteria(properties, problem, criteria, row, section, evaluation, message);
+    return evaluateAiscCriteria(properties, beam, criteria, row, section, evaluation, message);
   };
 }
 

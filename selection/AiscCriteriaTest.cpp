@@ -147,8 +147,8 @@ TEST_F(AiscOnShippedTables, SectionsOutsideTheCheckAreNeverChosen) {
   std::string message;
   const std::int16_t m12 = rowOf("M 12 x 10");
   ASSERT_GT(m12, 0);
-  ASSERT_TRUE(
-      evaluateAiscCriteria(properties, light, kAisc, m12, readBeamRecord(table, m12), e, message))
+  ASSERT_TRUE(evaluateAiscCriteria(properties, checkedBeamOf(light), kAisc, m12,
+                                   readBeamRecord(table, m12), e, message))
       << message;
   EXPECT_FALSE(e.passes);
   EXPECT_EQ(e.governing, CheckKind::Bending);

@@ -75,27 +75,17 @@ bool checkBending(const Problem& problem, const DesignCriteria& criteria, const 
 
 }  // namespace
 
-bool evaluateClassicCriteria(const Problem& problem, const DesignCriteria& criteria,
+bool evaluateClassicCriteria(const CheckedBeam& beam, const DesignCriteria& criteria,
                              std::int16_t /*row*/, const BeamRecord& section,
                              SectionEvaluation& evaluation, std::string& message) {
-  return evaluateClassicCriteriaOfBeam(problem, beamModelOf(problem), criteria, section, evaluation,
-                                       message);
-}
-
-bool evaluateClassicCriteriaOfBeam(const Problem& problem, const BeamDefinition& applied,
-                                   const DesignCriteria& criteria, const BeamRecord& section,
-                                   SectionEvaluation& evaluation, std::string& message) {
+  const Problem& problem = *beam.lead;
   evaluation = SectionEvaluation{};
   float weight = 0;
   sectionWeight(sectionText(section.section), weight);
   const double EI = kModulusOfElasticity * section.Ix;
 
-  // The own weight over the whole beam, as beamModelOf lays it.
-  BeamDefinition loaded = applied;
-  if (problem.includeWeight == 1 && weight != 0.0f) {
-    const double g = static_cast<double>(weight);
-    loaded.distributedLoads.push_back({0, loaded.length, g, g});
-  }
+  BeamDefinition loaded = beam.applied;
+  if (problem.includeWeight == 1) addOwnWeight(loaded, weight);
   BeamSolution total;
   if (!solveBeam(loaded, EI, total, message)) {
     message = "the beam cannot be solved: " + message;
@@ -108,8 +98,7 @@ bool evaluateClassicCriteriaOfBeam(const Problem& problem, const BeamDefinition&
   const double Fv = kShearFraction * problem.Fy;
   setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Stress, fv, Fv, fv <= Fv);
 
-  if (!checkDeflectionCriteria(problem, applied, criteria, section, weight, total, evaluation,
-                               message)) {
+  if (!checkDeflectionCriteria(beam, criteria, section, weight, total, evaluation, message)) {
     return false;
   }
 

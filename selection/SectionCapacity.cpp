@@ -116,7 +116,7 @@ bool methodChecks(const Problem& problem, const DesignCriteria& criteria, std::i
                   const BeamRecord& section, const CheckMethod& method, FactorChecks& checks,
                   std::string& message) {
   SectionEvaluation evaluation;
-  if (!method(problem, criteria, row, section, evaluation, message)) return false;
+  if (!method(checkedBeamOf(problem), criteria, row, section, evaluation, message)) return false;
   checks.passes = evaluation.passes;
   checks.governing = static_cast<std::size_t>(evaluation.governing);
   return true;
@@ -134,7 +134,7 @@ bool criteriaCapacity(const Problem& problem, const DesignCriteria& criteria, st
   if (ownWeight(problem, section) == 0.0f) {
     // Every check is proportional to the loads.
     SectionEvaluation evaluation;
-    if (!method(problem, criteria, row, section, evaluation, why)) {
+    if (!method(checkedBeamOf(problem), criteria, row, section, evaluation, why)) {
       message = fault("at the loads as entered", why);
       return false;
     }

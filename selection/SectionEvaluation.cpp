@@ -1,5 +1,7 @@
 #include "selection/SectionEvaluation.h"
 
+#include "analysis/LoadType.h"
+
 namespace torva {
 
 std::string_view checkName(CheckKind kind) {
@@ -41,5 +43,7 @@ const CheckResult* firstFailure(const SectionEvaluation& evaluation, CheckKind& 
   }
   return nullptr;
 }
+
+CheckedBeam checkedBeamOf(const Problem& problem) { return {&problem, beamModelOf(problem)}; }
 
 }  // namespace torva
