@@ -60,6 +60,11 @@ LoadCase totalDeflectionCase(const SourceBeams& beams) {
   return unfactoredCase(beams, all);
 }
 
+BeamCases beamCases(const SourceBeams& beams, DesignBasis basis, const SourceSet& live) {
+  return {combinationCases(beams, basis), liveDeflectionCase(beams, live),
+          totalDeflectionCase(beams)};
+}
+
 BeamDefinition caseBeam(const LoadCase& loadCase, double weight) {
   BeamDefinition beam = loadCase.applied;
   const double q = loadCase.weightFactor * weight;

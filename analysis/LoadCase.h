@@ -38,6 +38,17 @@ std::vector<LoadCase> combinationCases(const SourceBeams& beams, DesignBasis bas
 LoadCase liveDeflectionCase(const SourceBeams& beams, const SourceSet& live);
 LoadCase totalDeflectionCase(const SourceBeams& beams);
 
+// Every case a beam is checked for under one basis: the load combinations
+// the strength checks take the envelope of, and the two deflection cases.
+struct BeamCases {
+  std::vector<LoadCase> strength;
+  LoadCase live, total;
+};
+
+// The cases of `beams` under `basis`, the live deflection case judging the
+// sources `live`.
+BeamCases beamCases(const SourceBeams& beams, DesignBasis basis, const SourceSet& live);
+
 // The beam of the case with an own weight of `weight` per unit length:
 // the applied loads and weightFactor * weight over the whole beam (nothing
 // added when that is zero).
