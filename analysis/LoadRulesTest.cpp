@@ -13,6 +13,7 @@
 #include "analysis/BeamModel.h"
 #include "analysis/LoadRules.h"
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 
 namespace torva {
 namespace {
@@ -224,7 +225,7 @@ struct BeamOf {
 BeamOf exactBeam(const Problem& p) {
   BeamSolution solution;
   std::string message;
-  if (!solveBeam(beamModelOf(p), double{kSteelE} * 500, solution, message)) return {{}, false};
+  if (!solveBeam(beamModelOf(p), double{kClassicEPsi} * 500, solution, message)) return {{}, false};
   return {beamExtremes(solution), true};
 }
 

@@ -116,10 +116,6 @@ struct LoadType {
   BeamDiagram beam = nullptr;
 };
 
-// The modulus of elasticity of steel in psi, which the deflection formulas
-// take while loads are in kips.
-inline constexpr float kSteelE = 30000000.0f;
-
 // The entry of load type 1..33; null for any other number.
 const LoadType* findLoadType(int number);
 

@@ -18,6 +18,7 @@
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
 #include "selection/BeamDesign.h"
+#include "selection/OwnWeight.h"
 
 namespace torva {
 
@@ -229,8 +230,13 @@ void designUnderCriteria(std::span<const std::size_t> members, std::string_view 
   }
   if (report != nullptr) {
     prepareReport(work, members, file);
+    // Held against the strength checks' and the classic choice, as in the
+    // dialogue.
+    RivalChoices rivals;
+    const bool held = rivalChoices({work.problems}, {&table, checks.properties}, criteria,
+                                   found.passing.front(), rivals, message);
     printBeamReport(*report, work.problems, design.candidates, work.pages, after,
-                    designReportExtras(lead, criteria, design));
+                    designReportExtras(lead, criteria, design, held ? &rivals : nullptr));
   }
 }
 
@@ -242,8 +248,7 @@ void keepReactions(const BeamTable& table, std::string_view file, ScheduleWork& 
                    BeamResult& result) {
   const BeamRecord& section = readBeamRecord(table, result.tableRow);
   const Problem& lead = work.problems.front();
-  float weight = 0;
-  if (lead.includeWeight == 1) sectionWeight(sectionText(section.section), weight);
+  const float weight = includedOwnWeight(lead, section);
   superposeRows(work.problems, work.combined);
   if (!combinedReactions(work.combined, lead.includeWeight == 1, weight, result.reactions)) {
     addFault(

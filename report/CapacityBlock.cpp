@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/Units.h"
 #include "report/CriteriaText.h"
 #include "report/DiagramUnits.h"
 #include "report/WrappedLines.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr std::string_view kHeading = "CAPACITY OF EACH SECTION";
 constexpr const char* kRow = "    %c%-13.13s%12s  %-16s%12s  %s";
-constexpr double kMetresPerInch = 0.0254;
 constexpr int kMultipleDecimals = 3;
 constexpr int kInchDecimals = 2;
 constexpr int kMetreDecimals = 3;
@@ -84,7 +84,7 @@ std::vector<std::string> capacityBlock(const Problem& problem, std::string_view 
       continue;
     }
     const Shown multiple = shown(entry.capacity.loadMultiple, 1, kMultipleDecimals);
-    const Shown span = shown(entry.capacity.longestSpan, metric ? kMetresPerInch : 1,
+    const Shown span = shown(entry.capacity.longestSpan, metric ? kMetresPerInch<double> : 1,
                              metric ? kMetreDecimals : kInchDecimals);
     const std::string section(sectionText(entry.section));
     block.push_back(line(kRow, entry.flag, section.c_str(), multiple.value.c_str(),

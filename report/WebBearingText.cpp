@@ -2,14 +2,13 @@
 
 #include <cctype>
 
+#include "analysis/Units.h"
 #include "console/NumberText.h"
-#include "report/SiUnits.h"
 
 namespace torva {
 
 namespace {
 
-constexpr float kInchesPerFoot = 12.0f;
 const std::string kValueIndent(25, ' ');
 
 std::string fields(std::string_view fieldTemplate, std::initializer_list<float> values) {
@@ -19,18 +18,18 @@ std::string fields(std::string_view fieldTemplate, std::initializer_list<float> 
 // Along the beam: ft or m.
 float position(double inches, bool metric) {
   const float value = static_cast<float>(inches);
-  return metric ? value * kMetresPerInch : value / kInchesPerFoot;
+  return metric ? value * kMetresPerInch<float> : value / kInchesPerFoot<float>;
 }
 
 // A bearing length: in or mm.
 float bearing(double inches, bool metric) {
   const float value = static_cast<float>(inches);
-  return metric ? value * kMillimetresPerInch : value;
+  return metric ? value * kMillimetresPerInch<float> : value;
 }
 
 float force(double kips, bool metric) {
   const float value = static_cast<float>(kips);
-  return metric ? value * kKnPerKip : value;
+  return metric ? value * kKnPerKip<float> : value;
 }
 
 std::string positionText(double inches, bool metric) {

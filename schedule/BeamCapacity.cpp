@@ -4,22 +4,15 @@
 #include <cmath>
 
 #include "analysis/LoadAnalysis.h"
+#include "analysis/Steel.h"
 #include "selection/ClassicCriteria.h"
+#include "selection/OwnWeight.h"
 #include "selection/ScaledProblem.h"
 #include "selection/SectionChecks.h"
 
 namespace torva {
 
 namespace {
-
-// 1/0.66 as the classic Sx req takes it.
-constexpr float kOverAllowableBending = 1.5151515f;
-
-std::string designation(const BeamRecord& section) {
-  std::string text(sectionText(section.section));
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 // The rows with their loads, or their lengths, times `factor`.
 void scaleRows(std::span<const Problem> rows, bool loads, double factor, CapacityWork& work) {
@@ -37,15 +30,14 @@ bool classicChecksOfSum(const BeamRecord& section, CapacityWork& work, FactorChe
   const Problem& lead = work.scaled.front();
   superposeRows(work.scaled, work.combined);
   DesignLoads loads;
-  loads.beamWeight = 0;
-  if (lead.includeWeight == 1) sectionWeight(sectionText(section.section), loads.beamWeight);
+  loads.beamWeight = includedOwnWeight(lead, section);
   MomentShear extremes;
   if (!combinedMomentShear(work.combined, lead.includeWeight == 1, loads.beamWeight, extremes)) {
     return false;
   }
   loads.Mmax = extremes.moment;
   loads.Vmax = extremes.shear;
-  loads.Sxreq = (loads.Mmax / lead.Fy) * kOverAllowableBending;
+  loads.Sxreq = classicRequiredSx(loads.Mmax, lead.Fy);
   CandidateRow row;
   row.Sx = section.Sx;
   if (!loadsAreFinite(loads) || !checkSection(row, section, loads, lead.Fy)) return false;
@@ -98,8 +90,8 @@ bool beamCapacity(std::span<const Problem> rows, const DesignCriteria& criteria,
                                                               work, checks, why)
                                         : classicChecksOfSum(section, work, checks);
       if (judged) return true;
-      fault = designation(section) + ": no capacity at " + std::to_string(factor) + " times the " +
-              std::string(at) + ": " + why;
+      fault = std::string(trimmedDesignation(section.section)) + ": no capacity at " +
+              std::to_string(factor) + " times the " + std::string(at) + ": " + why;
       return false;
     };
   };

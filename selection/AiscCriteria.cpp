@@ -5,20 +5,16 @@
 
 #include "analysis/BeamModel.h"
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/AiscSectionCheck.h"
 #include "selection/DeflectionCriteria.h"
+#include "selection/OwnWeight.h"
 #include "table/MetricDesignation.h"
 
 namespace torva {
 
 namespace {
-
-std::string designation(const BeamRecord& section) {
-  std::string text(sectionText(section.section));
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity,
               double utilisation, bool passes) {
@@ -41,7 +37,7 @@ bool strengthChecks(const SectionProperties& found, const Problem& problem,
   const double Va = std::abs(extremes.shear.largest().value);
   AiscSectionCheck check;
   if (!checkAisc360(found, problem.Fy, Ma, Va, &solved, bracing, check, message, basis)) {
-    message += " for " + designation(section);
+    message += " for " + std::string(trimmedDesignation(section.section));
     return false;
   }
   const AiscSegmentCheck& governing = check.governingSegment();
@@ -72,12 +68,12 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
   evaluation = SectionEvaluation{};
   const SectionProperties* found = findSectionProperties(properties, sectionText(section.section));
   if (found == nullptr) {
-    message = designation(section) + " is not in the properties table " + properties.path;
+    message = std::string(trimmedDesignation(section.section)) +
+              " is not in the properties table " + properties.path;
     return false;
   }
-  float weight = 0;
-  sectionWeight(sectionText(section.section), weight);
-  const double EI = kModulusOfElasticity * section.Ix;
+  const float weight = includedOwnWeight(problem, section);
+  const double EI = kChecksE * section.Ix;
   AiscBracing bracing;
   bracing.unbraced = unbracedInches(criteria, problem);
   bracing.Cb = criteria.cb;
@@ -87,7 +83,7 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
   BeamSolution total;
   if (beam.cases == nullptr) {
     BeamDefinition loaded = beam.applied;
-    if (problem.includeWeight == 1) addOwnWeight(loaded, weight);
+    addOwnWeight(loaded, weight);
     if (!solveBeam(loaded, EI, total, message)) {
       message = "the beam cannot be solved: " + message;
       return false;
@@ -98,7 +94,7 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
     }
   } else {
     // The envelope of the load combinations, check by check.
-    const double ownWeight = problem.includeWeight == 1 ? static_cast<double>(weight) : 0.0;
+    const double ownWeight = weight;
     for (std::size_t i = 0; i < beam.cases->strength.size(); ++i) {
       const LoadCase& loadCase = beam.cases->strength[i];
       if (!solveBeam(caseBeam(loadCase, ownWeight), EI, total, message)) {

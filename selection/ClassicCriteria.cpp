@@ -5,20 +5,19 @@
 
 #include "analysis/BeamModel.h"
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/ClassicAllowable.h"
 #include "checks/MomentGradient.h"
 #include "selection/DeflectionCriteria.h"
+#include "selection/OwnWeight.h"
 
 namespace torva {
 
 namespace {
 
-constexpr double kShearFraction = 0.40;
-
 bool fault(std::string& message, std::string_view what, const BeamRecord& section) {
-  message = std::string(what) + " for " + std::string(sectionText(section.section));
-  while (!message.empty() && message.back() == ' ') message.pop_back();
+  message = std::string(what) + " for " + std::string(trimmedDesignation(section.section));
   return false;
 }
 
@@ -84,7 +83,7 @@ bool strengthChecks(const Problem& problem, const DesignCriteria& criteria,
   if (!checkBending(problem, criteria, section, solved, evaluation, message)) return false;
   evaluation.V = std::abs(beamExtremes(solved).shear.largest().value);
   const double fv = evaluation.V / (section.d * section.tw);
-  const double Fv = kShearFraction * problem.Fy;
+  const double Fv = kShearShare * problem.Fy;
   setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Stress, fv, Fv, fv <= Fv);
   return true;
 }
@@ -96,14 +95,13 @@ bool evaluateClassicCriteria(const CheckedBeam& beam, const DesignCriteria& crit
                              SectionEvaluation& evaluation, std::string& message) {
   const Problem& problem = *beam.lead;
   evaluation = SectionEvaluation{};
-  float weight = 0;
-  sectionWeight(sectionText(section.section), weight);
-  const double EI = kModulusOfElasticity * section.Ix;
+  const float weight = includedOwnWeight(problem, section);
+  const double EI = kChecksE * section.Ix;
 
   BeamSolution total;
   if (beam.cases == nullptr) {
     BeamDefinition loaded = beam.applied;
-    if (problem.includeWeight == 1) addOwnWeight(loaded, weight);
+    addOwnWeight(loaded, weight);
     if (!solveBeam(loaded, EI, total, message)) {
       message = "the beam cannot be solved: " + message;
       return false;
@@ -111,7 +109,7 @@ bool evaluateClassicCriteria(const CheckedBeam& beam, const DesignCriteria& crit
     if (!strengthChecks(problem, criteria, section, total, evaluation, message)) return false;
   } else {
     // The envelope of the load combinations, check by check.
-    const double ownWeight = problem.includeWeight == 1 ? static_cast<double>(weight) : 0.0;
+    const double ownWeight = weight;
     for (std::size_t i = 0; i < beam.cases->strength.size(); ++i) {
       const LoadCase& loadCase = beam.cases->strength[i];
       if (!solveBeam(caseBeam(loadCase, ownWeight), EI, total, message)) {

@@ -63,9 +63,8 @@ CriteriaOutcome selectByCriteria(const CheckedBeam& beam, const ClassicAnalysis&
   for (CriteriaRow& row : rows.passing) {
     DesignLoads loads = weightless;
     if (!fillClassicRow(classic, table, row.tableRow, loads, row.classic)) {
-      std::string_view section = sectionText(row.section);
-      section = section.substr(0, section.find_last_not_of(' ') + 1);
-      message = "the classic checks come out not finite for " + std::string(section);
+      message = "the classic checks come out not finite for " +
+                std::string(trimmedDesignation(row.section));
       return notAnalysed(rows);
     }
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/DeflectionLimit.h"
 
@@ -36,8 +37,8 @@ bool checkDeflectionCriteria(const CheckedBeam& beam, const DesignCriteria& crit
   const Problem& problem = *beam.lead;
   if (beam.cases != nullptr) {
     // By source: the live case without the own weight, the total case with it.
-    const double EI = kModulusOfElasticity * section.Ix;
-    const double ownWeight = problem.includeWeight == 1 ? static_cast<double>(weight) : 0.0;
+    const double EI = kChecksE * section.Ix;
+    const double ownWeight = weight;
     BeamSolution solved;
     const struct {
       const std::optional<double>& N;
@@ -61,8 +62,7 @@ bool checkDeflectionCriteria(const CheckedBeam& beam, const DesignCriteria& crit
     // The own weight is dead load: the live load is a share of the entered loads alone.
     BeamSolution entered;
     const bool ownWeight = problem.includeWeight == 1 && weight != 0.0f;
-    if (ownWeight &&
-        !solveBeam(beam.applied, kModulusOfElasticity * section.Ix, entered, message)) {
+    if (ownWeight && !solveBeam(beam.applied, kChecksE * section.Ix, entered, message)) {
       message = "the beam cannot be solved: " + message;
       return false;
     }

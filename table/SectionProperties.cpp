@@ -39,13 +39,8 @@ std::string realText(float value) {
   return {buffer.data(), result.ptr};
 }
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 std::string quoted(const std::array<char, 13>& field) {
-  return "\"" + std::string(trimmed(sectionText(field))) + "\"";
+  return "\"" + std::string(trimmedDesignation(field)) + "\"";
 }
 
 std::uint32_t readUint32(const std::uint8_t* bytes) {
@@ -65,16 +60,12 @@ SectionProperties decodeSection(const std::uint8_t* bytes) {
   return section;
 }
 
-bool isChannelDesignation(std::string_view section) {
-  return section.starts_with("C ") || section.starts_with("MC");
-}
-
 // Blank or unprintable: the fault of a designation field, or "".
 std::string designationFault(std::string_view name, const std::array<char, 13>& field) {
   for (char c : field) {
     if (c < ' ' || c > '~') return "the " + std::string(name) + " holds a byte that does not print";
   }
-  if (trimmed(sectionText(field)).empty()) return "the " + std::string(name) + " is blank";
+  if (trimmedDesignation(field).empty()) return "the " + std::string(name) + " is blank";
   return "";
 }
 
@@ -88,7 +79,7 @@ std::string sectionPropertiesFault(const SectionProperties& section) {
     std::string fault = designationFault(name, *field);
     if (!fault.empty()) return fault;
   }
-  const bool channel = isChannelDesignation(sectionText(section.section));
+  const bool channel = isChannel(section.section);
   for (const SectionPropertyField& field : kFields) {
     const float value = section.*field.value;
     const std::string is = std::string(field.name) + " is " + realText(value);
@@ -184,8 +175,8 @@ bool readSectionTable(const std::string& path, SectionTable& table, std::string&
 
 const SectionProperties* findSectionProperties(const SectionTable& table,
                                                std::string_view section) {
-  if (trimmed(section).size() > 13) return nullptr;
-  const std::array<char, 13> field = sectionField(trimmed(section));
+  if (trimmedDesignation(section).size() > 13) return nullptr;
+  const std::array<char, 13> field = sectionField(trimmedDesignation(section));
   for (const SectionProperties& properties : table.sections) {
     if (properties.section == field) return &properties;
   }
