@@ -7,6 +7,7 @@
 #include "analysis/LoadType.h"
 #include "checks/Aisc360.h"
 #include "checks/ClassicAllowable.h"
+#include "checks/Governing.h"
 #include "checks/MomentGradient.h"
 #include "selection/DeflectionCriteria.h"
 
@@ -32,7 +33,7 @@ void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity
 }
 
 // fb <= Fb on the unbraced length where fb / Fb is largest (the first on
-// a tie).
+// a tie, checks/Governing.h).
 bool checkBending(const Problem& problem, const DesignCriteria& criteria, const BeamRecord& section,
                   const BeamSolution& beam, SectionEvaluation& evaluation, std::string& message) {
   const double Fy = problem.Fy;
@@ -61,7 +62,7 @@ bool checkBending(const Problem& problem, const DesignCriteria& criteria, const 
     }
     const double fb = length.M / Sx;
     const double use = fb / allowable.Fb;
-    if (!(use > worst)) continue;
+    if (!governsOver(use, worst)) continue;
     worst = use;
     setCheck(checkOf(evaluation, CheckKind::Bending), CheckUnit::Stress, fb, allowable.Fb,
              fb <= allowable.Fb);
