@@ -16,10 +16,7 @@ bool solveLoaded(CombinedBeam& combined, float weight) {
   combined.loaded.pointLoads = combined.applied.pointLoads;
   combined.loaded.pointMoments = combined.applied.pointMoments;
   combined.loaded.distributedLoads = combined.applied.distributedLoads;
-  if (weight != 0.0f) {
-    const double g = static_cast<double>(weight);
-    combined.loaded.distributedLoads.push_back({0, combined.loaded.length, g, g});
-  }
+  addOwnWeight(combined.loaded, weight);
   combined.solved = false;
   return solveBeam(combined.loaded, 1.0, combined.solution, combined.message);
 }

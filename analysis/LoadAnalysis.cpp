@@ -4,13 +4,9 @@
 #include <limits>
 
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 
 namespace torva {
-
-namespace {
-// 1/0.66 to single precision: the allowable bending stress is 0.66 Fy.
-constexpr float kInverseBendingRatio = 1.5151515f;
-}  // namespace
 
 MomentShear designMomentShear(const Problem& problem) {
   const LoadType* type = findLoadType(problem.loadType);
@@ -35,7 +31,7 @@ void analyseLoads(const Problem& problem, DesignLoads& loads) {
     loads.Mmax = loads.Mmax + loads.Mw;
     loads.Vmax = loads.Vmax + loads.Vw;
   }
-  loads.Sxreq = (loads.Mmax / problem.Fy) * kInverseBendingRatio;
+  loads.Sxreq = classicRequiredSx(loads.Mmax, problem.Fy);
 }
 
 bool loadsAreFinite(const DesignLoads& loads) {

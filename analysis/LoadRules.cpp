@@ -97,4 +97,13 @@ std::string loadRuleFault(const Problem& problem) {
   return geometryFault(*type, problem);
 }
 
+std::string yieldStrengthFault(float Fy, int metric) {
+  if (metric == 1) {
+    if (Fy >= kLeastFyMpa && Fy <= kMostFyMpa) return "";
+    return "The yield strength must be from 170 to 690 MPa in SI units.";
+  }
+  if (Fy >= kLeastFyKsi && Fy <= kMostFyKsi) return "";
+  return "The yield strength must be from 25 to 100 ksi in English units.";
+}
+
 }  // namespace torva

@@ -31,4 +31,18 @@ std::string geometryFault(const LoadType& type, const Problem& problem);
 // 1 to 33 breaks the rule that names the load types.
 std::string loadRuleFault(const Problem& problem);
 
+// The yield strengths of the rolled steels the table's shapes come in, as
+// typed: 25 to 100 ksi in English units, 170 to 690 MPa in SI, both ends
+// taken. An Fy outside them is a figure in the wrong units (345 typed as
+// ksi) or no rolled steel at all.
+inline constexpr float kLeastFyKsi = 25.0f;
+inline constexpr float kMostFyKsi = 100.0f;
+inline constexpr float kLeastFyMpa = 170.0f;
+inline constexpr float kMostFyMpa = 690.0f;
+
+// The rule a yield strength `Fy` typed in the units of `metric` (1: SI)
+// breaks, naming the range and those units: "The yield strength must be
+// from 25 to 100 ksi in English units." Empty when it is within the range.
+std::string yieldStrengthFault(float Fy, int metric);
+
 }  // namespace torva

@@ -13,6 +13,7 @@
 #include "analysis/BeamModel.h"
 #include "analysis/LoadRules.h"
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 
 namespace torva {
 namespace {
@@ -224,7 +225,7 @@ struct BeamOf {
 BeamOf exactBeam(const Problem& p) {
   BeamSolution solution;
   std::string message;
-  if (!solveBeam(beamModelOf(p), double{kSteelE} * 500, solution, message)) return {{}, false};
+  if (!solveBeam(beamModelOf(p), double{kClassicEPsi} * 500, solution, message)) return {{}, false};
   return {beamExtremes(solution), true};
 }
 
@@ -308,6 +309,27 @@ TEST(LoadRules, EndMomentsOfEitherSignStayOnTheSafeSideIn32) {
     if (std::abs(double{p.M1} - p.M2) <= 0.5 * p.w * p.l * p.l) {
       EXPECT_LE(formula / exact - 1, 1e-5);
     }
+  }
+}
+
+// The yield strengths of rolled steel, each end from both sides in the
+// units of either system: 345 typed in English units is refused.
+TEST(LoadRules, AYieldStrengthIsThatOfARolledSteelInTheUnitsInForce) {
+  const std::string ksi = "The yield strength must be from 25 to 100 ksi in English units.";
+  const std::string mpa = "The yield strength must be from 170 to 690 MPa in SI units.";
+  struct Case {
+    float Fy;
+    int metric;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {24.99f, 0, ksi},  {25, 0, ""},       {36, 0, ""},  {100, 0, ""},
+      {100.01f, 0, ksi}, {345, 0, ksi},     {0, 0, ksi},  {-36, 0, ksi},
+      {NAN, 0, ksi},     {169.99f, 1, mpa}, {170, 1, ""}, {345, 1, ""},
+      {690, 1, ""},      {690.01f, 1, mpa}, {36, 1, mpa}, {INFINITY, 1, mpa},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(yieldStrengthFault(c.Fy, c.metric), c.fault) << c.Fy << " metric " << c.metric;
   }
 }
 

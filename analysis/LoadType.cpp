@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "analysis/LargerOf.h"
+#include "analysis/Steel.h"
 #include "analysis/UniformOverhang.h"
 
 namespace torva {
@@ -35,26 +36,26 @@ using enum SupportKind;
 
 // The deflection coefficients, each one constant with E = 30,000,000, its
 // decimal value beside it.
-constexpr float k5Over384E = 5.0f / (384.0f * kSteelE);     // 4.34028e-10
-constexpr float kTriangleToEnd = 0.01304f / kSteelE;        // 4.34667e-10
-constexpr float k1Over60E = 1.0f / (60.0f * kSteelE);       // 5.55556e-10
-constexpr float k1Over48E = 1.0f / (48.0f * kSteelE);       // 6.94444e-10
-constexpr float k1Over27E = 1.0f / (27.0f * kSteelE);       // 1.23457e-09
-constexpr float k1Over24E = 1.0f / (24.0f * kSteelE);       // 1.38889e-09
-constexpr float k1Over185E = 1.0f / (185.0f * kSteelE);     // 1.8018e-10
-constexpr float kProppedCentreLoad = 0.009317f / kSteelE;   // 3.10567e-10
-constexpr float k1Over3E = 1.0f / (3.0f * kSteelE);         // 1.11111e-08
-constexpr float k1Over6E = 1.0f / (6.0f * kSteelE);         // 5.55556e-09
-constexpr float k1Over384E = 1.0f / (384.0f * kSteelE);     // 8.68056e-11
-constexpr float k1Over192E = 1.0f / (192.0f * kSteelE);     // 1.73611e-10
-constexpr float k2Over3E = 2.0f / (3.0f * kSteelE);         // 2.22222e-08
-constexpr float k1Over15E = 1.0f / (15.0f * kSteelE);       // 2.22222e-09
-constexpr float k1Over8E = 1.0f / (8.0f * kSteelE);         // 4.16667e-09
-constexpr float k1Over12E = 1.0f / (12.0f * kSteelE);       // 2.77778e-09
-constexpr float kOverhangUniformSpan = 0.03208f / kSteelE;  // 1.06933e-09
-constexpr float kOverhangPointSpan = 0.06415f / kSteelE;    // 2.13833e-09
-constexpr float kTwoSpanUniform = 0.0092f / kSteelE;        // 3.06667e-10
-constexpr float kTwoSpanPoint = 0.015f / kSteelE;           // 5e-10
+constexpr float k5Over384E = 5.0f / (384.0f * kClassicEPsi);     // 4.34028e-10
+constexpr float kTriangleToEnd = 0.01304f / kClassicEPsi;        // 4.34667e-10
+constexpr float k1Over60E = 1.0f / (60.0f * kClassicEPsi);       // 5.55556e-10
+constexpr float k1Over48E = 1.0f / (48.0f * kClassicEPsi);       // 6.94444e-10
+constexpr float k1Over27E = 1.0f / (27.0f * kClassicEPsi);       // 1.23457e-09
+constexpr float k1Over24E = 1.0f / (24.0f * kClassicEPsi);       // 1.38889e-09
+constexpr float k1Over185E = 1.0f / (185.0f * kClassicEPsi);     // 1.8018e-10
+constexpr float kProppedCentreLoad = 0.009317f / kClassicEPsi;   // 3.10567e-10
+constexpr float k1Over3E = 1.0f / (3.0f * kClassicEPsi);         // 1.11111e-08
+constexpr float k1Over6E = 1.0f / (6.0f * kClassicEPsi);         // 5.55556e-09
+constexpr float k1Over384E = 1.0f / (384.0f * kClassicEPsi);     // 8.68056e-11
+constexpr float k1Over192E = 1.0f / (192.0f * kClassicEPsi);     // 1.73611e-10
+constexpr float k2Over3E = 2.0f / (3.0f * kClassicEPsi);         // 2.22222e-08
+constexpr float k1Over15E = 1.0f / (15.0f * kClassicEPsi);       // 2.22222e-09
+constexpr float k1Over8E = 1.0f / (8.0f * kClassicEPsi);         // 4.16667e-09
+constexpr float k1Over12E = 1.0f / (12.0f * kClassicEPsi);       // 2.77778e-09
+constexpr float kOverhangUniformSpan = 0.03208f / kClassicEPsi;  // 1.06933e-09
+constexpr float kOverhangPointSpan = 0.06415f / kClassicEPsi;    // 2.13833e-09
+constexpr float kTwoSpanUniform = 0.0092f / kClassicEPsi;        // 3.06667e-10
+constexpr float kTwoSpanPoint = 0.015f / kClassicEPsi;           // 5e-10
 constexpr float kProppedSplit = 0.414f;  // where the propped beam's maximum changes form
 
 float cube(float x) { return x * x * x; }
@@ -821,11 +822,14 @@ BeamDefinition beamModelOf(const Problem& problem, float beamWeight) {
   const LoadType* type = findLoadType(problem.loadType);
   if (type == nullptr) return {};
   BeamDefinition beam = type->beam(problem);
-  if (problem.includeWeight == 1 && beamWeight != 0.0f) {
-    const double g = static_cast<double>(beamWeight);
-    beam.distributedLoads.push_back({0, beam.length, g, g});
-  }
+  if (problem.includeWeight == 1) addOwnWeight(beam, beamWeight);
   return beam;
+}
+
+void addOwnWeight(BeamDefinition& beam, float beamWeight) {
+  if (beamWeight == 0.0f) return;
+  const double g = static_cast<double>(beamWeight);
+  beam.distributedLoads.push_back({0, beam.length, g, g});
 }
 
 }  // namespace torva

@@ -116,10 +116,6 @@ struct LoadType {
   BeamDiagram beam = nullptr;
 };
 
-// The modulus of elasticity of steel in psi, which the deflection formulas
-// take while loads are in kips.
-inline constexpr float kSteelE = 30000000.0f;
-
 // The entry of load type 1..33; null for any other number.
 const LoadType* findLoadType(int number);
 
@@ -132,5 +128,9 @@ const std::array<LoadType, 33>& allLoadTypes();
 // weight lies over its whole length as well. An unknown load type gives a
 // beam of length 0, which the model refuses.
 BeamDefinition beamModelOf(const Problem& problem, float beamWeight = 0);
+
+// Lays the beam's own weight `beamWeight` (kip/in) over the whole length
+// of `beam` as a uniform load; nothing when it is 0.
+void addOwnWeight(BeamDefinition& beam, float beamWeight);
 
 }  // namespace torva

@@ -12,6 +12,7 @@
 #include "analysis/BeamModel.h"
 #include "analysis/LoadAnalysis.h"
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 
 namespace torva {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 // With E = 30,000,000 and loads in kips the model's deflections are, like
 // the formulas', thousandths of an inch.
 constexpr double kIx = 500;
-constexpr double kEI = double{kSteelE} * kIx;
+constexpr double kEI = double{kClassicEPsi} * kIx;
 constexpr int kSamples = 200;
 
 BeamSolution solved(const BeamDefinition& beam) {

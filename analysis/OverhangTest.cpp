@@ -13,6 +13,7 @@
 #include "analysis/BeamModel.h"
 #include "analysis/LoadAnalysis.h"
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 
 namespace torva {
 namespace {
@@ -129,7 +130,7 @@ constexpr float kIx = 500;
 BeamExtremes exactExtremes(const Problem& p, float beamWeight = 0) {
   BeamSolution solution;
   std::string message;
-  EXPECT_TRUE(solveBeam(beamModelOf(p, beamWeight), double{kSteelE} * kIx, solution, message))
+  EXPECT_TRUE(solveBeam(beamModelOf(p, beamWeight), double{kClassicEPsi} * kIx, solution, message))
       << message;
   return beamExtremes(solution);
 }

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 
 namespace torva {
 
@@ -13,11 +14,11 @@ namespace {
 
 // The uniform-load coefficients of the diagrams, each one constant with
 // E = 30,000,000, its decimal value beside it.
-constexpr float kSimpleSpan = 5.0f / (384.0f * kSteelE);  // 4.34028e-10
-constexpr float kPropped = 1.0f / (185.0f * kSteelE);     // 1.8018e-10
-constexpr float kFixedEnds = 1.0f / (384.0f * kSteelE);   // 8.68056e-11
-constexpr float kCantilever = 1.0f / (8.0f * kSteelE);    // 4.16667e-09
-constexpr float kGuided = 1.0f / (24.0f * kSteelE);       // 1.38889e-09
+constexpr float kSimpleSpan = 5.0f / (384.0f * kClassicEPsi);  // 4.34028e-10
+constexpr float kPropped = 1.0f / (185.0f * kClassicEPsi);     // 1.8018e-10
+constexpr float kFixedEnds = 1.0f / (384.0f * kClassicEPsi);   // 8.68056e-11
+constexpr float kCantilever = 1.0f / (8.0f * kClassicEPsi);    // 4.16667e-09
+constexpr float kGuided = 1.0f / (24.0f * kClassicEPsi);       // 1.38889e-09
 
 constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
 
@@ -63,7 +64,7 @@ double overhangingShape(double r) {
 float overhangingDeflection(const Problem& problem, float beamWeight, float Ix) {
   const double l = static_cast<double>(problem.l);
   const double r = static_cast<double>(problem.a) / l;
-  const double EI = static_cast<double>(kSteelE) * static_cast<double>(Ix);
+  const double EI = static_cast<double>(kClassicEPsi) * static_cast<double>(Ix);
   return static_cast<float>(static_cast<double>(beamWeight) * l * l * l * l / (24 * EI) *
                             overhangingShape(r));
 }

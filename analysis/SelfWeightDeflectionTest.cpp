@@ -12,6 +12,7 @@
 #include "analysis/BeamModel.h"
 #include "analysis/LoadType.h"
 #include "analysis/SelfWeightDeflection.h"
+#include "analysis/Steel.h"
 
 namespace torva {
 namespace {
@@ -65,7 +66,7 @@ double beamDeflection(const Problem& p) {
   beam.distributedLoads = {{0, beam.length, kG, kG}};
   BeamSolution solution;
   std::string message;
-  EXPECT_TRUE(solveBeam(beam, double{kSteelE} * kIx, solution, message)) << message;
+  EXPECT_TRUE(solveBeam(beam, double{kClassicEPsi} * kIx, solution, message)) << message;
   return std::abs(beamExtremes(solution).deflection.largest().value);
 }
 

@@ -1,65 +1,29 @@
 #include "app/CapacityOutputs.h"
 
-#include <algorithm>
-
-#include "app/CriteriaRun.h"
+#include "app/DesignRun.h"
 #include "report/CapacityBlock.h"
-#include "report/CriteriaText.h"
+#include "report/DesignView.h"
 
 namespace torva {
 
-namespace {
-
-CapacityLine capacityLine(const Session& session, char flag, const std::array<char, 13>& section,
-                          std::int16_t tableRow) {
-  CapacityLine line;
-  line.flag = flag;
-  line.section = section;
-  line.worked = sectionCapacity(session.problem, session.options.criteria, tableRow,
-                                readBeamRecord(session.table, tableRow), line.capacity, line.fault,
-                                sessionCheckMethod(session));
-  return line;
-}
-
-}  // namespace
-
-std::string criteriaCapacityChecks(const DesignCriteria& criteria, const Problem& problem) {
-  std::string text = "Checks: the criteria in force above (bending, shear";
-  if (criteria.liveLimit) text += ", live deflection span/" + optionNumberText(*criteria.liveLimit);
-  if (criteria.totalLimit) {
-    text += ", total deflection span/" + optionNumberText(*criteria.totalLimit);
-  }
-  text += ")";
-  if (criteria.unbraced) {
-    text += "; for the span the flange stays braced every " + optionNumberText(*criteria.unbraced) +
-            (problem.metric == 1 ? " m" : " ft");
-  }
-  return text + ".";
-}
-
 std::vector<std::string> reportCapacity(const Session& session) {
   if (!session.options.capacity) return {};
+  const BeamDesign& design = session.design;
+  const CheckMethod method = checkMethodOf(session.options.criteria, sessionTables(session));
   std::vector<CapacityLine> lines;
-  if (criteriaGiven(session.options.criteria)) {
-    // The passing sections of the page on the screen, as the report lists them.
-    const CriteriaState& state = session.criteria;
-    const std::size_t end = std::min({state.shownFrom + state.shownCount,
-                                      state.shownFrom + static_cast<std::size_t>(kMaxCandidates),
-                                      state.rows.passing.size()});
-    for (std::size_t i = state.shownFrom; i < end; ++i) {
-      const CriteriaRow& row = state.rows.passing[i];
-      lines.push_back(capacityLine(session, row.classic.flag, row.section, row.tableRow));
-    }
-    return capacityBlock(session.problem,
-                         criteriaCapacityChecks(session.options.criteria, session.problem), lines);
+  for (int j = 1; j <= design.candidates.shownCount && j <= kMaxCandidates; ++j) {
+    const CandidateRow& row = design.candidates.rows[static_cast<std::size_t>(j)];
+    const std::int16_t tableRow = listedTableRow(design, j);
+    CapacityLine& line = lines.emplace_back();
+    line.flag = row.flag;
+    line.section = row.section;
+    line.worked =
+        sectionCapacity(session.problem, session.options.criteria, tableRow,
+                        readBeamRecord(session.table, tableRow), line.capacity, line.fault, method);
   }
-  for (int j = 1; j <= session.candidates.shownCount && j <= kMaxCandidates; ++j) {
-    const CandidateRow& row = session.candidates.rows[static_cast<std::size_t>(j)];
-    // The list runs from the economy row down the table, a row a line.
-    const auto tableRow = static_cast<std::int16_t>(session.selection.economyRow - (j - 1));
-    lines.push_back(capacityLine(session, row.flag, row.section, tableRow));
-  }
-  return capacityBlock(session.problem, kClassicCapacityChecks, lines);
+  return capacityBlock(session.problem,
+                       designCapacityChecks(session.problem, session.options.criteria, design),
+                       lines);
 }
 
 std::vector<std::string> withCapacity(const Session& session, std::vector<std::string> after) {

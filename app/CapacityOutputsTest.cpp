@@ -9,10 +9,10 @@
 
 #include "TestTable.h"
 #include "app/CapacityOutputs.h"
-#include "app/CriteriaRun.h"
+#include "app/DesignRun.h"
 #include "app/SelectionMenu.h"
 #include "console/MemoryBackEnd.h"
-#include "selection/BeamSelection.h"
+#include "report/DesignView.h"
 
 namespace torva {
 namespace {
@@ -38,9 +38,7 @@ struct CapacityRunFixture {
     p.w = w;
     p.caseLine1 = "Load Case 1 - SIMPLE BEAM - 36 KSI";
     p.caseLine3 = "UNIFORMLY DISTRIBUTED LOAD";
-    EXPECT_EQ(designPass(p, session.table, kFirstBeamWeight, session.loads, session.selection,
-                         session.candidates),
-              DesignOutcome::Selected);
+    EXPECT_EQ(designProblem(session, 16), DesignOutcome::Selected);
   }
   ~CapacityRunFixture() { closeBeamTable(session.table); }
 
@@ -76,7 +74,7 @@ TEST(CapacityOutputs, EveryRowListedWithItsOwnSection) {
   // 20 x 36 x 0.66 / 216 = 2.2 and 10 x 36 x 0.66 / 216 = 1.1; the spans
   // sqrt(8 x 475.2 / 0.03) = 355.98 in and sqrt(8 x 237.6 / 0.03) = 251.71.
   CapacityRunFixture run({"Q"}, true, 0.03f);
-  ASSERT_EQ(run.session.candidates.shownCount, 2);
+  ASSERT_EQ(run.session.design.candidates.shownCount, 2);
   EXPECT_EQ(rowsOf(reportCapacity(run.session)),
             (Lines{"    *W 10 x 12           2.200  bending               355.97  bending",
                    "     W 8 x 10            1.100  bending               251.71  bending"}));
@@ -129,8 +127,8 @@ TEST(CapacityOutputs, EachReportHasTheBlockOfItsRowsBeforeTheDiagrams) {
 TEST(CapacityOutputs, UnderCriteriaThePassingSectionsOfThePage) {
   CapacityRunFixture run({"Q"}, true);
   run.session.options.criteria.liveLimit = 600;
-  ASSERT_EQ(designByCriteria(run.session), DesignOutcome::Selected);
-  showCriteriaPage(run.console, run.session);
+  ASSERT_EQ(designProblem(run.session, 16), DesignOutcome::Selected);
+  showDesignTable(run.console, run.session.problem, run.session.design);
   const Lines block = reportCapacity(run.session);
   ASSERT_GE(block.size(), 6u);
   EXPECT_EQ(block[5],
@@ -140,22 +138,6 @@ TEST(CapacityOutputs, UnderCriteriaThePassingSectionsOfThePage) {
       rowsOf(block),
       (Lines{"    *W 12 x 19           1.074  live deflection       245.78  live deflection",
              "     W 14 x 22           1.342  live deflection       264.76  live deflection"}));
-}
-
-TEST(CapacityOutputs, TheChecksUnderCriteriaInWords) {
-  DesignCriteria criteria;
-  criteria.totalLimit = 240;
-  criteria.unbraced = 2.5;
-  Problem si;
-  si.metric = 1;
-  EXPECT_EQ(criteriaCapacityChecks(criteria, si),
-            "Checks: the criteria in force above (bending, shear, total deflection span/240); "
-            "for the span the flange stays braced every 2.5 m.");
-  criteria.liveLimit = 360;
-  criteria.unbraced.reset();
-  EXPECT_EQ(criteriaCapacityChecks(criteria, Problem{}),
-            "Checks: the criteria in force above (bending, shear, live deflection span/360, total "
-            "deflection span/240).");
 }
 
 }  // namespace

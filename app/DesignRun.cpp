@@ -1,14 +1,15 @@
 #include "app/DesignRun.h"
 
-#include "report/ShownRow.h"
+#include "report/DesignView.h"
 
 namespace torva {
 
 namespace {
 
-DesignOutcome shownOrNotFinite(DesignOutcome outcome, const Session& session) {
-  if (outcome == DesignOutcome::Selected &&
-      !resultsCanBeShown(session.problem, session.candidates)) {
+DesignOutcome shownOrNotFinite(DesignOutcome outcome, Session& session) {
+  if (outcome == DesignOutcome::Selected && !designCanBeShown(session.problem, session.design)) {
+    session.design.outcome = DesignOutcome::NotFinite;
+    session.design.fault.clear();
     return DesignOutcome::NotFinite;
   }
   return outcome;
@@ -16,16 +17,21 @@ DesignOutcome shownOrNotFinite(DesignOutcome outcome, const Session& session) {
 
 }  // namespace
 
-DesignOutcome designProblem(Session& session) {
-  return shownOrNotFinite(designPass(session.problem, session.table, kFirstBeamWeight,
-                                     session.loads, session.selection, session.candidates),
-                          session);
+DesignTables sessionTables(const Session& session) {
+  const bool aisc = session.options.criteria.method == DesignMethod::Aisc360;
+  return {&session.table, aisc ? &session.properties : nullptr};
 }
 
-DesignOutcome designMoreBeams(Session& session) {
-  return shownOrNotFinite(selectMoreBeams(session.problem, session.table, session.loads,
-                                          session.selection, session.candidates),
-                          session);
+DesignOutcome designProblem(Session& session, std::size_t pageRows) {
+  session.design = designBeam(beamOf(session.problem), sessionTables(session),
+                              session.options.criteria, pageRows);
+  return shownOrNotFinite(session.design.outcome, session);
+}
+
+DesignOutcome designNextGroup(Session& session, std::size_t pageRows) {
+  return shownOrNotFinite(
+      designMoreBeams(beamOf(session.problem), sessionTables(session), session.design, pageRows),
+      session);
 }
 
 }  // namespace torva

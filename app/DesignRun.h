@@ -1,18 +1,26 @@
-// The design passes as the flow runs them: the selection's outcome, with
-// results that could not be shown (a value that overflows on its way to the
-// screen or the report) taken as loads that cannot be analysed.
+// The design of the dialogue's problem as the flow runs it: the one design
+// function (selection/BeamDesign.h) on the session's problem, tables and
+// criteria, with results that could not be shown (a value that overflows
+// on its way to the screen or the report) taken as loads that cannot be
+// analysed.
 #pragma once
 
+#include <cstddef>
+
 #include "app/Session.h"
-#include "selection/BeamSelection.h"
+#include "selection/BeamDesign.h"
 
 namespace torva {
 
-// The first design of the problem in the session, from the first guess of
-// the beam weight.
-DesignOutcome designProblem(Session& session);
+// The tables of the session: the beam table, and the properties table
+// when --check aisc360 loaded it.
+DesignTables sessionTables(const Session& session);
 
-// The next group of heavier sections (the menu's S key).
-DesignOutcome designMoreBeams(Session& session);
+// The design of session.problem into session.design, a page of passing
+// sections holding `pageRows` of them. An overflow leaves no fault text.
+DesignOutcome designProblem(Session& session, std::size_t pageRows);
+
+// The next group or page (the menu's S key).
+DesignOutcome designNextGroup(Session& session, std::size_t pageRows);
 
 }  // namespace torva

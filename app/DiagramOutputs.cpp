@@ -14,23 +14,12 @@ namespace {
 constexpr std::string_view kNoBeamListed = "no beam is listed, so there is no beam to show";
 constexpr std::string_view kDrawingNotWritten = "DRAWING NOT WRITTEN - ";
 
-// The chosen beam: the first row of the list is the economy row; under
-// design criteria, the first passing section on the screen.
-bool underCriteria(const Session& session) { return criteriaGiven(session.options.criteria); }
-
-bool listed(const Session& session) {
-  if (underCriteria(session)) {
-    return session.criteria.shownFrom < session.criteria.rows.passing.size();
-  }
-  return session.candidates.shownCount >= 1;
-}
+// The chosen beam: the first section listed, the economy row of a classic
+// group or the first passing section on the screen.
+bool listed(const Session& session) { return session.design.candidates.shownCount >= 1; }
 
 const BeamRecord& chosenSection(const Session& session) {
-  if (underCriteria(session)) {
-    return readBeamRecord(session.table,
-                          session.criteria.rows.passing[session.criteria.shownFrom].tableRow);
-  }
-  return readBeamRecord(session.table, session.selection.economyRow);
+  return readBeamRecord(session.table, listedTableRow(session.design, 1));
 }
 
 }  // namespace
@@ -47,7 +36,10 @@ std::vector<std::string> reportDiagrams(const Session& session) {
 }
 
 void writeDesignDrawing(Console& console, const Session& session) {
-  if (session.options.svgDirectory.empty() || !listed(session)) return;
+  // A later page of the passing sections is no design of its own.
+  if (session.options.svgDirectory.empty() || !listed(session) || session.design.pageFrom != 0) {
+    return;
+  }
   const std::string name = svgFileName(session.problem.designation, session.problem.loadType);
   std::string path, message;
   ChosenBeam chosen;

@@ -19,7 +19,8 @@ namespace torva {
 std::vector<std::string> reportDiagrams(const Session& session);
 
 // With --svg DIR and a listed row, writes the drawing of the session's
-// design to DIR, under the name made from the designation and load type
+// design to DIR (each classic group is a design; the later pages of the
+// passing sections under criteria are not), under the name made from the designation and load type
 // (a later design of the same name replaces it). When it cannot be written,
 // shows on the console, at the start of a line, "DRAWING NOT WRITTEN - "
 // and the file and the fault, in lines of at most 79 characters. Without

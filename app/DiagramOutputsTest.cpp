@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "TestTable.h"
+#include "app/DesignRun.h"
 #include "app/DiagramOutputs.h"
 #include "app/SelectionMenu.h"
 #include "console/MemoryBackEnd.h"
 #include "report/ResultsTable.h"
-#include "selection/BeamSelection.h"
 
 namespace torva {
 namespace {
@@ -39,10 +39,8 @@ struct DesignRunFixture {
     p.w = 0.1f;
     p.caseLine1 = "Load Case 1 - SIMPLE BEAM - 36 KSI";
     p.caseLine3 = "UNIFORMLY DISTRIBUTED LOAD";
-    EXPECT_EQ(designPass(p, session.table, kFirstBeamWeight, session.loads, session.selection,
-                         session.candidates),
-              DesignOutcome::Selected);
-    showResultsTable(console, session.problem, session.candidates);
+    EXPECT_EQ(designProblem(session, 16), DesignOutcome::Selected);
+    showResultsTable(console, session.problem, session.design.candidates);
     writeDesignDrawing(console, session);
   }
   ~DesignRunFixture() { closeBeamTable(session.table); }
@@ -137,7 +135,7 @@ TEST(DiagramOutputs, TheOwnWeightOfTheChosenBeamCounts) {
 
 TEST(DiagramOutputs, NoListedBeamIsSaid) {
   DesignRunFixture run({"Q"}, diagrams());
-  run.session.candidates.shownCount = 0;
+  run.session.design.candidates.shownCount = 0;
   EXPECT_EQ(reportDiagrams(run.session),
             (std::vector<std::string>{"REACTIONS AND DIAGRAMS",
                                       "  no beam is listed, so there is no beam to show"}));

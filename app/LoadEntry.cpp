@@ -7,6 +7,7 @@
 
 #include "analysis/LoadRules.h"
 #include "analysis/LoadType.h"
+#include "analysis/Units.h"
 #include "console/LineDevice.h"
 
 namespace torva {
@@ -54,37 +55,6 @@ constexpr std::array<Prompts, kQuantityCount> kPrompts = {{
 constexpr std::string_view kTooLargeInInternalUnits =
     "Too large in inches and kips - please answer with a smaller number.";
 
-// SI unit to internal unit.
-constexpr float kMetresToInches = 39.3701f;
-constexpr float kKilonewtonsToKips = 0.224809f;
-constexpr float kKilonewtonMetresToKipInches = 8.85f;
-constexpr float kKilonewtonsPerMetreToKipsPerInch = 0.00571014f;
-constexpr float kMegapascalsToKsi = 0.145037f;
-
-float factorOf(Quantity q) {
-  switch (q) {
-    case l:
-    case a:
-    case b:
-    case c:
-      return kMetresToInches;
-    case W:
-    case P:
-    case P1:
-    case P2:
-      return kKilonewtonsToKips;
-    case M:
-    case M1:
-    case M2:
-      return kKilonewtonMetresToKipInches;
-    case w:
-    case w1:
-    case w2:
-      return kKilonewtonsPerMetreToKipsPerInch;
-  }
-  return 1.0f;
-}
-
 }  // namespace
 
 QuantityList quantitiesOf(int loadType) {
@@ -125,7 +95,8 @@ void askLoadQuantities(Console& console, Problem& problem) {
         askReal(console, quantityPrompt(asked.quantity, problem.metric), PromptForm::Question);
     std::string fault = boundFault(*type, asked, value);
     // Metres and kN-m grow in inches and kip-in: 1e38 m is no span at all.
-    if (fault.empty() && problem.metric == 1 && !std::isfinite(value * factorOf(asked.quantity))) {
+    if (fault.empty() && problem.metric == 1 &&
+        !std::isfinite(value * internalPerSi(asked.quantity))) {
       fault = kTooLargeInInternalUnits;
     }
     if (!fault.empty()) {
@@ -149,9 +120,9 @@ void convertToInternalUnits(Problem& problem) {
   for (int i = 0; i < kQuantityCount; ++i) {
     const Quantity q = static_cast<Quantity>(i);
     float& field = quantityField(problem, q);
-    field = field * factorOf(q);
+    field = field * internalPerSi(q);
   }
-  problem.Fy = problem.Fy * kMegapascalsToKsi;
+  problem.Fy = problem.Fy * kKsiPerMegapascal;
 }
 
 }  // namespace torva

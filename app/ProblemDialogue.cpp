@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "analysis/LoadRules.h"
 #include "analysis/LoadType.h"
 #include "app/LoadEntry.h"
 #include "app/ScreenHeading.h"
@@ -48,10 +49,12 @@ void askFromWeight(Console& console, Problem& problem, bool askWeight) {
   }
 
   const std::string_view yieldPrompt = problem.metric == 1 ? kYieldPromptMpa : kYieldPromptKsi;
+  // Only the yield strengths of rolled steel: 345 typed in English units
+  // is a figure in MPa, and would design a beam for a steel no shape has.
   problem.Fy = askReal(console, yieldPrompt, PromptForm::Question);
-  // The required section modulus divides by Fy and Lc takes its root.
-  while (!(problem.Fy > 0.0f)) {
-    putLine(console, "The yield strength must be greater than zero.");
+  for (std::string fault = yieldStrengthFault(problem.Fy, problem.metric); !fault.empty();
+       fault = yieldStrengthFault(problem.Fy, problem.metric)) {
+    putLine(console, fault);
     problem.Fy = askReal(console, yieldPrompt, PromptForm::Question);
   }
 

@@ -130,7 +130,8 @@ TEST(ProblemDialogue, UnitsAndWeightAnswersTakeOnlyTheOneLetter) {
       {"SI", "", 0, 0}, {"metric", "n", 0, 0}, {"MM", "YY", 0, 0}, {"", "Y", 0, 1},
   };
   for (const Case& c : cases) {
-    MemoryBackEnd keys({"", "", "", "", c.units, c.weight, "", "1", "36", "240", "1"}, 60);
+    const char* Fy = c.metric == 1 ? "250" : "36";
+    MemoryBackEnd keys({"", "", "", "", c.units, c.weight, "", "1", Fy, "240", "1"}, 60);
     Console console(keys);
     Problem problem;
     askProblemFromTop(console, problem);
@@ -139,14 +140,54 @@ TEST(ProblemDialogue, UnitsAndWeightAnswersTakeOnlyTheOneLetter) {
   }
 }
 
-TEST(ProblemDialogue, AYieldStrengthNotGreaterThanZeroIsAskedAgain) {
-  MemoryBackEnd keys({"W 8", "7", "0", "-36", "36", "240", "10"}, 60);
-  Console console(keys);
-  Problem problem;
-  askProblemFromDesignation(console, problem);
-  EXPECT_EQ(problem.Fy, 36.0f);
-  EXPECT_EQ(problem.caseLine1, "Load Case 7 - SIMPLE BEAM - 36 KSI");
-  EXPECT_EQ(problem.P, 10.0f);
+// An Fy no rolled steel has is refused with the range in the units in force
+// and asked again, as often as it comes; the first one within is taken.
+TEST(ProblemDialogue, AYieldStrengthOutsideRolledSteelIsAskedAgain) {
+  const std::string ksi = "The yield strength must be from 25 to 100 ksi in English units.";
+  const std::string mpa = "The yield strength must be from 170 to 690 MPa in SI units.";
+  struct Case {
+    int metric;
+    std::vector<std::string> refused;
+    const char* taken;
+    std::string fault;
+    const char* caseLine;
+  };
+  const Case cases[] = {
+      {0, {"345", "0", "-36", "24.99"}, "25", ksi, "Load Case 7 - SIMPLE BEAM - 25 KSI"},
+      {0, {"100.01"}, "100", ksi, "Load Case 7 - SIMPLE BEAM - 100 KSI"},
+      {1, {"36", "169.99", "690.01"}, "345", mpa, "Load Case 7 - SIMPLE BEAM - 345 MPa"},
+  };
+  for (const Case& c : cases) {
+    const std::string prompt = c.metric == 1
+                                   ? "       Yield Strength (MPa) .................... : ?"
+                                   : "       Yield Strength (KSI) .................... : ?";
+    std::vector<std::string> answers = {"W 8", "7"};
+    answers.insert(answers.end(), c.refused.begin(), c.refused.end());
+    {
+      // The script ends at the question after the refusals: the screen shows them.
+      MemoryBackEnd keys(answers, 60);
+      Console console(keys);
+      Problem problem;
+      problem.metric = c.metric;
+      EXPECT_THROW(askProblemFromDesignation(console, problem), InputEnded);
+      std::vector<std::string> expected = {kDesignation + "W 8", kLoadType + "7"};
+      for (const std::string& answer : c.refused) {
+        expected.push_back(prompt + " " + answer);
+        expected.push_back(c.fault);
+      }
+      expected.push_back(prompt);
+      const std::vector<std::string> rows = screenRows(console);
+      for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << i;
+    }
+    answers.insert(answers.end(), {c.taken, "240", "10"});
+    MemoryBackEnd keys(answers, 60);
+    Console console(keys);
+    Problem problem;
+    problem.metric = c.metric;
+    askProblemFromDesignation(console, problem);
+    EXPECT_EQ(problem.caseLine1, c.caseLine);
+    EXPECT_EQ(keys.remaining(), 0u);
+  }
 }
 
 TEST(ProblemDialogue, EachQuestionStandsOnItsOwnLineInTheOrderAsked) {

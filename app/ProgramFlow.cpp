@@ -1,13 +1,15 @@
 #include "app/ProgramFlow.h"
 
-#include "app/CriteriaRun.h"
 #include "app/DesignRun.h"
 #include "app/DiagramOutputs.h"
 #include "app/ProblemDialogue.h"
 #include "app/ScreenHeading.h"
 #include "app/SelectionMenu.h"
+#include "console/LineDevice.h"
 #include "console/TextRoutines.h"
-#include "report/ResultsTable.h"
+#include "report/CriteriaTable.h"
+#include "report/DesignView.h"
+#include "report/WrappedLines.h"
 #include "table/TableDescription.h"
 
 namespace torva {
@@ -39,26 +41,22 @@ void runProblems(Console& console, Printer& printer, Session& session) {
     }
 
     showScreenHeading(console, true);
-    const bool criteria = criteriaGiven(session.options.criteria);
-    const DesignOutcome outcome = criteria ? designByCriteria(session) : designProblem(session);
-    if (outcome == DesignOutcome::LoadTooLarge) {
-      showFramedMessage(console, criteria ? kNoSectionPasses : kLoadTooLarge);
+    const DesignOutcome outcome = designProblem(session, criteriaPageSize(console.screen().rows));
+    if (outcome == DesignOutcome::LoadTooLarge || outcome == DesignOutcome::NonePasses) {
+      showFramedMessage(console,
+                        outcome == DesignOutcome::NonePasses ? kNoSectionPasses : kLoadTooLarge);
       fromTop = true;
       continue;
     }
-    if (outcome == DesignOutcome::NotFinite) {
-      if (criteria) showCriteriaFault(console, session);
+    if (outcome != DesignOutcome::Selected) {
+      for (const std::string& line : wrappedLines(session.design.fault)) putLine(console, line);
       showFramedMessage(console, kLoadsNotFinite);
       fromTop = false;
       continue;
     }
 
-    if (criteria) {
-      showCriteriaPage(console, session);
-    } else {
-      showResultsTable(console, session.problem, session.candidates);
-      if (!session.selection.weightSettled) centreOnScreen(console, kWeightNotSettled);
-    }
+    showDesignTable(console, session.problem, session.design);
+    if (!session.design.selection.weightSettled) centreOnScreen(console, kWeightNotSettled);
     writeDesignDrawing(console, session);
     const MenuChoice choice = runSelectionMenu(console, printer, session);
     if (choice == MenuChoice::Quit) return;

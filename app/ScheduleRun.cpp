@@ -6,20 +6,19 @@
 #include <cstring>
 
 #include "analysis/LoadType.h"
-#include "app/CapacityOutputs.h"
-#include "app/CriteriaRun.h"
 #include "app/LoadEntry.h"
 #include "app/ProblemDialogue.h"
 #include "console/NumberText.h"
 #include "io/WholeFile.h"
 #include "report/CapacityBlock.h"
 #include "report/CriteriaReport.h"
+#include "report/CriteriaTable.h"
+#include "report/DesignView.h"
 #include "report/ResultsTable.h"
-#include "report/ShownRow.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
-#include "selection/AiscCriteria.h"
-#include "selection/BeamSelection.h"
+#include "selection/BeamDesign.h"
+#include "selection/OwnWeight.h"
 
 namespace torva {
 
@@ -118,34 +117,27 @@ void keepCapacity(const CapacityLine& chosen, std::string_view file, ScheduleWor
 }
 
 // The classic design of the beam in hand: the dialogue's design pass for
-// a beam of one row, the combined design for more.
+// a beam of one row, the exact sum of the loads for more.
 void designClassic(std::span<const std::size_t> members, std::string_view file,
                    const BeamTable& table, Printer* report, const ScheduleChecks& checks,
                    ScheduleWork& work, BeamResult& result) {
   const Problem& lead = work.problems.front();
-  DesignOutcome outcome;
-  bool deflectionKnown = true;
-  if (members.size() == 1) {
-    outcome =
-        designPass(lead, table, kFirstBeamWeight, work.loads, work.selection, work.candidates);
-    deflectionKnown = hasDeflectionFormula(lead.loadType);
-  } else {
-    outcome = designCombined(work.problems, table, work.combined, work.loads, work.selection,
-                             work.candidates);
-  }
+  const BeamDesign design = designBeam({work.problems}, {&table, checks.properties}, {});
+  DesignOutcome outcome = design.outcome;
+  const bool deflectionKnown = members.size() > 1 || hasDeflectionFormula(lead.loadType);
   // As the dialogue: results that overflow on their way out cannot be shown.
-  if (outcome == DesignOutcome::Selected && !resultsCanBeShown(lead, work.candidates)) {
+  if (outcome == DesignOutcome::Selected && !designCanBeShown(lead, design)) {
     outcome = DesignOutcome::NotFinite;
   }
   if (outcome == DesignOutcome::LoadTooLarge) {
     beamNotDesigned(result, "no section of the table is strong enough (Sx req " +
-                                fixedText(work.loads.Sxreq, 2) +
+                                fixedText(design.loads.Sxreq, 2) +
                                 " in3) - check the loads and the span");
   } else if (outcome != DesignOutcome::Selected) {
     beamNotDesigned(result, "the loads cannot be analysed - check the load data");
   } else {
-    chooseFromCandidates(lead, work.candidates, deflectionKnown, result);
-    if (!result.designed && !work.selection.weightSettled) {
+    chooseFromCandidates(lead, design.candidates, deflectionKnown, result);
+    if (!result.designed && !design.selection.weightSettled) {
       result.fault.reason =
           "the own weight did not settle in 100 passes, and no section of the last pass meets "
           "its own Sx req - check the loads";
@@ -155,9 +147,9 @@ void designClassic(std::span<const std::size_t> members, std::string_view file,
     addFault(work, file, result.fault);
     return;
   }
-  result.tableRow = static_cast<std::int16_t>(work.selection.economyRow - (result.listed - 1));
+  result.tableRow = listedTableRow(design, result.listed);
   // Said as the dialogue says it under the table; the beam stands designed.
-  if (!work.selection.weightSettled) {
+  if (!design.selection.weightSettled) {
     addFault(work, file,
              {result.lead->line, "beam " + result.lead->problem.designation,
               "the own weight did not settle in 100 passes - the last pass is shown"});
@@ -168,20 +160,19 @@ void designClassic(std::span<const std::size_t> members, std::string_view file,
     // from the economy row down the table, a row a line.
     const DesignCriteria& criteria = work.rows[members.front()].criteria;
     const int from = report != nullptr ? 1 : result.listed;
-    const int to = report != nullptr ? work.candidates.shownCount : result.listed;
+    const int to = report != nullptr ? design.candidates.shownCount : result.listed;
     std::vector<CapacityLine> lines;
     for (int j = from; j <= to && j <= kMaxCandidates; ++j) {
-      const CandidateRow& row = work.candidates.rows[static_cast<std::size_t>(j)];
-      const auto tableRow = static_cast<std::int16_t>(work.selection.economyRow - (j - 1));
+      const CandidateRow& row = design.candidates.rows[static_cast<std::size_t>(j)];
       lines.push_back(capacityLineOf(work, criteria, evaluateClassicCriteria, table, row.flag,
-                                     row.section, tableRow));
+                                     row.section, listedTableRow(design, j)));
     }
     keepCapacity(lines[static_cast<std::size_t>(result.listed - from)], file, work, result);
     if (report != nullptr) after = capacityBlock(lead, kClassicCapacityChecks, lines);
   }
   if (report != nullptr) {
     prepareReport(work, members, file);
-    printBeamReport(*report, work.problems, work.candidates, work.pages, after);
+    printBeamReport(*report, work.problems, design.candidates, work.pages, after);
   }
 }
 
@@ -193,32 +184,22 @@ void designUnderCriteria(std::span<const std::size_t> members, std::string_view 
                          ScheduleWork& work, BeamResult& result) {
   const Problem& lead = work.problems.front();
   const DesignCriteria& criteria = work.rows[members.front()].criteria;
-  CriteriaRows& found = work.criteriaRows;
-  std::string message;
-  CriteriaOutcome outcome;
-  if (members.size() == 1) {
-    outcome = selectByCriteria(lead, table, criteria, found, message, checks.method);
-  } else {
-    outcome =
-        selectCombinedByCriteria(work.problems, table, criteria, work.combined, found, message);
+  const BeamDesign design = designBeam({work.problems}, {&table, checks.properties}, criteria,
+                                       criteriaPageSize(kReportScreenRows));
+  const CriteriaRows& found = design.criteriaRows;
+  DesignOutcome outcome = design.outcome;
+  std::string message = design.fault;
+  if (outcome == DesignOutcome::Selected && !designCanBeShown(lead, design)) {
+    outcome = DesignOutcome::NotFinite;
+    message = "a value overflows on its way to the report";
   }
-  if (outcome == CriteriaOutcome::Selected) {
-    for (const CriteriaRow& row : found.passing) {
-      CandidateList one;
-      one.rows[1] = row.classic;
-      one.shownCount = 1;
-      if (!resultsCanBeShown(lead, one)) {
-        outcome = CriteriaOutcome::NotAnalysed;
-        message = "a value overflows on its way to the report";
-        break;
-      }
-    }
-  }
-  if (outcome == CriteriaOutcome::NonePasses) {
+  if (outcome == DesignOutcome::NotChecked) {
+    beamNotDesigned(result, message);
+  } else if (outcome == DesignOutcome::NonePasses) {
     beamNotDesigned(result,
                     "no section of the table passes every check - check the loads and the "
                     "criteria");
-  } else if (outcome == CriteriaOutcome::NotAnalysed) {
+  } else if (outcome != DesignOutcome::Selected) {
     beamNotDesigned(result, "the loads cannot be analysed (" + message + ") - check the load data");
   } else {
     chooseUnderCriteria(lead, found.passing.front(),
@@ -229,7 +210,7 @@ void designUnderCriteria(std::span<const std::size_t> members, std::string_view 
     return;
   }
   result.tableRow = found.passing.front().tableRow;
-  const std::size_t shown = std::min(criteriaPageSize(kReportScreenRows), found.passing.size());
+  const auto shown = static_cast<std::size_t>(design.candidates.shownCount);
   std::vector<std::string> after;
   if (checks.capacity) {
     // The chosen section alone, or every passing section the report lists.
@@ -238,8 +219,9 @@ void designUnderCriteria(std::span<const std::size_t> members, std::string_view 
     std::vector<CapacityLine> lines;
     for (std::size_t i = 0; i < count; ++i) {
       const CriteriaRow& row = found.passing[i];
-      lines.push_back(capacityLineOf(work, criteria, checks.method, table, row.classic.flag,
-                                     row.section, row.tableRow));
+      lines.push_back(capacityLineOf(work, criteria,
+                                     checkMethodOf(criteria, {&table, checks.properties}), table,
+                                     row.classic.flag, row.section, row.tableRow));
     }
     keepCapacity(lines.front(), file, work, result);
     if (report != nullptr) {
@@ -248,8 +230,13 @@ void designUnderCriteria(std::span<const std::size_t> members, std::string_view 
   }
   if (report != nullptr) {
     prepareReport(work, members, file);
-    printBeamReport(*report, work.problems, criteriaCandidates(found, 0, shown), work.pages, after,
-                    criteriaReportExtras(work.problems.front(), criteria, found, 0, shown));
+    // Held against the strength checks' and the classic choice, as in the
+    // dialogue.
+    RivalChoices rivals;
+    const bool held = rivalChoices({work.problems}, {&table, checks.properties}, criteria,
+                                   found.passing.front(), rivals, message);
+    printBeamReport(*report, work.problems, design.candidates, work.pages, after,
+                    designReportExtras(lead, criteria, design, held ? &rivals : nullptr));
   }
 }
 
@@ -261,8 +248,7 @@ void keepReactions(const BeamTable& table, std::string_view file, ScheduleWork& 
                    BeamResult& result) {
   const BeamRecord& section = readBeamRecord(table, result.tableRow);
   const Problem& lead = work.problems.front();
-  float weight = 0;
-  if (lead.includeWeight == 1) sectionWeight(sectionText(section.section), weight);
+  const float weight = includedOwnWeight(lead, section);
   superposeRows(work.problems, work.combined);
   if (!combinedReactions(work.combined, lead.includeWeight == 1, weight, result.reactions)) {
     addFault(
@@ -284,13 +270,6 @@ void designBeam(const ScheduleBeam& beam, std::string_view file, const BeamTable
     return;
   }
   if (!toInternalUnits(work, members, file, result)) return;
-  if (result.lead->criteria.method == DesignMethod::Aisc360 && members.size() > 1) {
-    beamNotDesigned(result,
-                    "the AISC 360 check takes a beam of one row, not the loads of several - "
-                    "design this beam without --check aisc360, or give its loads in one row");
-    addFault(work, file, result.fault);
-    return;
-  }
   if (criteriaGiven(result.lead->criteria)) {
     designUnderCriteria(members, file, table, report, checks, work, result);
   } else {
@@ -389,9 +368,7 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   progress.line.terminal = errIsTerminal;
   ScheduleChecks checks;
   checks.capacity = options.capacity;
-  if (options.criteria.method == DesignMethod::Aisc360 && properties != nullptr) {
-    checks.method = aiscCheckMethod(*properties);
-  }
+  checks.properties = properties;
   std::string fault;
   if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
                       options.report ? &printer : nullptr, &progress, work, fault, checks)) {

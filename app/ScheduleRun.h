@@ -5,7 +5,7 @@
 // from SI as the dialogue converts its answers, designed by the same
 // classic design pass, so that it gives the dialogue's section and
 // numbers. A beam of several rows is designed on the exact beam from the
-// superposed loads (schedule/CombinedDesign.h). A beam with design
+// superposed loads (selection/BeamDesign.h). A beam with design
 // criteria (its columns, or the options of the command line) is designed
 // as the dialogue designs under the options: the lightest section that
 // passes every check (selection/CriteriaSelection.h), on the sum of the
@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/CombinedBeam.h"
 #include "analysis/DesignLoads.h"
 #include "app/RunOptions.h"
 #include "console/Printer.h"
@@ -26,7 +27,6 @@
 #include "report/PrintedReport.h"
 #include "schedule/BeamCapacity.h"
 #include "schedule/BeamResult.h"
-#include "schedule/CombinedDesign.h"
 #include "schedule/ProgressLine.h"
 #include "schedule/ScheduleBeams.h"
 #include "schedule/ScheduleFile.h"
@@ -51,12 +51,11 @@ struct ScheduleProgress {
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-// What a run adds to the design of its beams: --capacity, and the method
-// of the checks under criteria (the AISC 360 method with its properties
-// table under --check aisc360, for beams of one row).
+// What a run adds to the design of its beams: --capacity, and under
+// --check aisc360 the properties table of the beam table.
 struct ScheduleChecks {
   bool capacity = false;
-  CheckMethod method = evaluateClassicCriteria;
+  const SectionTable* properties = nullptr;
 };
 
 // What a run works in, kept from beam to beam (and run to run) so that
@@ -71,10 +70,6 @@ struct ScheduleWork {
   // The rows of the beam in hand, in internal units.
   std::vector<Problem> problems;
   CombinedBeam combined;
-  DesignLoads loads;
-  SelectionState selection;
-  CandidateList candidates;
-  CriteriaRows criteriaRows;
   CapacityWork capacity;
   PageState pages;
 };

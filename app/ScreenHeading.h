@@ -9,6 +9,7 @@
 namespace torva {
 
 inline constexpr std::string_view kLoadTooLarge = "LOAD TOO LARGE FOR BEAM SELECTION";
+inline constexpr std::string_view kNoSectionPasses = "NO SECTION IN THE TABLE PASSES EVERY CHECK";
 inline constexpr std::string_view kLoadsNotFinite =
     "LOADS CANNOT BE ANALYSED - CHECK THE LOAD DATA";
 

@@ -1,14 +1,14 @@
 #include "app/SelectionMenu.h"
 
 #include "app/CapacityOutputs.h"
-#include "app/CriteriaRun.h"
 #include "app/DesignRun.h"
 #include "app/DiagramOutputs.h"
 #include "app/ScreenHeading.h"
 #include "console/LineDevice.h"
 #include "console/TextRoutines.h"
+#include "report/CriteriaTable.h"
+#include "report/DesignView.h"
 #include "report/PrintedReport.h"
-#include "report/ResultsTable.h"
 
 namespace torva {
 
@@ -27,22 +27,19 @@ void printData(Console& console, Printer& printer, Session& session) {
   } else {
     session.run.promptRow = static_cast<std::int16_t>(console.cursorRow() + 1);
   }
-  if (criteriaGiven(session.options.criteria)) {
-    printCriteriaPage(console, printer, session);
-    return;
-  }
-  printReport(console, printer, session.problem, session.candidates, session.run.promptRow,
-              session.run.pages, withCapacity(session, reportDiagrams(session)));
-}
-
-// S under criteria: the next page of passing sections, below the menu line.
-void showNextCriteriaPage(Console& console, Session& session) {
-  console.endLine();
-  if (nextCriteriaPage(session) == DesignOutcome::NoFurtherBeams) {
-    centreOnScreen(console, kNoFurtherBeams);
-  } else {
-    showCriteriaPage(console, session);
-  }
+  // Under criteria the report holds the choice against the strength
+  // checks' and the classic choice; a rival that cannot be judged is left
+  // out, as the design judged every section it chose among.
+  RivalChoices rivals;
+  std::string message;
+  const bool held =
+      session.design.underCriteria && !session.design.criteriaRows.passing.empty() &&
+      rivalChoices(beamOf(session.problem), sessionTables(session), session.options.criteria,
+                   session.design.criteriaRows.passing.front(), rivals, message);
+  printReport(console, printer, session.problem, session.design.candidates, session.run.promptRow,
+              session.run.pages, withCapacity(session, reportDiagrams(session)),
+              designReportExtras(session.problem, session.options.criteria, session.design,
+                                 held ? &rivals : nullptr));
 }
 
 }  // namespace
@@ -63,22 +60,19 @@ MenuChoice runSelectionMenu(Console& console, Printer& printer, Session& session
         console.endLine();
         return MenuChoice::NewProblem;
       }
-      if (isKey(key, 'S') && criteriaGiven(session.options.criteria)) {
-        showNextCriteriaPage(console, session);
-        break;
-      }
       if (isKey(key, 'S')) {
-        const DesignOutcome outcome = designMoreBeams(session);
+        const DesignOutcome outcome =
+            designNextGroup(session, criteriaPageSize(console.screen().rows));
         if (outcome == DesignOutcome::NoFurtherBeams) {
           console.endLine();
           centreOnScreen(console, kNoFurtherBeams);
-        } else if (outcome == DesignOutcome::NotFinite) {
+        } else if (outcome != DesignOutcome::Selected) {
           console.endLine();
           showFramedMessage(console, kLoadsNotFinite);
           return MenuChoice::NewProblem;
         } else {
-          // The table's header follows the menu text on the same line.
-          showResultsTable(console, session.problem, session.candidates);
+          // The classic table's header follows the menu text on the same line.
+          showDesignTable(console, session.problem, session.design);
           writeDesignDrawing(console, session);
         }
         break;

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "TestTable.h"
+#include "app/DesignRun.h"
 #include "app/SelectionMenu.h"
 #include "console/MemoryBackEnd.h"
 #include "report/ResultsTable.h"
-#include "selection/BeamSelection.h"
 
 namespace torva {
 namespace {
@@ -29,10 +29,8 @@ struct MenuFixture {
     p.w = 0.1f;
     p.caseLine1 = "Load Case 1 - SIMPLE BEAM - 36 KSI";
     p.caseLine3 = "UNIFORMLY DISTRIBUTED LOAD";
-    EXPECT_EQ(designPass(p, session.table, kFirstBeamWeight, session.loads, session.selection,
-                         session.candidates),
-              DesignOutcome::Selected);
-    showResultsTable(console, session.problem, session.candidates);
+    EXPECT_EQ(designProblem(session, 16), DesignOutcome::Selected);
+    showResultsTable(console, session.problem, session.design.candidates);
   }
   ~MenuFixture() { closeBeamTable(session.table); }
 
@@ -122,7 +120,7 @@ TEST(SelectionMenu, FurtherBeamsComeInGroupsUntilTheTableEnds) {
   EXPECT_EQ(rows[static_cast<std::size_t>(none)],
             std::string(24, ' ') + "NO FURTHER BEAMS IN THE TABLE");
   EXPECT_EQ(rows.back(), kMenuLine);
-  EXPECT_EQ(f.session.candidates.shownCount, 1);
+  EXPECT_EQ(f.session.design.candidates.shownCount, 1);
 }
 
 TEST(SelectionMenu, PrintAsksBelowTheMenuLineEvenOnTheBottomRow) {

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/Channel.h"
+#include "analysis/Steel.h"
 
 namespace torva {
 
 namespace {
 
-constexpr double E = kModulusOfElasticity;
+constexpr double E = kChecksE;
 
 bool finitePositive(double x) { return x > 0 && std::isfinite(x); }
 
@@ -47,7 +47,7 @@ bool aiscFlexure(const SectionProperties& section, double Fy, double Lb, double 
   if (!finitePositive(Fy) || !finitePositive(Cb) || !(Lb >= 0) || !std::isfinite(Lb)) {
     return false;
   }
-  const bool channel = isChannel(sectionText(section.section));
+  const bool channel = isChannel(section.section);
   const double Zx = section.Zx, Sx = section.Sx, ry = section.ry, rts = section.rts;
   const double J = section.J, ho = section.ho, Iy = section.Iy, Cw = section.Cw;
   const double rootEFy = std::sqrt(E / Fy);
@@ -113,7 +113,7 @@ bool aiscShear(const SectionProperties& section, double Fy, AiscShear& result) {
   result = AiscShear{};
   if (!finitePositive(Fy)) return false;
   const double hOverTw = section.hOverTw;
-  const bool channel = isChannel(sectionText(section.section));
+  const bool channel = isChannel(section.section);
   if (!channel && hOverTw <= 2.24 * std::sqrt(E / Fy)) {
     result.Cv1 = 1;
     result.omega = 1.50;

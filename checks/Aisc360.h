@@ -34,7 +34,6 @@
 
 namespace torva {
 
-inline constexpr double kModulusOfElasticity = 29000;  // ksi
 inline constexpr double kOmegaFlexure = 1.67;
 inline constexpr double kPhiFlexure = 0.90;
 

@@ -168,6 +168,11 @@ TEST(AiscFlexure, RefusesWhatHasNoStrength) {
   }
 }
 
+// Fy such that 2.24 sqrt(29000 / Fy) is exactly 56, and one a little above.
+const double kAtWebLimit = std::nextafter(46.4, 100.0);
+const double kPastWebLimit = 46.400000000000027;
+const ShapeRow kWeb56 = with(kW16x26, &ShapeRow::hOverTw, 56);
+
 // Omega_v and phi_v go together: 1.50 with 1.00, 1.67 with 0.90.
 TEST(AiscShear, OmegaPhiAndWebCoefficient) {
   struct Case {
@@ -194,6 +199,13 @@ TEST(AiscShear, OmegaPhiAndWebCoefficient) {
       {"channel with a slender web", kMC10x6, 50, 1.67, 0.90, 1, 0.6 * 50 * 10 * 0.152},
       // At Fy 36 the W 16 x 26 web takes 1.50: 56.8 <= 2.24 * 28.3823 = 63.58.
       {"the same web at a lower Fy", kW16x26, 36, 1.50, 1.00, 1, 0.6 * 36 * 15.7 * 0.25},
+      // h/tw 56 against 2.24 sqrt(29000 / Fy), which is 56 at Fy 46.4: the
+      // Fy one step above 46.4 gives exactly 56.0 in double precision, four
+      // steps above just less; 1.10 sqrt(5.34 * 625) = 63.55 keeps Cv1 1.
+      {"h/tw exactly at 2.24 sqrt(E/Fy)", kWeb56, kAtWebLimit, 1.50, 1.00, 1,
+       0.6 * kAtWebLimit * 15.7 * 0.25},
+      {"h/tw just above it", kWeb56, kPastWebLimit, 1.67, 0.90, 1,
+       0.6 * kPastWebLimit * 15.7 * 0.25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -26,12 +26,6 @@ AiscLimit limitOf(FlexureLimit limit) {
   return AiscLimit::OutsideCheck;
 }
 
-std::string designation(const SectionProperties& section) {
-  std::string text(sectionText(section.section));
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 bool refuse(AiscSectionCheck& check, std::string& message, std::string text) {
   check = AiscSectionCheck{};
   message = std::move(text);
@@ -103,12 +97,14 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
   for (AiscSegmentCheck& segment : check.segments) {
     if (!aiscFlexure(section, Fy, segment.Lb, segment.Cb, segment.flexure)) {
       return refuse(check, message,
-                    "the properties of " + designation(section) + " give no flexural strength");
+                    "the properties of " + std::string(trimmedDesignation(section.section)) +
+                        " give no flexural strength");
     }
   }
   if (!aiscShear(section, Fy, check.shear)) {
     return refuse(check, message,
-                  "the properties of " + designation(section) + " give no shear strength");
+                  "the properties of " + std::string(trimmedDesignation(section.section)) +
+                      " give no shear strength");
   }
   message.clear();
   check.basis = basis;

@@ -2,30 +2,10 @@
 
 #include <cmath>
 
-#include "checks/Channel.h"
+#include "analysis/Steel.h"
+#include "checks/ClassicLimits.h"
 
 namespace torva {
-
-namespace {
-
-// The classic limits, in single precision and in the order the classic
-// checks work them out: the largest yield strengths for which
-// bf/2tf <= 65/sqrt(Fy), bf/2tf <= 95/sqrt(Fy) and d/tw <= 640/sqrt(Fy).
-float squared(float x) { return x * x; }
-float compactFlangeLimit(const BeamRecord& s) { return squared((s.tf / s.bf) * 130.0f); }
-float partialFlangeLimit(const BeamRecord& s) { return squared((s.tf / s.bf) * 190.0f); }
-float compactWebLimit(const BeamRecord& s) { return squared((s.tw / s.d) * 640.0f); }
-
-// Lc in inches: the smaller of 76 bf / sqrt(Fy) and 20000 bf tf / (Fy d),
-// the latter alone for a channel.
-float classicLc(const BeamRecord& s, float Fy) {
-  const float lc1 = (s.bf / std::sqrt(Fy)) * 76.0f;
-  float lc = ((s.bf / (Fy * s.d)) * s.tf) * 20000.0f;
-  if (!isChannel(sectionText(s.section)) && lc > lc1) lc = lc1;
-  return lc;
-}
-
-}  // namespace
 
 std::string_view classicBendingText(ClassicBending rule) {
   switch (rule) {
@@ -63,8 +43,8 @@ bool classicAllowableStress(const BeamRecord& section, double Fy, double Lb, dou
     if (!(positive > 0) || !std::isfinite(positive)) return false;
   }
   if (!(Lb >= 0) || !std::isfinite(Lb)) return false;
-  const bool channel = isChannel(sectionText(section.section));
-  result.Lc = classicLc(section, static_cast<float>(Fy));
+  const bool channel = isChannel(section.section);
+  result.Lc = classicLc(section, static_cast<float>(Fy)).Lc;
   result.dOverAf = d / (bf * tf);
   if (!channel) {
     result.rT = compressionFlangeRadius(d, bf, tf, tw);
@@ -77,22 +57,22 @@ bool classicAllowableStress(const BeamRecord& section, double Fy, double Lb, dou
 
   if (Lb <= result.Lc) {
     const float fy = static_cast<float>(Fy);
-    const bool webCompact = !(compactWebLimit(section) < fy);
-    if (webCompact && !(compactFlangeLimit(section) < fy)) {
+    const bool webCompact = !(compactWebFy(section) < fy);
+    if (webCompact && !(compactFlangeFy(section) < fy)) {
       result.rule = ClassicBending::Compact;
-      result.Fb = 0.66 * Fy;
-    } else if (webCompact && !(partialFlangeLimit(section) < fy)) {
+      result.Fb = kCompactBendingShare * Fy;
+    } else if (webCompact && !(partiallyCompactFlangeFy(section) < fy)) {
       result.rule = ClassicBending::PartiallyCompactFlange;
       result.Fb = Fy * (0.79 - 0.002 * (bf / (2 * tf)) * std::sqrt(Fy));
     } else {
       result.rule = ClassicBending::Noncompact;
-      result.Fb = 0.60 * Fy;
+      result.Fb = kNoncompactBendingShare * Fy;
     }
     return std::isfinite(result.Fb);
   }
 
   // Lb > Lc: the larger of the buckling stresses, the one by Lb/rT first.
-  const double cap = 0.60 * Fy;
+  const double cap = kNoncompactBendingShare * Fy;
   const double byFlangeArea = 12000 * Cb / (Lb * result.dOverAf);
   double Fb = byFlangeArea;
   ClassicBending rule = ClassicBending::FlangeAreaBuckling;

@@ -1,9 +1,9 @@
 // The allowable bending stress Fb of a rolled section whose compression
 // flange is braced at intervals Lb, by the allowable-stress rules the
 // classic Lc comes from. Double precision, except the compactness limits
-// and Lc, which are worked out in single precision exactly as the classic
-// checks do, so that a section flagged compact there is compact here and
-// Lb is compared with the very Lc the program shows.
+// and Lc, which are the classic ones of ClassicLimits.h, so that a section
+// flagged compact there is compact here and Lb is compared with the very Lc
+// the program shows.
 //
 // Units: d, bf, tf, tw and Lb in inches, Fy and Fb in ksi.
 //

@@ -24,6 +24,15 @@ const BeamRecord kW10Like = section("W 10 x 15", 10, 2.6f, 0.436f, 0.24f);  // C
 // dimensions as an I-shape: there the Lb/rT rule gives more than d/Af.
 const BeamRecord kDeepChannel = section("MC 20 x 17", 20, 3, 0.5f, 0.3f);
 const BeamRecord kDeepI = section("W 20 x 17", 20, 3, 0.5f, 0.3f);
+// Sections whose compactness limits are exact in single precision: flange
+// (0.5 / 8 * 130)^2 = 66.015625 and (0.5 / 8 * 190)^2 = 141.015625, web
+// (0.25 / 12 * 640)^2 = 177.78; and web (0.5 / 32 * 640)^2 = 100 with the
+// flange (0.5 / 4 * 130)^2 = 264.06.
+const BeamRecord kFlangeEdges = section("W 12 x 30", 12, 8, 0.5f, 0.25f);
+const BeamRecord kWebEdge = section("W 32 x 20", 32, 4, 0.5f, 0.5f);
+
+// The next yield strength above a limit, in the single precision of the limits.
+double justAbove(float limit) { return static_cast<double>(std::nextafter(limit, 1000.0f)); }
 
 // W 18 x 50 at Fy 36: Lc = min(76 * 7.5 / 6 = 95.0, 20000 * 7.5 * 0.57 / (36 * 18) = 131.94)
 // = 95.0 in; hw = (18 - 1.14) / 6 = 2.81, I = (0.57 * 7.5^3 + 2.81 * 0.355^3) / 12 = 20.0495,
@@ -89,6 +98,21 @@ const AllowableCase kCases[] = {
     // 12000 / (60 * 13.333) = 15.0, which the channel takes alone.
     {"channel takes d/Af alone", kDeepChannel, 36, 60, 1, 15.0, Rule::FlangeAreaBuckling, 41.6667},
     {"an I-shape takes the larger", kDeepI, 36, 60, 1, 17.40085, Rule::InelasticBuckling, 38.0},
+    // Each compactness limit from both sides, braced throughout. At each the
+    // two rules give nearly the same Fb; the rule named tells them apart.
+    // Fy 66.015625: 0.66 Fy = 43.5703; Lc = 76 * 8 / 8.125 = 74.8308.
+    {"flange limit equal to Fy", kFlangeEdges, 66.015625, 0, 1, 43.57031, Rule::Compact, 74.8308},
+    {"flange limit just below Fy", kFlangeEdges, justAbove(66.015625f), 0, 1, 43.57032,
+     Rule::PartiallyCompactFlange, 74.8308},
+    // Fy 141.015625: 141.015625 * (0.79 - 0.002 * 8 * 11.875) = 84.6094;
+    // Lc = 20000 * 8 * 0.5 / (141.015625 * 12) = 47.2758.
+    {"partial flange limit equal to Fy", kFlangeEdges, 141.015625, 0, 1, 84.60938,
+     Rule::PartiallyCompactFlange, 47.2758},
+    {"partial flange limit just below Fy", kFlangeEdges, justAbove(141.015625f), 0, 1, 84.60938,
+     Rule::Noncompact, 47.2758},
+    // Fy 100: 0.66 Fy = 66, 0.60 Fy = 60; Lc = 20000 * 4 * 0.5 / (100 * 32) = 12.5.
+    {"web limit equal to Fy", kWebEdge, 100, 0, 1, 66, Rule::Compact, 12.5},
+    {"web limit just below Fy", kWebEdge, justAbove(100.0f), 0, 1, 60, Rule::Noncompact, 12.5},
 };
 
 TEST(ClassicAllowableStress, EachRuleOfTheAllowableStress) {

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 
 namespace torva {
 
 namespace {
 
-constexpr double E = kModulusOfElasticity;
+constexpr double E = kChecksE;
 
 bool finitePositive(double x) { return x > 0 && std::isfinite(x); }
 bool finiteNotNegative(double x) { return x >= 0 && std::isfinite(x); }

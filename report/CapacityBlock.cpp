@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/Units.h"
+#include "report/CriteriaText.h"
 #include "report/DiagramUnits.h"
 #include "report/WrappedLines.h"
 
@@ -12,7 +14,6 @@ namespace {
 
 constexpr std::string_view kHeading = "CAPACITY OF EACH SECTION";
 constexpr const char* kRow = "    %c%-13.13s%12s  %-16s%12s  %s";
-constexpr double kMetresPerInch = 0.0254;
 constexpr int kMultipleDecimals = 3;
 constexpr int kInchDecimals = 2;
 constexpr int kMetreDecimals = 3;
@@ -83,13 +84,27 @@ std::vector<std::string> capacityBlock(const Problem& problem, std::string_view 
       continue;
     }
     const Shown multiple = shown(entry.capacity.loadMultiple, 1, kMultipleDecimals);
-    const Shown span = shown(entry.capacity.longestSpan, metric ? kMetresPerInch : 1,
+    const Shown span = shown(entry.capacity.longestSpan, metric ? kMetresPerInch<double> : 1,
                              metric ? kMetreDecimals : kInchDecimals);
     const std::string section(sectionText(entry.section));
     block.push_back(line(kRow, entry.flag, section.c_str(), multiple.value.c_str(),
                          multiple.governing.c_str(), span.value.c_str(), span.governing.c_str()));
   }
   return block;
+}
+
+std::string criteriaCapacityChecks(const DesignCriteria& criteria, const Problem& problem) {
+  std::string text = "Checks: the criteria in force above (bending, shear";
+  if (criteria.liveLimit) text += ", live deflection span/" + optionNumberText(*criteria.liveLimit);
+  if (criteria.totalLimit) {
+    text += ", total deflection span/" + optionNumberText(*criteria.totalLimit);
+  }
+  text += ")";
+  if (criteria.unbraced) {
+    text += "; for the span the flange stays braced every " + optionNumberText(*criteria.unbraced) +
+            (problem.metric == 1 ? " m" : " ft");
+  }
+  return text + ".";
 }
 
 }  // namespace torva

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "analysis/Problem.h"
+#include "selection/DesignCriteria.h"
 #include "selection/SectionCapacity.h"
 
 namespace torva {
@@ -49,6 +50,15 @@ struct CapacityLine {
 // worked out gets its fault, cut into lines indented by four blanks.
 std::vector<std::string> capacityBlock(const Problem& problem, std::string_view checks,
                                        std::span<const CapacityLine> lines);
+
+// The checks of the classic capacity as the block names them.
+inline constexpr std::string_view kClassicCapacityChecks =
+    "Checks: bending at 0.66 Fy, web shear at 0.4 Fy.";
+
+// The checks under design criteria as the block names them: "Checks: the
+// criteria in force above (bending, shear, live deflection span/360)", and
+// the bracing spacing when one is given.
+std::string criteriaCapacityChecks(const DesignCriteria& criteria, const Problem& problem);
 
 // `value` rounded down to `decimals` places (0 to 9) as the block prints
 // it (fixedText of DiagramUnits.h). A value below the next step by no more

@@ -152,5 +152,21 @@ TEST(CapacityBlock, RoundedDown) {
   for (const Case& c : cases) EXPECT_EQ(roundedDownText(c.value, c.decimals), c.text) << c.value;
 }
 
+TEST(CapacityBlock, TheChecksUnderCriteriaInWords) {
+  DesignCriteria criteria;
+  criteria.totalLimit = 240;
+  criteria.unbraced = 2.5;
+  Problem si;
+  si.metric = 1;
+  EXPECT_EQ(criteriaCapacityChecks(criteria, si),
+            "Checks: the criteria in force above (bending, shear, total deflection span/240); "
+            "for the span the flange stays braced every 2.5 m.");
+  criteria.liveLimit = 360;
+  criteria.unbraced.reset();
+  EXPECT_EQ(criteriaCapacityChecks(criteria, Problem{}),
+            "Checks: the criteria in force above (bending, shear, live deflection span/360, total "
+            "deflection span/240).");
+}
+
 }  // namespace
 }  // namespace torva

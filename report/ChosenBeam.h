@@ -14,10 +14,6 @@
 
 namespace torva {
 
-// The modulus of elasticity of steel, in ksi, with which the model's
-// deflections are worked out (the classic formulas take the same modulus).
-inline constexpr double kDiagramE = 30000.0;
-
 struct ChosenBeam {
   std::string section{};           // the section's designation, trailing blanks cut
   double Ix = 0;                   // in^4

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ProblemSamples.h"
+#include "analysis/CombinedBeam.h"
 #include "analysis/LoadType.h"
 #include "report/ChosenBeam.h"
 #include "report/DiagramBlock.h"
@@ -194,6 +195,45 @@ TEST(ChosenBeam, BeamsTheModelRefusesAreSaidSo) {
     std::vector<SupportReaction> reactions{SupportReaction{}};
     EXPECT_FALSE(problemReactions(c.problem, section(), reactions, message));
     EXPECT_TRUE(reactions.empty());
+  }
+}
+
+// The exact beam of one row superposed (analysis/CombinedBeam.h, as a
+// schedule takes its beams) has the reactions of the dialogue's reactions
+// block, with the own weight and without, for every load type; and every
+// load type fits the schedule's reaction columns: at most three supports,
+// and a fixed or guided one only among the first two.
+TEST(ChosenBeam, TheReactionsOfOneRowAreTheDialoguesForEveryLoadType) {
+  ProblemSampler sampler(16);
+  const BeamRecord weighed = section("W 16 x 26", 301);
+  for (const LoadType& type : allLoadTypes()) {
+    for (const std::int16_t weight : {0, 1}) {
+      Problem p = sampler.problemOf(type);
+      p.Fy = 36;
+      p.includeWeight = weight;
+      std::vector<SupportReaction> dialogue;
+      std::string message;
+      ASSERT_TRUE(problemReactions(p, weighed, dialogue, message)) << type.number << message;
+      CombinedBeam combined;
+      superposeRows(std::span<const Problem>(&p, 1), combined);
+      float own = 0;
+      if (weight == 1) sectionWeight(sectionText(weighed.section), own);
+      std::vector<SupportReaction> schedule;
+      ASSERT_TRUE(combinedReactions(combined, weight == 1, own, schedule)) << combined.message;
+      ASSERT_EQ(schedule.size(), dialogue.size()) << type.number;
+      ASSERT_LE(schedule.size(), 3u) << type.number;
+      for (std::size_t i = 0; i < schedule.size(); ++i) {
+        EXPECT_EQ(schedule[i].support.kind, dialogue[i].support.kind) << type.number;
+        EXPECT_NEAR(schedule[i].force, dialogue[i].force, 1e-9 * (1 + std::abs(dialogue[i].force)))
+            << type.number;
+        EXPECT_NEAR(schedule[i].moment, dialogue[i].moment,
+                    1e-9 * (1 + std::abs(dialogue[i].moment)))
+            << type.number;
+        if (i >= 2) {
+          EXPECT_EQ(schedule[i].support.kind, SupportKind::Pinned) << type.number;
+        }
+      }
+    }
   }
 }
 

@@ -56,6 +56,18 @@ std::string criteriaTableRow(const CriteriaRow& row) {
   return line;
 }
 
+namespace {
+
+// The heading with its empty line (6), the table's header and rule line,
+// and the menu line.
+constexpr int kRowsAroundTheTable = 9;
+
+}  // namespace
+
+std::size_t criteriaPageSize(int screenRows) {
+  return static_cast<std::size_t>(std::clamp(screenRows - kRowsAroundTheTable, 1, kMaxCandidates));
+}
+
 void showCriteriaTable(Console& console, const CriteriaRows& rows, std::size_t first,
                        std::size_t count) {
   putLine(console, kCriteriaHeader);

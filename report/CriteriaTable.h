@@ -24,6 +24,12 @@
 
 namespace torva {
 
+// The rows of passing sections a screen of `screenRows` rows shows under
+// the heading, with the table's header, its rule line and the menu line:
+// screenRows - 9, at least 1 and at most kMaxCandidates. A schedule's
+// report takes the page of a screen of 25 rows, as the piped dialogue has.
+std::size_t criteriaPageSize(int screenRows);
+
 inline constexpr std::string_view kCriteriaHeader =
     "    BEAM          Sx     bend  shear   live  total  governing check     use";
 

@@ -12,6 +12,14 @@
 namespace torva {
 namespace {
 
+TEST(CriteriaTable, PageSizeOfTheScreen) {
+  EXPECT_EQ(criteriaPageSize(25), 16u);
+  EXPECT_EQ(criteriaPageSize(10), 1u);
+  EXPECT_EQ(criteriaPageSize(3), 1u);
+  EXPECT_EQ(criteriaPageSize(29), 20u);
+  EXPECT_EQ(criteriaPageSize(200), 20u);
+}
+
 TEST(CriteriaTable, RowsOfPassingSections) {
   struct Case {
     const char* what;

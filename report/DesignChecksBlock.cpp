@@ -1,16 +1,15 @@
 #include "report/DesignChecksBlock.h"
 
+#include "analysis/Units.h"
 #include "checks/DeflectionLimit.h"
 #include "console/NumberText.h"
 #include "report/CriteriaText.h"
-#include "report/SiUnits.h"
 
 namespace torva {
 
 namespace {
 
 constexpr std::size_t kValueColumn = 26;
-constexpr float kInchesPerFoot = 12.0f;
 
 // Column 2 onwards: the flag and designation, or blanks under them; the
 // label from column 17; the values from column 26.
@@ -29,17 +28,17 @@ std::string fields(std::string_view fieldTemplate, std::initializer_list<float> 
 
 float stress(double ksi, bool metric) {
   const float value = static_cast<float>(ksi);
-  return metric ? value * kMpaPerKsi : value;
+  return metric ? value * kMpaPerKsi<float> : value;
 }
 
 float length(double inches, bool metric) {
   const float value = static_cast<float>(inches);
-  return metric ? value * kMetresPerInch : value / kInchesPerFoot;
+  return metric ? value * kMetresPerInch<float> : value / kInchesPerFoot<float>;
 }
 
 float deflection(double inches, bool metric) {
   const float value = static_cast<float>(inches);
-  return metric ? value * kMillimetresPerInch : value;
+  return metric ? value * kMillimetresPerInch<float> : value;
 }
 
 std::string deflectionLine(std::string_view label, const CheckResult& check, bool metric) {
@@ -51,12 +50,12 @@ std::string deflectionLine(std::string_view label, const CheckResult& check, boo
 
 float moment(double kipInches, bool metric) {
   const float value = static_cast<float>(kipInches);
-  return metric ? value * kKnMetresPerKipInch : value;
+  return metric ? value * kKnMetresPerKipInch<float> : value;
 }
 
 float force(double kips, bool metric) {
   const float value = static_cast<float>(kips);
-  return metric ? value * kKnPerKip : value;
+  return metric ? value * kKnPerKip<float> : value;
 }
 
 std::string governsLine(const SectionEvaluation& e) {
@@ -145,7 +144,7 @@ std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric) 
   lines.push_back(lead("", "") +
                   fields(metric ? "M #######.## kN-m  Lb ###.## m   Lc ###.## m   Cb #.##"
                                 : "M #######.## K-in  Lb ###.## ft  Lc ###.## ft  Cb #.##",
-                         {metric ? M * kKnMetresPerKipInch : M, length(b.Lb, metric),
+                         {metric ? M * kKnMetresPerKipInch<float> : M, length(b.Lb, metric),
                           length(b.Lc, metric), static_cast<float>(b.Cb)}));
 
   lines.push_back(lead("", "") + fields("Sx ###.##  Sx req ###.## = M / Fb",
@@ -156,7 +155,7 @@ std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric) 
                   fields(metric ? "fv ###.## MPa  Fv ###.## MPa  V ####.## kN"
                                 : "fv ###.## Ksi  Fv ###.## Ksi  V ####.## Kips",
                          {stress(shear.demand, metric), stress(shear.capacity, metric),
-                          metric ? V * kKnPerKip : V}));
+                          metric ? V * kKnPerKip<float> : V}));
 
   lines.push_back(deflectionLine("live", checkOf(e, CheckKind::LiveDeflection), metric));
   lines.push_back(deflectionLine("total", checkOf(e, CheckKind::TotalDeflection), metric));

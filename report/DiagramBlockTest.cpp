@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Steel.h"
 #include "report/DiagramBlock.h"
 #include "report/DiagramUnits.h"
 
@@ -34,7 +35,7 @@ ChosenBeam solved(BeamDefinition beam, double Ix = 301, bool classicDeflection =
   chosen.classicDeflection = classicDeflection;
   chosen.beam = std::move(beam);
   std::string message;
-  EXPECT_TRUE(solveBeam(chosen.beam, kDiagramE * Ix, chosen.solution, message)) << message;
+  EXPECT_TRUE(solveBeam(chosen.beam, kClassicE * Ix, chosen.solution, message)) << message;
   chosen.extremes = beamExtremes(chosen.solution);
   return chosen;
 }
@@ -153,6 +154,10 @@ struct PlotCase {
 const PlotCase kPlotCases[] = {
     {"simple span", simpleSpan()},
     {"overhang", beamOf(300, {{0, kPin}, {240, kPin}}, {}, {}, {{0, 300, 0.1, 0.1}})},
+    // The hogging moment over the support (0.45 K-in.) and the lift of the
+    // tip (0.019 in.) are small beside the sagging moment and the sag: each
+    // still gets a row of its plot.
+    {"short overhang", beamOf(243, {{0, kPin}, {240, kPin}}, {}, {}, {{0, 243, 0.1, 0.1}})},
     {"fixed ends, point load", beamOf(240, {{0, kFixed}, {240, kFixed}}, {{80, 10}})},
     {"two spans, one loaded",
      beamOf(480, {{0, kPin}, {240, kPin}, {480, kPin}}, {}, {}, {{0, 240, 0.1, 0.1}})},
@@ -195,6 +200,11 @@ TEST(DiagramBlock, PlotsReachTheModelsExtremesWhereTheyOccur) {
         EXPECT_EQ(plot.labels.front(), measureText(q.measure, high.value));
         EXPECT_EQ(plot.cells.front()[static_cast<std::size_t>(column)], '*');
       }
+      // A part of either sign is drawn, however small beside the other.
+      const double largest = std::max(std::fabs(high.value), std::fabs(low.value));
+      EXPECT_EQ(plot.axis > 0, q.sign * high.value > 1e-6 * largest);
+      EXPECT_EQ(plot.axis + 1 < static_cast<int>(plot.cells.size()),
+                q.sign * low.value < -1e-6 * largest);
       const int lowColumn = static_cast<int>(std::lround(low.x / chosen.solution.length * 60));
       if (plot.axis + 1 < static_cast<int>(plot.cells.size())) {
         EXPECT_EQ(plot.labels.back(), measureText(q.measure, low.value));
@@ -273,6 +283,19 @@ TEST(DiagramBlock, SensesInWordsFreeEndsAndSupportMoments) {
     for (const std::string& line : c.lines) {
       EXPECT_TRUE(holds(block, line)) << c.name << ": no line [" << line << "]";
     }
+  }
+}
+
+TEST(DiagramBlock, TheOwnWeightIsNotDrawnOverTheLoads) {
+  ChosenBeam chosen = solved(
+      beamOf(240, {{0, kPin}, {240, kPin}}, {}, {}, {{0, 120, 0.1, 0.1}, {0, 240, 0.002, 0.002}}));
+  chosen.ownWeight = 0.002;
+  const Lines block = diagramBlock(english(), chosen);
+  for (const std::string& line : {
+           std::string("  BEAM AND LOADS to scale, one column = 4.00 in. (own weight not drawn)"),
+           "         loads  " + std::string(31, '='),
+       }) {
+    EXPECT_TRUE(holds(block, line)) << "no line [" << line << "]";
   }
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "report/SiUnits.h"
+#include "analysis/Units.h"
 
 namespace torva {
 
@@ -21,11 +21,11 @@ std::string printed(const char* format, int decimals, double value) {
 
 DiagramUnits diagramUnits(bool metric) {
   if (metric) {
-    return {.length = {static_cast<double>(kMetresPerInch), 3, "m"},
-            .force = {static_cast<double>(kKnPerKip), 2, "kN"},
-            .moment = {static_cast<double>(kKnMetresPerKipInch), 2, "kN-m"},
-            .deflection = {static_cast<double>(kMillimetresPerInch), 3, "mm"},
-            .load = {static_cast<double>(kKnPerMetrePerKipPerInch), 2, "kN/m"}};
+    return {.length = {static_cast<double>(kMetresPerInch<float>), 3, "m"},
+            .force = {static_cast<double>(kKnPerKip<float>), 2, "kN"},
+            .moment = {static_cast<double>(kKnMetresPerKipInch<float>), 2, "kN-m"},
+            .deflection = {static_cast<double>(kMillimetresPerInch<float>), 3, "mm"},
+            .load = {static_cast<double>(kKnPerMetrePerKipPerInch<float>), 2, "kN/m"}};
   }
   return {.length = {1, 2, "in."},
           .force = {1, 2, "Kips"},

@@ -4,13 +4,13 @@
 #include <span>
 #include <string>
 
+#include "analysis/Units.h"
 #include "console/LineDevice.h"
 #include "console/NumberText.h"
 #include "console/TextRoutines.h"
 #include "report/ReportPages.h"
 #include "report/RoundDecimals.h"
 #include "report/ShownRow.h"
-#include "report/SiUnits.h"
 
 namespace torva {
 
@@ -138,20 +138,20 @@ struct LoadItem {
 };
 
 constexpr LoadItem kLoadItems[] = {
-    {&Problem::l, "l(in) =", "l (m) =", kMetresPerInch, 3, false},
-    {&Problem::w, "    w (K/in.) =", "   w (kN/m) =", kKnPerMetrePerKipPerInch, 2, false},
-    {&Problem::w1, "    w1 (K/in.) =", "   w1 (kN/m) =", kKnPerMetrePerKipPerInch, 2, true},
-    {&Problem::w2, "    w2 (K/in.) =", "   w2 (kN/m) =", kKnPerMetrePerKipPerInch, 2, true},
-    {&Problem::W, "    W (K) =", "   W (kN) =", kKnPerKip, 2, false},
-    {&Problem::P, "    P (K) =", "   P (kN) =", kKnPerKip, 2, false},
-    {&Problem::P1, "    P1 (K) =", "   P1 (kN) =", kKnPerKip, 2, false},
-    {&Problem::P2, "    P2 (K) =", "   P2 (kN) =", kKnPerKip, 2, false},
-    {&Problem::M, "    M (K-in.) =", "   M (kN-m) =", kKnMetresPerKipInch, 3, false},
-    {&Problem::M1, "    M1 (K-in.) =", "   M1 (kN-m) =", kKnMetresPerKipInch, 3, false},
-    {&Problem::M2, "    M2 (K-in.) =", "   M2 (kN-m) =", kKnMetresPerKipInch, 3, false},
-    {&Problem::a, "    a (in.) =", "   a (m) =", kMetresPerInch, 3, false},
-    {&Problem::b, "    b (in.) =", "   b (m) =", kMetresPerInch, 3, false},
-    {&Problem::c, "    c (in.) =", "   c (m) =", kMetresPerInch, 3, false},
+    {&Problem::l, "l(in) =", "l (m) =", kMetresPerInch<float>, 3, false},
+    {&Problem::w, "    w (K/in.) =", "   w (kN/m) =", kKnPerMetrePerKipPerInch<float>, 2, false},
+    {&Problem::w1, "    w1 (K/in.) =", "   w1 (kN/m) =", kKnPerMetrePerKipPerInch<float>, 2, true},
+    {&Problem::w2, "    w2 (K/in.) =", "   w2 (kN/m) =", kKnPerMetrePerKipPerInch<float>, 2, true},
+    {&Problem::W, "    W (K) =", "   W (kN) =", kKnPerKip<float>, 2, false},
+    {&Problem::P, "    P (K) =", "   P (kN) =", kKnPerKip<float>, 2, false},
+    {&Problem::P1, "    P1 (K) =", "   P1 (kN) =", kKnPerKip<float>, 2, false},
+    {&Problem::P2, "    P2 (K) =", "   P2 (kN) =", kKnPerKip<float>, 2, false},
+    {&Problem::M, "    M (K-in.) =", "   M (kN-m) =", kKnMetresPerKipInch<float>, 3, false},
+    {&Problem::M1, "    M1 (K-in.) =", "   M1 (kN-m) =", kKnMetresPerKipInch<float>, 3, false},
+    {&Problem::M2, "    M2 (K-in.) =", "   M2 (kN-m) =", kKnMetresPerKipInch<float>, 3, false},
+    {&Problem::a, "    a (in.) =", "   a (m) =", kMetresPerInch<float>, 3, false},
+    {&Problem::b, "    b (in.) =", "   b (m) =", kMetresPerInch<float>, 3, false},
+    {&Problem::c, "    c (in.) =", "   c (m) =", kMetresPerInch<float>, 3, false},
 };
 
 // The span always, every other quantity when it is not zero; English values

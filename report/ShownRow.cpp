@@ -2,20 +2,20 @@
 
 #include <cmath>
 
+#include "analysis/Units.h"
 #include "report/RoundDecimals.h"
-#include "report/SiUnits.h"
 
 namespace torva {
 
 ShownRow shownRow(const CandidateRow& row, bool metric) {
   ShownRow shown{row.Lc, row.deflection, row.fv, row.FvAllow, row.M, row.V};
   if (metric) {
-    shown.Lc = shown.Lc * kMetresPerFoot;
-    shown.deflection = shown.deflection * kMillimetresPerInch;
-    shown.fv = shown.fv * kMpaPerKsi;
-    shown.Fv = shown.Fv * kMpaPerKsi;
-    shown.M = shown.M * kKnMetresPerKipInch;
-    shown.V = shown.V * kKnPerKip;
+    shown.Lc = shown.Lc * kMetresPerFoot<float>;
+    shown.deflection = shown.deflection * kMillimetresPerInch<float>;
+    shown.fv = shown.fv * kMpaPerKsi<float>;
+    shown.Fv = shown.Fv * kMpaPerKsi<float>;
+    shown.M = shown.M * kKnMetresPerKipInch<float>;
+    shown.V = shown.V * kKnPerKip<float>;
   }
   // Held as one thousandth of the deflection.
   shown.deflection = shown.deflection * 1000.0f;

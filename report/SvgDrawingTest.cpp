@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Steel.h"
 #include "report/DiagramUnits.h"
 #include "report/SvgDrawing.h"
 
@@ -35,7 +36,7 @@ ChosenBeam solved(BeamDefinition beam, double ownWeight = 0) {
     chosen.beam.distributedLoads.push_back({0, chosen.beam.length, ownWeight, ownWeight});
   }
   std::string message;
-  EXPECT_TRUE(solveBeam(chosen.beam, kDiagramE * chosen.Ix, chosen.solution, message)) << message;
+  EXPECT_TRUE(solveBeam(chosen.beam, kClassicE * chosen.Ix, chosen.solution, message)) << message;
   chosen.extremes = beamExtremes(chosen.solution);
   return chosen;
 }

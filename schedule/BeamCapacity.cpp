@@ -4,22 +4,15 @@
 #include <cmath>
 
 #include "analysis/LoadAnalysis.h"
+#include "analysis/Steel.h"
 #include "selection/ClassicCriteria.h"
+#include "selection/OwnWeight.h"
 #include "selection/ScaledProblem.h"
 #include "selection/SectionChecks.h"
 
 namespace torva {
 
 namespace {
-
-// 1/0.66 as the classic Sx req takes it.
-constexpr float kOverAllowableBending = 1.5151515f;
-
-std::string designation(const BeamRecord& section) {
-  std::string text(sectionText(section.section));
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 // The rows with their loads, or their lengths, times `factor`.
 void scaleRows(std::span<const Problem> rows, bool loads, double factor, CapacityWork& work) {
@@ -37,15 +30,14 @@ bool classicChecksOfSum(const BeamRecord& section, CapacityWork& work, FactorChe
   const Problem& lead = work.scaled.front();
   superposeRows(work.scaled, work.combined);
   DesignLoads loads;
-  loads.beamWeight = 0;
-  if (lead.includeWeight == 1) sectionWeight(sectionText(section.section), loads.beamWeight);
+  loads.beamWeight = includedOwnWeight(lead, section);
   MomentShear extremes;
   if (!combinedMomentShear(work.combined, lead.includeWeight == 1, loads.beamWeight, extremes)) {
     return false;
   }
   loads.Mmax = extremes.moment;
   loads.Vmax = extremes.shear;
-  loads.Sxreq = (loads.Mmax / lead.Fy) * kOverAllowableBending;
+  loads.Sxreq = classicRequiredSx(loads.Mmax, lead.Fy);
   CandidateRow row;
   row.Sx = section.Sx;
   if (!loadsAreFinite(loads) || !checkSection(row, section, loads, lead.Fy)) return false;
@@ -56,13 +48,14 @@ bool classicChecksOfSum(const BeamRecord& section, CapacityWork& work, FactorChe
   return std::isfinite(bending) && std::isfinite(shear);
 }
 
-// Every check of the classic method on the superposed loads of work.scaled.
+// Every check of `method` on the superposed loads of work.scaled.
 bool criteriaChecksOfSum(const DesignCriteria& criteria, const BeamRecord& section,
-                         CapacityWork& work, FactorChecks& checks, std::string& why) {
+                         std::int16_t tableRow, const CheckMethod& method, CapacityWork& work,
+                         FactorChecks& checks, std::string& why) {
   superposeRows(work.scaled, work.combined);
   SectionEvaluation evaluation;
-  if (!evaluateClassicCriteriaOfBeam(work.scaled.front(), work.combined.applied, criteria, section,
-                                     evaluation, why)) {
+  if (!method(CheckedBeam{&work.scaled.front(), work.combined.applied}, criteria, tableRow, section,
+              evaluation, why)) {
     return false;
   }
   checks.passes = evaluation.passes;
@@ -93,11 +86,12 @@ bool beamCapacity(std::span<const Problem> rows, const DesignCriteria& criteria,
     return [&, loads, at](double factor, FactorChecks& checks, std::string& fault) {
       scaleRows(rows, loads, factor, work);
       std::string why = "the checks come out not finite";
-      const bool judged = underCriteria ? criteriaChecksOfSum(criteria, section, work, checks, why)
+      const bool judged = underCriteria ? criteriaChecksOfSum(criteria, section, tableRow, method,
+                                                              work, checks, why)
                                         : classicChecksOfSum(section, work, checks);
       if (judged) return true;
-      fault = designation(section) + ": no capacity at " + std::to_string(factor) + " times the " +
-              std::string(at) + ": " + why;
+      fault = std::string(trimmedDesignation(section.section)) + ": no capacity at " +
+              std::to_string(factor) + " times the " + std::string(at) + ": " + why;
       return false;
     };
   };

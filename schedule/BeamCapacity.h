@@ -12,7 +12,7 @@
 // bracketed search (selection/CapacitySearch.h) on the superposed loads,
 // judged as the design judges them: without criteria the classic checks on
 // the true extremes of the sum (Sx >= M / (0.66 Fy), fv <= 0.4 Fy, as
-// schedule/CombinedDesign.h forms them), with criteria every check of the
+// selection/ClassicAnalysis.h forms them), with criteria every check of the
 // classic method on the sum.
 #pragma once
 
@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/CombinedBeam.h"
 #include "analysis/Problem.h"
-#include "schedule/CombinedDesign.h"
 #include "selection/ClassicCriteria.h"
 #include "selection/DesignCriteria.h"
 #include "selection/SectionCapacity.h"

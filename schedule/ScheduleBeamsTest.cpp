@@ -71,7 +71,7 @@ TEST(ScheduleBeams, TheRowsOfABeamMustMakeOneBeam) {
     const char* lines;
     const char* fault;
   } cases[] = {
-      {"B,1,E,N,36,240,0.1\nB,7,M,N,36,240,,10\n",
+      {"B,1,E,N,36,240,0.1\nB,7,M,N,250,240,,10\n",
        "line 3, column units: beam B is in English units on line 2 - the rows of a beam share "
        "their units"},
       {"B,1,E,N,36,240,0.1\nB,7,E,Y,36,240,,10\n",

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "analysis/Units.h"
 #include "io/CsvReader.h"
 #include "report/CriteriaText.h"
 #include "report/ShownRow.h"
@@ -10,13 +11,6 @@
 namespace torva {
 
 namespace {
-
-// The report's factors, for values held in double precision.
-constexpr double kMetresPerInchExact = 0.0254;
-constexpr double kMpaPerKsiExact = 6.89479;
-constexpr double kInchesPerFoot = 12;
-constexpr double kKnPerKipExact = 4.44822;
-constexpr double kKnMetresPerKipInchExact = 0.112994;
 
 // The reaction columns: a force at each of up to three supports (two equal
 // spans have three), a moment at each of the first two (no load type has a
@@ -59,10 +53,10 @@ void appendCriteriaFields(std::string& out, const BeamResult& result, bool metri
   const SectionEvaluation& e = result.evaluation;
   appendField(out, criteriaOptionsText(result.lead->criteria));
   const double Lb = e.bending.Lb;
-  appendNumberField(out, metric ? Lb * kMetresPerInchExact : Lb / kInchesPerFoot);
+  appendNumberField(out, metric ? Lb * kMetresPerInch<double> : Lb / kInchesPerFoot<double>);
   appendNumberField(out, e.bending.Cb);
   const CheckResult& bending = checkOf(e, CheckKind::Bending);
-  const double stress = metric ? kMpaPerKsiExact : 1.0;
+  const double stress = metric ? kMpaPerKsi<double> : 1.0;
   if (bending.unit == CheckUnit::Stress) {
     appendNumberField(out, bending.demand * stress);
     appendNumberField(out, bending.capacity * stress);
@@ -104,15 +98,15 @@ void appendCapacityFields(std::string& out, const BeamResult& result, bool metri
     return;
   }
   appendLimitFields(out, result.capacity.loadMultiple, 1.0);
-  appendLimitFields(out, result.capacity.longestSpan, metric ? kMetresPerInchExact : 1.0);
+  appendLimitFields(out, result.capacity.longestSpan, metric ? kMetresPerInch<double> : 1.0);
 }
 
 // R1 to R3, the force at each support, and M1, M2, the moment at the
 // first two; empty for a support that is not there or takes no such
 // reaction (no force at a guided support, no moment at a pinned one).
 void appendReactionFields(std::string& out, const BeamResult& result, bool metric) {
-  const double force = metric ? kKnPerKipExact : 1.0;
-  const double moment = metric ? kKnMetresPerKipInchExact : 1.0;
+  const double force = metric ? kKnPerKip<double> : 1.0;
+  const double moment = metric ? kKnMetresPerKipInch<double> : 1.0;
   const std::span<const SupportReaction> reactions = result.reactions;
   for (std::size_t i = 0; i < kForceColumns; ++i) {
     if (i < reactions.size() && reactions[i].support.kind != SupportKind::Guided) {
@@ -166,9 +160,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   }
   const CandidateRow& row = result.chosen;
   const ShownRow shown = shownRow(row, p->metric == 1);
-  std::string_view section(row.section.data(), row.section.size());
-  section = section.substr(0, section.find_last_not_of(' ') + 1);
-  appendField(out, section);
+  appendField(out, trimmedDesignation(row.section));
   appendNumberField(out, row.Sx);
   appendNumberField(out, row.Sxreq);
   appendNumberField(out, shown.M);

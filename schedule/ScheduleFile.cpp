@@ -207,9 +207,13 @@ bool readFy(const RowReader& r, const ScheduleDefaults& defaults) {
                   quoted(text) + " is not a number - give the yield strength in " + unit);
   }
   r.row.problem.Fy = Fy;
-  if (!(Fy > 0.0f)) {
+  std::string fault = yieldStrengthFault(Fy, r.row.problem.metric);
+  if (!fault.empty()) {
+    // "The yield strength must be ... units." as the middle of the row's line.
+    fault[0] = 't';
+    fault.pop_back();
     return r.fail(ScheduleColumn::Fy,
-                  "the yield strength must be greater than zero (Fy = " + std::string(text) + ")");
+                  fault + (text.empty() ? " (Fy of --fy)" : " (Fy = " + std::string(text) + ")"));
   }
   return true;
 }

@@ -120,8 +120,12 @@ TEST(ScheduleRow, TheCommandLineGivesWhatARowLeavesEmpty) {
   const ScheduleDefaults si{.metric = 1, .includeWeight = 1, .Fy = 345};
   EXPECT_EQ(rowVerdict("B1,1,,,,6,25", si),
             "[B1] type 1 SI Y Fy 345.000000 l 6.000000 w 25.000000");
-  EXPECT_EQ(rowVerdict("B1,1,E,N,250,240,0.1", si),
-            "[B1] type 1 E N Fy 250.000000 l 240.000000 w 0.100000");
+  EXPECT_EQ(rowVerdict("B1,1,E,N,50,240,0.1", si),
+            "[B1] type 1 E N Fy 50.000000 l 240.000000 w 0.100000");
+  // --fy in the units of each row: 345 is MPa in an SI row, no steel in an English one.
+  EXPECT_EQ(rowVerdict("B1,1,E,,,240,0.1", si),
+            "line 2, column Fy: the yield strength must be from 25 to 100 ksi in English units "
+            "(Fy of --fy)");
 }
 
 TEST(ScheduleRow, EachFaultNamesItsColumnAndWhatToDo) {
@@ -153,9 +157,13 @@ TEST(ScheduleRow, EachFaultNamesItsColumnAndWhatToDo) {
       {"B1,1,E,N,A36,240,0.1",
        "line 2, column Fy: \"A36\" is not a number - give the yield strength in ksi"},
       {"B1,1,E,N,0,240,0.1",
-       "line 2, column Fy: the yield strength must be greater than zero (Fy = 0)"},
-      {"B1,1,E,N,-36,240,0.1",
-       "line 2, column Fy: the yield strength must be greater than zero (Fy = -36)"},
+       "line 2, column Fy: the yield strength must be from 25 to 100 ksi in English units (Fy = "
+       "0)"},
+      {"B1,1,E,N,345,240,0.1",
+       "line 2, column Fy: the yield strength must be from 25 to 100 ksi in English units (Fy = "
+       "345)"},
+      {"B1,1,M,N,36,6,25",
+       "line 2, column Fy: the yield strength must be from 170 to 690 MPa in SI units (Fy = 36)"},
       {"B1,1,E,N,36,,0.1", "line 2, column l: is empty - load type 1 asks l and w"},
       {"B1,8,E,N,36,240,,,,,10,,,,,,80",
        "line 2, column b: is empty - load type 8 asks l, P, a and b"},

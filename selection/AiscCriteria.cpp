@@ -5,20 +5,16 @@
 
 #include "analysis/BeamModel.h"
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/AiscSectionCheck.h"
 #include "selection/DeflectionCriteria.h"
+#include "selection/OwnWeight.h"
 #include "table/MetricDesignation.h"
 
 namespace torva {
 
 namespace {
-
-std::string designation(const BeamRecord& section) {
-  std::string text(sectionText(section.section));
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity,
               double utilisation, bool passes) {
@@ -32,20 +28,23 @@ void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity
 
 }  // namespace
 
-bool evaluateAiscCriteria(const SectionTable& properties, const Problem& problem,
+bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& beam,
                           const DesignCriteria& criteria, std::int16_t /*row*/,
                           const BeamRecord& section, SectionEvaluation& evaluation,
                           std::string& message) {
+  const Problem& problem = *beam.lead;
   evaluation = SectionEvaluation{};
   const SectionProperties* found = findSectionProperties(properties, sectionText(section.section));
   if (found == nullptr) {
-    message = designation(section) + " is not in the properties table " + properties.path;
+    message = std::string(trimmedDesignation(section.section)) +
+              " is not in the properties table " + properties.path;
     return false;
   }
-  float weight = 0;
-  sectionWeight(sectionText(section.section), weight);
+  const float weight = includedOwnWeight(problem, section);
+  BeamDefinition loaded = beam.applied;
+  addOwnWeight(loaded, weight);
   BeamSolution total;
-  if (!solveBeam(beamModelOf(problem, weight), kModulusOfElasticity * section.Ix, total, message)) {
+  if (!solveBeam(loaded, kChecksE * section.Ix, total, message)) {
     message = "the beam cannot be solved: " + message;
     return false;
   }
@@ -59,7 +58,7 @@ bool evaluateAiscCriteria(const SectionTable& properties, const Problem& problem
   bracing.tipBraced = criteria.tipBraced;
   AiscSectionCheck check;
   if (!checkAisc360(*found, problem.Fy, Ma, Va, &total, bracing, check, message)) {
-    message += " for " + designation(section);
+    message += " for " + std::string(trimmedDesignation(section.section));
     return false;
   }
 
@@ -78,7 +77,7 @@ bool evaluateAiscCriteria(const SectionTable& properties, const Problem& problem
   evaluation.bending.M = governing.Ma;
   evaluation.V = check.Va;
 
-  if (!checkDeflectionCriteria(problem, criteria, section, weight, total, evaluation, message)) {
+  if (!checkDeflectionCriteria(beam, criteria, section, weight, total, evaluation, message)) {
     return false;
   }
   settleEvaluation(evaluation);
@@ -87,10 +86,10 @@ bool evaluateAiscCriteria(const SectionTable& properties, const Problem& problem
 }
 
 CheckMethod aiscCheckMethod(const SectionTable& properties) {
-  return [&properties](const Problem& problem, const DesignCriteria& criteria, std::int16_t row,
+  return [&properties](const CheckedBeam& beam, const DesignCriteria& criteria, std::int16_t row,
                        const BeamRecord& section, SectionEvaluation& evaluation,
                        std::string& message) {
-    return evaluateAiscCriteria(properties, problem, criteria, row, section, evaluation, message);
+    return evaluateAiscCriteria(properties, beam, criteria, row, section, evaluation, message);
   };
 }
 

@@ -28,11 +28,12 @@
 
 namespace torva {
 
-// Fills `evaluation` (settled, with its `aisc` detail) for `section`, whose
-// properties come from `properties` by its designation. Returns false with
-// a message when the section is not in the properties table, the beam of
-// the problem cannot be solved, or the check cannot be made (a zero Fy).
-bool evaluateAiscCriteria(const SectionTable& properties, const Problem& problem,
+// Fills `evaluation` (settled, with its `aisc` detail) for `section` on
+// `beam`, whose properties come from `properties` by its designation.
+// Returns false with a message when the section is not in the properties
+// table, the beam cannot be solved, or the check cannot be made (a zero
+// Fy).
+bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& beam,
                           const DesignCriteria& criteria, std::int16_t row,
                           const BeamRecord& section, SectionEvaluation& evaluation,
                           std::string& message);

@@ -147,8 +147,8 @@ TEST_F(AiscOnShippedTables, SectionsOutsideTheCheckAreNeverChosen) {
   std::string message;
   const std::int16_t m12 = rowOf("M 12 x 10");
   ASSERT_GT(m12, 0);
-  ASSERT_TRUE(
-      evaluateAiscCriteria(properties, light, kAisc, m12, readBeamRecord(table, m12), e, message))
+  ASSERT_TRUE(evaluateAiscCriteria(properties, checkedBeamOf(light), kAisc, m12,
+                                   readBeamRecord(table, m12), e, message))
       << message;
   EXPECT_FALSE(e.passes);
   EXPECT_EQ(e.governing, CheckKind::Bending);
@@ -182,7 +182,9 @@ TEST_F(AiscOnShippedTables, SectionsOutsideTheCheckAreNeverChosen) {
 
 TEST_F(AiscOnShippedTables, ASectionThePropertiesTableLacks) {
   SectionTable partial = properties;
-  partial.sections.erase(partial.sections.begin());  // W 44 x 335
+  std::erase_if(partial.sections, [](const SectionProperties& section) {
+    return sectionText(section.section) == "W 44 x 335   ";
+  });
   CriteriaRows rows;
   std::string message;
   EXPECT_EQ(selectByCriteria(textbook(), table, kAisc, rows, message, aiscCheckMethod(partial)),

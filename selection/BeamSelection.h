@@ -17,6 +17,8 @@ enum class DesignOutcome {
   LoadTooLarge,    // no row of the table is adequate
   NotFinite,       // the loads or a candidate's checks came out not finite
   NoFurtherBeams,  // S after a group that ended at the last row
+  NonePasses,      // under criteria: no section of the table passes every check
+  NotChecked,      // the method of the criteria cannot check this beam
 };
 
 inline constexpr float kFirstBeamWeight = 0.025f;  // kip/in, 300 lb/ft

@@ -4,17 +4,10 @@
 
 #include "analysis/LoadAnalysis.h"
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 #include "selection/Deflection.h"
 
 namespace torva {
-
-namespace {
-
-// 1/0.66 to single precision: the allowable bending stress is 0.66 Fy, as
-// in the classic analysis.
-constexpr float kInverseBendingRatio = 1.5151515f;
-
-}  // namespace
 
 bool includesWeight(const ClassicAnalysis& analysis) { return analysis.lead->includeWeight == 1; }
 
@@ -31,7 +24,7 @@ bool analyseClassic(const ClassicAnalysis& analysis, DesignLoads& loads) {
   }
   loads.Mmax = extremes.moment;
   loads.Vmax = extremes.shear;
-  loads.Sxreq = (loads.Mmax / lead.Fy) * kInverseBendingRatio;
+  loads.Sxreq = classicRequiredSx(loads.Mmax, lead.Fy);
   return loadsAreFinite(loads);
 }
 
@@ -47,7 +40,7 @@ float classicDeflection(const ClassicAnalysis& analysis, const BeamRecord& secti
   }
   // One thousandth of the deflection in inches, as the classic formulas give it.
   return static_cast<float>(combined.maxDeflection /
-                            (static_cast<double>(kSteelE) * static_cast<double>(section.Ix)));
+                            (static_cast<double>(kClassicEPsi) * static_cast<double>(section.Ix)));
 }
 
 }  // namespace torva

@@ -5,21 +5,20 @@
 
 #include "analysis/BeamModel.h"
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/ClassicAllowable.h"
 #include "checks/Governing.h"
 #include "checks/MomentGradient.h"
 #include "selection/DeflectionCriteria.h"
+#include "selection/OwnWeight.h"
 
 namespace torva {
 
 namespace {
 
-constexpr double kShearFraction = 0.40;
-
 bool fault(std::string& message, std::string_view what, const BeamRecord& section) {
-  message = std::string(what) + " for " + std::string(sectionText(section.section));
-  while (!message.empty() && message.back() == ' ') message.pop_back();
+  message = std::string(what) + " for " + std::string(trimmedDesignation(section.section));
   return false;
 }
 
@@ -76,27 +75,16 @@ bool checkBending(const Problem& problem, const DesignCriteria& criteria, const 
 
 }  // namespace
 
-bool evaluateClassicCriteria(const Problem& problem, const DesignCriteria& criteria,
+bool evaluateClassicCriteria(const CheckedBeam& beam, const DesignCriteria& criteria,
                              std::int16_t /*row*/, const BeamRecord& section,
                              SectionEvaluation& evaluation, std::string& message) {
-  return evaluateClassicCriteriaOfBeam(problem, beamModelOf(problem), criteria, section, evaluation,
-                                       message);
-}
-
-bool evaluateClassicCriteriaOfBeam(const Problem& problem, const BeamDefinition& applied,
-                                   const DesignCriteria& criteria, const BeamRecord& section,
-                                   SectionEvaluation& evaluation, std::string& message) {
+  const Problem& problem = *beam.lead;
   evaluation = SectionEvaluation{};
-  float weight = 0;
-  sectionWeight(sectionText(section.section), weight);
-  const double EI = kModulusOfElasticity * section.Ix;
+  const float weight = includedOwnWeight(problem, section);
+  const double EI = kChecksE * section.Ix;
 
-  // The own weight over the whole beam, as beamModelOf lays it.
-  BeamDefinition loaded = applied;
-  if (problem.includeWeight == 1 && weight != 0.0f) {
-    const double g = static_cast<double>(weight);
-    loaded.distributedLoads.push_back({0, loaded.length, g, g});
-  }
+  BeamDefinition loaded = beam.applied;
+  addOwnWeight(loaded, weight);
   BeamSolution total;
   if (!solveBeam(loaded, EI, total, message)) {
     message = "the beam cannot be solved: " + message;
@@ -106,11 +94,10 @@ bool evaluateClassicCriteriaOfBeam(const Problem& problem, const BeamDefinition&
 
   evaluation.V = std::abs(beamExtremes(total).shear.largest().value);
   const double fv = evaluation.V / (section.d * section.tw);
-  const double Fv = kShearFraction * problem.Fy;
+  const double Fv = kShearShare * problem.Fy;
   setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Stress, fv, Fv, fv <= Fv);
 
-  if (!checkDeflectionCriteria(problem, applied, criteria, section, weight, total, evaluation,
-                               message)) {
+  if (!checkDeflectionCriteria(beam, criteria, section, weight, total, evaluation, message)) {
     return false;
   }
 

@@ -24,7 +24,6 @@
 #include <cstdint>
 #include <string>
 
-#include "analysis/BeamModel.h"
 #include "analysis/Problem.h"
 #include "selection/DesignCriteria.h"
 #include "selection/SectionEvaluation.h"
@@ -32,19 +31,11 @@
 
 namespace torva {
 
-// A CheckMethod: fills `evaluation` (settled) for `section`. Returns false
-// with a message when the beam of the problem cannot be solved or a check
+// A CheckMethod: fills `evaluation` (settled) for `section` on `beam`.
+// Returns false with a message when the beam cannot be solved or a check
 // comes out not finite (a zero Fy, a section of zero depth).
-bool evaluateClassicCriteria(const Problem& problem, const DesignCriteria& criteria,
+bool evaluateClassicCriteria(const CheckedBeam& beam, const DesignCriteria& criteria,
                              std::int16_t row, const BeamRecord& section,
                              SectionEvaluation& evaluation, std::string& message);
-
-// The same for the beam `applied` in place of the problem's own beam
-// (beamModelOf without the own weight): the loads of several rows of a
-// schedule superposed, say. The problem gives Fy, the units and whether
-// the own weight counts; the own weight lies over the whole of `applied`.
-bool evaluateClassicCriteriaOfBeam(const Problem& problem, const BeamDefinition& applied,
-                                   const DesignCriteria& criteria, const BeamRecord& section,
-                                   SectionEvaluation& evaluation, std::string& message);
 
 }  // namespace torva

@@ -35,7 +35,8 @@ SectionEvaluation evaluated(const Problem& problem, const DesignCriteria& criter
                             const BeamRecord& record) {
   SectionEvaluation evaluation;
   std::string message;
-  EXPECT_TRUE(evaluateClassicCriteria(problem, criteria, 1, record, evaluation, message))
+  EXPECT_TRUE(
+      evaluateClassicCriteria(checkedBeamOf(problem), criteria, 1, record, evaluation, message))
       << message;
   return evaluation;
 }
@@ -233,13 +234,16 @@ TEST(ClassicCriteria, DeflectionLimitOfEachPart) {
 TEST(ClassicCriteria, RefusesWhatCannotBeJudged) {
   SectionEvaluation e;
   std::string message;
-  EXPECT_FALSE(evaluateClassicCriteria(simpleSpan(240, 0.1f, 0), {}, 1, kW18x50, e, message));
+  EXPECT_FALSE(
+      evaluateClassicCriteria(checkedBeamOf(simpleSpan(240, 0.1f, 0)), {}, 1, kW18x50, e, message));
   EXPECT_EQ(message, "no allowable bending stress for W 18 x 50");
   BeamRecord flat = kW18x50;
   flat.d = 0;
-  EXPECT_FALSE(evaluateClassicCriteria(simpleSpan(240, 0.1f, 36), {}, 1, flat, e, message));
+  EXPECT_FALSE(
+      evaluateClassicCriteria(checkedBeamOf(simpleSpan(240, 0.1f, 36)), {}, 1, flat, e, message));
   EXPECT_EQ(message, "no allowable bending stress for W 18 x 50");
-  EXPECT_FALSE(evaluateClassicCriteria(simpleSpan(0, 0.1f, 36), {}, 1, kW18x50, e, message));
+  EXPECT_FALSE(
+      evaluateClassicCriteria(checkedBeamOf(simpleSpan(0, 0.1f, 36)), {}, 1, kW18x50, e, message));
   EXPECT_EQ(message.rfind("the beam cannot be solved: ", 0), 0u) << message;
 }
 

@@ -7,26 +7,19 @@
 #include <limits>
 #include <string>
 
+#include "TestTable.h"
 #include "analysis/LoadAnalysis.h"
 #include "selection/ClassicRow.h"
-#include "table/BeamTableWriter.h"
 
 namespace torva {
 namespace {
 
 // Two rows, one named with its weight and one without (d 12, bf 6.5,
-// tf 0.4, tw 0.25 in, Ix 500 in^4, Sx 40 in^3).
+// tf 0.4, tw 0.25 in, Sx 40 in^3, Ix 400 in^4).
 struct TwoRows {
   TwoRows() {
-    const std::string path = testing::TempDir() + "torva_classic_row.dat";
-    const BeamRecord rows[] = {
-        {'*', sectionField("W 12 x 24"), 12.0f, 6.5f, 0.4f, 0.25f, 500.0f, 40.0f},
-        {' ', sectionField("SPECIAL 12"), 12.0f, 6.5f, 0.4f, 0.25f, 500.0f, 40.0f},
-    };
-    std::string message;
-    EXPECT_TRUE(writeBeamTable(path, rows, message)) << message;
-    EXPECT_TRUE(openBeamTableAt(table, path, message)) << message;
-    EXPECT_TRUE(loadBeamIndex(table, message)) << message;
+    const BeamRecord rows[] = {testBeam('*', "W 12 x 24", 40), testBeam(' ', "SPECIAL 12", 40)};
+    loadTestTable(table, rows);
   }
   ~TwoRows() { closeBeamTable(table); }
   BeamTable table;
@@ -36,8 +29,8 @@ struct TwoRows {
 // M = (0.1 + g) 240^2 / 8 = 720 + 7200 g, V = 12 + 120 g, Sx req =
 // M / (0.66 x 36); with g = 24 / 12000 kip/in, 734.4 kip-in, 12.24 kips,
 // 30.909 in^3, fv = 12.24 / 3 = 4.08 ksi, Fy req = 734.4 / 40 / 0.66 =
-// 27.82 ksi; the deflection 5 w l^4 / (384 E Ix), E = 30,000 ksi, 0.2903
-// in of the load and 0.0058 in of the weight.
+// 27.82 ksi; the deflection 5 w l^4 / (384 E Ix), E = 30,000 ksi, 0.3600
+// in of the load and 0.0072 in of the weight.
 TEST(ClassicRow, TheSectionsOwnWeightOrTheAnalysisBefore) {
   TwoRows two;
   const Problem problem{.includeWeight = 1, .loadType = 1, .Fy = 36, .l = 240, .w = 0.1f};
@@ -72,7 +65,7 @@ TEST(ClassicRow, TheSectionsOwnWeightOrTheAnalysisBefore) {
     near(row.fv, (12 + 120 * g) / 3, 1e-5);
     EXPECT_NEAR(row.FvAllow, 14.4, 1e-5);
     near(row.FyReq, (720 + 7200 * g) / 40 / 0.66, 1e-4);
-    near(row.deflection * 1000.0, 5 * (0.1 + g) * std::pow(240.0, 4) / (384 * 30000.0 * 500), 1e-5);
+    near(row.deflection * 1000.0, 5 * (0.1 + g) * std::pow(240.0, 4) / (384 * 30000.0 * 400), 1e-5);
     EXPECT_EQ(row.note, "");
 
     // No weight in the designation: the loads of the analysis before.

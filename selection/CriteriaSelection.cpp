@@ -27,14 +27,15 @@ CriteriaOutcome notAnalysed(CriteriaRows& rows) {
 CriteriaOutcome selectByCriteria(const Problem& problem, const BeamTable& table,
                                  const DesignCriteria& criteria, CriteriaRows& rows,
                                  std::string& message, const CheckMethod& method) {
-  return selectByCriteria(problem, ClassicAnalysis{&problem}, table, criteria, rows, message,
-                          method);
+  return selectByCriteria(checkedBeamOf(problem), ClassicAnalysis{&problem}, table, criteria, rows,
+                          message, method);
 }
 
-CriteriaOutcome selectByCriteria(const Problem& problem, const ClassicAnalysis& classic,
+CriteriaOutcome selectByCriteria(const CheckedBeam& beam, const ClassicAnalysis& classic,
                                  const BeamTable& table, const DesignCriteria& criteria,
                                  CriteriaRows& rows, std::string& message,
                                  const CheckMethod& method) {
+  const Problem& problem = *beam.lead;
   rows = CriteriaRows{};
   std::vector<CriteriaRow> failing;
   for (std::int16_t r = 1; r <= table.index.rowCount; ++r) {
@@ -45,7 +46,7 @@ CriteriaOutcome selectByCriteria(const Problem& problem, const ClassicAnalysis& 
     row.tableRow = r;
     row.section = section.section;
     sectionPoundsPerFoot(sectionText(section.section), row.weight);
-    if (!method(problem, criteria, r, section, row.evaluation, message)) return notAnalysed(rows);
+    if (!method(beam, criteria, r, section, row.evaluation, message)) return notAnalysed(rows);
     (row.evaluation.passes ? rows.passing : failing).push_back(row);
   }
 
@@ -62,9 +63,8 @@ CriteriaOutcome selectByCriteria(const Problem& problem, const ClassicAnalysis& 
   for (CriteriaRow& row : rows.passing) {
     DesignLoads loads = weightless;
     if (!fillClassicRow(classic, table, row.tableRow, loads, row.classic)) {
-      std::string_view section = sectionText(row.section);
-      section = section.substr(0, section.find_last_not_of(' ') + 1);
-      message = "the classic checks come out not finite for " + std::string(section);
+      message = "the classic checks come out not finite for " +
+                std::string(trimmedDesignation(row.section));
       return notAnalysed(rows);
     }
   }

@@ -46,19 +46,20 @@ enum class CriteriaOutcome {
   NotAnalysed,  // a section could not be judged: `message` says why
 };
 
-// Judges rows 1..rowCount of the table. Returns Selected with `rows`
-// filled; NonePasses with `rows.passing` empty; NotAnalysed with a message
-// and `rows` empty.
+// Judges rows 1..rowCount of the table, each section that the filters
+// allow, on `beam` by `method`, and fills the classic columns of the
+// passing ones by `classic` (ClassicRow.h, each with its own weight).
+// Returns Selected with `rows` filled; NonePasses with `rows.passing`
+// empty; NotAnalysed with a message and `rows` empty.
+CriteriaOutcome selectByCriteria(const CheckedBeam& beam, const ClassicAnalysis& classic,
+                                 const BeamTable& table, const DesignCriteria& criteria,
+                                 CriteriaRows& rows, std::string& message,
+                                 const CheckMethod& method);
+
+// The same for a problem of one row: its load type's beam and formulas.
 CriteriaOutcome selectByCriteria(const Problem& problem, const BeamTable& table,
                                  const DesignCriteria& criteria, CriteriaRows& rows,
                                  std::string& message,
                                  const CheckMethod& method = evaluateClassicCriteria);
-
-// The same with the classic columns of the passing sections from
-// `classic` (the superposed rows of a beam of several, say).
-CriteriaOutcome selectByCriteria(const Problem& problem, const ClassicAnalysis& classic,
-                                 const BeamTable& table, const DesignCriteria& criteria,
-                                 CriteriaRows& rows, std::string& message,
-                                 const CheckMethod& method);
 
 }  // namespace torva

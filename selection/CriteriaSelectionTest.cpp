@@ -173,7 +173,7 @@ TEST_F(ShippedTable, WhatTheSearchGivesBack) {
 TEST_F(ShippedTable, AnotherMethodOfCheckingFitsTheSeam) {
   // A method that passes the sections of Sx 100 or more, governed by a
   // made-up utilisation 100 / Sx: the search and its order stay the same.
-  const CheckMethod bySx = [](const Problem&, const DesignCriteria&, std::int16_t,
+  const CheckMethod bySx = [](const CheckedBeam&, const DesignCriteria&, std::int16_t,
                               const BeamRecord& section, SectionEvaluation& e, std::string&) {
     e = SectionEvaluation{};
     CheckResult& check = checkOf(e, CheckKind::Bending);
@@ -196,7 +196,7 @@ TEST_F(ShippedTable, AnotherMethodOfCheckingFitsTheSeam) {
     EXPECT_LT(readBeamRecord(table, row.tableRow).Sx, 100.0f);
   }
 
-  const CheckMethod refuses = [](const Problem&, const DesignCriteria&, std::int16_t,
+  const CheckMethod refuses = [](const CheckedBeam&, const DesignCriteria&, std::int16_t,
                                  const BeamRecord&, SectionEvaluation&, std::string& m) {
     m = "cannot";
     return false;
@@ -252,7 +252,8 @@ TEST_F(ShippedTable, TheLightestPassingSectionAgainstAScanOfTheTable) {
       const BeamRecord& section = readBeamRecord(table, r);
       if (!sectionAllowed(criteria, problem, section)) continue;
       SectionEvaluation e;
-      ASSERT_TRUE(evaluateClassicCriteria(problem, criteria, r, section, e, message)) << message;
+      ASSERT_TRUE(evaluateClassicCriteria(checkedBeamOf(problem), criteria, r, section, e, message))
+          << message;
       if (!e.passes) continue;
       ++passing;
       double weight = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/DeflectionLimit.h"
 
@@ -30,25 +31,15 @@ bool checkDeflection(const BeamSolution& beam, double N, double share, CheckResu
 
 }  // namespace
 
-bool checkDeflectionCriteria(const Problem& problem, const DesignCriteria& criteria,
+bool checkDeflectionCriteria(const CheckedBeam& beam, const DesignCriteria& criteria,
                              const BeamRecord& section, float weight, const BeamSolution& total,
                              SectionEvaluation& evaluation, std::string& message) {
-  const bool ownWeight = problem.includeWeight == 1 && weight != 0.0f;
-  // The entered loads' own beam is built only when the live limit needs it.
-  return checkDeflectionCriteria(
-      problem, ownWeight && criteria.liveLimit ? beamModelOf(problem) : BeamDefinition{}, criteria,
-      section, weight, total, evaluation, message);
-}
-
-bool checkDeflectionCriteria(const Problem& problem, const BeamDefinition& enteredBeam,
-                             const DesignCriteria& criteria, const BeamRecord& section,
-                             float weight, const BeamSolution& total, SectionEvaluation& evaluation,
-                             std::string& message) {
+  const Problem& problem = *beam.lead;
   if (criteria.liveLimit) {
     // The own weight is dead load: the live load is a share of the entered loads alone.
     BeamSolution entered;
     const bool ownWeight = problem.includeWeight == 1 && weight != 0.0f;
-    if (ownWeight && !solveBeam(enteredBeam, kModulusOfElasticity * section.Ix, entered, message)) {
+    if (ownWeight && !solveBeam(beam.applied, kChecksE * section.Ix, entered, message)) {
       message = "the beam cannot be solved: " + message;
       return false;
     }

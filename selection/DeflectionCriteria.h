@@ -16,20 +16,13 @@
 namespace torva {
 
 // Fills the live and the total deflection check of `evaluation` when their
-// limits are given (leaving the others as they are): `total` is the beam of
-// the problem solved with the section's `weight` (kip/in) as the problem
-// includes it. Returns false with a message when the beam of the entered
-// loads alone cannot be solved or a limit cannot be checked.
-bool checkDeflectionCriteria(const Problem& problem, const DesignCriteria& criteria,
+// limits are given (leaving the others as they are): `total` is the beam
+// solved with the section's `weight` (kip/in) as the lead row includes it,
+// beam.applied the entered loads alone. Returns false with a message when
+// the beam of the entered loads cannot be solved or a limit cannot be
+// checked.
+bool checkDeflectionCriteria(const CheckedBeam& beam, const DesignCriteria& criteria,
                              const BeamRecord& section, float weight, const BeamSolution& total,
                              SectionEvaluation& evaluation, std::string& message);
-
-// The same with the beam of the entered loads given (`entered`, the
-// problem's own beamModelOf without the own weight, or the loads of several
-// schedule rows superposed).
-bool checkDeflectionCriteria(const Problem& problem, const BeamDefinition& entered,
-                             const DesignCriteria& criteria, const BeamRecord& section,
-                             float weight, const BeamSolution& total, SectionEvaluation& evaluation,
-                             std::string& message);
 
 }  // namespace torva

@@ -5,6 +5,7 @@
 
 #include "analysis/BeamModel.h"
 #include "analysis/LoadType.h"
+#include "analysis/Steel.h"
 #include "selection/Deflection.h"
 
 namespace torva {
@@ -166,7 +167,7 @@ TEST(MaximumDeflection, OwnWeightTermIsThatOfTheBeamsOwnSupports) {
     BeamSolution solution;
     std::string message;
     ASSERT_TRUE(
-        solveBeam(beamModelOf(weightOnly, g), double{kSteelE} * record.Ix, solution, message))
+        solveBeam(beamModelOf(weightOnly, g), double{kClassicEPsi} * record.Ix, solution, message))
         << message;
     const double beam = std::abs(beamExtremes(solution).deflection.largest().value);
     EXPECT_NEAR(term / beam, c.termOverBeam, 2e-4 * c.termOverBeam);

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "analysis/Units.h"
+
 namespace torva {
 
 namespace {
 
-constexpr double kInchesPerFoot = 12;
-constexpr double kMetresPerInch = 0.0254;
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kOnTheLimit = 1e-6;  // of the limit
 
 }  // namespace
@@ -67,12 +66,12 @@ int rejectedCount(const DesignCriteria& criteria) {
 
 std::optional<double> unbracedInches(const DesignCriteria& criteria, const Problem& problem) {
   if (!criteria.unbraced) return std::nullopt;
-  return problem.metric == 1 ? *criteria.unbraced / kMetresPerInch
-                             : *criteria.unbraced * kInchesPerFoot;
+  return problem.metric == 1 ? *criteria.unbraced / kMetresPerInch<double>
+                             : *criteria.unbraced * kInchesPerFoot<double>;
 }
 
 double depthInches(double depth, const Problem& problem) {
-  return problem.metric == 1 ? depth / kMillimetresPerInch : depth;
+  return problem.metric == 1 ? depth / kMillimetresPerInch<double> : depth;
 }
 
 bool sectionAllowed(const DesignCriteria& criteria, const Problem& problem,

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "analysis/LoadAnalysis.h"
+#include "analysis/Steel.h"
+#include "selection/OwnWeight.h"
 #include "selection/ScaledProblem.h"
 #include "selection/SectionChecks.h"
 
@@ -13,29 +15,10 @@ namespace {
 
 constexpr std::size_t kChecks = 2;
 
-// 1/0.66 as the classic Sx req takes it, and the share of Fy the web may
-// carry in shear.
-constexpr float kOverAllowableBending = 1.5151515f;
-constexpr float kShearFraction = 0.4f;
-
 double wide(float value) { return static_cast<double>(value); }
 
-// The own weight the classic design gives the section: the weight in its
-// designation (0 without one), when the problem includes it.
-float ownWeight(const Problem& problem, const BeamRecord& section) {
-  float weight = 0;
-  if (problem.includeWeight == 1) sectionWeight(sectionText(section.section), weight);
-  return weight;
-}
-
-std::string designation(const BeamRecord& section) {
-  std::string text(sectionText(section.section));
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 std::string notFinite(const BeamRecord& section, std::string_view what) {
-  return designation(section) + ": the checks " + std::string(what) +
+  return std::string(trimmedDesignation(section.section)) + ": the checks " + std::string(what) +
          " come out not finite, so no capacity can be given";
 }
 
@@ -116,7 +99,7 @@ bool methodChecks(const Problem& problem, const DesignCriteria& criteria, std::i
                   const BeamRecord& section, const CheckMethod& method, FactorChecks& checks,
                   std::string& message) {
   SectionEvaluation evaluation;
-  if (!method(problem, criteria, row, section, evaluation, message)) return false;
+  if (!method(checkedBeamOf(problem), criteria, row, section, evaluation, message)) return false;
   checks.passes = evaluation.passes;
   checks.governing = static_cast<std::size_t>(evaluation.governing);
   return true;
@@ -126,15 +109,16 @@ bool criteriaCapacity(const Problem& problem, const DesignCriteria& criteria, st
                       const BeamRecord& section, const CheckMethod& method,
                       SectionCapacity& capacity, std::string& message) {
   const auto fault = [&](std::string_view at, const std::string& why) {
-    return designation(section) + ": no capacity " + std::string(at) + ": " + why;
+    return std::string(trimmedDesignation(section.section)) + ": no capacity " + std::string(at) +
+           ": " + why;
   };
 
   // The multiple.
   std::string why;
-  if (ownWeight(problem, section) == 0.0f) {
+  if (includedOwnWeight(problem, section) == 0.0f) {
     // Every check is proportional to the loads.
     SectionEvaluation evaluation;
-    if (!method(problem, criteria, row, section, evaluation, why)) {
+    if (!method(checkedBeamOf(problem), criteria, row, section, evaluation, why)) {
       message = fault("at the loads as entered", why);
       return false;
     }
@@ -180,16 +164,16 @@ bool criteriaCapacity(const Problem& problem, const DesignCriteria& criteria, st
 bool classicCapacity(const Problem& problem, const BeamRecord& section, SectionCapacity& capacity,
                      std::string& message) {
   capacity = {};
-  const float weight = ownWeight(problem, section);
+  const float weight = includedOwnWeight(problem, section);
 
   // The multiple: each formula is proportional to the loads.
   const MomentShear applied = designMomentShear(problem);
   MomentShear own;
   if (problem.includeWeight == 1) own = selfWeightMomentShear(problem, weight);
-  const float Fv = problem.Fy * kShearFraction;
+  const float Fv = classicShearAllowable(problem.Fy);
   const std::array<LinearCheck, kChecks> linear = {{
       {wide(applied.moment), wide(own.moment),
-       wide(section.Sx) * wide(problem.Fy) / wide(kOverAllowableBending)},
+       wide(section.Sx) * wide(problem.Fy) / wide(kClassicOverCompactBending)},
       {wide(applied.shear), wide(own.shear), wide(Fv) * wide(section.tw * section.d)},
   }};
   for (const LinearCheck& check : linear) {

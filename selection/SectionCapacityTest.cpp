@@ -285,7 +285,8 @@ SectionEvaluation judged(const Problem& problem, const DesignCriteria& criteria,
                          const BeamRecord& record) {
   SectionEvaluation evaluation;
   std::string message;
-  EXPECT_TRUE(evaluateClassicCriteria(problem, criteria, 1, record, evaluation, message))
+  EXPECT_TRUE(
+      evaluateClassicCriteria(checkedBeamOf(problem), criteria, 1, record, evaluation, message))
       << message;
   return evaluation;
 }
@@ -375,12 +376,12 @@ TEST(SectionCapacity, WithoutCriteriaTheClassicChecksHold) {
 }
 
 TEST(SectionCapacity, AJudgementThatFailsNamesTheSectionAndWhere) {
-  const CheckMethod failing = [](const Problem& problem, const DesignCriteria&, std::int16_t,
+  const CheckMethod failing = [](const CheckedBeam& beam, const DesignCriteria&, std::int16_t,
                                  const BeamRecord&, SectionEvaluation& evaluation,
                                  std::string& message) {
     evaluation = {};
     evaluation.passes = true;
-    if (problem.l < 1000) return true;
+    if (beam.lead->l < 1000) return true;
     message = "the beam cannot be solved";
     return false;
   };

@@ -18,14 +18,15 @@ inline constexpr std::string_view kShearCritical = "Shear Critical";
 
 // Fills fv = Vmax / (tw d), FvAllow = 0.4 Fy, note ("" or kShearCritical
 // when fv is strictly above FvAllow), FyReq = Mmax / row.Sx / 0.66 and Lc in
-// feet: the smaller of 76 bf / sqrt(Fy) and 20000 bf tf / (Fy d), or the
-// latter alone for a channel (section beginning "C " or "MC"). Reads row.Sx,
+// feet (checks/ClassicLimits.h: the smaller of 76 bf / sqrt(Fy) and
+// 20000 bf tf / (Fy d), or the latter alone for a channel). Reads row.Sx,
 // which the caller has stored. Returns false when any of these values, or
 // the first length, is not finite (a zero or negative Fy, for instance).
 bool checkSection(CandidateRow& row, const BeamRecord& record, const DesignLoads& loads, float Fy);
 
 // Flange limit (130 tf / bf)^2 and web limit (640 tw / d)^2, the largest
-// yield strengths for which the section is compact; sets row.flag to 'C'
+// yield strengths for which the section is compact (checks/ClassicLimits.h);
+// sets row.flag to 'C'
 // when either is below Fy (a limit equal to Fy is compact), otherwise
 // leaves the flag alone. Returns false when a limit is not finite.
 bool checkCompactness(CandidateRow& row, const BeamRecord& record, float Fy);

@@ -1,5 +1,6 @@
 #include "selection/SectionEvaluation.h"
 
+#include "analysis/LoadType.h"
 #include "checks/Governing.h"
 
 namespace torva {
@@ -43,5 +44,7 @@ const CheckResult* firstFailure(const SectionEvaluation& evaluation, CheckKind& 
   }
   return nullptr;
 }
+
+CheckedBeam checkedBeamOf(const Problem& problem) { return {&problem, beamModelOf(problem)}; }
 
 }  // namespace torva

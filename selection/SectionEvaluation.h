@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/BeamModel.h"
 #include "analysis/Problem.h"
 #include "checks/AiscSectionCheck.h"
 #include "checks/ClassicAllowable.h"
@@ -94,12 +95,25 @@ void settleEvaluation(SectionEvaluation& evaluation);
 // the section passes.
 const CheckResult* firstFailure(const SectionEvaluation& evaluation, CheckKind& kind);
 
+// The beam a method of checking judges each section on: the lead row of
+// the beam (Fy, the units, the own-weight answer) and the entered loads on
+// the exact beam (analysis/BeamModel.h) without the own weight, which each
+// section adds as its own over the whole length. Internal units.
+struct CheckedBeam {
+  const Problem* lead = nullptr;
+  BeamDefinition applied;
+};
+
+// The beam of one problem: its load type's beam (beamModelOf).
+CheckedBeam checkedBeamOf(const Problem& problem);
+
 // A method of checking: judges section `row` of the table (its record
-// `section`) for the problem under the criteria. Returns false with a
-// message when the section cannot be judged (the beam cannot be solved, a
-// value comes out not finite); a section that fails a check is no such
-// fault.
-using CheckMethod = std::function<bool(const Problem& problem, const DesignCriteria& criteria,
+// `section`) on `beam` under the criteria. Returns false with a message
+// when the section cannot be judged (the beam cannot be solved, a value
+// comes out not finite); a section that fails a check is no such fault.
+// A method reads only its arguments (and the tables it was made with), so
+// that it may judge from several threads at once.
+using CheckMethod = std::function<bool(const CheckedBeam& beam, const DesignCriteria& criteria,
                                        std::int16_t row, const BeamRecord& section,
                                        SectionEvaluation& evaluation, std::string& message)>;
 

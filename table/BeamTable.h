@@ -26,6 +26,8 @@
 #include <string>
 #include <string_view>
 
+#include "table/Designation.h"
+
 namespace torva {
 
 inline constexpr int kRecordLength = 80;
@@ -48,18 +50,6 @@ struct BeamRecord {
   std::array<char, 13> section{};  // as stored, trailing blanks kept
   float d = 0, bf = 0, tf = 0, tw = 0, Ix = 0, Sx = 0;
 };
-
-inline std::string_view sectionText(const std::array<char, 13>& section) {
-  return {section.data(), section.size()};
-}
-
-// The 13-character designation field of `text`: blank-padded, cut at 13.
-constexpr std::array<char, 13> sectionField(std::string_view text) {
-  std::array<char, 13> field{};
-  field.fill(' ');
-  for (std::size_t i = 0; i < text.size() && i < field.size(); ++i) field[i] = text[i];
-  return field;
-}
 
 // The in-memory part of the table: row n holds record n (there is no row 0);
 // rows 1..rowCount are beam rows, row rowCount + 1 the terminating record.

@@ -5,9 +5,7 @@ namespace torva {
 std::string metricDesignation(const SectionTable& table, std::string_view section) {
   const SectionProperties* properties = findSectionProperties(table, section);
   if (properties == nullptr) return "";
-  std::string_view metric = sectionText(properties->metric);
-  while (!metric.empty() && metric.back() == ' ') metric.remove_suffix(1);
-  return std::string(metric);
+  return std::string(trimmedDesignation(properties->metric));
 }
 
 }  // namespace torva

@@ -102,14 +102,20 @@ grep -qF "LOADS CANNOT BE ANALYSED - CHECK THE LOAD DATA" zero.out ||
   fail "no message for loads that cannot be analysed"
 grep -qF "*W 16 x 26" zero.out || fail "the next problem after the message was not designed"
 
-# A deflection finite as computed but too large to show in thousandths of
-# an inch takes the same way: a huge load on a yield strength so high that
-# the smallest section serves.
-printf '%s\n' C E T D E N B-7 1 1e37 50300 1e27 "" B-8 1 36 240 0.1 Q > huge.txt
+# A yield strength no rolled steel has (1e37 ksi) is refused at its
+# question and asked again. Within the range a deflection that overflows (a
+# span of 1e12 in under a load so small that a section carries it) takes the
+# way of loads that cannot be analysed. (A deflection finite but too large
+# to show in thousandths of an inch needs a yield strength far outside the
+# range: report/ShownRowTest.cpp holds that case.)
+printf '%s\n' C E T D E N B-7 1 1e37 100 1e12 1e-18 "" B-8 1 36 240 0.1 Q > huge.txt
 run huge 10 < huge.txt
 expect_eq "huge deflection status" 0 "$status"
+[ "$(grep -cxF "The yield strength must be from 25 to 100 ksi in English units." huge.out)" -eq 1 ] ||
+  fail "a yield strength of 1e37 ksi was not refused with the range"
 grep -qF "LOADS CANNOT BE ANALYSED - CHECK THE LOAD DATA" huge.out ||
-  fail "no message for a deflection too large to show"
+  fail "no message for a deflection that overflows"
+grep -qF "*W 16 x 26" huge.out || fail "the next problem after the message was not designed"
 
 # A printer file that cannot be written: one line, then the menu again.
 mkdir TORVA.PRN

@@ -234,7 +234,7 @@ bad=(
   "X,1,SI,N,36,240,0.1|bad.csv:3: column units: \"SI\" is neither E nor M - write E for English or M for SI units"
   "X,1,E,yes,36,240,0.1|bad.csv:3: column weight: \"yes\" is neither Y nor N - write Y to include the beam's own weight or N to leave it out"
   "X,1,E,N,,240,0.1|bad.csv:3: column Fy: is empty - give the yield strength in ksi, or --fy for every row"
-  "X,1,E,N,0,240,0.1|bad.csv:3: column Fy: the yield strength must be greater than zero (Fy = 0)"
+  "X,1,E,N,345,240,0.1|bad.csv:3: column Fy: the yield strength must be from 25 to 100 ksi in English units (Fy = 345)"
   "X,1,M,N,250,6,-25|bad.csv:3: column w: The load w is entered as its magnitude - it must not be negative (w = -25)"
   "X,8,E,N,36,240,,10,80,170|bad.csv:3: column a: a + b must equal the span, l = 240"
   "X,1,E,N,36,240,0.1,10|bad.csv:3: column P: load type 1 takes no P - it asks l and w; leave this cell empty"

@@ -46,7 +46,8 @@ inline CriteriaRow aiscRow(const AiscCase& c) {
   row.classic.section = record.section;
   row.classic.Sx = record.Sx;
   std::string message;
-  EXPECT_TRUE(evaluateAiscCriteria(table, problem, criteria, 1, record, row.evaluation, message))
+  EXPECT_TRUE(evaluateAiscCriteria(table, checkedBeamOf(problem), criteria, 1, record,
+                                   row.evaluation, message))
       << message;
   return row;
 }

@@ -183,13 +183,14 @@ struct PassWatch {
       fail("loads of a sane size reported as loads that cannot be analysed",
            loadsText(session.problem));
     }
-    if (sameRows(session.candidates, lastChecked)) return;
-    lastChecked = session.candidates;
+    const torva::CandidateList& candidates = session.design.candidates;
+    if (sameRows(candidates, lastChecked)) return;
+    lastChecked = candidates;
     // After a load fault the list is not shown, whatever it holds.
     int row = 0;
-    if (!loadFault && session.candidates.shownCount > 0) {
-      if (const char* fault = torva::findResultFault(session.problem, session.selection,
-                                                     session.candidates, false, row)) {
+    if (!loadFault && candidates.shownCount > 0) {
+      if (const char* fault = torva::findResultFault(session.problem, session.design.selection,
+                                                     candidates, false, row)) {
         fail(fault, session.problem.designation);
       }
     }
@@ -232,9 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   session.run = torva::RunState{};
   session.problem = torva::Problem{};
-  session.loads = torva::DesignLoads{};
-  session.selection = torva::SelectionState{};
-  session.candidates = torva::CandidateList{};
+  session.design = torva::BeamDesign{};
 
   torva::WatchedBackEnd backEnd(std::move(lines));
   PassWatch watch;

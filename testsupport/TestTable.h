@@ -1,5 +1,5 @@
-// For the tests of the program flow: a small beam table written to a
-// scratch file and loaded as the program loads BEAMTAB.DAT.
+// For the tests of the design and the program flow: a small beam table
+// written to a scratch file and loaded as the program loads BEAMTAB.DAT.
 #pragma once
 
 #include <gtest/gtest.h>

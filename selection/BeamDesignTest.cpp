@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ProblemSamples.h"
+#include "TestTable.h"
+#include "analysis/CombinedBeam.h"
 #include "analysis/LoadType.h"
-#include "report/ChosenBeam.h"
-#include "schedule/CombinedDesign.h"
+#include "selection/BeamDesign.h"
+#include "selection/ClassicAnalysis.h"
 
 namespace torva {
 namespace {
@@ -30,16 +34,14 @@ const BeamTable& shippedTable() {
 
 struct Designed {
   DesignOutcome outcome;
-  DesignLoads loads;
   SelectionState selection;
   CandidateList candidates;
 };
 
+// The classic design of a beam of the rows.
 Designed design(const std::vector<Problem>& rows) {
-  Designed d{};
-  CombinedBeam combined;
-  d.outcome = designCombined(rows, shippedTable(), combined, d.loads, d.selection, d.candidates);
-  return d;
+  const BeamDesign d = designBeam({rows}, {&shippedTable()}, {});
+  return {d.outcome, d.selection, d.candidates};
 }
 
 std::string sectionOf(const CandidateRow& row) {
@@ -54,7 +56,7 @@ std::string sectionOf(const CandidateRow& row) {
 // adequate section and W 18 x 35 (57.6) the economy one. The deflection at
 // the centre, E = 30,000 ksi: 5 w l^4/(384 E Ix) + P l^3/(48 E Ix), with
 // Ix = 510 for W 18 x 35: 0.282353 + 0.188235 = 0.470588 in.
-TEST(CombinedDesign, AUniformAndAPointLoadOnASimpleSpanMatchAHandSuperposition) {
+TEST(BeamDesignOfSeveralRows, AUniformAndAPointLoadOnASimpleSpanMatchAHandSuperposition) {
   const Problem uniform{.loadType = 1, .Fy = 36, .l = 240, .w = 0.1f};
   const Problem point{.loadType = 7, .Fy = 36, .l = 240, .P = 10};
   const Designed d = design({uniform, point});
@@ -79,7 +81,7 @@ TEST(CombinedDesign, AUniformAndAPointLoadOnASimpleSpanMatchAHandSuperposition) 
 // at x = 95 in, where M = w x (l - x)/2 + P a (l - x)/l = 688.75 + 362.5 =
 // 1051.25 kip-in, more than at the load (540 + 450 = 990); V = R1 =
 // w l/2 + P b/l = 12 + 7.5 = 19.5 kips.
-TEST(CombinedDesign, TheTrueExtremeOfTheSumStandsBetweenTheLoads) {
+TEST(BeamDesignOfSeveralRows, TheTrueExtremeOfTheSumStandsBetweenTheLoads) {
   const Problem uniform{.loadType = 1, .Fy = 36, .l = 240, .w = 0.1f};
   const Problem point{.loadType = 8, .Fy = 36, .l = 240, .P = 10, .a = 60, .b = 180};
   const Designed d = design({uniform, point});
@@ -92,7 +94,7 @@ TEST(CombinedDesign, TheTrueExtremeOfTheSumStandsBetweenTheLoads) {
 // With the own weight, each candidate is analysed with its own: on the
 // simple span of the first test M = (w + g) l^2/8 + P l/4 and
 // V = (w + g) l/2 + P/2, g the section's weight in kip/in.
-TEST(CombinedDesign, EachCandidateCarriesItsOwnWeightOverTheWholeBeam) {
+TEST(BeamDesignOfSeveralRows, EachCandidateCarriesItsOwnWeightOverTheWholeBeam) {
   Problem uniform{.includeWeight = 1, .loadType = 1, .Fy = 36, .l = 240, .w = 0.1f};
   Problem point{.includeWeight = 1, .loadType = 7, .Fy = 36, .l = 240, .P = 10};
   const Designed d = design({uniform, point});
@@ -115,7 +117,7 @@ TEST(CombinedDesign, EachCandidateCarriesItsOwnWeightOverTheWholeBeam) {
 // A cantilever of 120 in with 0.05 kip/in and 4 kips at its free end:
 // M = w l^2/2 + P l = 360 + 480 = 840 kip-in and V = w l + P = 10 kips, at
 // the fixed end; the tip deflects w l^4/(8 E I) + P l^3/(3 E I).
-TEST(CombinedDesign, ACantileverWithAUniformAndAnEndLoad) {
+TEST(BeamDesignOfSeveralRows, ACantileverWithAUniformAndAnEndLoad) {
   const Problem uniform{.loadType = 19, .Fy = 50, .l = 120, .w = 0.05f};
   const Problem end{.loadType = 22, .Fy = 50, .l = 120, .P = 4};
   const Designed d = design({uniform, end});
@@ -136,7 +138,7 @@ TEST(CombinedDesign, ACantileverWithAUniformAndAnEndLoad) {
 // largest moment is at the load: 14.5625 x 120 - 0.1 x 120^2/2 = 1027.5
 // kip-in, more than the 360 + 225 = 585 kip-in over the middle support. The
 // largest shear is left of the middle support: w l + P - R1 = 19.4375 kips.
-TEST(CombinedDesign, LoadsOnOneOfTwoSpans) {
+TEST(BeamDesignOfSeveralRows, LoadsOnOneOfTwoSpans) {
   const Problem uniform{.loadType = 29, .Fy = 36, .l = 240, .w = 0.1f};
   const Problem point{.loadType = 30, .Fy = 36, .l = 240, .P = 10};
   const Designed d = design({uniform, point});
@@ -146,7 +148,7 @@ TEST(CombinedDesign, LoadsOnOneOfTwoSpans) {
   EXPECT_NEAR(d.candidates.rows[1].V, 24.0f + 10.0f - 14.5625f, 1e-4f);
 }
 
-TEST(CombinedDesign, LoadsNoSectionCarriesAreTooLarge) {
+TEST(BeamDesignOfSeveralRows, LoadsNoSectionCarriesAreTooLarge) {
   const Problem uniform{.loadType = 1, .Fy = 36, .l = 2400, .w = 10};
   const Problem point{.loadType = 7, .Fy = 36, .l = 2400, .P = 1000};
   const Designed d = design({uniform, point});
@@ -159,18 +161,15 @@ TEST(CombinedDesign, LoadsNoSectionCarriesAreTooLarge) {
 // total deflection of 5 w l^4/(384 E Ix) + P l^3/(48 E Ix) = 148.966 /
 // Ix + 99.310 / Ix = 248.276 / Ix in within 240/360 = 0.667 in, so Ix >=
 // 372.4 in^4; and the classic columns are the combined ones, M 1320 too.
-TEST(CombinedDesign, UnderCriteriaTheChecksJudgeTheSum) {
+TEST(BeamDesignOfSeveralRows, UnderCriteriaTheChecksJudgeTheSum) {
   const Problem uniform{.loadType = 1, .Fy = 36, .l = 240, .w = 0.1f};
   const Problem point{.loadType = 7, .Fy = 36, .l = 240, .P = 10};
   const std::vector<Problem> rows = {uniform, point};
   DesignCriteria criteria;
   criteria.totalLimit = 360;
-  CombinedBeam combined;
-  CriteriaRows found;
-  std::string message;
-  ASSERT_EQ(selectCombinedByCriteria(rows, shippedTable(), criteria, combined, found, message),
-            CriteriaOutcome::Selected)
-      << message;
+  const BeamDesign d = designBeam({rows}, {&shippedTable()}, criteria);
+  ASSERT_EQ(d.outcome, DesignOutcome::Selected) << d.fault;
+  const CriteriaRows& found = d.criteriaRows;
   ASSERT_FALSE(found.passing.empty());
   // 0.1 kip/in as typed, a single.
   const double w = static_cast<double>(0.1f);
@@ -200,7 +199,7 @@ TEST(CombinedDesign, UnderCriteriaTheChecksJudgeTheSum) {
 // search's is for one row: a brute-force scan of every section, each
 // analysed with its own weight on the exact beam, over random beams of two
 // rows on each kind of supports.
-TEST(CombinedDesign, TheEconomySectionIsTheLightestThatCarriesItself) {
+TEST(BeamDesignOfSeveralRows, TheEconomySectionIsTheLightestThatCarriesItself) {
   std::mt19937 random(16);
   const auto between = [&random](float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(random);
@@ -255,40 +254,215 @@ TEST(CombinedDesign, TheEconomySectionIsTheLightestThatCarriesItself) {
   EXPECT_GT(compared, 100);
 }
 
-// A beam of one row has the reactions of the dialogue's reactions block
-// (report/ChosenBeam.h), with the own weight and without, for every load
-// type; and every load type fits the schedule's reaction columns: at most
-// three supports, and a fixed or guided one only among the first two.
-TEST(CombinedDesign, TheReactionsOfOneRowAreTheDialoguesForEveryLoadType) {
-  ProblemSampler sampler(16);
-  const BeamRecord& section = readBeamRecord(shippedTable(), 40);
+// ---------------------------------------------------------------------------
+// The one design function over a beam of one row: the classic design pass
+// bit for bit, the search under criteria of its problem, the pages and
+// groups of the S key, and the beams a method refuses.
+
+// A problem of every load type, with the own weight and without.
+std::vector<Problem> everyLoadType() {
+  ProblemSampler sampler(21);
+  std::vector<Problem> problems;
   for (const LoadType& type : allLoadTypes()) {
     for (const std::int16_t weight : {0, 1}) {
       Problem p = sampler.problemOf(type);
       p.Fy = 36;
       p.includeWeight = weight;
-      std::vector<SupportReaction> dialogue;
-      std::string message;
-      ASSERT_TRUE(problemReactions(p, section, dialogue, message)) << type.number << message;
-      CombinedBeam combined;
-      superposeRows(std::span<const Problem>(&p, 1), combined);
-      float own = 0;
-      if (weight == 1) sectionWeight(sectionText(section.section), own);
-      std::vector<SupportReaction> schedule;
-      ASSERT_TRUE(combinedReactions(combined, weight == 1, own, schedule)) << combined.message;
-      ASSERT_EQ(schedule.size(), dialogue.size()) << type.number;
-      ASSERT_LE(schedule.size(), 3u) << type.number;
-      for (std::size_t i = 0; i < schedule.size(); ++i) {
-        EXPECT_EQ(schedule[i].support.kind, dialogue[i].support.kind) << type.number;
-        EXPECT_NEAR(schedule[i].force, dialogue[i].force, 1e-9 * (1 + std::abs(dialogue[i].force)))
-            << type.number;
-        EXPECT_NEAR(schedule[i].moment, dialogue[i].moment,
-                    1e-9 * (1 + std::abs(dialogue[i].moment)))
-            << type.number;
-        if (i >= 2) {
-          EXPECT_EQ(schedule[i].support.kind, SupportKind::Pinned) << type.number;
-        }
-      }
+      problems.push_back(p);
+    }
+  }
+  return problems;
+}
+
+void expectSameRows(const CandidateList& a, const CandidateList& b) {
+  ASSERT_EQ(a.shownCount, b.shownCount);
+  for (std::size_t j = 1; j <= static_cast<std::size_t>(kMaxCandidates); ++j) {
+    const CandidateRow& x = a.rows[j];
+    const CandidateRow& y = b.rows[j];
+    EXPECT_EQ(x.flag, y.flag) << j;
+    EXPECT_EQ(x.section, y.section) << j;
+    for (const float CandidateRow::*value :
+         {&CandidateRow::Sx, &CandidateRow::Sxreq, &CandidateRow::fv, &CandidateRow::FvAllow,
+          &CandidateRow::Lc, &CandidateRow::deflection, &CandidateRow::FyReq, &CandidateRow::M,
+          &CandidateRow::V}) {
+      EXPECT_EQ(std::memcmp(&(x.*value), &(y.*value), sizeof(float)), 0) << j;
+    }
+    EXPECT_EQ(x.note, y.note) << j;
+  }
+}
+
+TEST(BeamDesign, ClassicOfOneRowIsTheDesignPassBitForBit) {
+  for (const Problem& p : everyLoadType()) {
+    SCOPED_TRACE("load type " + std::to_string(p.loadType) + ", weight " +
+                 std::to_string(p.includeWeight));
+    DesignLoads loads;
+    SelectionState selection;
+    CandidateList candidates;
+    const DesignOutcome pass =
+        designPass(p, shippedTable(), kFirstBeamWeight, loads, selection, candidates);
+    BeamDesign d = designBeam(beamOf(p), {&shippedTable()}, {});
+    ASSERT_EQ(d.outcome, pass);
+    EXPECT_FALSE(d.underCriteria);
+    EXPECT_EQ(d.fault, "");
+    EXPECT_EQ(d.selection.firstRow, selection.firstRow);
+    EXPECT_EQ(d.selection.economyRow, selection.economyRow);
+    EXPECT_EQ(d.selection.weightSettled, selection.weightSettled);
+    EXPECT_EQ(std::memcmp(&d.loads, &loads, sizeof loads), 0);
+    expectSameRows(d.candidates, candidates);
+    for (int j = 1; j <= d.candidates.shownCount; ++j) {
+      EXPECT_EQ(listedTableRow(d, j), selection.economyRow - (j - 1));
+    }
+    // S: the next group, as selectMoreBeams gives it.
+    for (int group = 0; group < 3 && pass == DesignOutcome::Selected; ++group) {
+      const DesignOutcome more = selectMoreBeams(p, shippedTable(), loads, selection, candidates);
+      ASSERT_EQ(designMoreBeams(beamOf(p), {&shippedTable()}, d), more);
+      if (more != DesignOutcome::Selected) break;
+      EXPECT_EQ(d.selection.economyRow, selection.economyRow);
+      expectSameRows(d.candidates, candidates);
+    }
+  }
+}
+
+TEST(BeamDesign, UnderCriteriaOneRowIsTheSearchOfItsProblem) {
+  const DesignCriteria criteria{
+      .liveLimit = 360, .totalLimit = 240, .liveShare = 0.6, .unbraced = 5};
+  for (const Problem& p : everyLoadType()) {
+    SCOPED_TRACE("load type " + std::to_string(p.loadType));
+    CriteriaRows rows;
+    std::string message;
+    const CriteriaOutcome search = selectByCriteria(p, shippedTable(), criteria, rows, message);
+    const BeamDesign d = designBeam(beamOf(p), {&shippedTable()}, criteria, 16);
+    EXPECT_TRUE(d.underCriteria);
+    if (search != CriteriaOutcome::Selected) {
+      EXPECT_EQ(d.outcome, search == CriteriaOutcome::NonePasses ? DesignOutcome::NonePasses
+                                                                 : DesignOutcome::NotFinite);
+      EXPECT_EQ(d.fault, message);
+      continue;
+    }
+    ASSERT_EQ(d.outcome, DesignOutcome::Selected) << d.fault;
+    ASSERT_EQ(d.criteriaRows.passing.size(), rows.passing.size());
+    for (std::size_t i = 0; i < rows.passing.size(); ++i) {
+      EXPECT_EQ(d.criteriaRows.passing[i].tableRow, rows.passing[i].tableRow);
+      EXPECT_EQ(d.criteriaRows.passing[i].evaluation.utilisation,
+                rows.passing[i].evaluation.utilisation);
+      EXPECT_EQ(d.criteriaRows.passing[i].classic.Sxreq, rows.passing[i].classic.Sxreq);
+    }
+    ASSERT_EQ(d.criteriaRows.passedOver.size(), rows.passedOver.size());
+    EXPECT_EQ(d.pageFrom, 0u);
+    EXPECT_EQ(d.candidates.shownCount,
+              static_cast<int>(std::min<std::size_t>(16, rows.passing.size())));
+  }
+}
+
+// The pages of passing sections, and the clamp of a page to the list.
+TEST(BeamDesign, ThePagesOfThePassingSections) {
+  const Problem p{.loadType = 1, .Fy = 36, .l = 240, .w = 0.1f};
+  const BeamToDesign beam = beamOf(p);
+  const DesignCriteria criteria{.liveLimit = 360};
+  BeamDesign d = designBeam(beam, {&shippedTable()}, criteria, 7);
+  ASSERT_EQ(d.outcome, DesignOutcome::Selected) << d.fault;
+  const std::size_t passing = d.criteriaRows.passing.size();
+  ASSERT_GT(passing, 14u);
+  std::size_t from = 0;
+  for (;;) {
+    ASSERT_EQ(d.pageFrom, from);
+    const std::size_t count = std::min<std::size_t>(7, passing - from);
+    ASSERT_EQ(d.candidates.shownCount, static_cast<int>(count));
+    for (int j = 1; j <= d.candidates.shownCount; ++j) {
+      const CriteriaRow& row = d.criteriaRows.passing[from + static_cast<std::size_t>(j - 1)];
+      EXPECT_EQ(listedTableRow(d, j), row.tableRow);
+      EXPECT_EQ(d.candidates.rows[static_cast<std::size_t>(j)].section, row.classic.section);
+      EXPECT_EQ(d.candidates.rows[static_cast<std::size_t>(j)].Sxreq, row.classic.Sxreq);
+    }
+    from += count;
+    if (from >= passing) break;
+    ASSERT_EQ(designMoreBeams(beam, {&shippedTable()}, d, 7), DesignOutcome::Selected);
+  }
+  // The last page stays when there is no further one.
+  EXPECT_EQ(designMoreBeams(beam, {&shippedTable()}, d, 7), DesignOutcome::NoFurtherBeams);
+  EXPECT_EQ(d.pageFrom + static_cast<std::size_t>(d.candidates.shownCount), passing);
+  // A page holds 1 to 20 sections.
+  EXPECT_EQ(designBeam(beam, {&shippedTable()}, criteria, 0).candidates.shownCount, 1);
+  EXPECT_EQ(designBeam(beam, {&shippedTable()}, criteria, 99).candidates.shownCount, 20);
+}
+
+// The beams the AISC 360 method does not check, and why.
+TEST(BeamDesign, WhatTheAiscMethodDoesNotCheck) {
+  const Problem uniform{.loadType = 1, .Fy = 36, .l = 240, .w = 0.1f};
+  const Problem point{.loadType = 7, .Fy = 36, .l = 240, .P = 10};
+  const std::vector<Problem> rows = {uniform, point};
+  const DesignCriteria aisc{.method = DesignMethod::Aisc360};
+  SectionTable properties;
+  const BeamDesign several = designBeam({rows}, {&shippedTable(), &properties}, aisc);
+  EXPECT_EQ(several.outcome, DesignOutcome::NotChecked);
+  EXPECT_EQ(several.fault,
+            "the AISC 360 check takes a beam of one row, not the loads of several - design this "
+            "beam without --check aisc360, or give its loads in one row");
+  const BeamDesign without = designBeam(beamOf(uniform), {&shippedTable()}, aisc);
+  EXPECT_EQ(without.outcome, DesignOutcome::NotChecked);
+  EXPECT_EQ(without.fault,
+            "the AISC 360 check needs the properties table beside the beam table - run again "
+            "where it can be read");
+}
+
+// Sx equal to Sx req is adequate on a beam of several rows, as on one: the
+// first adequate row is the one of equal Sx, and it is listed; one step
+// below it is not adequate.
+TEST(BeamDesignOfSeveralRows, SxEqualToSxReqIsAdequate) {
+  const Problem uniform{.loadType = 1, .Fy = 36, .l = 240, .w = 0.1f};
+  const Problem point{.loadType = 8, .Fy = 36, .l = 240, .P = 10, .a = 60, .b = 180};
+  const std::vector<Problem> rows = {uniform, point};
+  CombinedBeam combined;
+  superposeRows(rows, combined);
+  DesignLoads loads;
+  ASSERT_TRUE(analyseClassic({&rows.front(), &combined}, loads));
+  const float exact = loads.Sxreq;
+  const BeamRecord table[] = {testBeam('*', "W 10 x 12", std::nextafter(exact, 0.0f)),
+                              testBeam(' ', "W 12 x 16", exact),
+                              testBeam('*', "W 12 x 19", 2 * exact)};
+  BeamTable small;
+  loadTestTable(small, table);
+  const BeamDesign d = designBeam({rows}, {&small}, {});
+  ASSERT_EQ(d.outcome, DesignOutcome::Selected);
+  EXPECT_EQ(d.selection.firstRow, 2);
+  EXPECT_EQ(d.selection.economyRow, 3);
+  ASSERT_EQ(d.candidates.shownCount, 2);
+  EXPECT_EQ(d.candidates.rows[2].Sx, d.candidates.rows[2].Sxreq);
+  EXPECT_EQ(sectionOf(d.candidates.rows[2]), "W 12 x 16");
+  closeBeamTable(small);
+}
+
+// Designs from several threads at once on the same tables give what one
+// thread gives: the function keeps nothing of its own between calls.
+TEST(BeamDesign, DesignsAtOnceOnSharedTables) {
+  const std::vector<Problem> problems = everyLoadType();
+  const Problem uniform{.includeWeight = 1, .loadType = 1, .Fy = 36, .l = 240, .w = 0.1f};
+  const Problem point{.includeWeight = 1, .loadType = 7, .Fy = 36, .l = 240, .P = 10};
+  const std::vector<Problem> several = {uniform, point};
+  const DesignCriteria criteria{.totalLimit = 240, .unbraced = 4};
+  const auto designAll = [&] {
+    std::vector<BeamDesign> designs;
+    for (const Problem& p : problems) {
+      designs.push_back(designBeam(beamOf(p), {&shippedTable()}, {}));
+      designs.push_back(designBeam(beamOf(p), {&shippedTable()}, criteria));
+    }
+    designs.push_back(designBeam({several}, {&shippedTable()}, {}));
+    designs.push_back(designBeam({several}, {&shippedTable()}, criteria));
+    return designs;
+  };
+  const std::vector<BeamDesign> alone = designAll();
+  std::vector<std::vector<BeamDesign>> atOnce(4);
+  std::vector<std::thread> threads;
+  for (std::vector<BeamDesign>& designs : atOnce) {
+    threads.emplace_back([&designs, &designAll] { designs = designAll(); });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const std::vector<BeamDesign>& designs : atOnce) {
+    ASSERT_EQ(designs.size(), alone.size());
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+      EXPECT_EQ(designs[i].outcome, alone[i].outcome) << i;
+      expectSameRows(designs[i].candidates, alone[i].candidates);
+      ASSERT_EQ(designs[i].criteriaRows.passing.size(), alone[i].criteriaRows.passing.size());
     }
   }
 }

@@ -1,0 +1,30 @@
+#include "analysis/Units.h"
+
+namespace torva {
+
+float internalPerSi(Quantity quantity) {
+  using enum Quantity;
+  switch (quantity) {
+    case l:
+    case a:
+    case b:
+    case c:
+      return kInchesPerMetre;
+    case W:
+    case P:
+    case P1:
+    case P2:
+      return kKipsPerKilonewton;
+    case M:
+    case M1:
+    case M2:
+      return kKipInchesPerKilonewtonMetre;
+    case w:
+    case w1:
+    case w2:
+      return kKipsPerInchPerKilonewtonPerMetre;
+  }
+  return 1.0f;
+}
+
+}  // namespace torva

@@ -1,0 +1,43 @@
+// What the screen and the printed report show of a design
+// (selection/BeamDesign.h), whichever search made it: the classic results
+// table and page, or under criteria the table of passing sections and the
+// design checks, passed-over sections and criteria the report adds.
+#pragma once
+
+#include <string>
+
+#include "analysis/Problem.h"
+#include "console/Console.h"
+#include "report/PrintedReport.h"
+#include "selection/BeamDesign.h"
+#include "selection/DesignCriteria.h"
+#include "selection/RivalChoices.h"
+
+namespace torva {
+
+// True when every value the table and the report show of the design is
+// finite in the problem's units (report/ShownRow.h): of each section the
+// classic search lists, of every passing section under criteria. A value
+// can be finite as worked out and still overflow on its way out.
+bool designCanBeShown(const Problem& problem, const BeamDesign& design);
+
+// The table of the sections listed, from the cursor on: the classic
+// results table (ResultsTable.h), which begins where the cursor stands, or
+// the table of the page of passing sections (CriteriaTable.h), which
+// begins on a line of its own.
+void showDesignTable(Console& console, const Problem& problem, const BeamDesign& design);
+
+// What the report of the design adds to the classic page: nothing for the
+// classic search; under `criteria` the options in the page header, the
+// design checks of the sections listed, the lighter ones passed over and
+// the criteria in force (CriteriaReport.h), with the `rivals` of the
+// chosen section among the sections passed over when given.
+ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& criteria,
+                                const BeamDesign& design, const RivalChoices* rivals = nullptr);
+
+// The sentence that names the checks of the capacity block
+// (CapacityBlock.h): kClassicCapacityChecks, or criteriaCapacityChecks.
+std::string designCapacityChecks(const Problem& problem, const DesignCriteria& criteria,
+                                 const BeamDesign& design);
+
+}  // namespace torva

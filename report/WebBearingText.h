@@ -1,0 +1,65 @@
+// The web checks at the reactions and loads (checks/WebBearing.h) as the
+// screen and the printed report write them. In English units: positions
+// along the beam in ft from its left end, bearing lengths in in, forces in
+// Kips; in SI m, mm and kN. Omega is written O, phi "phi"; the 1989 rules'
+// allowable load "Rall".
+//
+// The lines of the chosen section in the design-checks block, from column
+// 17 (the label) and 26 (the values), a force in three lines:
+//
+//                 web      R1 at   0.00 ft  R   50.00 Kips  needs lb   7.88 in
+//                            J10-3  yielding   Rn/O   28.94 Kips  ratio 1.728
+//                            J10-5a crippling  Rn/O   27.94 Kips  ratio 1.789
+//                          load at   3.00 ft  R  100.00 Kips  needs lb   9.33 in
+//                          ...
+//
+// A force that needs a longer bearing than the beam offers says
+// "stiffeners needed" in place of its length.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checks/WebBearing.h"
+
+namespace torva {
+
+// "R1", "R2", ... for a reaction; "load" for a point load.
+std::string webForceName(const BeamWebForce& force);
+
+// "yielding" or "crippling": the limit of the larger ratio at the force
+// (yielding on a tie).
+std::string_view webLimitText(const WebBearingCheck& check);
+
+// The design-checks lines of every force, as above; "no reaction or
+// point load" on the first line when there is none.
+std::vector<std::string> webForceLines(const BeamWebChecks& checks, WebRules rules, bool metric);
+
+// The one line of a section other than the chosen one: the force that
+// governs, its limit and ratio, and the bearing it needs:
+//                 web      R1 crippling J10-5a, ratio 0.512, needs lb   1.23 in
+std::string webSummaryLine(const BeamWebChecks& checks, bool metric);
+
+// Where a force stands and what bearing it needs, for the reasons a
+// section was passed over: "at R1, 0.00 ft: needs a bearing of 7.88 in";
+// "at the load, 3.00 ft: no bearing suffices without stiffeners"; a
+// reaction on less than k: "at R1, 0.00 ft: the bearing is shorter than k
+// = 0.83 in".
+std::string webPlaceText(const BeamWebForce& force, bool metric);
+
+// The warning of a classic design whose section `section` (its
+// designation, trailing blanks left off) fails at a force, for the force
+// of the largest ratio among those that fail:
+//   "W 18 x 35: WEB CRIPPLING AT LOAD 3.00 FT - NEEDS 9.51 IN. BEARING"
+//   "W 18 x 35: WEB YIELDING AT R1 - NEEDS 2.93 IN. BEARING"
+//   "W 18 x 35: WEB CRIPPLING AT R2 - NEEDS STIFFENERS"
+// In SI the position in m and the bearing in mm ("AT LOAD 0.914 M -
+// NEEDS 241.6 MM BEARING"). Empty when every force passes.
+std::string webWarningLine(std::string_view section, const BeamWebChecks& checks, bool metric);
+
+// The same line for every force that fails, in the order of the forces.
+std::vector<std::string> webWarningLines(std::string_view section, const BeamWebChecks& checks,
+                                         bool metric);
+
+}  // namespace torva

@@ -1,0 +1,118 @@
+// The design of one beam: the one place that decides how a beam is
+// designed, and the one record every output reads.
+//
+//   without criteria       the classic search (BeamSelection.h): the first
+//   (DesignCriteria.h)     adequate row, the economy row, the weight
+//                          iteration and the candidate list of that group.
+//                          A beam of one row is analysed by the formulas of
+//                          its load type in single precision, exactly as
+//                          the classic program; a beam of several rows on
+//                          the exact sum of their loads (ClassicAnalysis.h).
+//   with criteria, or      the search of every section the filters allow
+//   --check aisc360        (CriteriaSelection.h), judged on the exact beam
+//                          of the entered loads by the method asked: the
+//                          classic allowable stresses (ClassicCriteria.h)
+//                          or AISC 360 (AiscCriteria.h, a beam of one row
+//                          alone); the passing sections by rising weight,
+//                          each with its classic columns from the same
+//                          analysis as the classic search's, listed a page
+//                          at a time.
+//
+// A function of its arguments: it reads the tables, writes nothing and
+// keeps nothing between calls, so that several beams may be designed at
+// once on the same tables.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "analysis/DesignLoads.h"
+#include "analysis/Problem.h"
+#include "selection/BeamSelection.h"
+#include "selection/CandidateList.h"
+#include "selection/CriteriaSelection.h"
+#include "selection/DesignCriteria.h"
+#include "table/BeamTable.h"
+#include "table/SectionProperties.h"
+
+namespace torva {
+
+// The beam to design: its loads, one load-type problem a row (a mark of a
+// schedule may have several), in internal units (in, kip, kip-in, ksi).
+// Every row has the units, own-weight answer and Fy of the first, and
+// shares its span and supports; the reports take the first row's header
+// texts and designation.
+struct BeamToDesign {
+  std::span<const Problem> rows;
+};
+
+// The beam of one problem (the dialogue's).
+inline BeamToDesign beamOf(const Problem& problem) { return {{&problem, 1}}; }
+
+// The tables a design reads: the beam table, and for the AISC 360 method
+// the properties of its sections (null when that method is not asked).
+struct DesignTables {
+  const BeamTable* sections = nullptr;
+  const SectionTable* properties = nullptr;
+};
+
+// A design, for the screen, the reports, the schedule and the next group.
+struct BeamDesign {
+  DesignOutcome outcome = DesignOutcome::NotFinite;
+  bool underCriteria = false;  // made by the search under criteria, not the classic one
+  // NotFinite under criteria: why a section could not be judged; NotChecked:
+  // why the method cannot check the beam. Empty otherwise.
+  std::string fault;
+
+  // The sections listed, as the classic table and the report show them:
+  // the candidate list of the classic search, or under criteria the
+  // classic columns of the page of passing sections (rows 1..shownCount).
+  CandidateList candidates;
+
+  // The classic search: the group in the table, and the loads as its last
+  // analysis left them, from which the next group is filled.
+  SelectionState selection;
+  DesignLoads loads;
+
+  // Under criteria: every passing section and the lighter ones passed
+  // over, and the page listed (the passing sections from pageFrom on, at
+  // most pageRows of them).
+  CriteriaRows criteriaRows;
+  std::size_t pageFrom = 0;
+  std::size_t pageRows = 0;
+};
+
+// Designs `beam` on `tables` under `criteria` as said above; under criteria
+// a page lists `pageRows` passing sections (1 to kMaxCandidates; the value
+// is clamped to that). The outcome:
+//   Selected      the sections are listed;
+//   LoadTooLarge  classic: no row of the table is adequate;
+//   NonePasses    under criteria: no section passes every check;
+//   NotFinite     the loads or a section's checks are not finite, or the
+//                 beam cannot be solved (under criteria `fault` says why);
+//   NotChecked    --check aisc360 on a beam of several rows, or without its
+//                 properties table (`fault` says why and what to do).
+BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
+                      const DesignCriteria& criteria, std::size_t pageRows = kMaxCandidates);
+
+// The next group after the one listed (the menu's S key): the next group
+// of heavier sections of the classic search (selectMoreBeams), or the next
+// page of passing sections. Returns Selected with design.candidates
+// listing it; NoFurtherBeams, changing nothing, when the group listed was
+// the last; NotFinite as designBeam does.
+DesignOutcome designMoreBeams(const BeamToDesign& beam, const DesignTables& tables,
+                              BeamDesign& design, std::size_t pageRows = kMaxCandidates);
+
+// The method of checking the criteria ask for: AISC 360 on the properties
+// table (--check aisc360, when the tables have it), or the classic one.
+// The method keeps a reference to the properties table.
+CheckMethod checkMethodOf(const DesignCriteria& criteria, const DesignTables& tables);
+
+// The table row of section `j` listed (1..candidates.shownCount): the
+// classic list runs from the economy row down the table, a row a line;
+// under criteria, the passing section's own row.
+std::int16_t listedTableRow(const BeamDesign& design, int j);
+
+}  // namespace torva

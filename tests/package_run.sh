@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The HTML calculation package in a real browser: headless Chromium prints
+# each package to PDF on Letter and on A4 paper, and the PDF is read back
+# with poppler's tools. Every sheet carries the header and "Page n of N";
+# each beam's page begins a sheet and shows its selected section and its
+# governing check; a schedule's first sheet is its summary; nothing is
+# wider than the printable width, in the page images of the PDF and in the
+# DOM laid out at that width; and the document is valid HTML with no
+# script and no reference to anything outside it.
+#
+# usage: package_run.sh PACKAGE_SAMPLE HTML_VALIDATE
+# Skips (status 77) with a message when Chromium, poppler-utils or the
+# validator is missing; .ci/run installs them.
+set -euo pipefail
+sample=$1
+validator=$2
+. "$(dirname "$0")/lib.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+
+skip() {
+  echo "SKIP: $* - .ci/run installs it (Debian chromium and poppler-utils; npm install in tests/html)"
+  exit 77
+}
+chromium=$(command -v chromium || command -v chromium-browser || true)
+[ -n "$chromium" ] || skip "no chromium on PATH"
+command -v pdftotext > /dev/null && command -v pdftoppm > /dev/null && command -v pdfinfo > /dev/null ||
+  skip "no pdftotext, pdftoppm and pdfinfo (poppler-utils)"
+[ -x "$validator" ] || skip "no HTML validator at $validator"
+command -v python3 > /dev/null || skip "no python3"
+cd "$scratch"
+
+# One browser at a time, each with a new empty profile; the sandbox is
+# left out only for root, which Chromium refuses it to.
+browser() {
+  local profile
+  profile=$(mktemp -d "$scratch/profile.XXXXXX")
+  local sandbox=()
+  [ "$(id -u)" = 0 ] && sandbox=(--no-sandbox)
+  timeout 120 "$chromium" --headless --disable-gpu --disable-quic --no-first-run \
+    --disable-background-networking --disable-component-update --disable-sync \
+    "${sandbox[@]}" --user-data-dir="$profile" "$@" 2> "$profile.log" ||
+    { cat "$profile.log" >&2; fail "chromium $*"; }
+  rm -rf "$profile" "$profile.log"
+}
+
+# The paper sizes, with the printable width in CSS px (96 to the inch)
+# between the package's side margins of 14 mm.
+papers=("letter 8.5in 710" "A4 210mm 688")
+margin_mm=14
+
+# page_text PDF N: the text of page N, laid out.
+page_text() {
+  pdftotext -layout -f "$2" -l "$2" "$1" -
+}
+
+# check_package HTML WHAT SUMMARY BEAM... : SUMMARY is the schedule's name
+# or "-" for a dialogue's package; each BEAM is "MARK|SECTION|GOVERNING",
+# or "MARK|-|" for a beam not designed.
+check_package() {
+  local html=$1 what=$2 summary=$3
+  shift 3
+  local beams=("$@")
+
+  # Valid HTML, self-contained, without script.
+  "$validator" "$html" > "$what.validate" 2>&1 || { cat "$what.validate" >&2; fail "$what: not valid HTML"; }
+  grep -qiE '<script|<iframe|<object|<embed|<link|<img| src=| href=|url\(|@import' "$html" &&
+    fail "$what: a script or a reference outside the document"
+  [ "$(head -c 16 "$html")" = "<!DOCTYPE html>" ] || fail "$what: no HTML5 doctype"
+
+  for paper in "${papers[@]}"; do
+    read -r name size width <<< "$paper"
+    local copy="$what-$name.html" pdf="$what-$name.pdf"
+    sed "0,/<\/style>/s|</style>|@page { size: $name; }</style>|" "$html" > "$copy"
+    browser --no-pdf-header-footer --print-to-pdf="$scratch/$pdf" "file://$scratch/$copy"
+    local pages
+    pages=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
+    local least=${#beams[@]}
+    [ "$summary" = - ] || least=$((least + 1))
+    [ "$pages" -ge "$least" ] || fail "$what on $name: $pages sheets for $least pages"
+    pdfinfo "$pdf" | grep -q "^Page size:.*($([ "$name" = A4 ] && echo A4 || echo letter))" ||
+      fail "$what on $name: printed on $(pdfinfo "$pdf" | grep '^Page size')"
+
+    # Every sheet: the header texts and its page number.
+    for i in $(seq 1 "$pages"); do
+      local text
+      text=$(page_text "$pdf" "$i")
+      for expected in "Brix Engineering" "Engineer: J. Doe" "Floor 2 framing" "Date: 2024-06-01" \
+        "Page $i of $pages"; do
+        grep -qF -- "$expected" <<< "$text" || fail "$what on $name: sheet $i without [$expected]"
+      done
+    done
+
+    # The first line below the header of each sheet that begins a page.
+    local first=()
+    for i in $(seq 1 "$pages"); do
+      first+=("$(page_text "$pdf" "$i" | sed 's/^ *//; s/ *$//' | grep -v '^$' | sed -n 3p)")
+    done
+    if [ "$summary" != - ]; then
+      expect_eq "$what on $name: the first sheet" "Beam schedule $summary" "${first[0]}"
+      local summaryText
+      summaryText=$(page_text "$pdf" 1)
+      for beam in "${beams[@]}"; do
+        IFS='|' read -r mark section governing <<< "$beam"
+        if [ "$section" = - ]; then
+          grep -qE "^ *$mark +Not designed: " <<< "$summaryText" ||
+            fail "$what on $name: the summary has no line of $mark, not designed"
+        else
+          grep -qE "^ *$mark +$section +$governing +[0-9.]+ +R1 " <<< "$summaryText" ||
+            fail "$what on $name: the summary has no line [$mark $section $governing]"
+        fi
+      done
+    fi
+    for beam in "${beams[@]}"; do
+      IFS='|' read -r mark section governing <<< "$beam"
+      local at=0
+      for i in $(seq 1 "$pages"); do
+        [ "${first[$((i - 1))]}" = "Beam $mark" ] && { at=$i; break; }
+      done
+      [ "$at" -gt 0 ] || fail "$what on $name: no sheet begins with beam $mark"
+      # The selection stands on the sheet that begins the beam's page.
+      local text
+      text=$(page_text "$pdf" "$at")
+      if [ "$section" = - ]; then
+        grep -qF "Not designed: " <<< "$text" || fail "$what on $name: $mark does not say why it is not designed"
+      else
+        grep -qF "Selected section $section" <<< "$text" ||
+          fail "$what on $name: sheet $at shows no selected section $section of $mark"
+        grep -qF "Governing check $governing, utilisation " <<< "$text" ||
+          fail "$what on $name: sheet $at shows no governing check $governing of $mark"
+      fi
+    done
+
+    # A picture of every sheet: no ink in the side margins.
+    pdftoppm -gray -r 72 "$pdf" "$what-$name-sheet"
+    python3 "$here/html/pdf_margins.py" "$margin_mm" 72 "$what-$name"-sheet*.pgm ||
+      fail "$what on $name: something is wider than the printable width"
+
+    # The DOM laid out at the printable width with the print rules in
+    # force: no element reaches past the right edge, none scrolls sideways.
+    sed 's/@media print/@media all/' "$html" |
+      awk -v probe="$here/html/width_probe.html" '
+        /<\/body>/ { while ((getline line < probe) > 0) print line }
+        { print }' > "$what-$name-dom.html"
+    browser --window-size="$width,1200" --dump-dom "file://$scratch/$what-$name-dom.html" > "$what-$name.dom"
+    grep -qF 'data-wide=""' "$what-$name.dom" ||
+      fail "$what on $name: wider than $width px: $(grep -o 'data-wide="[^"]*"' "$what-$name.dom")"
+  done
+}
+
+# The layout of a package built by hand (report/testsupport/PackageFixtures.h).
+"$sample" sample-schedule.html schedule
+check_package sample-schedule.html sample-schedule floor2.csv \
+  "T-2|W 21 x 44|live deflection" "B-2|W 18 x 35|bending" "X-1|-|"
+"$sample" sample-dialogue.html
+check_package sample-dialogue.html sample-dialogue - \
+  "T-2|W 21 x 44|live deflection" "B-2|W 18 x 35|bending" "X-1|-|"
+echo "package: the layout in Chromium on Letter and A4"
