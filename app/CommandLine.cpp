@@ -159,7 +159,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
       ->check(CLI::ExistingDirectory);
   app.add_option("--record", options.recordFile,
                  "Record every answer and key in FILE (emptied\n"
-                 "first), one per line, to replay with torva < FILE")
+                 "first), one per line after a line naming the\n"
+                 "options, to replay with torva < FILE")
       ->option_text("FILE")
       ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
   CriteriaTexts criteriaTexts;

@@ -230,8 +230,13 @@ void designUnderCriteria(std::span<const std::size_t> members, std::string_view 
   }
   if (report != nullptr) {
     prepareReport(work, members, file);
+    // Held against the strength checks' and the classic choice, as in the
+    // dialogue.
+    RivalChoices rivals;
+    const bool held = rivalChoices({work.problems}, {&table, checks.properties}, criteria,
+                                   found.passing.front(), rivals, message);
     printBeamReport(*report, work.problems, design.candidates, work.pages, after,
-                    designReportExtras(lead, criteria, design));
+                    designReportExtras(lead, criteria, design, held ? &rivals : nullptr));
   }
 }
 
