@@ -51,9 +51,11 @@ void nameLoadTypes(const ScheduleWork& work, std::span<const std::size_t> member
 bool toInternalUnits(ScheduleWork& work, std::span<const std::size_t> members,
                      std::string_view file, BeamResult& result) {
   work.problems.resize(members.size());
+  work.sources.resize(members.size());
   for (std::size_t i = 0; i < members.size(); ++i) {
     Problem& p = work.problems[i];
     p = work.rows[members[i]].problem;
+    work.sources[i] = work.rows[members[i]].source;
     if (p.metric != 1) continue;
     convertToInternalUnits(p);
     const LoadType& type = *findLoadType(p.loadType);
@@ -122,7 +124,8 @@ void designClassic(std::span<const std::size_t> members, std::string_view file,
                    const BeamTable& table, Printer* report, const ScheduleChecks& checks,
                    ScheduleWork& work, BeamResult& result) {
   const Problem& lead = work.problems.front();
-  const BeamDesign design = designBeam({work.problems}, {&table, checks.properties}, {});
+  const BeamDesign design = designBeam({work.problems, work.sources}, {&table, checks.properties},
+                                       work.rows[members.front()].criteria);
   DesignOutcome outcome = design.outcome;
   const bool deflectionKnown = members.size() > 1 || hasDeflectionFormula(lead.loadType);
   // As the dialogue: results that overflow on their way out cannot be shown.
@@ -184,8 +187,8 @@ void designUnderCriteria(std::span<const std::size_t> members, std::string_view 
                          ScheduleWork& work, BeamResult& result) {
   const Problem& lead = work.problems.front();
   const DesignCriteria& criteria = work.rows[members.front()].criteria;
-  const BeamDesign design = designBeam({work.problems}, {&table, checks.properties}, criteria,
-                                       criteriaPageSize(kReportScreenRows));
+  const BeamDesign design = designBeam({work.problems, work.sources}, {&table, checks.properties},
+                                       criteria, criteriaPageSize(kReportScreenRows));
   const CriteriaRows& found = design.criteriaRows;
   DesignOutcome outcome = design.outcome;
   std::string message = design.fault;
@@ -233,8 +236,8 @@ void designUnderCriteria(std::span<const std::size_t> members, std::string_view 
     // Held against the strength checks' and the classic choice, as in the
     // dialogue.
     RivalChoices rivals;
-    const bool held = rivalChoices({work.problems}, {&table, checks.properties}, criteria,
-                                   found.passing.front(), rivals, message);
+    const bool held = rivalChoices({work.problems, work.sources}, {&table, checks.properties},
+                                   criteria, found.passing.front(), rivals, message);
     printBeamReport(*report, work.problems, design.candidates, work.pages, after,
                     designReportExtras(lead, criteria, design, held ? &rivals : nullptr));
   }
@@ -345,6 +348,7 @@ ScheduleDefaults scheduleDefaultsOf(const RunOptions& options) {
   defaults.includeWeight = options.weight == "Y" || options.weight == "y" ? 1 : 0;
   defaults.Fy = options.fy;
   defaults.criteria = options.criteria;
+  defaults.source = options.source;
   return defaults;
 }
 

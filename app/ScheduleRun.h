@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,6 +70,7 @@ struct ScheduleWork {
   std::vector<std::pair<int, std::string>> faults;
   // The rows of the beam in hand, in internal units.
   std::vector<Problem> problems;
+  std::vector<std::optional<LoadSource>> sources;  // of those rows, one a row
   CombinedBeam combined;
   CapacityWork capacity;
   PageState pages;
