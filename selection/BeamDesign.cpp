@@ -43,14 +43,14 @@ void listPage(BeamDesign& design, std::size_t from) {
 }
 
 void designUnderCriteria(const BeamToDesign& beam, const DesignTables& tables,
-                         const DesignCriteria& criteria, BeamDesign& design) {
+                         const DesignCriteria& criteria, CombinedBeam& combined,
+                         BeamDesign& design) {
   if (criteria.method == DesignMethod::Aisc360 && (beam.rows.size() > 1 || !tables.properties)) {
     design.outcome = DesignOutcome::NotChecked;
     design.fault = beam.rows.size() > 1 ? kAiscTakesOneRow : kNoPropertiesTable;
     return;
   }
   const CheckMethod method = checkMethodOf(criteria, tables);
-  CombinedBeam combined;
   const ClassicAnalysis classic = classicAnalysisOf(beam, combined);
   CheckedBeam checked{&beam.rows.front(), {}};
   if (beam.rows.size() == 1) {
@@ -77,16 +77,21 @@ void designUnderCriteria(const BeamToDesign& beam, const DesignTables& tables,
 
 BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
                       const DesignCriteria& criteria, std::size_t pageRows) {
+  DesignWork work;
+  return designBeam(beam, tables, criteria, pageRows, work);
+}
+
+BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
+                      const DesignCriteria& criteria, std::size_t pageRows, DesignWork& work) {
   BeamDesign design;
   design.pageRows = pageSize(pageRows);
   design.underCriteria = criteriaGiven(criteria);
   if (design.underCriteria) {
-    designUnderCriteria(beam, tables, criteria, design);
+    designUnderCriteria(beam, tables, criteria, work.combined, design);
     return design;
   }
-  CombinedBeam combined;
   design.outcome =
-      designClassic(classicAnalysisOf(beam, combined), *tables.sections, kFirstBeamWeight,
+      designClassic(classicAnalysisOf(beam, work.combined), *tables.sections, kFirstBeamWeight,
                     design.loads, design.selection, design.candidates);
   return design;
 }
