@@ -5,16 +5,20 @@
 // screen as plain text. End of input ends the run at once (status 3); so
 // does screen output that cannot be written to stdout (status 4). Given a
 // schedule file it designs the file's beams instead, without a question
-// (app/ScheduleRun.h).
+// (app/ScheduleRun.h). Piped input that begins with the first line of a
+// record runs under the options the record names (app/ReplayOptions.h).
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/ProgramFlow.h"
+#include "app/ReplayOptions.h"
 #include "app/ScheduleRun.h"
 #include "app/Session.h"
 #include "console/AnswerRecorder.h"
@@ -27,6 +31,55 @@ namespace {
 
 // The run-wide records.
 torva::Session session;
+
+// The reason of a fault line of parseCommandLine, without "torva: " and the
+// pointer at --help.
+std::string reasonOf(const torva::CommandLine& line) {
+  if (line.error.empty()) return "they ask for --help or --version";
+  std::string_view reason = line.error;
+  if (reason.starts_with("torva: ")) reason.remove_prefix(7);
+  for (const std::string_view end : {"\n", " - see torva --help"}) {
+    if (reason.ends_with(end)) reason.remove_suffix(end.size());
+  }
+  return std::string(reason);
+}
+
+// A replay: when the first line of piped input is that of a record, the run
+// takes the record's options (or says why not) and the line is no answer;
+// any other first line goes back to `stream` as the first answer. Fills
+// `inForce` with the arguments the run goes on with. Returns false with
+// `fault` when the record's options cannot be used.
+bool takeRecordedOptions(torva::StreamBackEnd& stream, const char* program,
+                         std::vector<std::string>& inForce, std::string& fault) {
+  std::string first;
+  if (!stream.readLine(first)) return true;
+  const std::optional<torva::RecordedOptions> recorded = torva::recordedOptions(first);
+  if (!recorded) {
+    stream.giveBack(std::move(first));
+    return true;
+  }
+  const std::string cannot = "the record's first line \"" + first + "\" cannot be used: ";
+  if (!recorded->fault.empty()) {
+    fault =
+        cannot + recorded->fault + " - correct the line, or delete it to replay without options";
+    return false;
+  }
+  const torva::ReplayArguments replay = torva::replayArguments(inForce, recorded->arguments);
+  if (!replay.note.empty()) std::fprintf(stderr, "torva: %s\n", replay.note.c_str());
+  if (replay.arguments == inForce) return true;
+
+  std::vector<const char*> argv{program};
+  for (const std::string& argument : replay.arguments) argv.push_back(argument.c_str());
+  session.options = torva::RunOptions{};
+  const torva::CommandLine again =
+      torva::parseCommandLine(static_cast<int>(argv.size()), argv.data(), session.options);
+  if (!again.run || !session.options.schedule.empty()) {
+    fault = cannot + (again.run ? std::string("it names a schedule") : reasonOf(again));
+    return false;
+  }
+  inForce = replay.arguments;
+  return true;
+}
 
 }  // namespace
 
@@ -53,8 +106,22 @@ int main(int argc, char** argv) {
                               isatty(STDERR_FILENO) != 0, aisc ? &session.properties : nullptr);
   }
 
+  // Piped input may be a record: its first line is read before anything
+  // else, so that the options it names are those of the whole run.
+  std::vector<std::string> inForce(argv + 1, argv + argc);
+  std::unique_ptr<torva::StreamBackEnd> stream;
+  if (!isatty(STDIN_FILENO)) {
+    stream = std::make_unique<torva::StreamBackEnd>(stdin, stdout);
+    std::string fault;
+    if (!takeRecordedOptions(*stream, argv[0] ? argv[0] : "torva", inForce, fault)) {
+      std::fprintf(stderr, "torva: %s\n", fault.c_str());
+      return 2;
+    }
+  }
+
   // The record is opened before the terminal is taken, so that a file that
-  // cannot serve ends the run before the first screen.
+  // cannot serve ends the run before the first screen. Its first line names
+  // the options in force.
   torva::AnswerRecorder recorder;
   if (session.options.recordFile) {
     std::string fault;
@@ -62,6 +129,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "torva: %s\n", fault.c_str());
       return 2;
     }
+    recorder.header(torva::recordHeader(torva::keptArguments(inForce)));
   }
   // A record that failed during the run is said once, at its end.
   const auto sayRecordFault = [&recorder] {
@@ -77,7 +145,13 @@ int main(int argc, char** argv) {
       backEnd = std::move(terminal);
     }
   }
-  if (!backEnd) backEnd = std::make_unique<torva::StreamBackEnd>(stdin, stdout);
+  if (!backEnd) {
+    if (stream) {
+      backEnd = std::move(stream);
+    } else {
+      backEnd = std::make_unique<torva::StreamBackEnd>(stdin, stdout);
+    }
+  }
 
   torva::Console console(*backEnd);
   // A redraw after a resize or a resume paints the console's screen.

@@ -30,6 +30,10 @@ class AnswerRecorder {
   bool open(const std::string& path, int input, std::string& message);
   bool isOpen() const { return fd_ >= 0; }
 
+  // The record's first line, before any answer: the options of the run
+  // (app/ReplayOptions.h), which a replay reads rather than answers.
+  void header(std::string_view line) { writeLine(line); }
+
   // A finished answer, as the console took it (edited, before trimming):
   // one line. The console never lets a control character into an answer,
   // so the line holds the answer whole.

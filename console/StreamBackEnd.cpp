@@ -17,6 +17,11 @@ StreamBackEnd::StreamBackEnd(std::FILE* in, std::FILE* out) : in_(in), out_(out)
 }
 
 bool StreamBackEnd::readLine(std::string& line) {
+  if (givenBack_) {
+    line = std::move(*givenBack_);
+    givenBack_.reset();
+    return true;
+  }
   line.clear();
   bool any = false;
   for (int c = getc_unlocked(in_); c != EOF; c = getc_unlocked(in_)) {

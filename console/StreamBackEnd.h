@@ -14,6 +14,9 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "console/ConsoleBackEnd.h"
 
@@ -26,6 +29,10 @@ class StreamBackEnd : public ConsoleBackEnd {
   bool answersAreLines() const override { return true; }
   bool readKey(std::string& key) override;
   bool readLine(std::string& line) override;
+  // The next read (of a line or a key) takes `line` as the input's next
+  // line, before what follows in the stream: a line read ahead and found
+  // to be an answer after all.
+  void giveBack(std::string line) { givenBack_ = std::move(line); }
   void shownClear() override;
   void shownChar(int row, int column, char32_t c) override;
   void shownLineEnd(bool scrolled) override;
@@ -43,6 +50,7 @@ class StreamBackEnd : public ConsoleBackEnd {
   int closedError_ = 0;  // errno when out_'s descriptor was not open
   int row_ = 1;          // the model row the current output line stands for
   int column_ = 1;       // column of the next character written to out_
+  std::optional<std::string> givenBack_;
 };
 
 }  // namespace torva

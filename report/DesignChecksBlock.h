@@ -46,7 +46,8 @@ std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric);
 
 // "span/405 >= span/360" for a deflection that keeps its limit,
 // "span/294 < span/360" for one that does not: span/delta rounded down
-// (checks/DeflectionLimit.h), and span/N. Takes a deflection check.
+// (checks/DeflectionLimit.h), and span/N; "no deflection, within span/360"
+// for a beam that does not deflect. Takes a deflection check.
 std::string deflectionAgainstLimit(const CheckResult& check);
 
 // The check that governs, as the report names it: its name, or under AISC

@@ -47,6 +47,7 @@ struct BeamResult {
   std::string_view governs;      // the check of that demand: "bending", "shear", ...
   bool deflectionKnown = false;  // false for a load type without a deflection formula
   double spanRatio = 0;          // span (under a limit, its length) over the deflection, when known
+                                 // (checks/DeflectionLimit.h: finite; kNoDeflectionRatio for none)
   bool singleDeflection = true;  // the deflection is the classic one, in single precision
 
   bool underCriteria = false;

@@ -13,6 +13,7 @@
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
 #include "selection/OwnWeight.h"
+#include "selection/RivalChoices.h"
 
 namespace torva {
 
@@ -193,7 +194,14 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
     reportCases(schedule, members, file, work, report.loadCases);
     report.candidates = design.candidates;
     report.after = std::move(after);
-    report.extras = designReportExtras(lead, criteria, design);
+    // Held against the strength checks' and the classic choice, as in the
+    // dialogue; a rival that cannot be judged is left out.
+    RivalChoices rivals;
+    std::string message;
+    const bool held = design.underCriteria &&
+                      rivalChoices({work.problems}, tables, criteria,
+                                   design.criteriaRows.passing.front(), rivals, message);
+    report.extras = designReportExtras(lead, criteria, design, held ? &rivals : nullptr);
   }
   keepReactions(tables, work, designed);
 }

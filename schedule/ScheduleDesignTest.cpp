@@ -3,6 +3,7 @@
 // table line, CSV record, faults and report content of a beam.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
@@ -189,7 +190,9 @@ TEST(ScheduleDesign, WhatEachOutputTakesOfABeam) {
   EXPECT_EQ(sectionText(criteria.report.candidates.rows[2].section), "W 14 x 22    ");
   EXPECT_EQ(criteria.report.extras.headerLines,
             std::vector<std::string>{"  Criteria: --live-limit 600"});
-  EXPECT_EQ(criteria.report.extras.bodyLines.front(), " DESIGN CHECKS");
+  const std::vector<std::string>& body = criteria.report.extras.bodyLines;
+  EXPECT_EQ(body.front(), " SELECTED  W 12 x 19: live deflection governs, utilisation 0.931");
+  EXPECT_NE(std::find(body.begin(), body.end(), " DESIGN CHECKS"), body.end());
 
   const ScheduledBeam& notDesigned = run.beams[2];
   EXPECT_FALSE(notDesigned.result.designed);

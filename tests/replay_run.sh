@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Replay: --record FILE writes every answer and key, one per line, as the
 # piped mode reads them, and `torva < FILE` runs the same dialogue again.
+# The record's first line names the options of the run ("# torva" alone
+# without any), and a replay runs under them or says why not.
 # A session typed in a real terminal (tmux) with edits, ignored keys and a
 # function key at the any-key wait, replayed piped: the same answers, the
 # same screen and the same TORVA.PRN, byte for byte. A piped run recorded
@@ -14,7 +16,8 @@ command -v tmux >/dev/null || fail "tmux is not installed"
 # What the terminal session below must leave in its record: the answers as
 # finished (the edits done), the keys one per line; F1 and Up at the menu
 # left out, F5 at "(enter when ready)" as Enter.
-expected_record='Brix Engineering
+expected_record='# torva
+Brix Engineering
 J. Doe
 Roof beam R1
 1987-06-01
@@ -68,10 +71,10 @@ type_line "g"
 for answer in "J. Doe" "Roof beam R1" "1987-06-01"; do type_line "$answer"; done
 # Each line is in the file as soon as it is complete, the run still going.
 for _ in $(seq 1 200); do
-  [ "$(wc -l < "$scratch/terminal/record.txt")" -ge 4 ] && break
+  [ "$(wc -l < "$scratch/terminal/record.txt")" -ge 5 ] && break
   sleep 0.05
 done
-holds "$scratch/terminal/record.txt" "$(printf '%s\n' "Brix Engineering" "J. Doe" \
+holds "$scratch/terminal/record.txt" "$(printf '%s\n' "# torva" "Brix Engineering" "J. Doe" \
   "Roof beam R1" "1987-06-01")
 " "the record while the run goes on"
 
@@ -159,7 +162,7 @@ status=0
 timeout 10 "$torva" --record record.txt < answers.txt > screen.txt 2> errors.txt || status=$?
 expect_eq "exit status of the recorded piped run" 0 "$status"
 expect_eq "stderr of the recorded piped run" "" "$(cat errors.txt)"
-holds record.txt "$(printf '%s\n' "Brix Engineering" "J. Doe" "Roofbeam R1" 1987-06-01 E N B-1 1 \
+holds record.txt "$(printf '%s\n' "# torva" "Brix Engineering" "J. Doe" "Roofbeam R1" 1987-06-01 E N B-1 1 \
   36 240 0.1 p maybe y x "" s n B-2 22 50 120 10 P n Q)
 " "the record of the piped run"
 cd "$scratch/again"
@@ -178,7 +181,7 @@ status=0
 head -n 9 ../piped/answers.txt | timeout 5 "$torva" --record record.txt > /dev/null 2> errors.txt ||
   status=$?
 expect_eq "exit status at end of input" 3 "$status"
-holds record.txt "$(head -n 9 ../piped/record.txt)
+holds record.txt "$(head -n 10 ../piped/record.txt)
 " "the record of a run cut short"
 
 # --- A record that cannot be written during the run -------------------------
@@ -200,6 +203,51 @@ expect_eq "exit status at end of input, record failed" 3 "$status"
 expect_eq "stderr at end of input, record failed" "torva: end of input - the run stops here
 torva: /dev/full: cannot be written (No space left on device) - the record stops after 0 lines; the run went on without it" \
   "$(cat errors.txt)"
+
+# --- A record keeps its options ---------------------------------------------
+# The textbook beam (35 ft, 0.1 kip/in, Fy 50) held to span/360 on its live
+# share: W 21 x 44, where the classic design gives W 18 x 40. Replayed
+# without options it is designed under the record's; with others, under
+# those, and stderr says so; with --max-depth 18 the first is W 18 x 50.
+mkdir -p "$scratch/options/replay" "$scratch/options/other"
+cd "$scratch/options"
+printf '%s\n' C E T D E N T-1 1 50 420 0.1 P Y Q > answers.txt
+criteria=(--live-limit 360 --live-share 0.625 --shapes W)
+run_in_folder made "${criteria[@]}" --record ../record.txt < answers.txt
+expect_eq "the record's first line" "# torva --live-limit 360 --live-share 0.625 --shapes W" \
+  "$(head -n 1 record.txt)"
+grep -q '^\*W 21 x 44 ' made/screen.txt || fail "the recorded run did not choose W 21 x 44"
+run_in_folder replay --record again.txt < record.txt
+cmp made/screen.txt replay/screen.txt || fail "the replay's screen differs from the recorded run's"
+cmp made/TORVA.PRN replay/TORVA.PRN || fail "the replay printed other bytes than the recorded run"
+cmp record.txt replay/again.txt || fail "the replay recorded another record"
+status=0
+(cd other && timeout 10 "$torva" "${criteria[@]}" --max-depth 18 < ../record.txt > screen.txt \
+  2> errors.txt) || status=$?
+expect_eq "a replay with other options: status" 0 "$status"
+expect_eq "a replay with other options: stderr" \
+  "torva: the record was made with --live-limit 360 --live-share 0.625 --shapes W; this run takes --live-limit 360 --live-share 0.625 --shapes W --max-depth 18 from its command line instead" \
+  "$(cat other/errors.txt)"
+grep -q '^ W 18 x 50 ' other/screen.txt || fail "the replay with --max-depth 18 did not choose W 18 x 50"
+
+# A first line whose options this run cannot take ends it before the
+# first screen, naming the line and why.
+cases=(
+  "# torva --live-limit 360 --no-such|the record's first line \"# torva --live-limit 360 --no-such\" cannot be used: unknown option '--no-such'"
+  "# torva --live-share 2 --live-limit 360|the record's first line \"# torva --live-share 2 --live-limit 360\" cannot be used: --live-share needs a number from 0 to 1, not '2'"
+  "# torva --svg 'gone|the record's first line \"# torva --svg 'gone\" cannot be used: an unclosed quote - correct the line, or delete it to replay without options"
+  "# torva floor.csv|the record's first line \"# torva floor.csv\" cannot be used: it names a schedule"
+  "# torva --help|the record's first line \"# torva --help\" cannot be used: they ask for --help or --version"
+)
+for case in "${cases[@]}"; do
+  IFS='|' read -r header want_err <<< "$case"
+  { echo "$header"; tail -n +2 record.txt; } > bad.txt
+  status=0
+  timeout 5 "$torva" < bad.txt > out.txt 2> err.txt || status=$?
+  expect_eq "$header: status" 2 "$status"
+  expect_eq "$header: stderr" "torva: $want_err" "$(cat err.txt)"
+  expect_eq "$header: stdout" "" "$(cat out.txt)"
+done
 
 # --- A file that cannot serve ends the run before the first screen ----------
 mkdir "$scratch/refused"
