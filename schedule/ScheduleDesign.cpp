@@ -198,9 +198,9 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
     // dialogue; a rival that cannot be judged is left out.
     RivalChoices rivals;
     std::string message;
-    const bool held = design.underCriteria &&
-                      rivalChoices({work.problems}, tables, criteria,
-                                   design.criteriaRows.passing.front(), rivals, message);
+    const bool held =
+        design.underCriteria && rivalChoices({work.problems}, tables, criteria,
+                                             design.criteriaRows.passing.front(), rivals, message);
     report.extras = designReportExtras(lead, criteria, design, held ? &rivals : nullptr);
   }
   keepReactions(tables, work, designed);
