@@ -392,7 +392,8 @@ std::string svgDrawing(const Problem& problem, const ChosenBeam& chosen) {
   const double firstDiagram = y;
 
   const std::string deflectionTitle =
-      "Deflection (" + std::string(units.deflection.unit) + "), down positive" +
+      "Deflection (" + std::string(units.deflection.unit) +
+      "), total load, E = 30,000 ksi, down positive" +
       (chosen.classicDeflection ? "" : " - from the beam model: the classic table gives none");
   const Plotted plots[] = {
       {"shear", "Shear V (" + std::string(units.force.unit) + ")", &units.force, 1, 0, "", ""},

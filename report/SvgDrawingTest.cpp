@@ -169,8 +169,8 @@ TEST(SvgDrawing, ModelOnlyDeflectionIsSaid) {
   ChosenBeam chosen = solved(beamOf(300, {{0, kPin}, {240, kPin}}, {}, {}, {{0, 300, 0.1, 0.1}}));
   chosen.classicDeflection = false;
   EXPECT_NE(svgDrawing(problemOf(24), chosen)
-                .find(">Deflection (in.), down positive - from the beam model: the classic table "
-                      "gives none<"),
+                .find(">Deflection (in.), total load, E = 30,000 ksi, down positive - "
+                      "from the beam model: the classic table gives none<"),
             std::string::npos);
 }
 

@@ -33,6 +33,7 @@
 #include <span>
 #include <string>
 
+#include "analysis/CombinedBeam.h"
 #include "analysis/DesignLoads.h"
 #include "analysis/LoadSource.h"
 #include "analysis/Problem.h"
@@ -98,6 +99,13 @@ struct BeamDesign {
   std::size_t pageRows = 0;
 };
 
+// Storage a design works in (the exact beam of several rows), which a
+// caller that designs many beams keeps to reuse: one per thread. What it
+// holds between designs plays no part in the next.
+struct DesignWork {
+  CombinedBeam combined;
+};
+
 // Designs `beam` on `tables` under `criteria` as said above; under criteria
 // a page lists `pageRows` passing sections (1 to kMaxCandidates; the value
 // is clamped to that). The outcome:
@@ -110,6 +118,8 @@ struct BeamDesign {
 //                 without --check aisc360 (`fault` says why and what to do).
 BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
                       const DesignCriteria& criteria, std::size_t pageRows = kMaxCandidates);
+BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
+                      const DesignCriteria& criteria, std::size_t pageRows, DesignWork& work);
 
 // The next group after the one listed (the menu's S key): the next group
 // of heavier sections of the classic search (selectMoreBeams), or the next
