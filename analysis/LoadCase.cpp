@@ -28,6 +28,43 @@ std::vector<LoadCase> combinationCases(const SourceBeams& beams, DesignBasis bas
   return cases;
 }
 
+namespace {
+
+LoadCase unfactoredCase(const SourceBeams& beams, const SourceSet& sources) {
+  SourceFactors factors{};
+  std::string name;
+  for (const LoadSource source : kAllLoadSources) {
+    const std::size_t i = sourceIndex(source);
+    if (!sources[i]) continue;
+    factors[i] = 1;
+    if (!beams.present[i] && source != LoadSource::D) continue;
+    if (!name.empty()) name += " + ";
+    name += loadSourceName(source);
+  }
+  return factoredCase(beams, std::move(name), factors);
+}
+
+}  // namespace
+
+LoadCase liveDeflectionCase(const SourceBeams& beams, const SourceSet& live) {
+  SourceSet sources = live;
+  sources[sourceIndex(LoadSource::D)] = false;
+  LoadCase loadCase = unfactoredCase(beams, sources);
+  if (loadCase.name.empty()) loadCase.name = "L";
+  return loadCase;
+}
+
+LoadCase totalDeflectionCase(const SourceBeams& beams) {
+  SourceSet all;
+  all.fill(true);
+  return unfactoredCase(beams, all);
+}
+
+BeamCases beamCases(const SourceBeams& beams, DesignBasis basis, const SourceSet& live) {
+  return {combinationCases(beams, basis), liveDeflectionCase(beams, live),
+          totalDeflectionCase(beams)};
+}
+
 BeamDefinition caseBeam(const LoadCase& loadCase, double weight) {
   BeamDefinition beam = loadCase.applied;
   const double q = loadCase.weightFactor * weight;

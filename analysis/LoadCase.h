@@ -30,6 +30,25 @@ LoadCase factoredCase(const SourceBeams& beams, std::string name, const SourceFa
 // have, in the order of loadCombinations.
 std::vector<LoadCase> combinationCases(const SourceBeams& beams, DesignBasis basis);
 
+// The cases a deflection limit judges, unfactored: the live limit the
+// sources `live` (L, and by choice the roof loads Lr, S or R), without the
+// own weight; the total limit every source with the own weight. Each is
+// named by the sources it holds that the beam has ("L + S", "D + L + S");
+// D always counts, for the own weight.
+LoadCase liveDeflectionCase(const SourceBeams& beams, const SourceSet& live);
+LoadCase totalDeflectionCase(const SourceBeams& beams);
+
+// Every case a beam is checked for under one basis: the load combinations
+// the strength checks take the envelope of, and the two deflection cases.
+struct BeamCases {
+  std::vector<LoadCase> strength;
+  LoadCase live, total;
+};
+
+// The cases of `beams` under `basis`, the live deflection case judging the
+// sources `live`.
+BeamCases beamCases(const SourceBeams& beams, DesignBasis basis, const SourceSet& live);
+
 // The beam of the case with an own weight of `weight` per unit length:
 // the applied loads and weightFactor * weight over the whole beam (nothing
 // added when that is zero).

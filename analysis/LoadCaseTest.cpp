@@ -79,6 +79,39 @@ TEST(LoadCase, FactorOneIsAnExactCopy) {
   EXPECT_EQ(caseBeam(live, 1.0).distributedLoads.size(), 1u);  // no own weight without D
 }
 
+// The deflection cases hold their sources at factor 1; the live one no own
+// weight, the total one all of it.
+TEST(LoadCase, DeflectionCases) {
+  const std::vector<SourcedLoads> rows = {{uniformSpan(360, 0.5 / 12), {LoadSource::D}},
+                                          {uniformSpan(360, 0.8 / 12), {LoadSource::L}},
+                                          {uniformSpan(360, 0.3 / 12), {LoadSource::S}}};
+  const SourceBeams split = splitBySource(rows);
+  const struct {
+    const char* what;
+    SourceSet live;
+    const char* name;
+    double w;  // kip/ft
+  } cases[] = {
+      {"live load alone", {false, true, false, false, false}, "L", 0.8},
+      {"live and snow", {false, true, false, true, false}, "L + S", 1.1},
+      {"a roof source the beam lacks", {false, true, true, false, false}, "L", 0.8},
+      {"snow alone", {false, false, false, true, false}, "S", 0.3},
+      {"D is never live", {true, true, false, false, false}, "L", 0.8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LoadCase live = liveDeflectionCase(split, c.live);
+    EXPECT_EQ(live.name, c.name);
+    EXPECT_EQ(live.weightFactor, 0);
+    EXPECT_NEAR(totalLoad(caseBeam(live, 0.05 / 12)) / 30, c.w, 1e-12);
+  }
+  const LoadCase total = totalDeflectionCase(split);
+  EXPECT_EQ(total.name, "D + L + S");
+  EXPECT_EQ(total.weightFactor, 1);
+  EXPECT_NEAR(totalLoad(caseBeam(total, 0.05 / 12)) / 30, 1.65, 1e-12);
+  EXPECT_EQ(totalDeflectionCase(splitBySource({})).name, "D");
+}
+
 // Beams of several rows of random load types on one support layout, each
 // row of a random source: every combination's solution equals the
 // factored sum of the source beams' solutions, at every point.

@@ -28,7 +28,10 @@ TEST(DeflectionLimit, SpanOverN) {
       // 0.5 in passes (120 / 0.5 = 240), though 60 / 0.5 = 120 < 180.
       {"cantilever on twice its length", 60, true, 180, 0.5, 120, 120.0 / 180, 240, true},
       {"cantilever beyond", 60, true, 180, 0.7, 120, 120.0 / 180, 120 / 0.7, false},
-      {"no deflection", 240, false, 360, 0, 240, 240.0 / 360, INFINITY, true},
+      // No deflection passes any limit with a ratio a spreadsheet reads.
+      {"no deflection", 240, false, 360, 0, 240, 240.0 / 360, kNoDeflectionRatio, true},
+      {"no deflection, of a load typed -0", 240, false, 360, -0.0, 240, 240.0 / 360,
+       kNoDeflectionRatio, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -66,6 +69,30 @@ TEST(DeflectionLimit, RefusesLimitsThatMeanNothing) {
   }
 }
 
+TEST(SpanRatio, FiniteForEveryDeflection) {
+  const struct {
+    const char* what;
+    double length, deflection, ratio;
+  } cases[] = {
+      {"down", 240, 0.5, 480},
+      {"up, by its size", 240, -0.5, 480},
+      {"zero", 240, 0, kNoDeflectionRatio},
+      {"zero with a sign", 240, -0.0, kNoDeflectionRatio},
+      {"too small to divide by", 240, 1e-320, kNoDeflectionRatio},
+      {"just above the cap's deflection", 1, 1.0000001e-300, 1 / 1.0000001e-300},
+      {"at the cap's deflection", 1, 1e-300, kNoDeflectionRatio},
+      {"no length", 0, 0.5, 0},
+      {"a deflection that is no number", 240, NAN, 0},
+      {"an infinite deflection", 240, INFINITY, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double ratio = spanRatio(c.length, c.deflection);
+    EXPECT_TRUE(std::isfinite(ratio));
+    EXPECT_DOUBLE_EQ(ratio, c.ratio);
+  }
+}
+
 TEST(DeflectionRatioText, RoundedDownAndBounded) {
   const std::pair<double, const char*> cases[] = {
       {480, "L/480"},
@@ -74,8 +101,11 @@ TEST(DeflectionRatioText, RoundedDownAndBounded) {
       {0.5, "L/0"},
       {99999.9, "L/99999"},
       {100000, "L/>99999"},
-      {1e300, "L/>99999"},
-      {INFINITY, "L/>99999"},
+      {1e299, "L/>99999"},
+      {kNoDeflectionRatio, "none"},
+      {INFINITY, "none"},
+      {NAN, "L/0"},
+      {-1, "L/0"},
   };
   for (const auto& [ratio, text] : cases) {
     SCOPED_TRACE(ratio);

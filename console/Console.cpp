@@ -149,7 +149,10 @@ bool parseReal(std::string_view answer, float& value) {
   const std::string text(answer);
   const float parsed = std::strtof(text.c_str(), nullptr);
   if (!std::isfinite(parsed)) return false;
-  value = parsed;
+  // "-0" (or a negative number too small for a float) is zero: a load of
+  // -0 would pass the rule that loads are not negative and carry its sign
+  // into every result.
+  value = parsed == 0.0f ? 0.0f : parsed;
   return true;
 }
 

@@ -96,7 +96,8 @@ float askReal(Console& console, std::string_view prompt, PromptForm form);
 std::string askLine(Console& console, std::string_view prompt);
 
 // The number parse of askReal and askInteger, for tests: true and the value
-// when `answer` (already trimmed) is acceptable.
+// when `answer` (already trimmed) is acceptable. A zero is +0, however it
+// is typed.
 bool parseReal(std::string_view answer, float& value);
 bool parseInteger(std::string_view answer, std::int16_t& value);
 

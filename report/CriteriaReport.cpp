@@ -1,8 +1,10 @@
 #include "report/CriteriaReport.h"
 
+#include "console/NumberText.h"
 #include "report/CriteriaText.h"
 #include "report/DesignChecksBlock.h"
 #include "report/PassedOverBlock.h"
+#include "report/WrappedLines.h"
 
 namespace torva {
 
@@ -16,12 +18,41 @@ CandidateList criteriaCandidates(const CriteriaRows& rows, std::size_t first, st
   return list;
 }
 
+std::vector<std::string> selectedLines(const DesignCriteria& criteria, const CriteriaRows& rows) {
+  if (rows.passing.empty()) return {};
+  const CriteriaRow& chosen = rows.passing.front();
+  std::string section(sectionText(chosen.section));
+  section.erase(section.find_last_not_of(' ') + 1);
+  std::vector<std::string> lines =
+      wrappedLines(" SELECTED  " + section + ": " + governingCheckText(chosen.evaluation) +
+                       " governs, utilisation " +
+                       fixedText(static_cast<float>(chosen.evaluation.utilisation), 3),
+                   "");
+  const std::string method = criteria.method == DesignMethod::Aisc360
+                                 ? "AISC 360-16 allowable strength design"
+                                 : "classic allowable stress";
+  for (std::string& line :
+       wrappedLines(method + ", " + criteriaOptionsText(criteria), std::string(11, ' '))) {
+    lines.push_back(line);
+  }
+  lines.emplace_back("");
+  return lines;
+}
+
 ReportExtras criteriaReportExtras(const Problem& problem, const DesignCriteria& criteria,
-                                  const CriteriaRows& rows, std::size_t first, std::size_t count) {
+                                  const CriteriaRows& rows, std::size_t first, std::size_t count,
+                                  const RivalChoices* rivals) {
   const bool metric = problem.metric == 1;
   ReportExtras extras;
   extras.headerLines = criteriaHeaderLines(criteria);
   std::vector<std::string>& body = extras.bodyLines;
+  body = selectedLines(criteria, rows);
+  // The classic table's dx and the checks' deflections take different
+  // moduli: each is named where it stands (no dx is shown when the first
+  // row has none: "Deflections Not Computed").
+  if (criteriaCandidates(rows, first, count).rows[1].deflection != 0.0f) {
+    body.insert(body.begin(), std::string(kClassicDxNote));
+  }
   body.emplace_back(kDesignChecksHeading);
   const std::size_t shown = criteriaCandidates(rows, first, count).shownCount;
   for (std::size_t i = first; i < first + shown; ++i) {
@@ -29,7 +60,7 @@ ReportExtras criteriaReportExtras(const Problem& problem, const DesignCriteria& 
     body.emplace_back("");
   }
   const std::vector<std::string> passedOver =
-      passedOverLines(rows, rejectedCount(criteria), metric);
+      passedOverLines(rows, rejectedCount(criteria), metric, rivals);
   if (!passedOver.empty()) {
     body.insert(body.end(), passedOver.begin(), passedOver.end());
     body.emplace_back("");
@@ -41,9 +72,10 @@ ReportExtras criteriaReportExtras(const Problem& problem, const DesignCriteria& 
 void printCriteriaReport(Console& console, Printer& printer, const Problem& problem,
                          const DesignCriteria& criteria, const CriteriaRows& rows,
                          std::size_t first, std::size_t count, std::int16_t promptRow,
-                         PageState& pages, std::span<const std::string> after) {
+                         PageState& pages, std::span<const std::string> after,
+                         const RivalChoices* rivals) {
   printReport(console, printer, problem, criteriaCandidates(rows, first, count), promptRow, pages,
-              after, criteriaReportExtras(problem, criteria, rows, first, count));
+              after, criteriaReportExtras(problem, criteria, rows, first, count, rivals));
 }
 
 }  // namespace torva

@@ -63,7 +63,11 @@ TEST_F(TextbookReport, PrintedWithItsChecks) {
   Console console(backEnd);
   MemoryPrinter printer;
   PageState pages;
-  printCriteriaReport(console, printer, problem, criteria, rows, 0, 1, 10, pages);
+  RivalChoices rivals;
+  std::string message;
+  ASSERT_TRUE(rivalChoices(beamOf(problem), {&table, nullptr}, criteria, rows.passing.front(),
+                           rivals, message));
+  printCriteriaReport(console, printer, problem, criteria, rows, 0, 1, 10, pages, {}, &rivals);
   const std::vector<std::string> lines = linesOf(printer.output);
   const std::vector<std::string> expected = {
       "*******************************************************************************",
@@ -89,7 +93,12 @@ TEST_F(TextbookReport, PrintedWithItsChecks) {
       "",
       "     l(in) = 420     w (K/in.) = .1   ",
       "  ",
-      " DESIGN CHECKS",
+      " dx above: the deflection under the total load, E = 30,000 ksi",
+      " SELECTED  W 21 x 44: live deflection governs, utilisation 0.888",
+      "           classic allowable stress, --live-limit 360 --live-share 0.625",
+      "           --shapes W --rejected 2",
+      "",
+      " DESIGN CHECKS  (deflections on the exact beam, E = 29,000 ksi)",
       " *W 21 x 44     bending  fb  27.02 Ksi  Fb  33.00 Ksi  compact, 0.66 Fy",
       "                         M    2205.00 K-in  Lb   0.00 ft  Lc   4.71 ft  Cb 1.00",
       "                         Sx  81.60  Sx req  66.82 = M / Fb",
@@ -101,6 +110,7 @@ TEST_F(TextbookReport, PrintedWithItsChecks) {
       " LIGHTER SECTIONS PASSED OVER",
       "  W 14 x 43      bending fb 35.22 > Fb 33.00 Ksi, utilisation 1.067",
       "  W 18 x 40      live deflection span/294 < span/360, utilisation 1.223",
+      "                 the strength checks' choice and the classic choice",
       "",
       " CRITERIA IN FORCE",
       "  bending  fb <= Fb, compression flange braced throughout",
@@ -116,20 +126,23 @@ TEST_F(TextbookReport, PrintedWithItsChecks) {
   EXPECT_EQ(pages.pageNumber, 2);
 }
 
-// The report of the 16 passing sections of a screen, every shape allowed
-// and five passed over: 12 header and 187 body lines, 199 in one stream
-// once. On sheets of at most 60 lines each begins with the page header and
-// its number, and each ends after an empty line.
+// The report of the 16 passing sections of a screen, every shape allowed,
+// five passed over and W 18 x 40, the strength checks' and the classic
+// choice: 12 header and 193 body lines, 205 in one stream once. On sheets of at most 60 lines each
+// begins with the page header and its number, and each ends after an empty line.
 TEST_F(TextbookReport, ALongReportOnSheetsEachWithItsHeader) {
   const DesignCriteria anyShape{.liveLimit = 360, .liveShare = 0.625};
   CriteriaRows all;
   std::string message;
   ASSERT_EQ(selectByCriteria(problem, table, anyShape, all, message), CriteriaOutcome::Selected);
+  RivalChoices rivals;
+  ASSERT_TRUE(rivalChoices(beamOf(problem), {&table, nullptr}, anyShape, all.passing.front(),
+                           rivals, message));
   MemoryBackEnd backEnd({"Y", "N"});
   Console console(backEnd);
   MemoryPrinter printer;
   PageState pages;
-  printCriteriaReport(console, printer, problem, anyShape, all, 0, 16, 10, pages);
+  printCriteriaReport(console, printer, problem, anyShape, all, 0, 16, 10, pages, {}, &rivals);
   const std::vector<std::string> lines = linesOf(printer.output);
   const auto header = [](int page) {
     return std::vector<std::string>{
@@ -153,11 +166,11 @@ TEST_F(TextbookReport, ALongReportOnSheetsEachWithItsHeader) {
     std::string last;
   };
   const Sheet sheets[] = {
-      {54, " ", "  "},
-      {53, " DESIGN CHECKS", ""},
+      {58, " ", ""},
+      {53, " DESIGN CHECKS  (deflections on the exact beam, E = 29,000 ksi)", ""},
       {60, " *W 24 x 55     bending  fb  19.34 Ksi  Fb  33.00 Ksi  compact, 0.66 Fy", ""},
-      {59, " *W 24 x 62     bending  fb  16.83 Ksi  Fb  33.00 Ksi  compact, 0.66 Fy", ""},
-      {21, " CRITERIA IN FORCE", std::string(79, '-')},
+      {52, " *W 24 x 62     bending  fb  16.83 Ksi  Fb  33.00 Ksi  compact, 0.66 Fy", ""},
+      {30, " LIGHTER SECTIONS PASSED OVER", std::string(79, '-')},
   };
   std::size_t at = 0;
   int page = 0;
@@ -177,20 +190,20 @@ TEST_F(TextbookReport, ALongReportOnSheetsEachWithItsHeader) {
     at += sheet.lines;
   }
   EXPECT_EQ(at, lines.size());
-  EXPECT_EQ(lines.size(), 199u + 4 * 12);
+  EXPECT_EQ(lines.size(), 205u + 4 * 12);
   EXPECT_EQ(pages.pageNumber, 6);
-  EXPECT_EQ(pages.linesOnPage, 21);
+  EXPECT_EQ(pages.linesOnPage, 30);
 
-  // The same report again without a page header: 38 lines, up to the empty
-  // line after a section of the classic table, join the 21 of the fifth
+  // The same report again without a page header: 30 lines, up to the empty
+  // line after a section of the classic table, join the 30 of the fifth
   // sheet; the sixth begins with the header and page 6.
   const std::size_t before = printer.output.size();
-  printCriteriaReport(console, printer, problem, anyShape, all, 0, 16, 10, pages);
+  printCriteriaReport(console, printer, problem, anyShape, all, 0, 16, 10, pages, {}, &rivals);
   const std::vector<std::string> again = linesOf(printer.output.substr(before));
   EXPECT_EQ(again[0], " ");
-  EXPECT_EQ(again[37], "");
-  EXPECT_EQ(again[38], "\f" + header(6)[0]);
-  EXPECT_EQ(again[38 + 9], header(6)[9]);
+  EXPECT_EQ(again[29], "");
+  EXPECT_EQ(again[30], "\f" + header(6)[0]);
+  EXPECT_EQ(again[30 + 9], header(6)[9]);
   EXPECT_EQ(pages.pageNumber, 10);
 }
 

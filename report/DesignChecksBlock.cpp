@@ -1,7 +1,5 @@
 #include "report/DesignChecksBlock.h"
 
-#include <limits>
-
 #include "analysis/Units.h"
 #include "checks/DeflectionLimit.h"
 #include "console/NumberText.h"
@@ -118,11 +116,11 @@ std::string governingCheckText(const SectionEvaluation& evaluation) {
 }
 
 std::string deflectionAgainstLimit(const CheckResult& check) {
-  const double ratio =
-      check.demand > 0 ? check.limitLength / check.demand : std::numeric_limits<double>::infinity();
+  const std::string limit = "span/" + optionNumberText(check.N);
+  const double ratio = spanRatio(check.limitLength, check.demand);
+  if (ratio >= kNoDeflectionRatio) return "no deflection, within " + limit;
   const std::string shown = deflectionRatioText(ratio);  // "L/412"
-  return "span/" + shown.substr(2) + (check.passes ? " >= " : " < ") + "span/" +
-         optionNumberText(check.N);
+  return "span/" + shown.substr(2) + (check.passes ? " >= " : " < ") + limit;
 }
 
 std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric) {

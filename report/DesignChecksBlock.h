@@ -38,7 +38,12 @@
 namespace torva {
 
 // The block's heading line.
-inline constexpr std::string_view kDesignChecksHeading = " DESIGN CHECKS";
+// Its heading names the modulus of every deflection below it; the classic
+// table's dx above takes E = 30,000 ksi (kClassicDxNote).
+inline constexpr std::string_view kDesignChecksHeading =
+    " DESIGN CHECKS  (deflections on the exact beam, E = 29,000 ksi)";
+inline constexpr std::string_view kClassicDxNote =
+    " dx above: the deflection under the total load, E = 30,000 ksi";
 
 // The seven lines of `row` (no line passes column 79 unless a value is too
 // wide for its field, which is then written whole with "%" in front).
@@ -46,7 +51,8 @@ std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric);
 
 // "span/405 >= span/360" for a deflection that keeps its limit,
 // "span/294 < span/360" for one that does not: span/delta rounded down
-// (checks/DeflectionLimit.h), and span/N. Takes a deflection check.
+// (checks/DeflectionLimit.h), and span/N; "no deflection, within span/360"
+// for a beam that does not deflect. Takes a deflection check.
 std::string deflectionAgainstLimit(const CheckResult& check);
 
 // The check that governs, as the report names it: its name, or under AISC

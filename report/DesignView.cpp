@@ -34,10 +34,10 @@ void showDesignTable(Console& console, const Problem& problem, const BeamDesign&
 }
 
 ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& criteria,
-                                const BeamDesign& design) {
+                                const BeamDesign& design, const RivalChoices* rivals) {
   if (!design.underCriteria) return {};
   return criteriaReportExtras(problem, criteria, design.criteriaRows, design.pageFrom,
-                              static_cast<std::size_t>(design.candidates.shownCount));
+                              static_cast<std::size_t>(design.candidates.shownCount), rivals);
 }
 
 std::string designCapacityChecks(const Problem& problem, const DesignCriteria& criteria,

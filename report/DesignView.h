@@ -12,6 +12,7 @@
 #include "report/SvgDrawing.h"
 #include "selection/BeamDesign.h"
 #include "selection/DesignCriteria.h"
+#include "selection/RivalChoices.h"
 
 namespace torva {
 
@@ -30,9 +31,10 @@ void showDesignTable(Console& console, const Problem& problem, const BeamDesign&
 // What the report of the design adds to the classic page: nothing for the
 // classic search; under `criteria` the options in the page header, the
 // design checks of the sections listed, the lighter ones passed over and
-// the criteria in force (CriteriaReport.h).
+// the criteria in force (CriteriaReport.h), with the `rivals` of the
+// chosen section among the sections passed over when given.
 ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& criteria,
-                                const BeamDesign& design);
+                                const BeamDesign& design, const RivalChoices* rivals = nullptr);
 
 // The sentence that names the checks of the capacity block
 // (CapacityBlock.h): kClassicCapacityChecks, or criteriaCapacityChecks.

@@ -1,5 +1,7 @@
 #include "report/PassedOverBlock.h"
 
+#include <algorithm>
+
 #include "analysis/Units.h"
 #include "console/NumberText.h"
 #include "report/DesignChecksBlock.h"
@@ -45,16 +47,62 @@ std::string failureText(const SectionEvaluation& evaluation, bool metric) {
   return text + ", utilisation " + fixedText(static_cast<float>(failure->utilisation), 3);
 }
 
-std::vector<std::string> passedOverLines(const CriteriaRows& rows, int wanted, bool metric) {
+std::string rivalRole(const RivalChoices& rivals, std::int16_t tableRow) {
+  const bool strength = rivals.strength && rivals.strength->tableRow == tableRow;
+  const bool classic = rivals.classic && rivals.classic->tableRow == tableRow;
+  if (strength && classic) return "the strength checks' choice and the classic choice";
+  if (strength) return "the strength checks' choice";
+  if (classic) return "the classic choice";
+  return "";
+}
+
+namespace {
+
+constexpr std::string_view kRoleIndent = "                 ";
+
+std::string sectionLine(const CriteriaRow& row, std::string_view what) {
+  std::string line = "  ";
+  line += sectionText(row.section);
+  line += "  ";
+  return line + std::string(what);
+}
+
+}  // namespace
+
+std::vector<std::string> passedOverLines(const CriteriaRows& rows, int wanted, bool metric,
+                                         const RivalChoices* rivals) {
   std::vector<std::string> lines;
-  if (wanted <= 0) return lines;
+  const bool anyRival = rivals != nullptr && (rivals->strength || rivals->classic);
+  if (wanted <= 0 && !anyRival) return lines;
   lines.emplace_back(kPassedOverHeading);
-  if (rows.passedOver.empty()) lines.emplace_back("  none lighter");
-  for (const CriteriaRow& row : rows.passedOver) {
-    std::string line = "  ";
-    line += sectionText(row.section);
-    line += "  ";
-    lines.push_back(line + failureText(row.evaluation, metric));
+  std::vector<std::int16_t> listed;
+  if (wanted > 0) {
+    if (rows.passedOver.empty()) lines.emplace_back("  none lighter");
+    for (const CriteriaRow& row : rows.passedOver) {
+      lines.push_back(sectionLine(row, failureText(row.evaluation, metric)));
+      listed.push_back(row.tableRow);
+      if (rivals == nullptr) continue;
+      const std::string role = rivalRole(*rivals, row.tableRow);
+      if (!role.empty()) lines.push_back(std::string(kRoleIndent) + role);
+    }
+  }
+  if (!anyRival) return lines;
+  for (const std::optional<CriteriaRow>* rival : {&rivals->strength, &rivals->classic}) {
+    if (!*rival) continue;
+    const CriteriaRow& row = **rival;
+    if (std::find(listed.begin(), listed.end(), row.tableRow) != listed.end()) continue;
+    listed.push_back(row.tableRow);
+    std::string what;
+    if (rival == &rivals->classic && !rivals->classicAllowed) {
+      what = "not among the sections allowed";
+    } else if (row.evaluation.passes) {
+      what = "passes every check, utilisation " +
+             fixedText(static_cast<float>(row.evaluation.utilisation), 3);
+    } else {
+      what = failureText(row.evaluation, metric);
+    }
+    lines.push_back(sectionLine(row, what));
+    lines.push_back(std::string(kRoleIndent) + rivalRole(*rivals, row.tableRow));
   }
   return lines;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "selection/CriteriaSelection.h"
+#include "selection/RivalChoices.h"
 
 namespace torva {
 
@@ -27,6 +28,24 @@ std::string failureText(const SectionEvaluation& evaluation, bool metric);
 // The heading and one line per section of `rows.passedOver`, heaviest
 // first; under the heading "  none lighter" when there is none. Nothing at
 // all when `wanted` is 0.
-std::vector<std::string> passedOverLines(const CriteriaRows& rows, int wanted, bool metric);
+//
+// With `rivals` (selection/RivalChoices.h) each of them stands in the list
+// too, whatever `wanted` is: one already among the lighter sections gets a
+// line below its own naming what it is, any other follows them, with its
+// failure and that line:
+//
+//   W 18 x 40      live deflection span/294 < span/360, utilisation 1.223
+//                  the strength checks' choice and the classic choice
+//
+// A classic choice the filters do not allow says "not among the sections
+// allowed" instead of a failure; one that passes every check (a heavier
+// section) "passes every check, utilisation 0.586".
+std::vector<std::string> passedOverLines(const CriteriaRows& rows, int wanted, bool metric,
+                                         const RivalChoices* rivals = nullptr);
+
+// What a rival is in the list: "the strength checks' choice", "the
+// classic choice", or both joined by "and"; empty for a section that is
+// neither.
+std::string rivalRole(const RivalChoices& rivals, std::int16_t tableRow);
 
 }  // namespace torva

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,66 @@ TEST(PassedOverBlock, HeadingAndOneLinePerSection) {
   EXPECT_EQ(passedOverLines(CriteriaRows{}, 5, false),
             (std::vector<std::string>{" LIGHTER SECTIONS PASSED OVER", "  none lighter"}));
   EXPECT_TRUE(passedOverLines(rows, 0, false).empty());
+}
+
+// The strength checks' and the classic choice always stand in the list,
+// with their failure and what they are, among the lighter ones or after
+// them.
+TEST(PassedOverBlock, TheRivalChoicesAlwaysStandInTheList) {
+  const auto row = [](std::int16_t tableRow, CheckedRow values) {
+    CriteriaRow built = criteriaRow(values);
+    built.tableRow = tableRow;
+    return built;
+  };
+  const CriteriaRow w1443 = row(150, {.section = "W 14 x 43", .fb = 35.2236});
+  const CriteriaRow w1840 = row(160, {.section = "W 18 x 40", .fb = 32.23684, .live = 1.426811});
+  const CriteriaRow w2455 = row(190, {.section = "W 24 x 55", .fb = 19.34, .live = 0.647});
+  CriteriaRows rows;
+  rows.passedOver = {w1443, w1840};
+  const std::string w1443Line =
+      "  W 14 x 43      bending fb 35.22 > Fb 33.00 Ksi, utilisation 1.067";
+  const std::string w1840Line =
+      "  W 18 x 40      live deflection span/294 < span/360, utilisation 1.223";
+  const std::string heading(kPassedOverHeading);
+  struct Case {
+    const char* what;
+    RivalChoices rivals;
+    int wanted;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"both one section, among the lighter",
+       {w1840, w1840},
+       5,
+       {heading, w1443Line, w1840Line,
+        "                 the strength checks' choice and the classic choice"}},
+      {"the strength checks' choice after the lighter ones",
+       {w1840, std::nullopt},
+       1,
+       {heading, w1443Line, w1840Line, "                 the strength checks' choice"}},
+      {"with no lighter one asked",
+       {std::nullopt, w1840},
+       0,
+       {heading, w1840Line, "                 the classic choice"}},
+      {"a classic choice the filters do not allow",
+       {std::nullopt, w1840, false},
+       0,
+       {heading, "  W 18 x 40      not among the sections allowed",
+        "                 the classic choice"}},
+      {"a classic choice heavier, passing",
+       {w1443, w2455},
+       0,
+       {heading, w1443Line, "                 the strength checks' choice",
+        "  W 24 x 55      passes every check, utilisation 0.586",
+        "                 the classic choice"}},
+      {"no rival", {}, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CriteriaRows shown = rows;
+    shown.passedOver.resize(std::min<std::size_t>(rows.passedOver.size(), c.wanted));
+    EXPECT_EQ(passedOverLines(shown, c.wanted, false, &c.rivals), c.lines);
+  }
 }
 
 // Under AISC 360 the moments and shears against their allowable strengths:

@@ -420,6 +420,7 @@ double drawBeam(Drawing& d, const DiagramUnits& units, const ChosenBeam& chosen,
 struct Plotted {
   const char* id;
   std::string title;
+  std::string note;  // beside the title, at the right; empty for none
   const Measure* measure;
   double sign;   // +1 positive drawn up, -1 drawn down
   int quantity;  // 0 shear, 1 moment, 2 deflection
@@ -440,6 +441,10 @@ double valueOf(const BeamSegment& segment, int quantity, double t) {
 void drawDiagram(Drawing& d, const DiagramUnits& units, const ChosenBeam& chosen,
                  const Plotted& plotted, double top, double plotHeight) {
   d.text(kMargin, top, plotted.title, "start", " font-weight=\"bold\"");
+  if (!plotted.note.empty()) {
+    d.text(kRight, top, plotted.note, "end",
+           std::string(" id=\"") + plotted.id + "-note\" font-size=\"11\"");
+  }
   const ExtremePair& whole = pick(chosen.extremes, plotted.quantity);
   const double scale = std::max(std::fabs(whole.max.value), std::fabs(whole.min.value));
   const bool hasMax = significant(whole.max.value, scale) && whole.max.value > 0;
@@ -613,19 +618,22 @@ std::string svgDrawing(const Problem& problem, const ChosenBeam& chosen,
   const double plotHeight = std::clamp(panelRoom - kPanelTop - kPanelBottom, kLeastPlot, kMostPlot);
   const double panel = plotHeight + kPanelTop + kPanelBottom;
 
-  std::string deflectionTitle =
-      "Deflection (" + std::string(units.deflection.unit) + "), down positive";
+  // The deflection drawn is the total load's on the beam model; the
+  // deflection limits, where they are checked, take E = 29,000 ksi.
+  const std::string deflectionTitle = "Deflection (" + std::string(units.deflection.unit) +
+                                      "), total load, E = 30,000 ksi, down positive";
+  std::string deflectionNote;
   if (verdict.deflectionChecked) {
-    deflectionTitle +=
-        chosen.classicDeflection ? "" : " - from the beam model, as the deflection limits check it";
+    deflectionNote = chosen.classicDeflection ? "limits checked at E = 29,000 ksi"
+                                              : "beam model; limits checked at E = 29,000 ksi";
   } else if (!chosen.classicDeflection) {
-    deflectionTitle += " - from the beam model: the classic table gives none";
+    deflectionNote = "from the beam model: the classic table gives none";
   }
   const Plotted plots[] = {
-      {"shear", "Shear V (" + std::string(units.force.unit) + ")", &units.force, 1, 0, "", ""},
-      {"moment", "Bending moment M (" + std::string(units.moment.unit) + "), sagging positive",
+      {"shear", "Shear V (" + std::string(units.force.unit) + ")", "", &units.force, 1, 0, "", ""},
+      {"moment", "Bending moment M (" + std::string(units.moment.unit) + "), sagging positive", "",
        &units.moment, 1, 1, "sagging", "hogging"},
-      {"deflection", deflectionTitle, &units.deflection, -1, 2, "down", "up"},
+      {"deflection", deflectionTitle, deflectionNote, &units.deflection, -1, 2, "down", "up"},
   };
   // Guides from the supports down through the diagrams.
   const double bottom = firstDiagram + 3 * panel - kPanelBottom + 4;

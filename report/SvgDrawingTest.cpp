@@ -285,22 +285,20 @@ TEST(SvgDrawing, TheTitleBlockNamesTheVerdict) {
 
   const struct {
     bool classicDeflection, checked;
-    const char* title;
+    const char* note;
   } deflections[] = {
-      {true, false, ">Deflection (in.), down positive<"},
-      {true, true, ">Deflection (in.), down positive<"},
-      {false, false,
-       ">Deflection (in.), down positive - from the beam model: the classic table gives none<"},
-      {false, true,
-       ">Deflection (in.), down positive - from the beam model, as the deflection limits check "
-       "it<"},
+      {true, false, "(none)"},
+      {true, true, "limits checked at E = 29,000 ksi"},
+      {false, false, "from the beam model: the classic table gives none"},
+      {false, true, "beam model; limits checked at E = 29,000 ksi"},
   };
   for (const auto& c : deflections) {
     ChosenBeam one = chosen;
     one.classicDeflection = c.classicDeflection;
-    EXPECT_NE(svgDrawing(problemOf(24), one, {"bending", 0.9, "", c.checked}).find(c.title),
-              std::string::npos)
-        << c.title;
+    document = svgDrawing(problemOf(24), one, {"bending", 0.9, "", c.checked});
+    EXPECT_NE(document.find(">Deflection (in.), total load, E = 30,000 ksi, down positive<"),
+              std::string::npos);
+    EXPECT_EQ(textOf(document, "deflection-note"), c.note);
   }
 }
 

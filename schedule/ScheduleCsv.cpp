@@ -26,6 +26,7 @@ constexpr std::string_view kHeader =
 
 template <typename Number>
 void appendNumber(std::string& out, Number value) {
+  if (value == 0) value = 0;  // a zero of either sign is 0
   std::array<char, 64> text{};
   const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
   out.append(text.data(), result.ptr);

@@ -5,10 +5,13 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "analysis/LoadRules.h"
 #include "analysis/LoadType.h"
 #include "console/Console.h"
+#include "selection/InputRules.h"
 
 namespace torva {
 
@@ -218,48 +221,46 @@ bool readFy(const RowReader& r, const ScheduleDefaults& defaults) {
   return true;
 }
 
-// A criterion's number, the whole field, finite, as the command line reads
-// its option; the option's value when the field is empty.
-bool readCriterion(const RowReader& r, ScheduleColumn column, double low, bool lowIncluded,
-                   double high, std::string_view rule, std::optional<double>& value) {
-  const std::string_view text = r.field(column);
-  if (text.empty()) return true;
-  double read = 0;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, read);
-  if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(read) || read < low ||
-      (!lowIncluded && read == low) || read > high) {
-    return r.fail(column, quoted(text) + " is not " + std::string(rule));
-  }
-  value = read;
-  return true;
+// The column of each rule of the criteria (selection/InputRules.h) that
+// the schedule has; -1 for a rule it has no column for.
+int ruleColumn(std::size_t rule) {
+  static const std::vector<int> columns = [] {
+    std::vector<int> found;
+    for (const InputRule& r : inputRules()) found.push_back(columnNamed(r.column));
+    return found;
+  }();
+  return columns[rule];
 }
 
+// The criteria by the rules of their options: each number in its column,
+// the option's value where the column is empty, then what each needs.
 bool readCriteria(const RowReader& r) {
   DesignCriteria& criteria = r.row.criteria;
-  const bool metric = r.row.problem.metric == 1;
-  constexpr double kAny = HUGE_VAL;
-  std::optional<double> share;
-  if (!readCriterion(r, ScheduleColumn::live_limit, 0, false, kAny,
-                     "a number greater than zero (the limit is span/N)", criteria.liveLimit) ||
-      !readCriterion(r, ScheduleColumn::total_limit, 0, false, kAny,
-                     "a number greater than zero (the limit is span/N)", criteria.totalLimit) ||
-      !readCriterion(r, ScheduleColumn::live_share, 0, true, 1, "a number from 0 to 1", share) ||
-      !readCriterion(r, ScheduleColumn::unbraced, 0, false, kAny,
-                     metric ? "a length greater than zero (m)" : "a length greater than zero (ft)",
-                     criteria.unbraced) ||
-      !readCriterion(r, ScheduleColumn::max_depth, 0, false, kAny,
-                     metric ? "a depth greater than zero (mm)" : "a depth greater than zero (in)",
-                     criteria.maxDepth) ||
-      !readCriterion(r, ScheduleColumn::min_depth, 0, false, kAny,
-                     metric ? "a depth greater than zero (mm)" : "a depth greater than zero (in)",
-                     criteria.minDepth)) {
-    return false;
+  const RuleUnits units = r.row.problem.metric == 1 ? RuleUnits::Si : RuleUnits::English;
+  const std::span<const InputRule> rules = inputRules();
+  std::array<bool, kScheduleColumnCount> given{};
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    if (ruleColumn(i) < 0 || rules[i].kind == InputKind::Shapes) continue;
+    const ScheduleColumn column = static_cast<ScheduleColumn>(ruleColumn(i));
+    const std::string_view text = r.field(column);
+    if (text.empty()) continue;
+    if (!readByRule(rules[i], text, criteria)) {
+      return r.fail(column, quoted(text) + " is not " + ruleText(rules[i], units));
+    }
+    given[static_cast<std::size_t>(column)] = true;
   }
-  if (share) criteria.liveShare = *share;
-  if (share && !criteria.liveLimit) {
-    return r.fail(ScheduleColumn::live_share,
-                  "needs a live_limit - the share is of the live-load limit");
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    if (ruleColumn(i) < 0 || rules[i].needs.empty() ||
+        !given[static_cast<std::size_t>(ruleColumn(i))]) {
+      continue;
+    }
+    const InputRule& needed = *findInputRule(rules[i].needs);
+    if (!givenByRule(needed, criteria)) {
+      return r.fail(static_cast<ScheduleColumn>(ruleColumn(i)),
+                    "needs a " +
+                        std::string(needed.column.empty() ? needed.option : needed.column) + " - " +
+                        std::string(rules[i].needsWhy));
+    }
   }
   std::string_view shapes = r.field(ScheduleColumn::shapes);
   if (!shapes.empty()) {

@@ -105,14 +105,15 @@ struct ScheduleRow {
 // place; a value in a field beyond the header), mark (empty, or holding a
 // control character), type (not a whole number from 1 to 33), units (not
 // E or M), weight (not Y or N), Fy (missing, not a number, not greater
-// than zero), the criteria (each by the rule of its option: a number
-// greater than zero, a share from 0 to 1 with a live limit, known shapes,
-// a least depth not above the greatest), each quantity of the load type
-// (missing or not a number),
-// a value in a quantity's column that the load type does not ask, and the
-// rules of the dialogue's answers (analysis/LoadRules.h). Numbers are read as
-// the dialogue reads an answer (console/Console.h), blanks around them
-// trimmed. On failure the row keeps the values read before the fault.
+// than zero), the criteria (each by the rule of its option,
+// selection/InputRules.h: a number greater than zero, a share from 0 to 1
+// with a live limit, known shapes, a least depth not above the greatest),
+// each quantity of the load type (missing or not a number), a value in a
+// quantity's column that the load type does not ask, and the rules of the
+// dialogue's answers (analysis/LoadRules.h). Numbers are read as the
+// dialogue reads an answer (console/Console.h), blanks around them trimmed;
+// the criteria's as their options read them. On failure the row keeps the
+// values read before the fault.
 bool readScheduleRow(const CsvRecord& record, const ScheduleHeader& header,
                      const ScheduleDefaults& defaults, ScheduleRow& row);
 

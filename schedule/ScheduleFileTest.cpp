@@ -3,6 +3,7 @@
 #include <string>
 
 #include "schedule/ScheduleFile.h"
+#include "selection/InputRules.h"
 
 namespace torva {
 namespace {
@@ -114,6 +115,38 @@ TEST(ScheduleRow, ReadsTheAnswersOfOneProblemAsTyped) {
       {"Träger Ü1,1,E,N,36,240,0.1", "[Träger Ü1] type 1 E N Fy 36.000000 l 240.000000 w 0.100000"},
   };
   for (const auto& c : cases) EXPECT_EQ(rowVerdict(c.line), c.verdict) << c.line;
+}
+
+TEST(ScheduleRow, AMarkIsPrintableText) {
+  const std::string refused =
+      "line 2, column mark: holds a control character - a mark is text on "
+      "one line";
+  const struct {
+    std::string mark;
+    bool printable;
+  } cases[] = {
+      {"B 1", true},
+      {"B~1", true},
+      {"B\x7F"
+       "1",
+       false},
+      {"B\x1F"
+       "1",
+       false},
+      {"B\t1", false},
+      {"B\x80"
+       "1",
+       true},  // a byte of a UTF-8 character
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mark);
+    const std::string verdict = rowVerdict("\"" + c.mark + "\",1,E,N,36,240,0.1");
+    if (c.printable) {
+      EXPECT_EQ(verdict, "[" + c.mark + "] type 1 E N Fy 36.000000 l 240.000000 w 0.100000");
+    } else {
+      EXPECT_EQ(verdict, refused);
+    }
+  }
 }
 
 TEST(ScheduleRow, TheCommandLineGivesWhatARowLeavesEmpty) {
@@ -262,6 +295,9 @@ TEST(ScheduleRow, TheCriteriaOfABeamAsTheCommandLineGivesThem) {
       {"B,1,M,345,6,10,,300,,2.5,\"w, mc;S\",,200",
        "total 300.000000 share 1.000000 unbraced 2.500000 min 200.000000 shapes W MC S"},
       {"B,1,E,50,420,0.1,360,,0,,W W", "live 360.000000 share 0.000000 shapes W"},
+      {"B,1,E,50,420,0.1,360,,1", "live 360.000000 share 1.000000 shapes"},
+      // A least depth equal to the greatest holds sections of that depth.
+      {"B,1,E,50,420,0.1,,,,,,18,18", "share 1.000000 max 18.000000 min 18.000000 shapes"},
   };
   for (const auto& c : cases) EXPECT_EQ(criteriaVerdict(c.line), c.verdict) << c.line;
   // The command line's criteria stand where a row gives none; a row's own
@@ -287,6 +323,8 @@ TEST(ScheduleRow, EachCriterionByTheRuleOfItsOption) {
        "line 2, column live_share: needs a live_limit - the share is of the live-load limit"},
       {"B,1,E,50,420,0.1,360,,1.5",
        "line 2, column live_share: \"1.5\" is not a number from 0 to 1"},
+      {"B,1,E,50,420,0.1,360,,1.0000000000000002",
+       "line 2, column live_share: \"1.0000000000000002\" is not a number from 0 to 1"},
       {"B,1,E,50,420,0.1,,,,0",
        "line 2, column unbraced: \"0\" is not a length greater than zero (ft)"},
       {"B,1,M,345,6,10,,,,x",
@@ -297,8 +335,21 @@ TEST(ScheduleRow, EachCriterionByTheRuleOfItsOption) {
       {"B,1,E,50,420,0.1,,,,,,12,18",
        "line 2, column min_depth: the least depth is more than the greatest, max_depth - give a "
        "smaller one"},
+      {"B,1,E,50,420,0.1,,,,,,18,18.000000000000004",
+       "line 2, column min_depth: the least depth is more than the greatest, max_depth - give a "
+       "smaller one"},
   };
   for (const auto& c : cases) EXPECT_EQ(criteriaVerdict(c.line), c.fault) << c.line;
+}
+
+// Each rule of the criteria that names a column names one of the schedule's.
+TEST(ScheduleHeader, EveryColumnOfTheInputRulesIsAColumn) {
+  for (const InputRule& rule : inputRules()) {
+    if (rule.column.empty()) continue;
+    SCOPED_TRACE(rule.column);
+    EXPECT_EQ(headerVerdict("mark,type,l," + std::string(rule.column)),
+              "mark=0 type=1 l=2 " + std::string(rule.column) + "=3 ");
+  }
 }
 
 }  // namespace

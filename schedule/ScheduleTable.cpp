@@ -113,27 +113,38 @@ std::string scheduleSummaryLine(std::size_t designed, std::size_t beams) {
          " designed, " + std::to_string(notDesigned) + " not designed";
 }
 
-std::string scheduleTable(std::span<const BeamResult> results) {
-  std::string table;
-  table.reserve(results.size() * 72 + 80);
-  int units = -1;
-  std::size_t designed = 0;
-  for (const BeamResult& result : results) {
-    const bool known = result.lead != nullptr && !result.lead->faulty;
-    const int metric = known ? result.lead->problem.metric : units < 0 ? 0 : units;
-    if (metric != units) {
-      table += scheduleHeaderLine(metric);
-      table += '\n';
-      units = metric;
-    }
-    appendScheduleLine(table, result);
-    table += '\n';
-    if (result.designed) ++designed;
+void addScheduleTableLine(ScheduleTableText& table, const BeamResult& result,
+                          std::string_view line) {
+  const bool known = result.lead != nullptr && !result.lead->faulty;
+  const int metric = known ? result.lead->problem.metric : table.units < 0 ? 0 : table.units;
+  if (metric != table.units) {
+    table.text += scheduleHeaderLine(metric);
+    table.text += '\n';
+    table.units = metric;
   }
-  table += '\n';
-  table += scheduleSummaryLine(designed, results.size());
-  table += '\n';
-  return table;
+  table.text += line;
+  table.text += '\n';
+  ++table.beams;
+  if (result.designed) ++table.designed;
+}
+
+std::string finishedScheduleTable(ScheduleTableText table) {
+  table.text += '\n';
+  table.text += scheduleSummaryLine(table.designed, table.beams);
+  table.text += '\n';
+  return std::move(table.text);
+}
+
+std::string scheduleTable(std::span<const BeamResult> results) {
+  ScheduleTableText table;
+  table.text.reserve(results.size() * 72 + 80);
+  std::string line;
+  for (const BeamResult& result : results) {
+    line.clear();
+    appendScheduleLine(line, result);
+    addScheduleTableLine(table, result, line);
+  }
+  return finishedScheduleTable(std::move(table));
 }
 
 }  // namespace torva

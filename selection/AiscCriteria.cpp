@@ -26,6 +26,38 @@ void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity
   check.passes = passes;
 }
 
+// Flexure and shear of the section on the solved beam, with the check in
+// full in evaluation.aisc.
+bool strengthChecks(const SectionProperties& found, const Problem& problem,
+                    const AiscBracing& bracing, DesignBasis basis, const BeamSolution& solved,
+                    const BeamRecord& section, SectionEvaluation& evaluation,
+                    std::string& message) {
+  const BeamExtremes extremes = beamExtremes(solved);
+  const double Ma = std::abs(extremes.moment.largest().value);
+  const double Va = std::abs(extremes.shear.largest().value);
+  AiscSectionCheck check;
+  if (!checkAisc360(found, problem.Fy, Ma, Va, &solved, bracing, check, message, basis)) {
+    message += " for " + std::string(trimmedDesignation(section.section));
+    return false;
+  }
+  const AiscSegmentCheck& governing = check.governingSegment();
+  CheckResult& bending = checkOf(evaluation, CheckKind::Bending);
+  if (check.limit == AiscLimit::OutsideCheck) {
+    setCheck(bending, CheckUnit::Moment, Ma, 0, std::numeric_limits<double>::infinity(), false);
+  } else {
+    setCheck(bending, CheckUnit::Moment, governing.Ma, availableFlexure(governing.flexure, basis),
+             check.flexureRatio, check.flexureRatio <= 1);
+  }
+  setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Force, check.Va,
+           availableShear(check.shear, basis), check.shearRatio, check.shearRatio <= 1);
+  evaluation.bending.Lb = governing.Lb;
+  evaluation.bending.Cb = governing.Cb;
+  evaluation.bending.M = governing.Ma;
+  evaluation.V = check.Va;
+  evaluation.aisc = AiscDetail{check, ""};
+  return true;
+}
+
 }  // namespace
 
 bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& beam,
@@ -41,47 +73,50 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
     return false;
   }
   const float weight = includedOwnWeight(problem, section);
-  BeamDefinition loaded = beam.applied;
-  addOwnWeight(loaded, weight);
-  BeamSolution total;
-  if (!solveBeam(loaded, kChecksE * section.Ix, total, message)) {
-    message = "the beam cannot be solved: " + message;
-    return false;
-  }
-  const BeamExtremes extremes = beamExtremes(total);
-  const double Ma = std::abs(extremes.moment.largest().value);
-  const double Va = std::abs(extremes.shear.largest().value);
-
+  const double EI = kChecksE * section.Ix;
   AiscBracing bracing;
   bracing.unbraced = unbracedInches(criteria, problem);
   bracing.Cb = criteria.cb;
   bracing.tipBraced = criteria.tipBraced;
-  AiscSectionCheck check;
-  if (!checkAisc360(*found, problem.Fy, Ma, Va, &total, bracing, check, message)) {
-    message += " for " + std::string(trimmedDesignation(section.section));
-    return false;
-  }
+  const std::string metric = metricDesignation(properties, sectionText(section.section));
 
-  const AiscSegmentCheck& governing = check.governingSegment();
-  CheckResult& bending = checkOf(evaluation, CheckKind::Bending);
-  if (check.limit == AiscLimit::OutsideCheck) {
-    setCheck(bending, CheckUnit::Moment, Ma, 0, std::numeric_limits<double>::infinity(), false);
+  BeamSolution total;
+  if (beam.cases == nullptr) {
+    BeamDefinition loaded = beam.applied;
+    addOwnWeight(loaded, weight);
+    if (!solveBeam(loaded, EI, total, message)) {
+      message = "the beam cannot be solved: " + message;
+      return false;
+    }
+    if (!strengthChecks(*found, problem, bracing, criteria.basis, total, section, evaluation,
+                        message)) {
+      return false;
+    }
   } else {
-    setCheck(bending, CheckUnit::Moment, governing.Ma, governing.flexure.allowable,
-             check.flexureRatio, check.flexureRatio <= 1);
+    // The envelope of the load combinations, check by check.
+    const double ownWeight = weight;
+    for (std::size_t i = 0; i < beam.cases->strength.size(); ++i) {
+      const LoadCase& loadCase = beam.cases->strength[i];
+      if (!solveBeam(caseBeam(loadCase, ownWeight), EI, total, message)) {
+        message = "the beam cannot be solved under " + loadCase.name + ": " + message;
+        return false;
+      }
+      SectionEvaluation one;
+      if (!strengthChecks(*found, problem, bracing, criteria.basis, total, section, one, message)) {
+        return false;
+      }
+      takeEnvelope(one, loadCase.name, i == 0, evaluation);
+      const BeamExtremes extremes = beamExtremes(total);
+      evaluation.cases.push_back({loadCase.name, std::abs(extremes.moment.largest().value),
+                                  std::abs(extremes.shear.largest().value)});
+    }
   }
-  setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Force, check.Va, check.shear.allowable,
-           check.shearRatio, check.shearRatio <= 1);
-  evaluation.bending.Lb = governing.Lb;
-  evaluation.bending.Cb = governing.Cb;
-  evaluation.bending.M = governing.Ma;
-  evaluation.V = check.Va;
 
   if (!checkDeflectionCriteria(beam, criteria, section, weight, total, evaluation, message)) {
     return false;
   }
   settleEvaluation(evaluation);
-  evaluation.aisc = AiscDetail{check, metricDesignation(properties, sectionText(section.section))};
+  evaluation.aisc->metric = metric;
   return true;
 }
 

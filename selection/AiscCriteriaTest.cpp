@@ -182,7 +182,9 @@ TEST_F(AiscOnShippedTables, SectionsOutsideTheCheckAreNeverChosen) {
 
 TEST_F(AiscOnShippedTables, ASectionThePropertiesTableLacks) {
   SectionTable partial = properties;
-  partial.sections.erase(partial.sections.begin());  // W 44 x 335
+  std::erase_if(partial.sections, [](const SectionProperties& section) {
+    return sectionText(section.section) == "W 44 x 335   ";
+  });
   CriteriaRows rows;
   std::string message;
   EXPECT_EQ(selectByCriteria(textbook(), table, kAisc, rows, message, aiscCheckMethod(partial)),

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "analysis/CombinedBeam.h"
+#include "analysis/LoadCase.h"
+#include "analysis/LoadType.h"
+#include "analysis/SourceBeams.h"
 #include "selection/AiscCriteria.h"
 #include "selection/ClassicAnalysis.h"
 #include "selection/ClassicCriteria.h"
@@ -11,16 +14,44 @@ namespace torva {
 
 namespace {
 
-constexpr std::string_view kAiscTakesOneRow =
-    "the AISC 360 check takes a beam of one row, not the loads of several - design this beam "
-    "without --check aisc360, or give its loads in one row";
+constexpr std::string_view kLrfdNeedsAisc =
+    "the classic method is allowable stress design alone - design by LRFD with --check aisc360, "
+    "or leave out --design lrfd";
 constexpr std::string_view kNoPropertiesTable =
     "the AISC 360 check needs the properties table beside the beam table - run again where it "
     "can be read";
 
+// True when the beam is designed by its load combinations: a row has a
+// source, or the basis is LRFD.
+bool bySource(const BeamToDesign& beam, const DesignCriteria& criteria) {
+  if (criteria.basis == DesignBasis::Lrfd) return true;
+  for (const std::optional<LoadSource>& source : beam.sources) {
+    if (source) return true;
+  }
+  return false;
+}
+
+// The cases of a beam designed by source: each row's loads by its source,
+// or by the live share without one.
+BeamCases casesOf(const BeamToDesign& beam, const DesignCriteria& criteria) {
+  std::vector<SourcedLoads> rows;
+  for (std::size_t i = 0; i < beam.rows.size(); ++i) {
+    const LoadType* type = findLoadType(beam.rows[i].loadType);
+    if (type == nullptr) continue;
+    LoadSourcing sourcing;
+    if (i < beam.sources.size()) sourcing.source = beam.sources[i];
+    sourcing.liveShare = criteria.liveShare;
+    rows.push_back({type->beam(beam.rows[i]), sourcing});
+  }
+  return beamCases(splitBySource(rows), criteria.basis, criteria.liveSources);
+}
+
 // How the classic search analyses the beam: the load type's formulas for
-// one row, the exact sum of several in `combined`.
-ClassicAnalysis classicAnalysisOf(const BeamToDesign& beam, CombinedBeam& combined) {
+// one row, the exact sum of several in `combined`, the envelope of the
+// load combinations in `cases` when it is given.
+ClassicAnalysis classicAnalysisOf(const BeamToDesign& beam, CombinedBeam& combined,
+                                  const BeamCases* cases = nullptr) {
+  if (cases != nullptr) return ClassicAnalysis{&beam.rows.front(), nullptr, cases};
   if (beam.rows.size() == 1) return ClassicAnalysis{&beam.rows.front()};
   superposeRows(beam.rows, combined);
   return ClassicAnalysis{&beam.rows.front(), &combined};
@@ -43,17 +74,21 @@ void listPage(BeamDesign& design, std::size_t from) {
 }
 
 void designUnderCriteria(const BeamToDesign& beam, const DesignTables& tables,
-                         const DesignCriteria& criteria, BeamDesign& design) {
-  if (criteria.method == DesignMethod::Aisc360 && (beam.rows.size() > 1 || !tables.properties)) {
+                         const DesignCriteria& criteria, CombinedBeam& combined,
+                         BeamDesign& design) {
+  if (criteria.method == DesignMethod::Aisc360 && !tables.properties) {
     design.outcome = DesignOutcome::NotChecked;
-    design.fault = beam.rows.size() > 1 ? kAiscTakesOneRow : kNoPropertiesTable;
+    design.fault = kNoPropertiesTable;
     return;
   }
   const CheckMethod method = checkMethodOf(criteria, tables);
-  CombinedBeam combined;
-  const ClassicAnalysis classic = classicAnalysisOf(beam, combined);
+  const std::optional<BeamCases> cases =
+      bySource(beam, criteria) ? std::optional<BeamCases>(casesOf(beam, criteria)) : std::nullopt;
+  const ClassicAnalysis classic = classicAnalysisOf(beam, combined, cases ? &*cases : nullptr);
   CheckedBeam checked{&beam.rows.front(), {}};
-  if (beam.rows.size() == 1) {
+  if (cases) {
+    checked.cases = &*cases;  // the cases hold the loads
+  } else if (beam.rows.size() == 1) {
     checked = checkedBeamOf(beam.rows.front());
   } else {
     checked.applied = combined.applied;
@@ -77,17 +112,29 @@ void designUnderCriteria(const BeamToDesign& beam, const DesignTables& tables,
 
 BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
                       const DesignCriteria& criteria, std::size_t pageRows) {
+  DesignWork work;
+  return designBeam(beam, tables, criteria, pageRows, work);
+}
+
+BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
+                      const DesignCriteria& criteria, std::size_t pageRows, DesignWork& work) {
   BeamDesign design;
   design.pageRows = pageSize(pageRows);
   design.underCriteria = criteriaGiven(criteria);
-  if (design.underCriteria) {
-    designUnderCriteria(beam, tables, criteria, design);
+  if (criteria.basis == DesignBasis::Lrfd && criteria.method != DesignMethod::Aisc360) {
+    design.outcome = DesignOutcome::NotChecked;
+    design.fault = kLrfdNeedsAisc;
     return design;
   }
-  CombinedBeam combined;
-  design.outcome =
-      designClassic(classicAnalysisOf(beam, combined), *tables.sections, kFirstBeamWeight,
-                    design.loads, design.selection, design.candidates);
+  if (design.underCriteria) {
+    designUnderCriteria(beam, tables, criteria, work.combined, design);
+    return design;
+  }
+  const std::optional<BeamCases> cases =
+      bySource(beam, criteria) ? std::optional<BeamCases>(casesOf(beam, criteria)) : std::nullopt;
+  design.outcome = designClassic(classicAnalysisOf(beam, work.combined, cases ? &*cases : nullptr),
+                                 *tables.sections, kFirstBeamWeight, design.loads,
+                                 design.selection, design.candidates);
   return design;
 }
 
@@ -102,8 +149,11 @@ DesignOutcome designMoreBeams(const BeamToDesign& beam, const DesignTables& tabl
     return DesignOutcome::Selected;
   }
   CombinedBeam combined;
-  return selectMoreBeams(classicAnalysisOf(beam, combined), *tables.sections, design.loads,
-                         design.selection, design.candidates);
+  DesignCriteria classic;
+  const std::optional<BeamCases> cases =
+      bySource(beam, classic) ? std::optional<BeamCases>(casesOf(beam, classic)) : std::nullopt;
+  return selectMoreBeams(classicAnalysisOf(beam, combined, cases ? &*cases : nullptr),
+                         *tables.sections, design.loads, design.selection, design.candidates);
 }
 
 CheckMethod checkMethodOf(const DesignCriteria& criteria, const DesignTables& tables) {

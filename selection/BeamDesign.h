@@ -7,13 +7,17 @@
 //                          A beam of one row is analysed by the formulas of
 //                          its load type in single precision, exactly as
 //                          the classic program; a beam of several rows on
-//                          the exact sum of their loads (ClassicAnalysis.h).
+//                          the exact sum of their loads (ClassicAnalysis.h);
+//                          a beam whose loads have sources on the envelope
+//                          of its load combinations.
 //   with criteria, or      the search of every section the filters allow
 //   --check aisc360        (CriteriaSelection.h), judged on the exact beam
 //                          of the entered loads by the method asked: the
 //                          classic allowable stresses (ClassicCriteria.h)
-//                          or AISC 360 (AiscCriteria.h, a beam of one row
-//                          alone); the passing sections by rising weight,
+//                          or AISC 360 (AiscCriteria.h, by ASD or LRFD);
+//                          by source, each strength check on the envelope
+//                          of the load combinations and each deflection
+//                          limit on its sources; the passing sections by rising weight,
 //                          each with its classic columns from the same
 //                          analysis as the classic search's, listed a page
 //                          at a time.
@@ -25,10 +29,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
+#include "analysis/CombinedBeam.h"
 #include "analysis/DesignLoads.h"
+#include "analysis/LoadSource.h"
 #include "analysis/Problem.h"
 #include "selection/BeamSelection.h"
 #include "selection/CandidateList.h"
@@ -44,8 +51,16 @@ namespace torva {
 // Every row has the units, own-weight answer and Fy of the first, and
 // shares its span and supports; the reports take the first row's header
 // texts and designation.
+//
+// The source of each row's loads (analysis/LoadSource.h), one a row, or
+// none at all: a row without a source splits by the live share of the
+// criteria (L, the rest D). A beam of no source designed by ASD is
+// designed for its entered loads as they stand, exactly as it always was;
+// a beam with a source, or by LRFD, for the envelope of the load
+// combinations of its sources (analysis/LoadCombination.h).
 struct BeamToDesign {
   std::span<const Problem> rows;
+  std::span<const std::optional<LoadSource>> sources{};  // empty, or one a row
 };
 
 // The beam of one problem (the dialogue's).
@@ -84,6 +99,13 @@ struct BeamDesign {
   std::size_t pageRows = 0;
 };
 
+// Storage a design works in (the exact beam of several rows), which a
+// caller that designs many beams keeps to reuse: one per thread. What it
+// holds between designs plays no part in the next.
+struct DesignWork {
+  CombinedBeam combined;
+};
+
 // Designs `beam` on `tables` under `criteria` as said above; under criteria
 // a page lists `pageRows` passing sections (1 to kMaxCandidates; the value
 // is clamped to that). The outcome:
@@ -92,10 +114,12 @@ struct BeamDesign {
 //   NonePasses    under criteria: no section passes every check;
 //   NotFinite     the loads or a section's checks are not finite, or the
 //                 beam cannot be solved (under criteria `fault` says why);
-//   NotChecked    --check aisc360 on a beam of several rows, or without its
-//                 properties table (`fault` says why and what to do).
+//   NotChecked    --check aisc360 without its properties table, or LRFD
+//                 without --check aisc360 (`fault` says why and what to do).
 BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
                       const DesignCriteria& criteria, std::size_t pageRows = kMaxCandidates);
+BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
+                      const DesignCriteria& criteria, std::size_t pageRows, DesignWork& work);
 
 // The next group after the one listed (the menu's S key): the next group
 // of heavier sections of the classic search (selectMoreBeams), or the next

@@ -387,17 +387,19 @@ TEST(BeamDesign, ThePagesOfThePassingSections) {
 }
 
 // The beams the AISC 360 method does not check, and why.
+// LRFD is refused under the classic method, with or without criteria.
 TEST(BeamDesign, WhatTheAiscMethodDoesNotCheck) {
   const Problem uniform{.loadType = 1, .Fy = 36, .l = 240, .w = 0.1f};
-  const Problem point{.loadType = 7, .Fy = 36, .l = 240, .P = 10};
-  const std::vector<Problem> rows = {uniform, point};
   const DesignCriteria aisc{.method = DesignMethod::Aisc360};
-  SectionTable properties;
-  const BeamDesign several = designBeam({rows}, {&shippedTable(), &properties}, aisc);
-  EXPECT_EQ(several.outcome, DesignOutcome::NotChecked);
-  EXPECT_EQ(several.fault,
-            "the AISC 360 check takes a beam of one row, not the loads of several - design this "
-            "beam without --check aisc360, or give its loads in one row");
+  for (const DesignCriteria& classic :
+       {DesignCriteria{.basis = DesignBasis::Lrfd},
+        DesignCriteria{.basis = DesignBasis::Lrfd, .liveLimit = 360}}) {
+    const BeamDesign lrfd = designBeam(beamOf(uniform), {&shippedTable()}, classic);
+    EXPECT_EQ(lrfd.outcome, DesignOutcome::NotChecked);
+    EXPECT_EQ(lrfd.fault,
+              "the classic method is allowable stress design alone - design by LRFD with --check "
+              "aisc360, or leave out --design lrfd");
+  }
   const BeamDesign without = designBeam(beamOf(uniform), {&shippedTable()}, aisc);
   EXPECT_EQ(without.outcome, DesignOutcome::NotChecked);
   EXPECT_EQ(without.fault,

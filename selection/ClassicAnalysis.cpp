@@ -1,7 +1,10 @@
 #include "selection/ClassicAnalysis.h"
 
+#include <cmath>
 #include <limits>
+#include <string>
 
+#include "analysis/CaseEnvelope.h"
 #include "analysis/LoadAnalysis.h"
 #include "analysis/LoadType.h"
 #include "analysis/Steel.h"
@@ -13,6 +16,16 @@ bool includesWeight(const ClassicAnalysis& analysis) { return analysis.lead->inc
 
 bool analyseClassic(const ClassicAnalysis& analysis, DesignLoads& loads) {
   const Problem& lead = *analysis.lead;
+  if (analysis.cases != nullptr) {
+    CaseEnvelope envelope;
+    std::string message;
+    const double weight = includesWeight(analysis) ? static_cast<double>(loads.beamWeight) : 0.0;
+    if (!solveCases(analysis.cases->strength, weight, envelope, message)) return false;
+    loads.Mmax = static_cast<float>(envelope.M);
+    loads.Vmax = static_cast<float>(envelope.V);
+    loads.Sxreq = classicRequiredSx(loads.Mmax, lead.Fy);
+    return loadsAreFinite(loads);
+  }
   if (analysis.combined == nullptr) {
     analyseLoads(lead, loads);
     return loadsAreFinite(loads);
@@ -30,6 +43,17 @@ bool analyseClassic(const ClassicAnalysis& analysis, DesignLoads& loads) {
 
 float classicDeflection(const ClassicAnalysis& analysis, const BeamRecord& section,
                         const DesignLoads& loads) {
+  if (analysis.cases != nullptr) {
+    const double weight = includesWeight(analysis) ? static_cast<double>(loads.beamWeight) : 0.0;
+    BeamSolution solution;
+    std::string message;
+    if (!solveBeam(caseBeam(analysis.cases->total, weight), 1.0, solution, message)) {
+      return std::numeric_limits<float>::quiet_NaN();
+    }
+    const double largest = std::abs(beamExtremes(solution).deflection.largest().value);
+    return static_cast<float>(largest /
+                              (static_cast<double>(kClassicEPsi) * static_cast<double>(section.Ix)));
+  }
   if (analysis.combined == nullptr) {
     return maximumDeflection(*analysis.lead, section, loads.beamWeight);
   }

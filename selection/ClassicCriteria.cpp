@@ -8,6 +8,7 @@
 #include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/ClassicAllowable.h"
+#include "checks/Governing.h"
 #include "checks/MomentGradient.h"
 #include "selection/DeflectionCriteria.h"
 #include "selection/OwnWeight.h"
@@ -31,7 +32,7 @@ void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity
 }
 
 // fb <= Fb on the unbraced length where fb / Fb is largest (the first on
-// a tie).
+// a tie, checks/Governing.h).
 bool checkBending(const Problem& problem, const DesignCriteria& criteria, const BeamRecord& section,
                   const BeamSolution& beam, SectionEvaluation& evaluation, std::string& message) {
   const double Fy = problem.Fy;
@@ -60,7 +61,7 @@ bool checkBending(const Problem& problem, const DesignCriteria& criteria, const 
     }
     const double fb = length.M / Sx;
     const double use = fb / allowable.Fb;
-    if (!(use > worst)) continue;
+    if (!governsOver(use, worst)) continue;
     worst = use;
     setCheck(checkOf(evaluation, CheckKind::Bending), CheckUnit::Stress, fb, allowable.Fb,
              fb <= allowable.Fb);
@@ -74,6 +75,22 @@ bool checkBending(const Problem& problem, const DesignCriteria& criteria, const 
 
 }  // namespace
 
+namespace {
+
+// Bending and shear of the section on the solved beam.
+bool strengthChecks(const Problem& problem, const DesignCriteria& criteria,
+                    const BeamRecord& section, const BeamSolution& solved,
+                    SectionEvaluation& evaluation, std::string& message) {
+  if (!checkBending(problem, criteria, section, solved, evaluation, message)) return false;
+  evaluation.V = std::abs(beamExtremes(solved).shear.largest().value);
+  const double fv = evaluation.V / (section.d * section.tw);
+  const double Fv = kShearShare * problem.Fy;
+  setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Stress, fv, Fv, fv <= Fv);
+  return true;
+}
+
+}  // namespace
+
 bool evaluateClassicCriteria(const CheckedBeam& beam, const DesignCriteria& criteria,
                              std::int16_t /*row*/, const BeamRecord& section,
                              SectionEvaluation& evaluation, std::string& message) {
@@ -82,19 +99,32 @@ bool evaluateClassicCriteria(const CheckedBeam& beam, const DesignCriteria& crit
   const float weight = includedOwnWeight(problem, section);
   const double EI = kChecksE * section.Ix;
 
-  BeamDefinition loaded = beam.applied;
-  addOwnWeight(loaded, weight);
   BeamSolution total;
-  if (!solveBeam(loaded, EI, total, message)) {
-    message = "the beam cannot be solved: " + message;
-    return false;
+  if (beam.cases == nullptr) {
+    BeamDefinition loaded = beam.applied;
+    addOwnWeight(loaded, weight);
+    if (!solveBeam(loaded, EI, total, message)) {
+      message = "the beam cannot be solved: " + message;
+      return false;
+    }
+    if (!strengthChecks(problem, criteria, section, total, evaluation, message)) return false;
+  } else {
+    // The envelope of the load combinations, check by check.
+    const double ownWeight = weight;
+    for (std::size_t i = 0; i < beam.cases->strength.size(); ++i) {
+      const LoadCase& loadCase = beam.cases->strength[i];
+      if (!solveBeam(caseBeam(loadCase, ownWeight), EI, total, message)) {
+        message = "the beam cannot be solved under " + loadCase.name + ": " + message;
+        return false;
+      }
+      SectionEvaluation one;
+      if (!strengthChecks(problem, criteria, section, total, one, message)) return false;
+      takeEnvelope(one, loadCase.name, i == 0, evaluation);
+      const BeamExtremes extremes = beamExtremes(total);
+      evaluation.cases.push_back({loadCase.name, std::abs(extremes.moment.largest().value),
+                                  std::abs(extremes.shear.largest().value)});
+    }
   }
-  if (!checkBending(problem, criteria, section, total, evaluation, message)) return false;
-
-  evaluation.V = std::abs(beamExtremes(total).shear.largest().value);
-  const double fv = evaluation.V / (section.d * section.tw);
-  const double Fv = kShearShare * problem.Fy;
-  setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Stress, fv, Fv, fv <= Fv);
 
   if (!checkDeflectionCriteria(beam, criteria, section, weight, total, evaluation, message)) {
     return false;

@@ -35,6 +35,29 @@ bool checkDeflectionCriteria(const CheckedBeam& beam, const DesignCriteria& crit
                              const BeamRecord& section, float weight, const BeamSolution& total,
                              SectionEvaluation& evaluation, std::string& message) {
   const Problem& problem = *beam.lead;
+  if (beam.cases != nullptr) {
+    // By source: the live case without the own weight, the total case with it.
+    const double EI = kChecksE * section.Ix;
+    const double ownWeight = weight;
+    BeamSolution solved;
+    const struct {
+      const std::optional<double>& N;
+      const LoadCase& loadCase;
+      CheckKind kind;
+    } limits[] = {{criteria.liveLimit, beam.cases->live, CheckKind::LiveDeflection},
+                  {criteria.totalLimit, beam.cases->total, CheckKind::TotalDeflection}};
+    for (const auto& limit : limits) {
+      if (!limit.N) continue;
+      if (!solveBeam(caseBeam(limit.loadCase, ownWeight), EI, solved, message)) {
+        message = "the beam cannot be solved: " + message;
+        return false;
+      }
+      CheckResult& check = checkOf(evaluation, limit.kind);
+      if (!checkDeflection(solved, *limit.N, 1, check, message)) return false;
+      check.combination = limit.loadCase.name;
+    }
+    return true;
+  }
   if (criteria.liveLimit) {
     // The own weight is dead load: the live load is a share of the entered loads alone.
     BeamSolution entered;

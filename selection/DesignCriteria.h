@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/LoadCombination.h"
+#include "analysis/LoadSource.h"
 #include "analysis/Problem.h"
 #include "table/BeamTable.h"
 
@@ -42,18 +44,25 @@ enum class DesignMethod {
   Aisc360,  // AISC 360-16 allowable strength design (AiscCriteria.h)
 };
 
+// The sources the live deflection limit judges unless --live-sources says
+// otherwise: L alone.
+inline constexpr SourceSet kLiveLoadAlone = {false, true, false, false, false};
+
 struct DesignCriteria {
   DesignMethod method = DesignMethod::Classic;
-  std::optional<double> liveLimit{};   // N of span/N for the live load
-  std::optional<double> totalLimit{};  // N of span/N for the entered loads and the own weight
-  double liveShare = 1;                // the share of the entered loads that is live, 0..1
-  std::optional<double> unbraced{};    // ft (m in SI); none: the flange is braced throughout
-  std::optional<double> cb{};          // Cb for every unbraced length; none: from the moments
-  bool tipBraced = false;              // free ends braced too; otherwise a free end is no brace
-  std::vector<Shape> shapes{};         // empty: every shape
-  std::optional<double> maxDepth{};    // in (mm in SI)
-  std::optional<double> minDepth{};    // in (mm in SI)
-  std::optional<int> rejected{};       // lighter sections the report explains
+  DesignBasis basis = DesignBasis::Asd;    // LRFD under the AISC 360 method alone
+  std::optional<double> liveLimit{};       // N of span/N for the live load
+  std::optional<double> totalLimit{};      // N of span/N for the entered loads and the own weight
+  double liveShare = 1;                    // the share of the entered loads that is live, 0..1
+                                           // (of the loads without a source)
+  SourceSet liveSources = kLiveLoadAlone;  // what the live deflection limit judges
+  std::optional<double> unbraced{};        // ft (m in SI); none: the flange is braced throughout
+  std::optional<double> cb{};              // Cb for every unbraced length; none: from the moments
+  bool tipBraced = false;                  // free ends braced too; otherwise a free end is no brace
+  std::vector<Shape> shapes{};             // empty: every shape
+  std::optional<double> maxDepth{};        // in (mm in SI)
+  std::optional<double> minDepth{};        // in (mm in SI)
+  std::optional<int> rejected{};           // lighter sections the report explains
 };
 
 // True when any criterion is given, or the AISC 360 method: then the search of CriteriaSelection.h

@@ -1,6 +1,7 @@
 #include "selection/SectionEvaluation.h"
 
 #include "analysis/LoadType.h"
+#include "checks/Governing.h"
 
 namespace torva {
 
@@ -25,12 +26,60 @@ void settleEvaluation(SectionEvaluation& evaluation) {
     const CheckResult& check = evaluation.checks[i];
     if (!check.asked) continue;
     evaluation.passes = evaluation.passes && check.passes;
-    if (check.utilisation > evaluation.utilisation) {
+    if (governsOver(check.utilisation, evaluation.utilisation)) {
       evaluation.utilisation = check.utilisation;
       evaluation.governing = static_cast<CheckKind>(i);
     }
   }
   if (evaluation.utilisation < 0) evaluation.utilisation = 0;
+}
+
+void takeEnvelope(const SectionEvaluation& one, const std::string& combination, bool first,
+                  SectionEvaluation& into) {
+  const CheckResult& bending = checkOf(one, CheckKind::Bending);
+  if (first || bending.utilisation > checkOf(into, CheckKind::Bending).utilisation) {
+    checkOf(into, CheckKind::Bending) = bending;
+    checkOf(into, CheckKind::Bending).combination = combination;
+    into.bending = one.bending;
+    if (one.aisc) {
+      // The shear of the check stays that of the envelope's shear case.
+      const std::optional<AiscDetail> before = into.aisc;
+      into.aisc = one.aisc;
+      if (!first && before) {
+        into.aisc->check.Va = before->check.Va;
+        into.aisc->check.shear = before->check.shear;
+        into.aisc->check.shearRatio = before->check.shearRatio;
+      }
+    }
+  }
+  const CheckResult& shear = checkOf(one, CheckKind::Shear);
+  if (first || shear.utilisation > checkOf(into, CheckKind::Shear).utilisation) {
+    checkOf(into, CheckKind::Shear) = shear;
+    checkOf(into, CheckKind::Shear).combination = combination;
+    into.V = one.V;
+    if (one.aisc && into.aisc) {
+      into.aisc->check.Va = one.aisc->check.Va;
+      into.aisc->check.shear = one.aisc->check.shear;
+      into.aisc->check.shearRatio = one.aisc->check.shearRatio;
+    }
+  }
+  if (into.aisc) {
+    // The limit state, utilisation and passing of the composed check.
+    AiscSectionCheck& check = into.aisc->check;
+    if (check.limit != AiscLimit::OutsideCheck) {
+      const AiscSegmentCheck& segment = check.governingSegment();
+      check.limit = segment.flexure.limit == FlexureLimit::Yielding ? AiscLimit::Yielding
+                    : segment.flexure.limit == FlexureLimit::LateralTorsionalBuckling
+                        ? AiscLimit::LateralTorsionalBuckling
+                        : AiscLimit::FlangeLocalBuckling;
+      check.utilisation = check.flexureRatio;
+      if (check.shearRatio > check.flexureRatio) {
+        check.limit = AiscLimit::Shear;
+        check.utilisation = check.shearRatio;
+      }
+      check.passes = check.flexureRatio <= 1 && check.shearRatio <= 1;
+    }
+  }
 }
 
 const CheckResult* firstFailure(const SectionEvaluation& evaluation, CheckKind& kind) {

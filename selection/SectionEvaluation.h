@@ -12,8 +12,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/BeamModel.h"
+#include "analysis/LoadCase.h"
 #include "analysis/Problem.h"
 #include "checks/AiscSectionCheck.h"
 #include "checks/ClassicAllowable.h"
@@ -48,6 +50,17 @@ struct CheckResult {
   // or twice a cantilever's or an overhang's length).
   double N = 0;
   double limitLength = 0;
+  // The load combination (or deflection case) that governs this check, as
+  // the outputs name it: "D + 0.75L + 0.75S". Empty for a beam whose loads
+  // have no source, checked for its entered loads as they stand.
+  std::string combination{};
+};
+
+// One case of a beam with its largest moment and shear in size, with the
+// section's own weight: kip-in, kips.
+struct CaseDemand {
+  std::string name{};
+  double M = 0, V = 0;
 };
 
 // The bending check of the classic method: the unbraced length that
@@ -73,9 +86,10 @@ struct SectionEvaluation {
   ClassicBendingDetail bending;
   double V = 0;  // kip, the largest shear in size
   CheckKind governing = CheckKind::Bending;
-  double utilisation = 0;          // of the governing check
-  bool passes = false;             // every check asked passes
-  std::optional<AiscDetail> aisc;  // under the AISC 360 method alone
+  double utilisation = 0;           // of the governing check
+  bool passes = false;              // every check asked passes
+  std::optional<AiscDetail> aisc;   // under the AISC 360 method alone
+  std::vector<CaseDemand> cases{};  // each load combination's; empty without sources
 };
 
 inline const CheckResult& checkOf(const SectionEvaluation& evaluation, CheckKind kind) {
@@ -86,9 +100,18 @@ inline CheckResult& checkOf(SectionEvaluation& evaluation, CheckKind kind) {
 }
 
 // Sets governing, utilisation and passes from the checks: the asked check
-// of the largest utilisation governs, the earlier one on a tie; the
+// of the largest utilisation governs, the earlier one on a tie within a
+// part in 10^12 (checks/Governing.h); the
 // section passes when every asked check does.
 void settleEvaluation(SectionEvaluation& evaluation);
+
+// Takes the strength checks of `one`, the evaluation under the load
+// combination `combination`, into the envelope `into`: bending (with its
+// detail, and under AISC 360 the flexure of its check) and shear (with V,
+// and the shear of the AISC 360 check) each from the combination of the
+// larger utilisation, the earlier one on a tie; `first` takes both.
+void takeEnvelope(const SectionEvaluation& one, const std::string& combination, bool first,
+                  SectionEvaluation& into);
 
 // The first asked check that fails, in the order of CheckKind; null when
 // the section passes.
@@ -98,9 +121,15 @@ const CheckResult* firstFailure(const SectionEvaluation& evaluation, CheckKind& 
 // the beam (Fy, the units, the own-weight answer) and the entered loads on
 // the exact beam (analysis/BeamModel.h) without the own weight, which each
 // section adds as its own over the whole length. Internal units.
+//
+// A beam whose loads have sources (or one designed by LRFD) has its cases
+// too (analysis/LoadCase.h): then each strength check takes the envelope
+// of the load combinations, the live deflection limit judges the live
+// case and the total limit the total case, and `applied` is not read.
 struct CheckedBeam {
   const Problem* lead = nullptr;
   BeamDefinition applied;
+  const BeamCases* cases = nullptr;  // null: the entered loads as they stand
 };
 
 // The beam of one problem: its load type's beam (beamModelOf).

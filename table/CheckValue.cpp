@@ -14,21 +14,44 @@ constexpr int kTailLength = kRecordLength - kCheckTailOffset;
 constexpr int kHexDigits = 8;
 constexpr int kMarkerBitsOff = 16;  // at most this many bits off, and it is still a marker
 
-constexpr std::array<std::uint32_t, 256> makeCrcTable() {
-  std::array<std::uint32_t, 256> table{};
+// Slicing by eight: table k gives the CRC of a byte followed by k zero
+// bytes, so that eight bytes are taken in one step of eight lookups instead
+// of eight dependent steps.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+constexpr CrcTables makeCrcTables() {
+  CrcTables tables{};
   for (std::uint32_t n = 0; n < 256; ++n) {
     std::uint32_t c = n;
     for (int bit = 0; bit < 8; ++bit) c = (c & 1u) != 0 ? kPolynomial ^ (c >> 1) : c >> 1;
-    table[n] = c;
+    tables[0][n] = c;
   }
-  return table;
+  for (std::size_t k = 1; k < tables.size(); ++k) {
+    for (std::size_t n = 0; n < 256; ++n) {
+      const std::uint32_t previous = tables[k - 1][n];
+      tables[k][n] = (previous >> 8) ^ tables[0][previous & 0xFFu];
+    }
+  }
+  return tables;
 }
 
-constexpr std::array<std::uint32_t, 256> kCrcTable = makeCrcTable();
+constexpr CrcTables kCrcTables = makeCrcTables();
+
+std::uint32_t load32(const std::uint8_t* bytes) {
+  return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
+         std::uint32_t{bytes[3]} << 24;
+}
 
 std::uint32_t update(std::uint32_t state, const std::uint8_t* bytes, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i)
-    state = kCrcTable[(state ^ bytes[i]) & 0xFFu] ^ (state >> 8);
+  const auto& t = kCrcTables;
+  for (; size >= 8; bytes += 8, size -= 8) {
+    const std::uint32_t low = state ^ load32(bytes);
+    const std::uint32_t high = load32(bytes + 4);
+    state = t[7][low & 0xFFu] ^ t[6][(low >> 8) & 0xFFu] ^ t[5][(low >> 16) & 0xFFu] ^
+            t[4][low >> 24] ^ t[3][high & 0xFFu] ^ t[2][(high >> 8) & 0xFFu] ^
+            t[1][(high >> 16) & 0xFFu] ^ t[0][high >> 24];
+  }
+  for (; size > 0; ++bytes, --size) state = t[0][(state ^ *bytes) & 0xFFu] ^ (state >> 8);
   return state;
 }
 
@@ -40,8 +63,8 @@ int hexDigit(std::uint8_t c) {
 
 }  // namespace
 
-std::uint32_t crc32(std::span<const std::uint8_t> bytes) {
-  return ~update(0xFFFFFFFFu, bytes.data(), bytes.size());
+std::uint32_t crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
+  return ~update(~crc, bytes.data(), bytes.size());
 }
 
 void TableCheck::addRecord(const std::uint8_t* record) {

@@ -19,8 +19,11 @@ namespace torva {
 inline constexpr int kCheckTailOffset = 46;
 inline constexpr std::string_view kCheckMarker = "TORVA CRC-32 ";
 
-// The CRC-32 of `bytes` ("123456789" gives CBF43926). Never fails.
-std::uint32_t crc32(std::span<const std::uint8_t> bytes);
+// The CRC-32 of `bytes` ("123456789" gives CBF43926), worked out eight
+// bytes at a step. Given the CRC-32 `crc` of the bytes before, the CRC-32
+// of those bytes and `bytes` together: crc32(b, crc32(a)) is crc32 of a
+// then b. Never fails.
+std::uint32_t crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0);
 
 // The check value worked out record by record, in file order.
 struct TableCheck {

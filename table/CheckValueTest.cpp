@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "table/BeamTableWriter.h"
 #include "table/CheckValue.h"
@@ -25,6 +28,37 @@ TEST(Crc32, KnownValues) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(crc32({bytesOf(c.text), c.text.size()}), c.crc);
+  }
+}
+
+// The CRC of the definition, a bit at a time, as the slicing by eight must give it.
+std::uint32_t crcBitByBit(const std::uint8_t* bytes, std::size_t size) {
+  std::uint32_t state = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < size; ++i) {
+    state ^= bytes[i];
+    for (int bit = 0; bit < 8; ++bit) state = (state >> 1) ^ ((state & 1u) != 0 ? 0xEDB88320u : 0);
+  }
+  return ~state;
+}
+
+TEST(Crc32, EveryLengthAndAlignmentAsBitByBitAndInPieces) {
+  std::mt19937 random(24);
+  std::vector<std::uint8_t> bytes(50000);
+  for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
+  // Lengths around the eight-byte steps, from every start within a word.
+  for (std::size_t start = 0; start < 8; ++start) {
+    for (std::size_t length = 0; length <= 40; ++length) {
+      SCOPED_TRACE(std::to_string(start) + " " + std::to_string(length));
+      EXPECT_EQ(crc32({bytes.data() + start, length}), crcBitByBit(bytes.data() + start, length));
+    }
+  }
+  const std::uint32_t whole = crc32(bytes);
+  EXPECT_EQ(whole, crcBitByBit(bytes.data(), bytes.size()));
+  // Continued from the CRC of the bytes before, at any cut.
+  for (const std::size_t cut : {0u, 1u, 7u, 8u, 13u, 4096u, 49999u, 50000u}) {
+    SCOPED_TRACE(cut);
+    const std::span<const std::uint8_t> all(bytes);
+    EXPECT_EQ(crc32(all.subspan(cut), crc32(all.first(cut))), whole);
   }
 }
 

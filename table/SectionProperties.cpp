@@ -1,5 +1,7 @@
 #include "table/SectionProperties.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -9,6 +11,8 @@
 #include <iterator>
 
 #include "io/WholeFile.h"
+#include "table/CheckValue.h"
+#include "table/SectionShape.h"
 
 namespace torva {
 
@@ -73,6 +77,12 @@ std::string designationFault(std::string_view name, const std::array<char, 13>& 
 
 std::span<const SectionPropertyField> sectionPropertyFields() { return kFields; }
 
+std::uint32_t propertiesCheckValue(std::span<const std::uint8_t> bytes) {
+  const std::size_t before = std::min<std::size_t>(bytes.size(), kPropertiesCheckOffset);
+  const std::size_t after = std::min<std::size_t>(bytes.size(), kPropertiesCheckOffset + 4);
+  return crc32(bytes.subspan(after), crc32(bytes.first(before)));
+}
+
 std::string sectionPropertiesFault(const SectionProperties& section) {
   for (const auto& [name, field] : {std::pair{"designation", &section.section},
                                     std::pair{"metric designation", &section.metric}}) {
@@ -82,19 +92,21 @@ std::string sectionPropertiesFault(const SectionProperties& section) {
   const bool channel = isChannel(section.section);
   for (const SectionPropertyField& field : kFields) {
     const float value = section.*field.value;
-    const std::string is = std::string(field.name) + " is " + realText(value);
-    if (!std::isfinite(value)) return is + ", not a number";
+    // The text is made for a fault alone: a table is read at every start.
+    const auto is = [&] { return std::string(field.name) + " is " + realText(value); };
+    if (!std::isfinite(value)) return is() + ", not a number";
     const bool channelOnly =
         field.value == &SectionProperties::x || field.value == &SectionProperties::eo;
     const bool none = field.value == &SectionProperties::bfOver2tf ? channel
                       : channelOnly                                ? !channel
                                                                    : false;
     if (none && value != 0) {
-      return is + " - it must be 0 for " + (channel ? "a channel" : "a shape other than a channel");
+      return is() + " - it must be 0 for " +
+             (channel ? "a channel" : "a shape other than a channel");
     }
-    if (!none && !(value > 0)) return is + " - it must be positive";
+    if (!none && !(value > 0)) return is() + " - it must be positive";
   }
-  return "";
+  return sectionShapeFault(section, channel);
 }
 
 bool readSectionTable(const std::string& path, SectionTable& table, std::string& message) {
@@ -104,9 +116,14 @@ bool readSectionTable(const std::string& path, SectionTable& table, std::string&
     table = SectionTable{};
     return false;
   };
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) {
-    return fault("is a directory, not a properties table - remove it and " + std::string(kRebuild));
+  // A FIFO or a device is refused before it is opened: reading it could wait for ever.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    const char* kind = S_ISDIR(status.st_mode)    ? "a directory"
+                       : S_ISFIFO(status.st_mode) ? "a FIFO (named pipe)"
+                                                  : "not a regular file";
+    return fault("is " + std::string(kind) + ", not a properties table - remove it and " +
+                 std::string(kRebuild));
   }
   std::string text;
   FileFailure failure;
@@ -148,27 +165,45 @@ bool readSectionTable(const std::string& path, SectionTable& table, std::string&
                  "; " + std::string(kRebuild));
   }
 
+  const std::uint32_t written = readUint32(bytes.data() + kPropertiesCheckOffset);
+  const std::uint32_t worked = propertiesCheckValue(bytes);
+  if (written != worked) {
+    return fault("is damaged - its check value is " + checkValueText(written) +
+                 ", its bytes give " + checkValueText(worked) + "; " + std::string(kRebuild));
+  }
+
   table.sections.reserve(count);
   for (std::uint32_t n = 1; n <= count; ++n) {
     const SectionProperties section = decodeSection(bytes.data() + n * length);
-    const std::string record = "record " + std::to_string(n);
     const std::string wrong = sectionPropertiesFault(section);
     if (!wrong.empty()) {
-      return fault(record +
+      return fault("record " + std::to_string(n) +
                    (wrong.starts_with("the ") ? "" : " (" + quoted(section.section) + ")") + ": " +
                    wrong + "; correct the section list and " + std::string(kRebuild));
     }
-    for (std::size_t m = 0; m < table.sections.size(); ++m) {
-      if (table.sections[m].section == section.section) {
-        return fault(record + ": " + quoted(section.section) + " stands in record " +
-                     std::to_string(m + 1) +
-                     " too - each section may appear once; correct "
-                     "the section list and " +
-                     std::string(kRebuild));
-      }
-    }
     table.sections.push_back(section);
   }
+  // Each section once: the records in order of their designations, and
+  // neighbours compared.
+  std::vector<std::uint32_t> order(count);
+  for (std::uint32_t n = 0; n < count; ++n) order[n] = n;
+  const auto designationOf = [&table](std::uint32_t n) {
+    return sectionText(table.sections[n].section);
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) {
+    return designationOf(x) < designationOf(y);
+  });
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    if (designationOf(order[i - 1]) != designationOf(order[i])) continue;
+    const std::uint32_t first = std::min(order[i - 1], order[i]);
+    const std::uint32_t again = std::max(order[i - 1], order[i]);
+    return fault("record " + std::to_string(again + 1) + ": " +
+                 quoted(table.sections[again].section) + " stands in record " +
+                 std::to_string(first + 1) +
+                 " too - each section may appear once; correct the section list and " +
+                 std::string(kRebuild));
+  }
+  table.checkValue = written;
   table.path = path;
   return true;
 }
@@ -183,18 +218,31 @@ const SectionProperties* findSectionProperties(const SectionTable& table,
   return nullptr;
 }
 
+const SectionProperties* sectionPropertiesOfRow(const SectionTable& table, std::int16_t row) {
+  if (row < 1 || static_cast<std::size_t>(row) > table.sections.size()) return nullptr;
+  return &table.sections[static_cast<std::size_t>(row) - 1];
+}
+
 bool checkSectionTableMatches(const SectionTable& table, const BeamTable& beams,
                               std::string& message) {
   const std::string rebuild =
       " - build both tables from the same section data (beamtab write "
       "and beamtab props)";
-  for (int n = 1; n <= beams.index.rowCount; ++n) {
+  const int rows = beams.index.rowCount;
+  const int records = static_cast<int>(table.sections.size());
+  for (int n = 1; n <= rows; ++n) {
     const BeamRecord& row = beams.records[n];
-    const SectionProperties* properties = findSectionProperties(table, sectionText(row.section));
-    const std::string name = quoted(row.section);
-    if (properties == nullptr) {
-      message = tableFault(table.path, name + " of " + beams.path + " (row " + std::to_string(n) +
-                                           ") is missing" + rebuild);
+    if (n > records) {
+      message = tableFault(table.path, quoted(row.section) + " of " + beams.path + " (row " +
+                                           std::to_string(n) + ") is missing" + rebuild);
+      return false;
+    }
+    const SectionProperties* properties = &table.sections[static_cast<std::size_t>(n) - 1];
+    if (properties->section != row.section) {
+      message =
+          tableFault(table.path, "record " + std::to_string(n) + " holds " +
+                                     quoted(properties->section) + " but row " + std::to_string(n) +
+                                     " of " + beams.path + " is " + quoted(row.section) + rebuild);
       return false;
     }
     const struct {
@@ -205,23 +253,19 @@ bool checkSectionTableMatches(const SectionTable& table, const BeamTable& beams,
                   {"Ix", row.Ix, properties->Ix}, {"Sx", row.Sx, properties->Sx}};
     for (const auto& value : values) {
       if (value.beam != value.here) {
-        message = tableFault(table.path, name + ": " + value.name + " is " + realText(value.here) +
+        message = tableFault(table.path, quoted(row.section) + ": " + value.name + " is " +
+                                             realText(value.here) +
                                              " here but " + realText(value.beam) + " in " +
                                              beams.path + rebuild);
         return false;
       }
     }
   }
-  for (const SectionProperties& properties : table.sections) {
-    bool found = false;
-    for (int n = 1; n <= beams.index.rowCount && !found; ++n) {
-      found = beams.records[n].section == properties.section;
-    }
-    if (!found) {
-      message =
-          tableFault(table.path, quoted(properties.section) + " is not in " + beams.path + rebuild);
-      return false;
-    }
+  if (records > rows) {
+    message = tableFault(
+        table.path, quoted(table.sections[static_cast<std::size_t>(rows)].section) + " (record " +
+                        std::to_string(rows + 1) + ") is not in " + beams.path + rebuild);
+    return false;
   }
   return true;
 }

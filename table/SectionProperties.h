@@ -1,19 +1,22 @@
-// The section properties table BEAMPROP.DAT: for every section of the beam
+// The section properties table BEAMPROP.DAT: for every row of the beam
 // table, the properties the AISC 360 checks need and its metric
 // designation. It is built from data/aisc-shapes-v15-beam-properties.csv
-// (beamtab props) and stands beside BEAMTAB.DAT.
+// (beamtab props) for one beam table and stands beside BEAMTAB.DAT.
 //
 // File layout: fixed records of 120 bytes, a header record and then one
-// record per section, in the order of the section list. Every number is an
-// IEEE 754 single (binary32), little-endian; counts are unsigned 32-bit
-// integers, little-endian. Record n (the header is record 0) occupies bytes
-// n * 120 to n * 120 + 119.
+// record per row of the beam table, in the order of its rows (record n
+// holds the section of beam row n). Every number is an IEEE 754 single
+// (binary32), little-endian; counts and the check value are unsigned
+// 32-bit integers, little-endian. Record n (the header is record 0)
+// occupies bytes n * 120 to n * 120 + 119.
 //
 // Header record:
 //     0  16  "TORVA PROPERTIES"
-//    16   4  format version, 1
+//    16   4  format version, 2
 //    20   4  number of section records (1 to kMaxRecords - 1)
-//    24  96  zero
+//    24   4  check value: the CRC-32 (table/CheckValue.h) of every byte of
+//            the file but these four, in file order
+//    28  92  zero
 //
 // Section record (units as in the section list):
 //     0  13  section   designation as the beam table writes it ("W 18 x 50    ")
@@ -45,7 +48,8 @@
 //
 // d, bf, tf, tw, Ix and Sx are the singles nearest the decimal values of the
 // section list, the same singles BEAMTAB.DAT holds, so that the two tables
-// can be compared exactly.
+// can be compared exactly; every other value must lie within the physical
+// ranges of table/SectionShape.h.
 #pragma once
 
 #include <array>
@@ -60,7 +64,8 @@
 namespace torva {
 
 inline constexpr int kPropertiesRecordLength = 120;
-inline constexpr std::uint32_t kPropertiesVersion = 1;
+inline constexpr std::uint32_t kPropertiesVersion = 2;
+inline constexpr int kPropertiesCheckOffset = 24;
 inline constexpr std::string_view kPropertiesMagic = "TORVA PROPERTIES";
 inline constexpr std::string_view kPropertiesName = "BEAMPROP.DAT";
 
@@ -82,7 +87,8 @@ struct SectionPropertyField {
 std::span<const SectionPropertyField> sectionPropertyFields();
 
 struct SectionTable {
-  std::string path;  // where the table was read from
+  std::string path;              // where the table was read from
+  std::uint32_t checkValue = 0;  // as read and found right
   std::vector<SectionProperties> sections;
 };
 
@@ -91,27 +97,39 @@ struct SectionTable {
 // that is not finite, a value that must be positive and is not (all but
 // the three below), bf/2tf not positive for an I-shape or not zero for a
 // channel, x or eo not positive for a channel or not zero for another
-// shape. Channels are the designations beginning "C " or "MC".
+// shape, then the first fault of the physical ranges (sectionShapeFault).
+// Channels are the designations beginning "C " or "MC".
 std::string sectionPropertiesFault(const SectionProperties& section);
 
+// The check value of a properties table file of `bytes` (its header at
+// least): the CRC-32 of every byte but those at kPropertiesCheckOffset to
+// kPropertiesCheckOffset + 3. Never fails.
+std::uint32_t propertiesCheckValue(std::span<const std::uint8_t> bytes);
+
 // Reads the properties table at `path` into `table`. On failure returns
-// false with one message naming the file and the first fault (the file
-// cannot be opened or read, is not a properties table, is of another
-// version, holds no sections or more than kMaxRecords - 1, is cut short or
-// too long for its count, a record with a fault of sectionPropertiesFault,
-// a designation that appears twice) and leaves `table` empty.
+// false with one message naming the file and the first fault (the file is
+// not a regular file, cannot be opened or read, is not a properties table,
+// is of another version, holds no sections or more than kMaxRecords - 1, is
+// cut short or too long for its count, its check value does not match its
+// bytes, a record with a fault of sectionPropertiesFault, a designation
+// that appears twice) and leaves `table` empty.
 bool readSectionTable(const std::string& path, SectionTable& table, std::string& message);
 
 // The properties of `section`, a designation as the beam table writes it
 // (trailing blanks may be left off); nullptr when the table has none.
 const SectionProperties* findSectionProperties(const SectionTable& table, std::string_view section);
 
-// Checks that the properties table holds exactly the sections of the beam
-// table with the same d, bf, tf, tw, Ix and Sx. On a mismatch returns false
-// with a message naming the properties file and the first mismatch: the
-// beam rows in order first (a section missing from the properties table,
-// then a value that differs), then the properties records in order (a
-// section the beam table does not hold).
+// The properties of beam row `row` (1..count) of the beam table the table
+// matches; nullptr outside.
+const SectionProperties* sectionPropertiesOfRow(const SectionTable& table, std::int16_t row);
+
+// Checks that record n of the properties table holds the section of beam
+// row n, with the same designation, d, bf, tf, tw, Ix and Sx, and that
+// there are as many records as rows. On a mismatch returns false with a
+// message naming the properties file and the first mismatch in row order:
+// another section in the record of a row, a value that differs, then a
+// beam row past the last record (missing) or a record past the last row
+// (not in the beam table).
 bool checkSectionTableMatches(const SectionTable& table, const BeamTable& beams,
                               std::string& message);
 

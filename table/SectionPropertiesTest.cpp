@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "PropertiesRows.h"
 #include "table/BeamTableWriter.h"
+#include "table/CheckValue.h"
 #include "table/SectionProperties.h"
 #include "table/SectionPropertiesWriter.h"
 
@@ -17,62 +21,6 @@ namespace torva {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Two sections as in the properties list.
-SectionProperties w18x50() {
-  return {sectionField("W 18 x 50"),
-          sectionField("W460X74"),
-          50,
-          14.7f,
-          18,
-          7.5f,
-          0.57f,
-          0.355f,
-          0.972f,
-          6.57f,
-          45.2f,
-          800,
-          101,
-          88.9f,
-          7.38f,
-          40.1f,
-          16.6f,
-          10.7f,
-          1.65f,
-          1.24f,
-          3040,
-          1.98f,
-          17.4f,
-          0,
-          0};
-}
-SectionProperties c10x15() {
-  return {sectionField("C 10 x 15.3"),
-          sectionField("C250X22.8"),
-          15.3f,
-          4.48f,
-          10,
-          2.6f,
-          0.436f,
-          0.24f,
-          1,
-          0,
-          35.3f,
-          67.3f,
-          15.9f,
-          13.5f,
-          3.88f,
-          2.27f,
-          2.34f,
-          1.15f,
-          0.711f,
-          0.209f,
-          45.5f,
-          0.868f,
-          9.56f,
-          0.634f,
-          0.796f};
-}
 
 BeamRecord beamRow(const SectionProperties& s) {
   return {'*', s.section, s.d, s.bf, s.tf, s.tw, s.Ix, s.Sx};
@@ -107,9 +55,7 @@ class SectionTableFile : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << bytes;
   }
   std::string tableBytes(const std::vector<SectionProperties>& sections) const {
-    std::string bytes = encodeSectionTableHeader(static_cast<std::uint32_t>(sections.size()));
-    for (const SectionProperties& s : sections) bytes += encodeSectionProperties(s);
-    return bytes;
+    return encodeSectionTable(sections);
   }
   // Writes and loads a beam table of `rows` as BEAMTAB.DAT beside the
   // properties table.
@@ -155,8 +101,18 @@ TEST_F(SectionTableFile, RecordLayoutAndByteOrder) {
   const std::string header = encodeSectionTableHeader(401);
   ASSERT_EQ(header.size(), 120u);
   EXPECT_EQ(header.substr(0, 16), "TORVA PROPERTIES");
-  EXPECT_EQ(header.substr(16, 8), std::string("\x01\0\0\0\x91\x01\0\0", 8));  // 1, 401
+  EXPECT_EQ(header.substr(16, 8), std::string("\x02\0\0\0\x91\x01\0\0", 8));  // 2, 401
   EXPECT_EQ(header.substr(24), std::string(96, '\0'));
+  // The check value goes into bytes 24 to 27, and covers all the others.
+  const std::string table = encodeSectionTable(std::vector{w18x50()});
+  std::string others = table.substr(0, 24) + table.substr(28);
+  const std::uint32_t check =
+      crc32({reinterpret_cast<const std::uint8_t*>(others.data()), others.size()});
+  EXPECT_EQ(table.substr(24, 4),
+            std::string({static_cast<char>(check & 0xFF), static_cast<char>((check >> 8) & 0xFF),
+                         static_cast<char>((check >> 16) & 0xFF), static_cast<char>(check >> 24)}));
+  EXPECT_EQ(table.substr(0, 24), encodeSectionTableHeader(1).substr(0, 24));
+  EXPECT_EQ(table.substr(28, 92), std::string(92, '\0'));
 
   const std::string record = encodeSectionProperties(w18x50());
   ASSERT_EQ(record.size(), 120u);
@@ -239,8 +195,10 @@ TEST(SectionPropertiesFault, ValuesEachShapeMustHave) {
 
 TEST_F(SectionTableFile, RefusesDamagedFiles) {
   const std::string good = tableBytes({w18x50(), c10x15()});
-  std::string version2 = good;
-  version2[16] = 2;
+  std::string version1 = good;
+  version1[16] = 1;
+  std::string unsealed = good;
+  unsealed.replace(24, 4, 4, '\0');
   std::string noCount = good;
   noCount[20] = 0;
   std::string countTooLarge = good;
@@ -253,14 +211,19 @@ TEST_F(SectionTableFile, RefusesDamagedFiles) {
   const struct {
     const char* what;
     std::string bytes;
-    const char* fault;
+    std::string fault;
   } cases[] = {
       {"empty", "", "is empty - build it again with beamtab props"},
       {"another file", std::string(120, 'x') + good.substr(120),
        "is not a section properties table (it does not begin \"TORVA PROPERTIES\") - build it "
        "again with beamtab props"},
-      {"another version", version2,
-       "is of format version 2, not 1 - build it again with beamtab props"},
+      {"the version before the check value", version1,
+       "is of format version 1, not 2 - build it again with beamtab props"},
+      {"its check value blanked", unsealed,
+       "is damaged - its check value is 00000000, its bytes give " +
+           checkValueText(propertiesCheckValue(
+               {reinterpret_cast<const std::uint8_t*>(good.data()), good.size()})) +
+           "; build it again with beamtab props"},
       {"no sections", noCount,
        "its header counts 0 sections, not 1 to 999 - build it again with beamtab props"},
       {"too many sections", countTooLarge,
@@ -313,6 +276,29 @@ TEST_F(SectionTableFile, RefusesTheTableCutAtEveryLength) {
   }
 }
 
+TEST_F(SectionTableFile, RefusesEveryFlippedBit) {
+  const std::string good = tableBytes({c10x15()});
+  int accepted = 0;
+  for (std::size_t at = 0; at < good.size(); ++at) {
+    for (int bit = 0; bit < 8; ++bit) {
+      std::string bytes = good;
+      bytes[at] = static_cast<char>(bytes[at] ^ (1 << bit));
+      writeBytes(bytes);
+      SectionTable table;
+      std::string message;
+      if (readSectionTable(path, table, message)) ++accepted;
+    }
+  }
+  EXPECT_EQ(accepted, 0);
+}
+
+TEST_F(SectionTableFile, RefusesWhatCannotBeReadWithoutWaiting) {
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  EXPECT_EQ(readFault(),
+            "is a FIFO (named pipe), not a properties table - remove it and build it again with "
+            "beamtab props");
+}
+
 TEST_F(SectionTableFile, MatchesTheBeamTableOrNamesTheFirstMismatch) {
   const std::string beamPath = (dir / "BEAMTAB.DAT").string();
   SectionProperties otherD = w18x50();
@@ -323,6 +309,7 @@ TEST_F(SectionTableFile, MatchesTheBeamTableOrNamesTheFirstMismatch) {
   otherIx.Ix = 67.4f;
   SectionProperties otherName = w18x50();
   otherName.section = sectionField("W 18 x 55");
+  otherName.W = 55;
   const std::string rebuild =
       " - build both tables from the same section data (beamtab write and beamtab props)";
   const struct {
@@ -330,26 +317,28 @@ TEST_F(SectionTableFile, MatchesTheBeamTableOrNamesTheFirstMismatch) {
     std::vector<SectionProperties> sections;
     std::string fault;  // "" for a match
   } cases[] = {
-      {"the same sections", {w18x50(), c10x15()}, ""},
-      {"in another order", {c10x15(), w18x50()}, ""},
+      {"the sections of the rows in order", {c10x15(), w18x50()}, ""},
+      {"in another order",
+       {w18x50(), c10x15()},
+       "record 1 holds \"W 18 x 50\" but row 1 of " + beamPath + " is \"C 10 x 15.3\"" + rebuild},
       {"a beam row missing",
-       {w18x50()},
-       "\"C 10 x 15.3\" of " + beamPath + " (row 1) is missing" + rebuild},
+       {c10x15()},
+       "\"W 18 x 50\" of " + beamPath + " (row 2) is missing" + rebuild},
       {"a section too many",
-       {w18x50(), c10x15(), otherName},
-       "\"W 18 x 55\" is not in " + beamPath + rebuild},
+       {c10x15(), w18x50(), otherName},
+       "\"W 18 x 55\" (record 3) is not in " + beamPath + rebuild},
       {"another d",
-       {otherD, c10x15()},
+       {c10x15(), otherD},
        "\"W 18 x 50\": d is 17.99 here but 18 in " + beamPath + rebuild},
       {"another Sx",
-       {w18x50(), otherSx},
+       {otherSx, w18x50()},
        "\"C 10 x 15.3\": Sx is 13.4 here but 13.5 in " + beamPath + rebuild},
       {"another Ix",
-       {w18x50(), otherIx},
+       {otherIx, w18x50()},
        "\"C 10 x 15.3\": Ix is 67.4 here but 67.3 in " + beamPath + rebuild},
-      // The beam rows first, in table order: C 10 (row 1) before W 18.
+      // In row order: C 10 (row 1) before W 18.
       {"the first mismatch",
-       {otherD, otherSx},
+       {otherSx, otherD},
        "\"C 10 x 15.3\": Sx is 13.4 here but 13.5 in " + beamPath + rebuild},
   };
   loadBeams({beamRow(c10x15()), beamRow(w18x50())});
@@ -408,13 +397,80 @@ TEST(ShippedSectionTable, MatchesTheShippedBeamTable) {
   const SectionProperties* c10 = findSectionProperties(table, "C 10 x 15.3");
   ASSERT_NE(c10, nullptr);
   EXPECT_TRUE(sameValues(*c10, c10x15()));
-  const SectionProperties* first = &table.sections.front();
-  EXPECT_EQ(sectionText(first->section), "W 44 x 335   ");
-  EXPECT_EQ(sectionText(first->metric), "W1100X499    ");
-  EXPECT_FLOAT_EQ(first->Cw, 535000);
+  // Record n holds beam row n: the first the lightest, M 3 x 2.9.
+  const SectionProperties* first = sectionPropertiesOfRow(table, 1);
+  ASSERT_EQ(first, &table.sections.front());
+  EXPECT_EQ(sectionText(first->section), "M 3 x 2.9    ");
+  EXPECT_EQ(sectionText(first->metric), "M100X4.3     ");
+  EXPECT_FLOAT_EQ(first->Cw, 0.511f);
+  for (std::int16_t row = 1; row <= beams->index.rowCount; ++row) {
+    ASSERT_EQ(sectionPropertiesOfRow(table, row)->section, beams->records[row].section) << row;
+  }
+  EXPECT_EQ(sectionPropertiesOfRow(table, 0), nullptr);
+  EXPECT_EQ(sectionPropertiesOfRow(table, 402), nullptr);
+  const SectionProperties* w44 = findSectionProperties(table, "W 44 x 335");
+  ASSERT_NE(w44, nullptr);
+  EXPECT_EQ(sectionText(w44->metric), "W1100X499    ");
+  EXPECT_FLOAT_EQ(w44->Cw, 535000);
   const SectionProperties* m12 = findSectionProperties(table, "M 12.5 x 12.4");
   ASSERT_NE(m12, nullptr);
   EXPECT_FLOAT_EQ(m12->hOverTw, 74.8f);
+}
+
+// Copies of the shipped table with damage of each kind that would change a
+// design unseen without the check value: each is refused.
+TEST_F(SectionTableFile, RefusesDamagedCopiesOfTheShippedTable) {
+  std::string shipped;
+  {
+    std::ifstream in(TORVA_SHIPPED_PROPERTIES, std::ios::binary);
+    shipped.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_EQ(shipped.size(), 402u * 120u);
+  const std::size_t w10 = shipped.find("W 10 x 12    W250X17.9");
+  ASSERT_NE(w10, std::string::npos);
+  ASSERT_EQ(w10 % 120, 0u);
+  const std::size_t record = w10 / 120;
+  const auto flip = [&](std::size_t at, int bit) {
+    std::string bytes = shipped;
+    bytes[at] = static_cast<char>(bytes[at] ^ (1 << bit));
+    return bytes;
+  };
+  const auto swapped = [&](std::size_t offset) {  // a field with the next record's
+    std::string bytes = shipped;
+    for (std::size_t i = 0; i < 4; ++i)
+      std::swap(bytes[w10 + offset + i], bytes[w10 + 120 + offset + i]);
+    return bytes;
+  };
+  // Zx of W 10 x 12 from 12.6 to 201.6: one bit of its exponent, in byte 71
+  // of its record; with the check value made anew, the range check refuses it.
+  std::string sixteenTimes = flip(w10 + 71, 1);
+  std::string resealed = sixteenTimes;
+  sealSectionTable(resealed);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } damaged[] = {
+      {"Zx sixteen times", sixteenTimes},
+      {"J swapped with the next record's", swapped(96)},
+      {"Zx swapped with the next record's", swapped(68)},
+      {"a bit of a designation", flip(w10 + 5, 0)},
+      {"a bit of a metric designation", flip(w10 + 16, 2)},
+      {"the sign of A", flip(w10 + 35, 7)},
+      {"the lowest bit of Cw", flip(w10 + 100, 0)},
+      {"a bit of the zero bytes of a record", flip(w10 + 27, 4)},
+      {"a bit of the header's zero bytes", flip(100, 6)},
+      {"a bit of the check value", flip(24, 3)},
+  };
+  for (const auto& c : damaged) {
+    SCOPED_TRACE(c.what);
+    writeBytes(c.bytes);
+    EXPECT_TRUE(readFault().starts_with("is damaged - its check value is ")) << readFault();
+  }
+  writeBytes(resealed);
+  EXPECT_EQ(readFault(), "record " + std::to_string(record) +
+                             " (\"W 10 x 12\"): Zx is 201.6, 18.495 times Sx - rolled shapes have "
+                             "1.05 to 1.40 times; correct the section list and build it again "
+                             "with beamtab props");
 }
 
 }  // namespace

@@ -36,12 +36,23 @@ std::string encodeSectionProperties(const SectionProperties& section) {
   return bytes;
 }
 
-bool writeSectionTable(const std::string& path, std::span<const SectionProperties> sections,
-                       std::string& message) {
+void sealSectionTable(std::string& bytes) {
+  const std::uint32_t check =
+      propertiesCheckValue({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  if (bytes.size() >= kPropertiesCheckOffset + 4) putUint32(bytes, kPropertiesCheckOffset, check);
+}
+
+std::string encodeSectionTable(std::span<const SectionProperties> sections) {
   std::string bytes = encodeSectionTableHeader(static_cast<std::uint32_t>(sections.size()));
   bytes.reserve((sections.size() + 1) * kPropertiesRecordLength);
   for (const SectionProperties& section : sections) bytes += encodeSectionProperties(section);
-  return writeTableFile(path, bytes, message);
+  sealSectionTable(bytes);
+  return bytes;
+}
+
+bool writeSectionTable(const std::string& path, std::span<const SectionProperties> sections,
+                       std::string& message) {
+  return writeTableFile(path, encodeSectionTable(sections), message);
 }
 
 }  // namespace torva

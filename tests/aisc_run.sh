@@ -66,13 +66,23 @@ grep -qF "beamtab props" missing.err || fail "missing: no way out named"
 refused empty
 head -c 1000 "$shipped/BEAMPROP.DAT" > BEAMPROP.DAT
 refused cut-short
-# d of the first section, its lowest mantissa byte changed: no longer the
-# d of the beam table.
+# d of the first section, its lowest mantissa byte changed: the check value
+# no longer matches.
 cp "$shipped/BEAMPROP.DAT" .
 offset=$((120 + 36))
 put_byte BEAMPROP.DAT "$offset" $(($(byte_at BEAMPROP.DAT "$offset") ^ 1))
+refused damaged
+grep -qF "BEAMPROP.DAT: is damaged - its check value is " damaged.err ||
+  fail "damaged: does not say the check value does not match"
+# The shipped properties beside a beam table of other sections (the
+# shipped one without its lightest section).
+grep -v '^M,M3X2.9,' "$(dirname "$0")/../data/sections.csv" > fewer.csv
+"$shipped/tools/beamtab" write fewer.csv BEAMTAB.DAT > /dev/null
+cp "$shipped/BEAMPROP.DAT" .
 refused mismatch
-grep -qF "\"W 44 x 335\": d is " mismatch.err || fail "mismatch: does not name the section and d"
+grep -qF "BEAMPROP.DAT: record 1 holds \"M 3 x 2.9\" but row 1 of " mismatch.err ||
+  fail "mismatch: does not name the record and the row"
+cp "$shipped/BEAMTAB.DAT" .
 
 # Without --check aisc360 the properties table is not read: a damaged one
 # changes nothing.

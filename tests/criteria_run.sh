@@ -55,6 +55,11 @@ grep -qxF "                live       1.036 in  span/405 >= span/360" "$prn" ||
   fail "textbook: no live deflection of W 21 x 44"
 grep -qxF "  W 18 x 40      live deflection span/294 < span/360, utilisation 1.223" "$prn" ||
   fail "textbook: W 18 x 40 not passed over for its live deflection"
+grep -qxF " SELECTED  W 21 x 44: live deflection governs, utilisation 0.888" "$prn" ||
+  fail "textbook: no summary of the choice"
+grep -A1 -xF "  W 18 x 40      live deflection span/294 < span/360, utilisation 1.223" "$prn" |
+  grep -qxF "                 the strength checks' choice and the classic choice" ||
+  fail "textbook: W 18 x 40 not named the strength checks' and the classic choice"
 grep -qxF "  live     span/360 under 0.625 of the entered loads" "$prn" ||
   fail "textbook: no criteria in force"
 [ "$(tail -n 1 "$prn")" = "$(printf '%079d' 0 | tr 0 -)" ] || fail "textbook: no closing line"

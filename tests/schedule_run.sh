@@ -72,15 +72,16 @@ expect_eq "capacity: B-2" "B-2,1.0367999553673144,bending,245.6675796507625,bend
 # --check aisc360: the beams of one row by the AISC 360 method, as the
 # dialogue designs them (the comparison with the dialogue below). W 16 x 26,
 # braced, Mn / Omega = 36 x 44.2 / 1.67 = 952.81 kip-in against 720: 0.76;
-# Sx req stays the classic 720 / 23.76. The beam of two rows is not designed.
+# Sx req stays the classic 720 / 23.76. The beam of two rows on the exact
+# sum of its rows: M = 720 + 600 = 1320 kip-in against W 18 x 35's
+# 36 x 66.5 / 1.67 = 1433.53: 0.92 (W 16 x 31, Zx 54, takes 1164.07).
 run aisc ../schedule-example.csv --check aisc360
-expect_eq "aisc360: status" 1 "$status"
+expect_eq "aisc360: status" 0 "$status"
 expect_eq "aisc360: B-1" "B-1     *W 16 x 26       720.00   12.00   30.30  0.76 L/501    bending" \
   "$(line_of aisc B-1)"
-expect_eq "aisc360: B-2" "B-2     not designed - line 5, beam B-2: the AISC 360 check takes a beam of one" \
+expect_eq "aisc360: B-2" "B-2     *W 18 x 35      1320.00   17.00   55.56  0.92 L/510    bending" \
   "$(line_of aisc B-2)"
-expect_eq "aisc360: stderr" "../schedule-example.csv:5: beam B-2: the AISC 360 check takes a beam of one row, not the loads of several - design this beam without --check aisc360, or give its loads in one row" \
-  "$(cat aisc/err.txt)"
+expect_eq "aisc360: stderr" "" "$(cat aisc/err.txt)"
 
 # --- A beam of two rows against a hand superposition ------------------------
 # 0.1 kip/in and 10 kips at the centre of 240 in, Fy 36: M = 720 + 600 =

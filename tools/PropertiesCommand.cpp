@@ -1,6 +1,8 @@
 #include "tools/PropertiesCommand.h"
 
+#include <array>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,43 @@ bool matches(const std::string& properties, const BeamTable& beams, SectionTable
          checkSectionTableMatches(table, beams, message);
 }
 
+std::string quoted(const std::array<char, 13>& section) {
+  std::string name(sectionText(section));
+  name.erase(name.find_last_not_of(' ') + 1);
+  return "\"" + name + "\"";
+}
+
+// The sections of the list in the order of the beam table's rows, as the
+// properties table holds them. Fails, naming `target`, on a beam row the
+// list lacks or a section of the list the beam table does not hold.
+bool inBeamRowOrder(const std::vector<SectionProperties>& sections, const BeamTable& beams,
+                    const std::string& target, std::vector<SectionProperties>& ordered,
+                    std::string& message) {
+  const std::string rebuild =
+      " - build both tables from the same section data (beamtab write and beamtab props)";
+  std::map<std::array<char, 13>, std::size_t> byName;
+  for (std::size_t i = 0; i < sections.size(); ++i) byName.emplace(sections[i].section, i);
+  std::vector<bool> used(sections.size(), false);
+  ordered.clear();
+  for (int n = 1; n <= beams.index.rowCount; ++n) {
+    const auto found = byName.find(beams.records[n].section);
+    if (found == byName.end()) {
+      message = tableFault(target, quoted(beams.records[n].section) + " of " + beams.path +
+                                       " (row " + std::to_string(n) + ") is missing" + rebuild);
+      return false;
+    }
+    used[found->second] = true;
+    ordered.push_back(sections[found->second]);
+  }
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    if (used[i]) continue;
+    message =
+        tableFault(target, quoted(sections[i].section) + " is not in " + beams.path + rebuild);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int writePropertiesTable(const std::string& csv, const std::string& beamTable,
@@ -43,7 +82,12 @@ int writePropertiesTable(const std::string& csv, const std::string& beamTable,
     return 1;
   }
   closeBeamTable(*beams);
-  if (!writeSectionTable(target, sections, message)) {
+  std::vector<SectionProperties> ordered;
+  if (!inBeamRowOrder(sections, *beams, target, ordered, message)) {
+    err = message + "\n";
+    return 1;
+  }
+  if (!writeSectionTable(target, ordered, message)) {
     std::remove(target.c_str());
     err = message + "\n";
     return 1;
@@ -72,7 +116,7 @@ int checkWithPropertiesTable(const std::string& beamTable, const std::string& pr
     return 1;
   }
   out += properties + ": " + std::to_string(table.sections.size()) +
-         " sections, matching the beam table\n";
+         " sections, check value correct, matching the beam table\n";
   return status;
 }
 

@@ -33,12 +33,52 @@ TEST_F(BeamtabProps, BuildsTheSameBytesEveryTime) {
   EXPECT_EQ(bytes, contents(kShippedProperties));
 }
 
+TEST_F(BeamtabProps, WritesTheSectionsInTheOrderOfTheBeamRows) {
+  // A beam table of two rows and a list of their sections the other way round.
+  const BeamRecord rows[] = {
+      {'*', sectionField("C 10 x 15.3"), 10, 2.6f, 0.436f, 0.24f, 67.3f, 13.5f},
+      {'*', sectionField("W 18 x 50"), 18, 7.5f, 0.57f, 0.355f, 800, 88.9f}};
+  std::string message;
+  ASSERT_TRUE(writeBeamTable(file("BEAMTAB.DAT"), rows, message)) << message;
+  const std::string header =
+      contents(TORVA_PROPERTIES_CSV).substr(0, contents(TORVA_PROPERTIES_CSV).find('\n') + 1);
+  const std::string w18 =
+      "W,W18X50,W460X74,50,14.7,18,7.5,0.57,0.355,0.972,6.57,45.2,800,101,88.9,7.38,40.1,16.6,"
+      "10.7,1.65,1.24,3040,1.98,17.4,,\n";
+  const std::string c10 =
+      "C,C10X15.3,C250X22.8,15.3,4.48,10,2.6,0.436,0.24,1,,35.3,67.3,15.9,13.5,3.88,2.27,2.34,"
+      "1.15,0.711,0.209,45.5,0.868,9.56,0.634,0.796\n";
+  const std::string props =
+      "props " + file("properties.csv") + " " + file("BEAMTAB.DAT") + " " + file("BEAMPROP.DAT");
+  std::ofstream(file("properties.csv"), std::ios::binary) << header << w18 << c10;
+  EXPECT_EQ(run(props), 0) << err;
+  SectionTable table;
+  ASSERT_TRUE(readSectionTable(file("BEAMPROP.DAT"), table, message)) << message;
+  ASSERT_EQ(table.sections.size(), 2u);
+  EXPECT_EQ(sectionText(table.sections[0].section), "C 10 x 15.3  ");
+  EXPECT_EQ(sectionText(table.sections[1].section), "W 18 x 50    ");
+
+  // A list that lacks a row, and one with a section the beam table lacks.
+  fs::remove(file("BEAMPROP.DAT"));
+  std::ofstream(file("properties.csv"), std::ios::binary) << header << w18;
+  EXPECT_EQ(run(props), 1);
+  EXPECT_EQ(err, file("BEAMPROP.DAT") + ": \"C 10 x 15.3\" of " + file("BEAMTAB.DAT") +
+                     " (row 1) is missing" + kRebuild);
+  EXPECT_FALSE(fs::exists(file("BEAMPROP.DAT")));
+  ASSERT_TRUE(writeBeamTable(file("BEAMTAB.DAT"), std::span(rows).first(1), message)) << message;
+  std::ofstream(file("properties.csv"), std::ios::binary) << header << w18 << c10;
+  EXPECT_EQ(run(props), 1);
+  EXPECT_EQ(err,
+            file("BEAMPROP.DAT") + ": \"W 18 x 50\" is not in " + file("BEAMTAB.DAT") + kRebuild);
+}
+
 TEST_F(BeamtabProps, CheckAcceptsTheShippedTables) {
   EXPECT_EQ(run("check " + kShippedTable + " " + kShippedProperties), 0);
   EXPECT_EQ(out,
             kShippedTable +
                 ": 401 beam rows, 70 economy rows, check value correct - the table can serve\n" +
-                kShippedProperties + ": 401 sections, matching the beam table\n");
+                kShippedProperties +
+                ": 401 sections, check value correct, matching the beam table\n");
   EXPECT_EQ(err, "");
 }
 
@@ -93,11 +133,12 @@ TEST_F(BeamtabProps, CheckRefusesAPropertiesTableThatDoesNotMatch) {
                      kShippedTable + kRebuild);
 
   // One section too few.
+  ASSERT_TRUE(readSectionTable(kShippedProperties, table, message)) << message;
   table.sections.pop_back();
   ASSERT_TRUE(writeSectionTable(file("BEAMPROP.DAT"), table.sections, message)) << message;
   EXPECT_EQ(run("check " + kShippedTable + " " + file("BEAMPROP.DAT")), 1);
   EXPECT_EQ(out.substr(0, summary.size()), summary);
-  EXPECT_TRUE(out.ends_with(" is missing" + kRebuild)) << out;
+  EXPECT_TRUE(out.ends_with(" (row 401) is missing" + kRebuild)) << out;
 
   // Cut short, and missing.
   fs::copy_file(kShippedProperties, file("BEAMPROP.DAT"), fs::copy_options::overwrite_existing);
@@ -122,8 +163,8 @@ TEST_F(BeamtabProps, CheckListsTheFaultsOfBothTables) {
   EXPECT_EQ(out, file("BEAMTAB.DAT") +
                      ": record 1: d is 0 - d, bf, tf, tw and Ix of a beam row must be positive; "
                      "correct the section and rebuild it with the beamtab tool\n" +
-                     kShippedProperties + ": \"W 8 x 10\": d is 7.89 here but 0 in " +
-                     file("BEAMTAB.DAT") + kRebuild);
+                     kShippedProperties + ": record 1 holds \"M 3 x 2.9\" but row 1 of " +
+                     file("BEAMTAB.DAT") + " is \"W 8 x 10\"" + kRebuild);
 }
 
 }  // namespace

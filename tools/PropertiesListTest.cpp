@@ -99,6 +99,9 @@ TEST_F(PropertiesListFile, RefusesABadListNamingTheLine) {
       {h + withField(kW18, 13, "1O1") + "\n", "line 2: Zx \"1O1\" is not a number"},
       {h + withField(kW18, 13, "101 ") + "\n", "line 2: Zx \"101 \" is not a number"},
       {h + withField(kW18, 20, "-1.24") + "\n", "line 2: J is -1.24 - it must be positive"},
+      // A typing slip the physical ranges catch: 1010 for 101.
+      {h + withField(kW18, 13, "1010") + "\n",
+       "line 2: Zx is 1010, 11.361 times Sx - rolled shapes have 1.05 to 1.40 times"},
       {h + withField(kW18, 10, "") + "\n", "line 2: bf/2tf is 0 - it must be positive"},
       {h + withField(kC10, 10, "2.98") + "\n",
        "line 2: bf/2tf is 2.98 - it must be 0 for a channel"},
