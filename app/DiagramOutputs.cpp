@@ -2,6 +2,7 @@
 
 #include "console/LineDevice.h"
 #include "report/ChosenBeam.h"
+#include "report/DesignView.h"
 #include "report/DiagramBlock.h"
 #include "report/SvgDrawing.h"
 #include "report/SvgFile.h"
@@ -50,8 +51,11 @@ void writeDesignDrawing(Console& console, Session& session) {
   if (!solveChosenBeam(session.problem, chosenSection(session), chosen, message)) {
     said = std::string(kDrawingNotWritten) + session.options.svgDirectory + "/" + name + ": " +
            message;
-  } else if (!writeSvgFile(session.options.svgDirectory, name, svgDrawing(session.problem, chosen),
-                           path, replaced, message)) {
+  } else if (!writeSvgFile(
+                 session.options.svgDirectory, name,
+                 svgDrawing(session.problem, chosen,
+                            designDrawingVerdict(session.options.criteria, session.design)),
+                 path, replaced, message)) {
     said = std::string(kDrawingNotWritten) + message;
   } else if (replaced) {
     said = std::string(kDrawingReplaces) + path;
