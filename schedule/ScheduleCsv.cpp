@@ -23,7 +23,7 @@ constexpr std::string_view kHeader =
     "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,"
     "span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,"
     "live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,"
-    "reason\r\n";
+    "reason,tables\r\n";
 
 template <typename Number>
 void appendNumber(std::string& out, Number value) {
@@ -129,7 +129,7 @@ void appendReactionFields(std::string& out, const BeamResult& result, bool metri
 
 std::string_view scheduleCsvHeader() { return kHeader; }
 
-void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
+void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::string_view tables) {
   const ScheduleRow* lead = result.lead;
   const Problem* p = lead != nullptr ? &lead->problem : nullptr;
   // The mark as typed where it is valid text; escaped where not (a control
@@ -158,6 +158,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
     appendField(out, read ? criteriaOptionsText(lead->criteria) : "");
     out += ",,,,,,,,,,,,,,,,,";  // Lb to M2
     appendField(out, visibleText(rowFaultText(result.fault)));
+    appendField(out, tables);
     out += "\r\n";
     return;
   }
@@ -184,13 +185,15 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   appendCriteriaFields(out, result, p->metric == 1);
   appendCapacityFields(out, result, p->metric == 1);
   appendReactionFields(out, result, p->metric == 1);
-  out += ",\r\n";
+  out += ',';  // no reason
+  appendField(out, tables);
+  out += "\r\n";
 }
 
-std::string scheduleCsv(std::span<const BeamResult> results) {
+std::string scheduleCsv(std::span<const BeamResult> results, std::string_view tables) {
   std::string csv(kHeader);
-  csv.reserve(results.size() * 180 + kHeader.size());
-  for (const BeamResult& result : results) appendScheduleCsvRow(csv, result);
+  csv.reserve(results.size() * (180 + tables.size()) + kHeader.size());
+  for (const BeamResult& result : results) appendScheduleCsvRow(csv, result, tables);
   return csv;
 }
 

@@ -204,6 +204,8 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
         design.underCriteria && rivalChoices({work.problems, work.sources}, tables, criteria,
                                              design.criteriaRows.passing.front(), rivals, message);
     report.extras = designReportExtras(lead, criteria, design, held ? &rivals : nullptr);
+    // The tables the beam was designed by, below the report's last rule.
+    report.extras.lastLines.assign(outputs.tableLines.begin(), outputs.tableLines.end());
   }
   keepReactions(tables, work, designed);
 }
@@ -231,7 +233,7 @@ void designScheduleBeam(const Schedule& schedule, const ScheduleBeam& beam, std:
   designed.tableLine.clear();
   appendScheduleLine(designed.tableLine, result);
   designed.csvRecord.clear();
-  appendScheduleCsvRow(designed.csvRecord, result);
+  appendScheduleCsvRow(designed.csvRecord, result, outputs.tables);
 }
 
 }  // namespace torva
