@@ -54,7 +54,8 @@ CommandLine fault(const std::string& what) {
 // (selection/InputRules.h); each is read into DesignCriteria once the parse
 // is done, so that every refusal names the option and its rule.
 struct CriteriaTexts {
-  std::optional<std::string> check;
+  std::optional<std::string> check, design, source;
+  std::vector<std::string> liveSources;
   std::vector<std::optional<std::string>> numbers =
       std::vector<std::optional<std::string>>(inputRules().size());
   std::vector<std::string> shapes;
@@ -66,6 +67,23 @@ void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
                  "default) or aisc360 (AISC 360-16 ASD)")
       ->type_name("RULES")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--design", texts.design,
+                 "With --check aisc360: asd (the default) or lrfd,\n"
+                 "the load combinations and strengths of each")
+      ->type_name("BASIS")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--source", texts.source,
+                 "The source of every load entered: D, L, Lr, S\n"
+                 "or R (dead, live, roof live, snow, rain); the\n"
+                 "beam is designed for the load combinations")
+      ->type_name("X")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--live-sources", texts.liveSources,
+                 "The sources the live-load limit judges: L (the\n"
+                 "default), and Lr, S or R for roofs, by commas")
+      ->type_name("LIST")
+      ->delimiter(',')
+      ->allow_extra_args(false);
   const std::span<const InputRule> rules = inputRules();
   for (std::size_t i = 0; i < rules.size(); ++i) {
     const InputRule& rule = rules[i];
@@ -91,6 +109,25 @@ std::optional<CommandLine> readCriteria(const CriteriaTexts& texts, DesignCriter
       criteria.method = DesignMethod::Aisc360;
     } else if (*texts.check != "classic") {
       return fault("--check takes classic or aisc360, not '" + *texts.check + "'");
+    }
+  }
+  if (texts.design && !parseDesignBasis(*texts.design, criteria.basis)) {
+    return fault("--design takes asd or lrfd, not '" + *texts.design + "'");
+  }
+  if (criteria.basis == DesignBasis::Lrfd && criteria.method != DesignMethod::Aisc360) {
+    return fault(
+        "--design lrfd needs --check aisc360: the classic method is allowable stress design "
+        "alone");
+  }
+  if (!texts.liveSources.empty()) {
+    criteria.liveSources = SourceSet{};
+    for (const std::string& text : texts.liveSources) {
+      LoadSource source = LoadSource::D;
+      if (!parseLoadSource(text, source) || source == LoadSource::D) {
+        return fault("--live-sources takes L, Lr, S and R, separated by commas, not '" + text +
+                     "'");
+      }
+      criteria.liveSources[sourceIndex(source)] = true;
     }
   }
   const std::span<const InputRule> rules = inputRules();
@@ -230,6 +267,18 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
     return *refused;
   }
   options.criteria = criteria;
+  if (criteriaTexts.source) {
+    LoadSource source = LoadSource::D;
+    if (!parseLoadSource(*criteriaTexts.source, source)) {
+      return fault("--source takes D, L, Lr, S or R, not '" + *criteriaTexts.source + "'");
+    }
+    if (app.count("--live-share") > 0) {
+      return fault(
+          "--source and --live-share together: the live share splits loads without a source - "
+          "give one of them");
+    }
+    options.source = source;
+  }
   // The options of the schedule run mean nothing without a schedule, and
   // those of the dialogue nothing with one.
   if (options.schedule.empty()) {

@@ -2,6 +2,7 @@
 
 #include "console/LineDevice.h"
 #include "report/ChosenBeam.h"
+#include "report/DesignView.h"
 #include "report/DiagramBlock.h"
 #include "report/SvgDrawing.h"
 #include "report/SvgFile.h"
@@ -45,8 +46,11 @@ void writeDesignDrawing(Console& console, const Session& session) {
   ChosenBeam chosen;
   if (!solveChosenBeam(session.problem, chosenSection(session), chosen, message)) {
     message = session.options.svgDirectory + "/" + name + ": " + message;
-  } else if (writeSvgFile(session.options.svgDirectory, name, svgDrawing(session.problem, chosen),
-                          path, message)) {
+  } else if (writeSvgFile(
+                 session.options.svgDirectory, name,
+                 svgDrawing(session.problem, chosen,
+                            designDrawingVerdict(session.options.criteria, session.design)),
+                 path, message)) {
     return;
   }
   if (console.column() != 1) console.endLine();

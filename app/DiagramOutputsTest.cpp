@@ -145,11 +145,11 @@ TEST_F(Folder, EveryDesignIsDrawnUnderItsName) {
   DesignRunFixture run({"S", "Q"}, svgInto(folder_));
   const fs::path file = folder_ / "B1_roof_load_type_1.svg";
   ASSERT_TRUE(fs::exists(file));
-  EXPECT_NE(contents(file).find("W 12 x 19: Ix = 400.00 in^4"), std::string::npos);
+  EXPECT_NE(contents(file).find(">Chosen section W 12 x 19: bending governs"), std::string::npos);
   EXPECT_NE(contents(file).find(">max 720.00 K-in. sagging at x = 120.00 in.<"), std::string::npos);
   ASSERT_EQ(run.menu(), MenuChoice::Quit);
   // The S pass drew its first row over the drawing of the same name.
-  EXPECT_NE(contents(file).find("W 14 x 22: Ix = 500.00 in^4"), std::string::npos);
+  EXPECT_NE(contents(file).find(">Chosen section W 14 x 22: bending governs"), std::string::npos);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1);
   for (const std::string& row : run.rows()) EXPECT_EQ(row.find("DRAWING"), std::string::npos);
 }

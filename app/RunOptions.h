@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/LoadSource.h"
 #include "selection/DesignCriteria.h"
 
 namespace torva {
@@ -33,6 +34,9 @@ struct RunOptions {
   // None given (or --check classic alone): the classic design. With
   // --check aisc360 the properties table is loaded beside the beam table.
   DesignCriteria criteria{};
+  // --source X: the source of every load entered (analysis/LoadSource.h);
+  // none: the live share splits them.
+  std::optional<LoadSource> source{};
 
   // The schedule run (app/ScheduleRun.h): SCHEDULE.csv, designed without a
   // question; --csv FILE, the CSV output; --report, every beam's report

@@ -80,6 +80,7 @@ ScheduleDefaults scheduleDefaultsOf(const RunOptions& options) {
   defaults.includeWeight = options.weight == "Y" || options.weight == "y" ? 1 : 0;
   defaults.Fy = options.fy;
   defaults.criteria = options.criteria;
+  defaults.source = options.source;
   return defaults;
 }
 

@@ -9,6 +9,7 @@
 #include "analysis/Problem.h"
 #include "console/Console.h"
 #include "report/PrintedReport.h"
+#include "report/SvgDrawing.h"
 #include "selection/BeamDesign.h"
 #include "selection/DesignCriteria.h"
 #include "selection/RivalChoices.h"
@@ -39,5 +40,13 @@ ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& cr
 // (CapacityBlock.h): kClassicCapacityChecks, or criteriaCapacityChecks.
 std::string designCapacityChecks(const Problem& problem, const DesignCriteria& criteria,
                                  const BeamDesign& design);
+
+// What the drawing's title block says of the design (SvgDrawing.h) for
+// the section listed first: the check that governs it and its utilisation
+// (classic: the larger of Sx req / Sx, bending, and fv / Fv, shear,
+// bending on a tie; under criteria the governing check of its
+// evaluation), and the criteria: the classic design's checks, or the
+// method and the options in force. Without a listed section, no verdict.
+DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design);
 
 }  // namespace torva

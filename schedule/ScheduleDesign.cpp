@@ -44,9 +44,11 @@ void nameLoadTypes(const Schedule& schedule, std::span<const std::size_t> member
 bool toInternalUnits(const Schedule& schedule, std::span<const std::size_t> members,
                      ScheduleBeamWork& work, RowFault& fault) {
   work.problems.resize(members.size());
+  work.sources.resize(members.size());
   for (std::size_t i = 0; i < members.size(); ++i) {
     Problem& p = work.problems[i];
     p = schedule.rows[members[i]].problem;
+    work.sources[i] = schedule.rows[members[i]].source;
     if (p.metric != 1) continue;
     convertToInternalUnits(p);
     const LoadType& type = *findLoadType(p.loadType);
@@ -142,7 +144,7 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
   BeamResult& result = designed.result;
   const Problem& lead = work.problems.front();
   const DesignCriteria& criteria = result.lead->criteria;
-  const BeamDesign design = designBeam({work.problems}, tables, criteria,
+  const BeamDesign design = designBeam({work.problems, work.sources}, tables, criteria,
                                        criteriaPageSize(kReportScreenRows), work.design);
   // As the dialogue: results that overflow on their way out cannot be shown.
   const bool overflows =
@@ -199,7 +201,7 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
     RivalChoices rivals;
     std::string message;
     const bool held =
-        design.underCriteria && rivalChoices({work.problems}, tables, criteria,
+        design.underCriteria && rivalChoices({work.problems, work.sources}, tables, criteria,
                                              design.criteriaRows.passing.front(), rivals, message);
     report.extras = designReportExtras(lead, criteria, design, held ? &rivals : nullptr);
   }

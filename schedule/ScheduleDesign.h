@@ -18,6 +18,7 @@
 // record and result; the loop that calls it keeps the order of the outputs.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,7 +46,8 @@ struct ScheduleOutputs {
 // little is allocated per beam; one per thread that designs.
 struct ScheduleBeamWork {
   std::vector<Problem> problems;  // the rows of the beam in hand, in internal units
-  CombinedBeam combined;          // their loads on the exact beam, for the reactions
+  std::vector<std::optional<LoadSource>> sources;  // the source of each of those rows
+  CombinedBeam combined;  // their loads on the exact beam, for the reactions
   DesignWork design;
   CapacityWork capacity;
 };

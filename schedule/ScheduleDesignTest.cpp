@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TestTable.h"
+#include "report/DesignChecksBlock.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleDesign.h"
 #include "schedule/ScheduleTable.h"
@@ -191,8 +192,10 @@ TEST(ScheduleDesign, WhatEachOutputTakesOfABeam) {
   EXPECT_EQ(criteria.report.extras.headerLines,
             std::vector<std::string>{"  Criteria: --live-limit 600"});
   const std::vector<std::string>& body = criteria.report.extras.bodyLines;
-  EXPECT_EQ(body.front(), " SELECTED  W 12 x 19: live deflection governs, utilisation 0.931");
-  EXPECT_NE(std::find(body.begin(), body.end(), " DESIGN CHECKS"), body.end());
+  ASSERT_GE(body.size(), 2u);
+  EXPECT_EQ(body[0], kClassicDxNote);
+  EXPECT_EQ(body[1], " SELECTED  W 12 x 19: live deflection governs, utilisation 0.931");
+  EXPECT_NE(std::find(body.begin(), body.end(), kDesignChecksHeading), body.end());
 
   const ScheduledBeam& notDesigned = run.beams[2];
   EXPECT_FALSE(notDesigned.result.designed);

@@ -8,7 +8,10 @@
 // give them (selection/DesignCriteria.h): `live_limit` and `total_limit`
 // (N of span/N), `live_share` (0 to 1), `unbraced` (ft, or m in SI),
 // `shapes` (W, M, S, C, MC, separated by commas or blanks), `max_depth`
-// and `min_depth` (in, or mm in SI). A `note` column is free text and read
+// and `min_depth` (in, or mm in SI). The column `source` gives the source
+// of the row's loads (D, L, Lr, S or R, analysis/LoadSource.h; rows of one
+// mark may have different sources); a row without one splits by the live
+// share, and a row with one gives no live share. A `note` column is free text and read
 // by no one.
 //
 // Columns come in any order; their names are matched without regard to
@@ -19,9 +22,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "analysis/LoadSource.h"
 #include "analysis/Problem.h"
 #include "analysis/Quantity.h"
 #include "io/CsvReader.h"
@@ -57,9 +62,10 @@ enum class ScheduleColumn {
   shapes,
   max_depth,
   min_depth,
+  source,
   note,
 };
-inline constexpr int kScheduleColumnCount = 27;
+inline constexpr int kScheduleColumnCount = 28;
 
 // The name of a column as the program writes it: "mark", "Fy", "w1".
 std::string_view scheduleColumnName(ScheduleColumn column);
@@ -86,6 +92,7 @@ struct ScheduleDefaults {
   std::int16_t includeWeight = 0;
   float Fy = 0;
   DesignCriteria criteria{};
+  std::optional<LoadSource> source{};  // --source: of the rows that give none
 };
 
 // One row of the schedule: the problem it answers, as typed (designation =
@@ -95,7 +102,8 @@ struct ScheduleDefaults {
 struct ScheduleRow {
   int line = 0;
   Problem problem;
-  DesignCriteria criteria;  // the command line's, with what the row gives in their place
+  DesignCriteria criteria;           // the command line's, with what the row gives in their place
+  std::optional<LoadSource> source;  // of the row's loads; none: split by the live share
   bool faulty = false;
   RowFault fault;
 };

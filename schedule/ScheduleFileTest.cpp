@@ -41,11 +41,11 @@ TEST(ScheduleHeader, NamesColumnsInAnyOrderAndCase) {
       {"mark,type,l,span",
        "the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
        "P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, "
-       "shapes, max_depth, min_depth and note"},
+       "shapes, max_depth, min_depth, source and note"},
       {"mark,type,l,,w",
        "the header names no column \"\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
        "P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, "
-       "shapes, max_depth, min_depth and note"},
+       "shapes, max_depth, min_depth, source and note"},
       {"mark,type,l,Mark",
        "the header names the column mark twice, in fields 1 and 4 - keep one of them"},
       {"mark,type,l,P,p",
@@ -340,6 +340,51 @@ TEST(ScheduleRow, EachCriterionByTheRuleOfItsOption) {
        "smaller one"},
   };
   for (const auto& c : cases) EXPECT_EQ(criteriaVerdict(c.line), c.fault) << c.line;
+}
+
+// The source of a row's loads: one of the five in either case, --source's
+// where the cell is empty, none without either; a row with a source gives
+// no live share.
+TEST(ScheduleRow, TheSourceOfItsLoads) {
+  const auto verdict = [](std::string_view line, std::optional<LoadSource> given) {
+    const std::string text =
+        "mark,type,units,Fy,l,w,live_limit,live_share,source\n" + std::string(line) + "\n";
+    CsvReader reader = csvReaderOf(text);
+    CsvRecord record;
+    readCsvRecord(reader, record);
+    ScheduleHeader header;
+    std::string fault;
+    EXPECT_TRUE(readScheduleHeader(record, header, fault)) << fault;
+    EXPECT_TRUE(readCsvRecord(reader, record));
+    ScheduleRow row;
+    ScheduleDefaults defaults;
+    defaults.source = given;
+    if (!readScheduleRow(record, header, defaults, row)) return rowFaultText(row.fault);
+    return row.source ? std::string(loadSourceName(*row.source)) : std::string("none");
+  };
+  const struct {
+    const char* line;
+    std::optional<LoadSource> given;
+    const char* verdict;
+  } cases[] = {
+      {"B,1,E,50,420,0.1,,,D", std::nullopt, "D"},
+      {"B,1,E,50,420,0.1,,, lr ", std::nullopt, "Lr"},
+      {"B,1,E,50,420,0.1,,,S", LoadSource::L, "S"},
+      {"B,1,E,50,420,0.1,,,", LoadSource::R, "R"},
+      {"B,1,E,50,420,0.1,,,", std::nullopt, "none"},
+      {"B,1,E,50,420,0.1,360,0.625,", std::nullopt, "none"},
+      {"B,1,E,50,420,0.1,,,W", std::nullopt,
+       "line 2, column source: \"W\" is not a load source - write D, L, Lr, S or R"},
+      {"B,1,E,50,420,0.1,,,DL", std::nullopt,
+       "line 2, column source: \"DL\" is not a load source - write D, L, Lr, S or R"},
+      {"B,1,E,50,420,0.1,360,0.625,L", std::nullopt,
+       "line 2, column live_share: a row with a source gives no live share - all of its load is "
+       "L; leave this cell empty"},
+      {"B,1,E,50,420,0.1,360,1,", LoadSource::D,
+       "line 2, column live_share: a row with a source gives no live share - all of its load is "
+       "D; leave this cell empty"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(verdict(c.line, c.given), c.verdict) << c.line;
 }
 
 // Each rule of the criteria that names a column names one of the schedule's.

@@ -63,8 +63,13 @@ struct BeamToDesign {
   std::span<const std::optional<LoadSource>> sources{};  // empty, or one a row
 };
 
-// The beam of one problem (the dialogue's).
-inline BeamToDesign beamOf(const Problem& problem) { return {{&problem, 1}}; }
+// The beam of one problem (the dialogue's), its loads of `source` when it
+// holds one; the beam refers to `source`, which must outlive it.
+inline BeamToDesign beamOf(const Problem& problem,
+                           const std::optional<LoadSource>& source = std::nullopt) {
+  if (!source) return {{&problem, 1}};
+  return {{&problem, 1}, {&source, 1}};
+}
 
 // The tables a design reads: the beam table, and for the AISC 360 method
 // the properties of its sections (null when that method is not asked).

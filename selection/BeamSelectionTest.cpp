@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ProblemSamples.h"
+#include "ShippedTable.h"
 #include "analysis/LoadAnalysis.h"
 #include "analysis/LoadType.h"
 #include "selection/BeamSelection.h"
@@ -427,10 +428,7 @@ float iteratedWeight(const Problem& problem, const BeamTable& table) {
 // The economy section of the shipped table against every section with its
 // own weight: it is the lightest that meets its own Sxreq.
 TEST(StepDown, TheEconomySectionIsTheLightestAdequateOfTheWholeTable) {
-  BeamTable table;
-  std::string message;
-  ASSERT_TRUE(openBeamTableAt(table, TORVA_SHIPPED_TABLE, message)) << message;
-  ASSERT_TRUE(loadBeamIndex(table, message)) << message;
+  const BeamTable& table = shippedTable();
   ProblemSampler sampler(53);
   int designed = 0, stepped = 0;
   for (int sample = 0; sample < 600; ++sample) {
@@ -469,7 +467,6 @@ TEST(StepDown, TheEconomySectionIsTheLightestAdequateOfTheWholeTable) {
 
     if (economy < iteratedWeight(problem, table)) ++stepped;
   }
-  closeBeamTable(table);
   EXPECT_GT(designed, 400);
   // The iteration alone settles on a heavier section in a few of them.
   EXPECT_GT(stepped, 0);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ProblemSamples.h"
+#include "ShippedTable.h"
 #include "TestTable.h"
 #include "selection/CriteriaSelection.h"
 
@@ -17,16 +18,8 @@ namespace {
 
 class ShippedTable : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    std::string message;
-    ASSERT_TRUE(openBeamTableAt(table, TORVA_SHIPPED_TABLE, message)) << message;
-    ASSERT_TRUE(loadBeamIndex(table, message)) << message;
-  }
-  static void TearDownTestSuite() { closeBeamTable(table); }
-
   static std::string name(std::int16_t row) {
-    std::string text(sectionText(readBeamRecord(table, row).section));
-    return text.substr(0, text.find_last_not_of(' ') + 1);
+    return std::string(trimmedDesignation(readBeamRecord(table, row).section));
   }
   static std::vector<std::string> names(const std::vector<CriteriaRow>& rows, std::size_t most) {
     std::vector<std::string> list;
@@ -42,9 +35,8 @@ class ShippedTable : public testing::Test {
     return rows;
   }
 
-  static BeamTable table;
+  static inline const BeamTable& table = shippedTable();
 };
-BeamTable ShippedTable::table;
 
 Problem textbook(std::int16_t includeWeight = 0) {
   return Problem{.includeWeight = includeWeight, .loadType = 1, .Fy = 50, .l = 420, .w = 0.1f};

@@ -289,7 +289,7 @@ unusable=(
   "adir|torva: adir: cannot be read - Is a directory; give the path of a schedule file"
   "empty.csv|torva: empty.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
   "blank.csv|torva: blank.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
-  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, shapes, max_depth, min_depth and note"
+  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, shapes, max_depth, min_depth, source and note"
 )
 for case in "${unusable[@]}"; do
   IFS='|' read -r file want_err <<< "$case"
@@ -362,5 +362,57 @@ run many ../many.csv
 expect_eq "many: status" 0 "$status"
 expect_eq "many: stderr" "" "$(cat many/err.txt)"
 expect_eq "many: summary" "3000 beams: 3000 designed, 0 not designed" "$(tail -n 1 many/out.txt)"
+
+# --- Loads by source ----------------------------------------------------------
+# D 0.50, L 0.80, S 0.30 kip/ft on 30 ft at Fy 36 (A): D + 0.75L + 0.75S =
+# 1.325 kip/ft governs over D + L = 1.30, M = 1.325 / 12 * 360^2 / 8 =
+# 1788.75 kip-in (149.1 kip-ft), V = 19.88, Sx req = 1788.75 / 23.76 =
+# 75.28. The textbook beam by source (T): D + L = 2205 by ASD; by LRFD
+# 1.2D + 1.6L = 1.74 kip/ft, Mu = 3197.25 kip-in (266.4 kip-ft), W 18 x 40
+# at phi_b Mn = 0.9 x 50 x 78.4 = 3528: 0.91.
+printf '%s\n' "mark,type,l,w,Fy,source" "A,1,360,0.041666667,36,D" "A,1,360,0.066666667,36,L" \
+  "A,1,360,0.025,36,S" "T,1,420,0.0375,50,D" "T,1,420,0.0625,50,l" > sources.csv
+run sources ../sources.csv
+expect_eq "sources: status" 0 "$status"
+expect_eq "sources: A" "A       *W 21 x 44      1788.75   19.88   75.28  0.92 L/312    bending" \
+  "$(line_of sources A)"
+expect_eq "sources: T" "T       *W 18 x 40      2205.00   21.00   66.82  0.98 L/190    bending" \
+  "$(line_of sources T)"
+run lrfd ../sources.csv --check aisc360 --design lrfd --report
+expect_eq "lrfd: T" "T       *W 18 x 40      3197.25   30.45   96.89  0.91 L/190    bending" \
+  "$(line_of lrfd T)"
+expect_eq "lrfd: governs" "                governs  yielding under 1.2D + 1.6L, utilisation 0.906" \
+  "$(grep -F 'under 1.2D + 1.6L,' lrfd/TORVA.PRN | head -n 1)"
+expect_eq "lrfd: A governs" "                governs  yielding under 1.2D + 1.6L + 0.5S, utilisation 0.887" \
+  "$(grep -F 'under 1.2D + 1.6L + 0.5S,' lrfd/TORVA.PRN | head -n 1)"
+
+# A schedule whose rows have no source, and the same with an empty source
+# column: the same screen, report and CSV, byte for byte.
+cp schedule-example.csv plain.csv
+sed -e '1s/$/,source/' -e '2,$s/$/,/' plain.csv > empty-source.csv
+for extra in "" "--check aisc360"; do
+  cp plain.csv beams.csv
+  # shellcheck disable=SC2086
+  run plain ../beams.csv --report --csv out.csv $extra
+  cp empty-source.csv beams.csv
+  # shellcheck disable=SC2086
+  run empty ../beams.csv --report --csv out.csv $extra
+  cmp plain/TORVA.PRN empty/TORVA.PRN || fail "no source $extra: the reports differ"
+  cmp plain/out.csv empty/out.csv || fail "no source $extra: the CSVs differ"
+  cmp plain/out.txt empty/out.txt || fail "no source $extra: the screens differ"
+done
+
+# Refused in one line (exit 2): LRFD under the classic method, --source
+# with --live-share, a source or a basis that is none.
+for bad in "--design lrfd|--design lrfd needs --check aisc360: the classic method is allowable stress design alone" \
+  "--check aisc360 --design usd|--design takes asd or lrfd, not 'usd'" \
+  "--source W|--source takes D, L, Lr, S or R, not 'W'" \
+  "--source D --live-limit 360 --live-share 0.5|--source and --live-share together: the live share splits loads without a source - give one of them" \
+  "--live-sources L,D|--live-sources takes L, Lr, S and R, separated by commas, not 'D'"; do
+  # shellcheck disable=SC2086
+  run refused ../sources.csv ${bad%%|*}
+  expect_eq "${bad%%|*}: status" 2 "$status"
+  expect_eq "${bad%%|*}: stderr" "torva: ${bad#*|} - see torva --help" "$(cat refused/err.txt)"
+done
 
 echo "schedule runs: all passed"
