@@ -204,6 +204,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                  "options, to replay with torva < FILE")
       ->option_text("FILE")
       ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
+  app.add_flag("--require-check", options.requireCheck,
+               "Refuse a beam table that carries no check value\n"
+               "(damage to it would go unnoticed)");
   CriteriaTexts criteriaTexts;
   addCriteriaOptions(app, criteriaTexts);
   app.add_option("SCHEDULE", options.schedule,
