@@ -88,7 +88,11 @@ void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
   for (std::size_t i = 0; i < rules.size(); ++i) {
     const InputRule& rule = rules[i];
     const std::string option(rule.option), help(rule.help), typeName(rule.typeName);
-    if (rule.kind == InputKind::Shapes) {
+    if (rule.kind == InputKind::Flag) {
+      // Given, it reads as a column's "Y".
+      app.add_flag_callback(
+          option, [&texts, i] { texts.numbers[i] = "Y"; }, help);
+    } else if (rule.kind == InputKind::Shapes) {
       // One word per --shapes, so that a schedule after it stays the schedule.
       app.add_option(option, texts.shapes, help)
           ->type_name(typeName)
@@ -200,6 +204,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                  "options, to replay with torva < FILE")
       ->option_text("FILE")
       ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
+  app.add_flag("--require-check", options.requireCheck,
+               "Refuse a beam table that carries no check value\n"
+               "(damage to it would go unnoticed)");
   CriteriaTexts criteriaTexts;
   addCriteriaOptions(app, criteriaTexts);
   app.add_option("SCHEDULE", options.schedule,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "console/VisibleText.h"
 #include "io/WholeFile.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleFault.h"
@@ -90,11 +91,10 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   std::string text;
   FileFailure failure;
   if (!readWholeFile(file, text, failure)) {
-    std::fprintf(err, "torva: %s\n",
-                 scheduleFileFault(file, "cannot be read - " + failure.reason +
-                                             "; give the path of a "
-                                             "schedule file")
-                     .c_str());
+    writeVisible(err, "torva: " +
+                          scheduleFileFault(file, "cannot be read - " + failure.reason +
+                                                      "; give the path of a schedule file") +
+                          "\n");
     return kScheduleUnreadable;
   }
 
@@ -108,22 +108,23 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   std::string fault;
   if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
                       options.report ? &printer : nullptr, &progress, work, fault, checks)) {
-    std::fprintf(err, "torva: %s\n", fault.c_str());
+    writeVisible(err, "torva: " + fault + "\n");
     return kScheduleUnreadable;
   }
   const std::string clear = progressClear(progress.line);
   std::fputs(clear.c_str(), err);
-  for (const auto& line : work.faults) std::fprintf(err, "%s\n", line.second.c_str());
+  for (const auto& line : work.faults) writeVisible(err, line.second + "\n");
 
   int status = kScheduleDesigned;
   for (const BeamResult& result : work.results) {
     if (!result.designed) status = kScheduleNotDesigned;
   }
   if (!options.csvFile.empty() && !writeWholeFile(options.csvFile, work.csv, failure)) {
-    std::fprintf(err, "torva: %s\n",
-                 scheduleFileFault(options.csvFile, "cannot be written - " + failure.reason +
-                                                        "; the CSV output is lost")
-                     .c_str());
+    writeVisible(err,
+                 "torva: " +
+                     scheduleFileFault(options.csvFile, "cannot be written - " + failure.reason +
+                                                            "; the CSV output is lost") +
+                     "\n");
     status = kScheduleUnreadable;
   }
   std::string reason;

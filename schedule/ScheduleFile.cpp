@@ -19,10 +19,11 @@ namespace {
 
 // By ScheduleColumn.
 constexpr std::array<std::string_view, kScheduleColumnCount> kNames = {
-    "mark",       "type",     "units",  "weight",    "Fy",        "l",          "w",
-    "w1",         "w2",       "W",      "P",         "P1",        "P2",         "M",
-    "M1",         "M2",       "a",      "b",         "c",         "live_limit", "total_limit",
-    "live_share", "unbraced", "shapes", "max_depth", "min_depth", "source",     "note"};
+    "mark",   "type",       "units",       "weight",     "Fy",       "l",
+    "w",      "w1",         "w2",          "W",          "P",        "P1",
+    "P2",     "M",          "M1",          "M2",         "a",        "b",
+    "c",      "live_limit", "total_limit", "live_share", "unbraced", "tip_braced",
+    "shapes", "max_depth",  "min_depth",   "source",     "note"};
 
 constexpr int kFirstQuantityColumn = static_cast<int>(ScheduleColumn::l);
 
@@ -386,10 +387,11 @@ bool readScheduleHeader(const CsvRecord& record, ScheduleHeader& header, std::st
     const std::string_view name = trimmedField(record.fields[f]);
     const int column = columnNamed(name);
     if (column < 0) {
-      fault = "the header names no column " + quoted(name) +
-              " - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, "
-              "units, weight, Fy, live_limit, total_limit, live_share, unbraced, shapes, "
-              "max_depth, min_depth, source and note";
+      fault =
+          "the header names no column " + quoted(name) +
+          " - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, "
+          "units, weight, Fy, live_limit, total_limit, live_share, unbraced, tip_braced, shapes, "
+          "max_depth, min_depth, source and note";
       return false;
     }
     int& at = header.field[static_cast<std::size_t>(column)];

@@ -41,11 +41,11 @@ TEST(ScheduleHeader, NamesColumnsInAnyOrderAndCase) {
       {"mark,type,l,span",
        "the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
        "P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, "
-       "shapes, max_depth, min_depth, source and note"},
+       "tip_braced, shapes, max_depth, min_depth, source and note"},
       {"mark,type,l,,w",
        "the header names no column \"\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
        "P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, "
-       "shapes, max_depth, min_depth, source and note"},
+       "tip_braced, shapes, max_depth, min_depth, source and note"},
       {"mark,type,l,Mark",
        "the header names the column mark twice, in fields 1 and 4 - keep one of them"},
       {"mark,type,l,P,p",
@@ -257,8 +257,9 @@ constexpr std::string_view kCriteriaHeader =
     "depth\n";
 
 // The criteria of a row under kCriteriaHeader, or its fault.
-std::string criteriaVerdict(std::string_view line, const DesignCriteria& given = {}) {
-  const std::string text = std::string(kCriteriaHeader) + std::string(line) + "\n";
+std::string criteriaVerdict(std::string_view line, const DesignCriteria& given = {},
+                            std::string_view head = kCriteriaHeader) {
+  const std::string text = std::string(head) + std::string(line) + "\n";
   CsvReader reader = csvReaderOf(text);
   CsvRecord record;
   readCsvRecord(reader, record);
@@ -276,7 +277,8 @@ std::string criteriaVerdict(std::string_view line, const DesignCriteria& given =
   };
   std::string shown = number("live", c.liveLimit) + number("total", c.totalLimit) + "share " +
                       std::to_string(c.liveShare) + " " + number("unbraced", c.unbraced) +
-                      number("max", c.maxDepth) + number("min", c.minDepth) + "shapes";
+                      (c.tipBraced ? "tip braced " : "") + number("max", c.maxDepth) +
+                      number("min", c.minDepth) + "shapes";
   for (const Shape shape : c.shapes) shown += " " + std::string(shapeName(shape));
   return shown;
 }
@@ -306,6 +308,35 @@ TEST(ScheduleRow, TheCriteriaOfABeamAsTheCommandLineGivesThem) {
             "total 240.000000 share 1.000000 shapes W M");
   EXPECT_EQ(criteriaVerdict("B,1,E,50,420,0.1,,360,,,C", given),
             "total 360.000000 share 1.000000 shapes C");
+}
+
+// tip_braced takes Y or N as --tip-braced gives Y; an empty one takes the
+// option's, and it needs a bracing spacing, of the row or the option.
+TEST(ScheduleRow, TheTipBracedColumn) {
+  constexpr std::string_view head = "mark,type,units,Fy,l,w,unbraced,tip_braced\n";
+  DesignCriteria braced;
+  braced.tipBraced = true;
+  DesignCriteria spaced;
+  spaced.unbraced = 8;
+  const struct {
+    const char* line;
+    const DesignCriteria& given;
+    const char* verdict;
+  } cases[] = {
+      {"B,1,E,50,420,0.1,8,Y", {}, "share 1.000000 unbraced 8.000000 tip braced shapes"},
+      {"B,1,E,50,420,0.1,8,y", {}, "share 1.000000 unbraced 8.000000 tip braced shapes"},
+      {"B,1,E,50,420,0.1,8,n", braced, "share 1.000000 unbraced 8.000000 shapes"},
+      {"B,1,E,50,420,0.1,8,", braced, "share 1.000000 unbraced 8.000000 tip braced shapes"},
+      {"B,1,E,50,420,0.1,,Y", spaced, "share 1.000000 unbraced 8.000000 tip braced shapes"},
+      {"B,1,E,50,420,0.1,8,yes", {}, "line 2, column tip_braced: \"yes\" is not Y or N"},
+      {"B,1,E,50,420,0.1,,Y",
+       {},
+       "line 2, column tip_braced: needs a unbraced - a braced tip is one more point of the "
+       "bracing"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(criteriaVerdict(c.line, c.given, head), c.verdict) << c.line;
+  }
 }
 
 TEST(ScheduleRow, EachCriterionByTheRuleOfItsOption) {

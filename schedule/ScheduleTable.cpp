@@ -5,6 +5,7 @@
 #include "checks/DeflectionLimit.h"
 #include "console/NumberText.h"
 #include "console/Utf8Text.h"
+#include "console/VisibleText.h"
 #include "report/ShownRow.h"
 
 namespace torva {
@@ -21,10 +22,11 @@ constexpr int kDeflectionWidth = 8;
 // the design checks show it.
 constexpr double kSingleRounding = 1e-6;
 
-// Appends `text` (any bytes, read as UTF-8) in exactly `width` characters:
-// cut to width - 1 and "~" when longer (`mark`), or just cut; blanks after it.
+// Appends `text` (any bytes, read as UTF-8, a control character escaped by
+// console/VisibleText.h) in exactly `width` characters: cut to width - 1
+// and "~" when longer (`mark`), or just cut; blanks after it.
 void appendFitted(std::string& out, std::string_view text, int width, bool mark) {
-  const std::string valid = validUtf8(text);
+  const std::string valid = visibleText(text);
   int count = 0;
   const int total = characterCount(valid);
   const int room = mark && total > width ? width - 1 : width;

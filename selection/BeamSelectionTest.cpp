@@ -180,6 +180,27 @@ TEST_F(Search, FirstAdequateRowAndEconomyRow) {
   }
 }
 
+// Only '*' marks an economy row: rows of any other flag ('C', 'X') are
+// walked past as blank ones are. 0.05 kip/in needs 15.15 in^3, met first
+// by row 2.
+TEST(EconomyRow, OnlyAStarMarksIt) {
+  const Row rows[] = {{' ', "W 8 x 10", 10},
+                      {'X', "W 10 x 12", 20},
+                      {'C', "W 12 x 16", 30},
+                      {'*', "W 12 x 19", 40},
+                      {' ', "W 14 x 22", 50}};
+  FixtureTable fixture(rows);
+  Session s;
+  ASSERT_EQ(designPass(uniformLoad(0.05f, 0), fixture.table, kFirstBeamWeight, s.loads, s.selection,
+                       s.candidates),
+            DesignOutcome::Selected);
+  EXPECT_EQ(s.selection.firstRow, 2);
+  EXPECT_EQ(s.selection.economyRow, 4);
+  ASSERT_EQ(s.candidates.shownCount, 3);
+  EXPECT_EQ(s.candidates.rows[2].flag, 'C');
+  EXPECT_EQ(s.candidates.rows[3].flag, 'X');
+}
+
 // ---------------------------------------------------------------------------
 // Weight included. With the first guess of 300 lb/ft the search lands on
 // rows 3 to 6; the 40 lb/ft of row 6 moves it to row 2, whose 26 lb/ft

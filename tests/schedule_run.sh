@@ -289,7 +289,7 @@ unusable=(
   "adir|torva: adir: cannot be read - Is a directory; give the path of a schedule file"
   "empty.csv|torva: empty.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
   "blank.csv|torva: blank.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
-  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, shapes, max_depth, min_depth, source and note"
+  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, tip_braced, shapes, max_depth, min_depth, source and note"
 )
 for case in "${unusable[@]}"; do
   IFS='|' read -r file want_err <<< "$case"
@@ -349,6 +349,41 @@ grep -qF "Loads superposed: M, V and dx are the extremes of their sum" report/TO
 # Run again into the same file: the first page begins with a form feed.
 (cd report && timeout 10 "$torva" --report ../schedule-example.csv > /dev/null)
 expect_eq "report twice: form feeds" 17 "$(tr -cd '\f' < report/TORVA.PRN | wc -c)"
+
+# --- Control characters of the cells reach no output raw --------------------
+# Marks and a cell holding ESC sequences (clear the screen, set the window
+# title), the one-byte CSI 0x9B, a NUL and a bell: stdout, stderr, the CSV
+# and the report show them escaped ("\x1b"), and hold no byte below 0x20
+# but their line ends (CRLF in the CSV, form feeds in the report).
+printf 'mark,type,l,w,Fy\n' > hostile.csv
+printf 'B\033[2J,1,240,0.1,36\n' >> hostile.csv
+printf '\033]0;owned\a,1,240,0.1,36\n' >> hostile.csv
+printf 'C\2332J,1,240,0.1,36\n' >> hostile.csv
+printf 'D,1,240,0.1,\033[31m36\n' >> hostile.csv
+run hostile ../hostile.csv --csv ../hostile-out.csv --report
+expect_eq "hostile: status" 1 "$status"
+for f in hostile/out.txt hostile/err.txt; do
+  [ "$(tr -d '\n' < "$f" | tr -d '\040-\176\200-\377' | wc -c)" -eq 0 ] ||
+    fail "hostile: a control byte in $f: $(od -c "$f" | head -5)"
+done
+[ "$(tr -d '\r\n' < hostile-out.csv | tr -d '\040-\176\200-\377' | wc -c)" -eq 0 ] ||
+  fail "hostile: a control byte in the CSV"
+[ "$(tr -d '\n\f' < hostile/TORVA.PRN | tr -d '\040-\176\200-\377' | wc -c)" -eq 0 ] ||
+  fail "hostile: a control byte in TORVA.PRN"
+# A mark with a C0 control is refused (a mark is text on one line); one with
+# the byte 0x9B is designed and shows it escaped.
+expect_eq "hostile: stdout" 'MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+B\x1b[~ not designed - line 2, column mark: holds a control character - a mark
+\x1b]0~ not designed - line 3, column mark: holds a control character - a mark
+C\x9b2J *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending
+D       not designed - line 5, column Fy: "\x1b[31m36" is not a number - give t
+
+4 beams: 1 designed, 3 not designed' "$(cat hostile/out.txt)"
+grep -qxF '../hostile.csv:5: column Fy: "\x1b[31m36" is not a number - give the yield strength in ksi' \
+  hostile/err.txt || fail "hostile: the cell on stderr: $(cat hostile/err.txt)"
+grep -qF '\x1b]0;owned\x07,' hostile-out.csv || fail "hostile: the title sequence in the CSV"
+grep -qF 'C\x9b2J,' hostile-out.csv || fail "hostile: the one-byte CSI in the CSV"
+grep -qF 'Beam Designation  -  C\x9b2J' hostile/TORVA.PRN || fail "hostile: the mark in the report"
 
 # --- No progress line when stderr is no terminal ---------------------------
 {
