@@ -13,7 +13,6 @@
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
 #include "selection/OwnWeight.h"
-#include "selection/RivalChoices.h"
 
 namespace torva {
 
@@ -196,14 +195,7 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
     reportCases(schedule, members, file, work, report.loadCases);
     report.candidates = design.candidates;
     report.after = std::move(after);
-    // Held against the strength checks' and the classic choice, as in the
-    // dialogue; a rival that cannot be judged is left out.
-    RivalChoices rivals;
-    std::string message;
-    const bool held =
-        design.underCriteria && rivalChoices({work.problems, work.sources}, tables, criteria,
-                                             design.criteriaRows.passing.front(), rivals, message);
-    report.extras = designReportExtras(lead, criteria, design, held ? &rivals : nullptr);
+    report.extras = designReportExtras({work.problems, work.sources}, tables, criteria, design);
   }
   keepReactions(tables, work, designed);
 }
