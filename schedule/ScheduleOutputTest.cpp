@@ -174,7 +174,9 @@ TEST(ScheduleOutput, NoDeflectionIsNoneAndAFiniteRatio) {
   }
 }
 
-TEST(ScheduleTable, ABeamNotDesignedSaysWhyWithinTheLine) {
+// Why, broken at words into lines of 79 columns, the later ones under the
+// first; a word longer than a line is cut at the edge.
+TEST(ScheduleTable, ABeamNotDesignedSaysWhyAtAWord) {
   const ScheduleRow lead = rowOf("B-2");
   BeamResult result;
   result.lead = &lead;
@@ -182,16 +184,24 @@ TEST(ScheduleTable, ABeamNotDesignedSaysWhyWithinTheLine) {
   EXPECT_EQ(scheduleLine(result),
             "B-2     not designed - line 4, column w: \"x\" is not a number - give w");
   result.fault.reason = "a + b must equal the span l = 240 (a + b = 250), and this text is long";
-  const std::string line = scheduleLine(result);
-  EXPECT_EQ(line,
-            "B-2     not designed - line 4, column w: a + b must equal the span l = 240 (a +");
-  EXPECT_EQ(line.size(), 79u);
+  EXPECT_EQ(scheduleLine(result),
+            "B-2     not designed - line 4, column w: a + b must equal the span l = 240 (a +\n"
+            "        b = 250), and this text is long");
+  result.fault.reason = "a + b must equal the span l = 240 (a + b = 250) a";
+  EXPECT_EQ(scheduleLine(result),
+            "B-2     not designed - line 4, column w: a + b must equal the span l = 240 (a +\n"
+            "        b = 250) a");
+  result.fault.reason = "t" + std::string(80, 'x');
+  EXPECT_EQ(scheduleLine(result), "B-2     not designed - line 4, column w:\n        t" +
+                                      std::string(70, 'x') + "\n        " +
+                                      std::string(10, 'x'));
   // A row without a mark.
   const ScheduleRow unmarked = rowOf("");
   result.lead = &unmarked;
   result.fault = {3, "column mark", "is empty - give each row the mark of its beam"};
   EXPECT_EQ(scheduleLine(result),
-            "        not designed - line 3, column mark: is empty - give each row the mark o");
+            "        not designed - line 3, column mark: is empty - give each row the mark\n"
+            "        of its beam");
 }
 
 TEST(ScheduleTable, Summary) {

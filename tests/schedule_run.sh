@@ -258,12 +258,16 @@ for case in "${bad[@]}"; do
   mark=X
   [ "${rows:0:1}" = "," ] && mark=""
   line=${want_err#bad.csv:}
-  want_line=$(printf '%-7s not designed - line %s, %s' "$mark" "${line%%:*}" "${line#*: }" | cut -c1-79 | sed 's/ *$//')
+  want_line=$(printf '%-7s not designed - line %s, %s' "$mark" "${line%%:*}" "${line#*: }")
   printf '%s\nOK,1,E,N,36,240,0.1\n%b\nOK2,7,E,N,36,240,,10\n' "$bad_header" "$rows" > bad.csv
   run bad ../bad.csv
   expect_eq "bad row [$rows]: status" 1 "$status"
   expect_eq "bad row [$rows]: stderr" "../$want_err" "$(cat bad/err.txt)"
-  expect_eq "bad row [$rows]: its line" "$want_line" "$(grep -F 'not designed -' bad/out.txt)"
+  # The whole of why, broken at words into lines under the first.
+  said=$(awk '/not designed -/ { on = 1; printf "%s", $0; next }
+              on && /^        [^ ]/ { sub(/^        /, " "); printf "%s", $0; next }
+              { on = 0 }' bad/out.txt)
+  expect_eq "bad row [$rows]: its lines" "$want_line" "$said"
   expect_eq "bad row [$rows]: OK designed" "OK      *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending" \
     "$(line_of bad OK)"
   grep -qE '^OK2 +\*' bad/out.txt || fail "bad row [$rows]: OK2 not designed"
@@ -374,9 +378,12 @@ done
 # the byte 0x9B is designed and shows it escaped.
 expect_eq "hostile: stdout" 'MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
 B\x1b[~ not designed - line 2, column mark: holds a control character - a mark
+        is text on one line
 \x1b]0~ not designed - line 3, column mark: holds a control character - a mark
+        is text on one line
 C\x9b2J *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending
-D       not designed - line 5, column Fy: "\x1b[31m36" is not a number - give t
+D       not designed - line 5, column Fy: "\x1b[31m36" is not a number - give
+        the yield strength in ksi
 
 4 beams: 1 designed, 3 not designed' "$(cat hostile/out.txt)"
 grep -qxF '../hostile.csv:5: column Fy: "\x1b[31m36" is not a number - give the yield strength in ksi' \
