@@ -25,7 +25,7 @@ constexpr std::string_view kHeader =
     "deflection_total_E30000,span_ratio_total_E30000,deflection_live_E29000,"
     "span_ratio_live_E29000,deflection_total_E29000,span_ratio_total_E29000,Fy_req,compact,"
     "utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,"
-    "load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason\r\n";
+    "load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason,tables\r\n";
 
 // The significant digits of a value worked out: all that a value worked
 // out from single-precision inputs holds for certain (FLT_DIG).
@@ -168,7 +168,7 @@ void appendReactionFields(std::string& out, const BeamResult& result, bool metri
 
 std::string_view scheduleCsvHeader() { return kHeader; }
 
-void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
+void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::string_view tables) {
   const ScheduleRow* lead = result.lead;
   const Problem* p = lead != nullptr ? &lead->problem : nullptr;
   // The mark as typed where it is valid text; escaped where not (a control
@@ -198,6 +198,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
     appendField(out, read ? criteriaOptionsText(lead->criteria) : "");
     out += ",,,,,,,,,,,,,,,,,";  // Lb to M2
     appendField(out, visibleText(rowFaultText(result.fault)));
+    appendField(out, tables);
     out += "\r\n";
     return;
   }
@@ -230,13 +231,15 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   appendCriteriaFields(out, result, p->metric == 1);
   appendCapacityFields(out, result, p->metric == 1);
   appendReactionFields(out, result, p->metric == 1);
-  out += ",\r\n";
+  out += ',';  // no reason
+  appendField(out, tables);
+  out += "\r\n";
 }
 
-std::string scheduleCsv(std::span<const BeamResult> results) {
+std::string scheduleCsv(std::span<const BeamResult> results, std::string_view tables) {
   std::string csv(kHeader);
-  csv.reserve(results.size() * 180 + kHeader.size());
-  for (const BeamResult& result : results) appendScheduleCsvRow(csv, result);
+  csv.reserve(results.size() * (180 + tables.size()) + kHeader.size());
+  for (const BeamResult& result : results) appendScheduleCsvRow(csv, result, tables);
   return csv;
 }
 

@@ -223,6 +223,8 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
     report.candidates = design.candidates;
     report.after = std::move(after);
     report.extras = designReportExtras({work.problems, work.sources}, tables, criteria, design);
+    // The tables the beam was designed by, below the report's last rule.
+    report.extras.lastLines.assign(outputs.tableLines.begin(), outputs.tableLines.end());
   }
   keepReactions(tables, work, designed);
 }
@@ -251,7 +253,7 @@ void designScheduleBeam(const Schedule& schedule, const ScheduleBeam& beam, std:
   designed.tableLine.clear();
   appendScheduleLine(designed.tableLine, result);
   designed.csvRecord.clear();
-  appendScheduleCsvRow(designed.csvRecord, result);
+  appendScheduleCsvRow(designed.csvRecord, result, outputs.tables);
 }
 
 }  // namespace torva

@@ -244,7 +244,7 @@ TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
             "deflection_total_E30000,span_ratio_total_E30000,deflection_live_E29000,"
             "span_ratio_live_E29000,deflection_total_E29000,span_ratio_total_E29000,Fy_req,compact,"
             "utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,"
-            "load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason\r\n");
+            "load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason,tables\r\n");
   const ScheduleRow english = rowOf("B-1");
   const ScheduleRow si = rowOf("Girder \"A\", east", 1);
   BeamResult two = designed(si, w16x26());
@@ -324,15 +324,19 @@ TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
        "B-1,2,1,1,E,N,36,240,,not designed,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\"line 2, column w:"
        " \"\"x\"\" is not a number - give w in kips/in\"\r\n"},
   };
+  // The tables that designed the beams close every record.
+  const std::string tables = "beam table /t/BEAMTAB.DAT, check value 0BADF00D";
   for (const auto& c : cases) {
     std::string out;
-    appendScheduleCsvRow(out, c.result);
-    EXPECT_EQ(out, c.record);
-    // Every record has the header's 47 fields.
+    appendScheduleCsvRow(out, c.result, tables);
+    const std::string_view record(c.record);
+    EXPECT_EQ(out, std::string(record.substr(0, record.size() - 2)) + ",\"" + tables + "\"\r\n");
+    // Every record has the header's 48 fields.
     CsvReader reader = csvReaderOf(out);
-    CsvRecord record;
-    ASSERT_TRUE(readCsvRecord(reader, record));
-    EXPECT_EQ(record.fields.size(), 47u) << out;
+    CsvRecord fields;
+    ASSERT_TRUE(readCsvRecord(reader, fields));
+    ASSERT_EQ(fields.fields.size(), 48u) << out;
+    EXPECT_EQ(fields.fields.back(), tables);
   }
 }
 
@@ -383,7 +387,7 @@ TEST(ScheduleOutput, UnderCriteriaTheChecksGiveTheValues) {
       "T-1,2,1,1,E,N,36,240,,designed,W 21 x 44,81.6,66.8182,2205,21,2.89855,20,5.6,"
       "0.47796,502.134,1.0358,405.484,,,28.409,Y,0.887829,live deflection,"
       "--live-limit 360 --live-share 0.625 --shapes W,0,1,27.0221,33,0.81885,0.144928,0.887829,,,,"
-      ",,,,,,,\r\n");
+      ",,,,,,,,\r\n");
   // The deflection of a limit is the model's, in double precision: a ratio
   // just short of 493 shows 492, as the design-checks block shows it.
   CriteriaRow justShort = textbookUnderCriteria();

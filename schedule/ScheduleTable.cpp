@@ -136,10 +136,15 @@ void addScheduleTableLine(ScheduleTableText& table, const BeamResult& result,
   if (result.designed) ++table.designed;
 }
 
-std::string finishedScheduleTable(ScheduleTableText table) {
+std::string finishedScheduleTable(ScheduleTableText table, std::string_view tables) {
   table.text += '\n';
   table.text += scheduleSummaryLine(table.designed, table.beams);
   table.text += '\n';
+  if (!tables.empty()) {
+    table.text += "Tables: ";
+    table.text += tables;
+    table.text += '\n';
+  }
   return std::move(table.text);
 }
 

@@ -53,8 +53,11 @@ struct ScheduleTableText {
 void addScheduleTableLine(ScheduleTableText& table, const BeamResult& result,
                           std::string_view line);
 
-// The table's text: the lines added, then an empty line and the summary.
-std::string finishedScheduleTable(ScheduleTableText table);
+// The table's text: the lines added, then an empty line and the summary,
+// and with `tables` (the tables that designed the beams, as
+// table/TableDescription.h's tablesUsedText names them, shown as given) a
+// last line "Tables: " and those.
+std::string finishedScheduleTable(ScheduleTableText table, std::string_view tables = {});
 
 // The whole table: a line per beam, each line ended by a line feed, the
 // header before the first beam and wherever the units change from the
