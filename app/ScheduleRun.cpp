@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "console/VisibleText.h"
+#include "io/RunFiles.h"
 #include "io/WholeFile.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleFault.h"
@@ -92,61 +94,99 @@ ScheduleDefaults scheduleDefaultsOf(const RunOptions& options) {
   return defaults;
 }
 
-int runSchedule(const RunOptions& options, const BeamTable& table, Printer& printer, std::FILE* out,
-                std::FILE* err, bool errIsTerminal, const SectionTable* properties) {
-  const std::string& file = options.schedule;
-  std::string text;
+bool openScheduleOutputs(const RunOptions& options, const BeamTable& table,
+                         const SectionTable* properties, Printer& printer,
+                         ScheduleOutputFiles& files, std::string& message) {
+  std::vector<RunFile> kept = {{options.schedule, "the schedule"},
+                               {table.path, "the beam table"},
+                               {"TORVA.PRN", "the printer file"}};
+  if (properties != nullptr) kept.push_back({properties->path, "the properties table"});
+  std::vector<RunFile> outputs;
+  if (!options.csvFile.empty()) outputs.push_back({options.csvFile, "the CSV output"});
+  if (!checkOutputsApart(kept, outputs, message)) return false;
   FileFailure failure;
-  if (!readWholeFile(file, text, failure)) {
-    writeVisible(err, "torva: " +
-                          scheduleFileFault(file, "cannot be read - " + failure.reason +
-                                                      "; give the path of a schedule file") +
-                          "\n");
-    return kScheduleUnreadable;
-  }
-
-  ScheduleWork work;
-  ScheduleProgress progress;
-  progress.out = errIsTerminal ? err : nullptr;
-  progress.line.terminal = errIsTerminal;
-  ScheduleChecks checks;
-  checks.capacity = options.capacity;
-  checks.properties = properties;
-  std::string fault;
-  if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
-                      options.report ? &printer : nullptr, &progress, work, fault, checks)) {
-    writeVisible(err, "torva: " + fault + "\n");
-    return kScheduleUnreadable;
-  }
-  const std::string clear = progressClear(progress.line);
-  std::fputs(clear.c_str(), err);
-  for (const auto& line : work.faults) writeVisible(err, line.second + "\n");
-
-  int status = kScheduleDesigned;
-  for (const BeamResult& result : work.results) {
-    if (!result.designed) status = kScheduleNotDesigned;
-  }
-  if (!options.csvFile.empty() && !writeWholeFile(options.csvFile, work.csv, failure)) {
-    writeVisible(err,
-                 "torva: " +
-                     scheduleFileFault(options.csvFile, "cannot be written - " + failure.reason +
-                                                            "; the CSV output is lost") +
-                     "\n");
-    status = kScheduleUnreadable;
+  if (!options.csvFile.empty() && !files.csv.open(options.csvFile, failure)) {
+    message = scheduleFileFault(options.csvFile, "cannot be written - " + failure.reason +
+                                                     "; name a file in a folder you can write to");
+    return false;
   }
   std::string reason;
-  if (options.report && !printer.flush(reason)) {
-    std::fprintf(err, "torva: TORVA.PRN cannot be written - %s; no report printed\n",
-                 reason.c_str());
-    status = kScheduleUnreadable;
+  if (options.report && !printer.canPrint(reason)) {
+    message = "TORVA.PRN cannot be written - " + reason + "; no beam is designed";
+    files.csv.abandon();
+    return false;
   }
-  const std::string& tableText = work.table;
-  if (std::fwrite(tableText.data(), 1, tableText.size(), out) != tableText.size() ||
-      std::fflush(out) != 0) {
-    std::fprintf(err, "torva: cannot write the schedule to stdout - %s\n", std::strerror(errno));
-    return kScheduleOutputLost;
+  return true;
+}
+
+int runSchedule(const RunOptions& options, const BeamTable& table, Printer& printer, std::FILE* out,
+                std::FILE* err, bool errIsTerminal, const SectionTable* properties) {
+  try {
+    const std::string& file = options.schedule;
+    std::string text;
+    FileFailure failure;
+    if (!readWholeFile(file, text, failure)) {
+      writeVisible(err, "torva: " +
+                            scheduleFileFault(file, "cannot be read - " + failure.reason +
+                                                        "; give the path of a schedule file") +
+                            "\n");
+      return kScheduleUnreadable;
+    }
+    ScheduleOutputFiles files;
+    std::string fault;
+    if (!openScheduleOutputs(options, table, properties, printer, files, fault)) {
+      writeVisible(err, "torva: " + fault + "\n");
+      return kScheduleUnreadable;
+    }
+
+    ScheduleWork work;
+    ScheduleProgress progress;
+    progress.out = errIsTerminal ? err : nullptr;
+    progress.line.terminal = errIsTerminal;
+    ScheduleChecks checks;
+    checks.capacity = options.capacity;
+    checks.properties = properties;
+    if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
+                        options.report ? &printer : nullptr, &progress, work, fault, checks)) {
+      writeVisible(err, "torva: " + fault + "\n");
+      return kScheduleUnreadable;
+    }
+    const std::string clear = progressClear(progress.line);
+    std::fputs(clear.c_str(), err);
+    for (const auto& line : work.faults) writeVisible(err, line.second + "\n");
+
+    int status = kScheduleDesigned;
+    for (const BeamResult& result : work.results) {
+      if (!result.designed) status = kScheduleNotDesigned;
+    }
+    if (files.csv.isOpen() && !(files.csv.write(work.csv, failure) && files.csv.finish(failure))) {
+      writeVisible(err, "torva: " +
+                            scheduleFileFault(options.csvFile,
+                                              "cannot be written - " + failure.reason +
+                                                  "; the CSV output is lost, the file as it was") +
+                            "\n");
+      status = kScheduleUnreadable;
+    }
+    std::string reason;
+    if (options.report && !printer.flush(reason)) {
+      std::fprintf(err, "torva: TORVA.PRN cannot be written - %s; no report printed\n",
+                   reason.c_str());
+      status = kScheduleUnreadable;
+    }
+    const std::string& tableText = work.table;
+    if (std::fwrite(tableText.data(), 1, tableText.size(), out) != tableText.size() ||
+        std::fflush(out) != 0) {
+      std::fprintf(err, "torva: cannot write the schedule to stdout - %s\n", std::strerror(errno));
+      return kScheduleOutputLost;
+    }
+    return status;
+  } catch (const std::bad_alloc&) {
+    // The outputs opened are abandoned on the way here; the reports
+    // printed so far go nowhere. The line needs no memory of its own.
+    printer.discard();
+    std::fputs(kOutOfMemoryLine, err);
+    return kOutOfMemory;
   }
-  return status;
 }
 
 }  // namespace torva
