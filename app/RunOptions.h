@@ -28,6 +28,9 @@ struct RunOptions {
   // --svg DIR: the folder into which the drawing of every design goes;
   // empty for none.
   std::string svgDirectory{};
+  // --html FILE: the calculation package of the run, one HTML file (the
+  // dialogue's beams, or the schedule's); empty for none.
+  std::string htmlFile{};
   // --check, --live-limit, --total-limit, --live-share, --unbraced, --cb,
   // --shapes, --max-depth, --min-depth, --rejected: the design criteria.
   // None given (or --check classic alone): the classic design. With
