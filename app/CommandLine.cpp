@@ -3,21 +3,20 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/VersionText.h"
 #include "console/Console.h"
+#include "selection/InputRules.h"
 
 namespace torva {
 
 namespace {
 
 constexpr int kUsageFault = 2;
-constexpr double kMostRejected = 100;
 
 constexpr const char* kDescription =
     "TORVA: allowable-stress design of rolled steel beams.\n"
@@ -51,44 +50,60 @@ CommandLine fault(const std::string& what) {
   return line;
 }
 
-// The criteria options as typed; each is read into DesignCriteria once the
-// parse is done, so that every refusal names the option and its rule.
+// The criteria options as typed, one text for each input rule
+// (selection/InputRules.h); each is read into DesignCriteria once the parse
+// is done, so that every refusal names the option and its rule.
 struct CriteriaTexts {
-  std::optional<std::string> check, liveLimit, totalLimit, liveShare, unbraced, cb, maxDepth,
-      minDepth, rejected;
+  std::optional<std::string> check, design, source;
+  std::vector<std::string> liveSources;
+  std::vector<std::optional<std::string>> numbers =
+      std::vector<std::optional<std::string>>(inputRules().size());
   std::vector<std::string> shapes;
 };
 
 void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
-  const auto scalar = [&app](const char* name, std::optional<std::string>& text,
-                             const char* typeName, const char* what) {
-    app.add_option(name, text, what)
-        ->type_name(typeName)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  };
-  scalar("--check", texts.check, "RULES",
-         "Rules each section is checked by: classic (the\n"
-         "default) or aisc360 (AISC 360-16 ASD)");
-  scalar("--live-limit", texts.liveLimit, "N", "Live-load deflection limit span/N");
-  scalar("--total-limit", texts.totalLimit, "N", "Total-load deflection limit span/N");
-  scalar("--live-share", texts.liveShare, "F", "Live share of the entered loads (default 1)");
-  scalar("--unbraced", texts.unbraced, "LEN", "Flange braced every LEN ft (m in SI)");
-  scalar("--cb", texts.cb, "X", "Cb of every unbraced length, 1 to 2.3");
-  // One word per --shapes, so that a schedule after it stays the schedule.
-  app.add_option("--shapes", texts.shapes, "Shapes that may be chosen: W,M,S,C,MC")
+  app.add_option("--check", texts.check,
+                 "Rules each section is checked by: classic (the\n"
+                 "default) or aisc360 (AISC 360-16 ASD)")
+      ->type_name("RULES")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--design", texts.design,
+                 "With --check aisc360: asd (the default) or lrfd,\n"
+                 "the load combinations and strengths of each")
+      ->type_name("BASIS")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--source", texts.source,
+                 "The source of every load entered: D, L, Lr, S\n"
+                 "or R (dead, live, roof live, snow, rain); the\n"
+                 "beam is designed for the load combinations")
+      ->type_name("X")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--live-sources", texts.liveSources,
+                 "The sources the live-load limit judges: L (the\n"
+                 "default), and Lr, S or R for roofs, by commas")
       ->type_name("LIST")
       ->delimiter(',')
       ->allow_extra_args(false);
-  scalar("--max-depth", texts.maxDepth, "D", "Sections no deeper than D in (mm in SI)");
-  scalar("--min-depth", texts.minDepth, "D", "Sections at least D in (mm in SI) deep");
-  scalar("--rejected", texts.rejected, "N", "Lighter sections the report explains (5)");
-}
-
-// A decimal number, the whole text, finite.
-bool readNumber(const std::string& text, double& value) {
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  return result.ec == std::errc{} && result.ptr == end && std::isfinite(value);
+  const std::span<const InputRule> rules = inputRules();
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    const InputRule& rule = rules[i];
+    const std::string option(rule.option), help(rule.help), typeName(rule.typeName);
+    if (rule.kind == InputKind::Flag) {
+      // Given, it reads as a column's "Y".
+      app.add_flag_callback(
+          option, [&texts, i] { texts.numbers[i] = "Y"; }, help);
+    } else if (rule.kind == InputKind::Shapes) {
+      // One word per --shapes, so that a schedule after it stays the schedule.
+      app.add_option(option, texts.shapes, help)
+          ->type_name(typeName)
+          ->delimiter(',')
+          ->allow_extra_args(false);
+    } else {
+      app.add_option(option, texts.numbers[i], help)
+          ->type_name(typeName)
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
+  }
 }
 
 // Reads the texts into `criteria`; on a refusal returns the fault line.
@@ -100,44 +115,33 @@ std::optional<CommandLine> readCriteria(const CriteriaTexts& texts, DesignCriter
       return fault("--check takes classic or aisc360, not '" + *texts.check + "'");
     }
   }
-  const auto number = [](const std::optional<std::string>& text, const char* name, double low,
-                         bool lowIncluded, double high, const char* rule,
-                         std::optional<double>& value) -> std::optional<CommandLine> {
-    if (!text) return std::nullopt;
-    double read = 0;
-    if (!readNumber(*text, read) || read < low || (!lowIncluded && read == low) || read > high) {
-      return fault(std::string(name) + " needs " + rule + ", not '" + *text + "'");
-    }
-    value = read;
-    return std::nullopt;
-  };
-  constexpr double kAny = HUGE_VAL;
-  std::optional<double> share, rejected;
-  for (const auto& refused : {
-           number(texts.liveLimit, "--live-limit", 0, false, kAny,
-                  "a number greater than zero (the limit is span/N)", criteria.liveLimit),
-           number(texts.totalLimit, "--total-limit", 0, false, kAny,
-                  "a number greater than zero (the limit is span/N)", criteria.totalLimit),
-           number(texts.liveShare, "--live-share", 0, true, 1, "a number from 0 to 1", share),
-           number(texts.unbraced, "--unbraced", 0, false, kAny,
-                  "a length greater than zero (ft, or m in SI)", criteria.unbraced),
-           number(texts.cb, "--cb", 1, true, 2.3, "a number from 1 to 2.3", criteria.cb),
-           number(texts.maxDepth, "--max-depth", 0, false, kAny,
-                  "a depth greater than zero (in, or mm in SI)", criteria.maxDepth),
-           number(texts.minDepth, "--min-depth", 0, false, kAny,
-                  "a depth greater than zero (in, or mm in SI)", criteria.minDepth),
-           number(texts.rejected, "--rejected", 0, true, kMostRejected,
-                  "a whole number from 0 to 100", rejected),
-       }) {
-    if (refused) return refused;
+  if (texts.design && !parseDesignBasis(*texts.design, criteria.basis)) {
+    return fault("--design takes asd or lrfd, not '" + *texts.design + "'");
   }
-  if (rejected) {
-    if (*rejected != std::floor(*rejected)) {
-      return fault("--rejected needs a whole number from 0 to 100, not '" + *texts.rejected + "'");
-    }
-    criteria.rejected = static_cast<int>(*rejected);
+  if (criteria.basis == DesignBasis::Lrfd && criteria.method != DesignMethod::Aisc360) {
+    return fault(
+        "--design lrfd needs --check aisc360: the classic method is allowable stress design "
+        "alone");
   }
-  if (share) criteria.liveShare = *share;
+  if (!texts.liveSources.empty()) {
+    criteria.liveSources = SourceSet{};
+    for (const std::string& text : texts.liveSources) {
+      LoadSource source = LoadSource::D;
+      if (!parseLoadSource(text, source) || source == LoadSource::D) {
+        return fault("--live-sources takes L, Lr, S and R, separated by commas, not '" + text +
+                     "'");
+      }
+      criteria.liveSources[sourceIndex(source)] = true;
+    }
+  }
+  const std::span<const InputRule> rules = inputRules();
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    const std::optional<std::string>& text = texts.numbers[i];
+    if (text && !readByRule(rules[i], *text, criteria)) {
+      return fault(std::string(rules[i].option) + " needs " + ruleText(rules[i], RuleUnits::Both) +
+                   ", not '" + *text + "'");
+    }
+  }
   for (const std::string& text : texts.shapes) {
     Shape shape{};
     if (!parseShape(text, shape)) {
@@ -147,14 +151,20 @@ std::optional<CommandLine> readCriteria(const CriteriaTexts& texts, DesignCriter
       criteria.shapes.push_back(shape);
     }
   }
-  if (share && !criteria.liveLimit) {
-    return fault("--live-share needs --live-limit: the share is of the live-load limit");
-  }
-  if (criteria.cb && !criteria.unbraced) {
-    return fault("--cb needs --unbraced: Cb is that of the unbraced lengths");
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    const InputRule& rule = rules[i];
+    if (texts.numbers[i] && !rule.needs.empty() &&
+        !givenByRule(*findInputRule(rule.needs), criteria)) {
+      return fault(std::string(rule.option) + " needs " + std::string(rule.needs) + ": " +
+                   std::string(rule.needsWhy));
+    }
   }
   if (criteria.minDepth && criteria.maxDepth && *criteria.minDepth > *criteria.maxDepth) {
-    return fault("--min-depth " + *texts.minDepth + " is more than --max-depth " + *texts.maxDepth);
+    const auto typed = [&](std::string_view option) {
+      return *texts.numbers[static_cast<std::size_t>(findInputRule(option) - rules.data())];
+    };
+    return fault("--min-depth " + typed("--min-depth") + " is more than --max-depth " +
+                 typed("--max-depth"));
   }
   return std::nullopt;
 }
@@ -200,6 +210,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                  "options, to replay with torva < FILE")
       ->option_text("FILE")
       ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
+  app.add_flag("--require-check", options.requireCheck,
+               "Refuse a beam table that carries no check value\n"
+               "(damage to it would go unnoticed)");
   CriteriaTexts criteriaTexts;
   addCriteriaOptions(app, criteriaTexts);
   app.add_option("SCHEDULE", options.schedule,
@@ -267,6 +280,18 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
     return *refused;
   }
   options.criteria = criteria;
+  if (criteriaTexts.source) {
+    LoadSource source = LoadSource::D;
+    if (!parseLoadSource(*criteriaTexts.source, source)) {
+      return fault("--source takes D, L, Lr, S or R, not '" + *criteriaTexts.source + "'");
+    }
+    if (app.count("--live-share") > 0) {
+      return fault(
+          "--source and --live-share together: the live share splits loads without a source - "
+          "give one of them");
+    }
+    options.source = source;
+  }
   // The options of the schedule run mean nothing without a schedule, and
   // those of the dialogue nothing with one.
   if (options.schedule.empty()) {

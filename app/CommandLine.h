@@ -24,7 +24,8 @@ struct CommandLine {
 // - status 2 and one error line for an unknown option, an argument the
 //   program does not take (a second one), an option without its value, a
 //   value the option does not take (--check other than classic or
-//   aisc360), or an option of the schedule without one.
+//   aisc360; a number of the criteria outside its rule in
+//   selection/InputRules.h), or an option of the schedule without one.
 // Never throws and never writes.
 CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& options);
 

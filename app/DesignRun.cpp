@@ -23,15 +23,15 @@ DesignTables sessionTables(const Session& session) {
 }
 
 DesignOutcome designProblem(Session& session, std::size_t pageRows) {
-  session.design = designBeam(beamOf(session.problem), sessionTables(session),
-                              session.options.criteria, pageRows);
+  session.design = designBeam(beamOf(session.problem, session.options.source),
+                              sessionTables(session), session.options.criteria, pageRows);
   return shownOrNotFinite(session.design.outcome, session);
 }
 
 DesignOutcome designNextGroup(Session& session, std::size_t pageRows) {
-  return shownOrNotFinite(
-      designMoreBeams(beamOf(session.problem), sessionTables(session), session.design, pageRows),
-      session);
+  return shownOrNotFinite(designMoreBeams(beamOf(session.problem, session.options.source),
+                                          sessionTables(session), session.design, pageRows),
+                          session);
 }
 
 }  // namespace torva

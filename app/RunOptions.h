@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "analysis/LoadSource.h"
 #include "selection/DesignCriteria.h"
+#include "table/RunTables.h"
 
 namespace torva {
 
@@ -31,11 +33,17 @@ struct RunOptions {
   // --html FILE: the calculation package of the run, one HTML file (the
   // dialogue's beams, or the schedule's); empty for none.
   std::string htmlFile{};
+  // --require-check: a beam table without a check value (the classic
+  // layout, or one whose check value was blanked) is refused, not used.
+  bool requireCheck = false;
   // --check, --live-limit, --total-limit, --live-share, --unbraced, --cb,
   // --shapes, --max-depth, --min-depth, --rejected: the design criteria.
   // None given (or --check classic alone): the classic design. With
   // --check aisc360 the properties table is loaded beside the beam table.
   DesignCriteria criteria{};
+  // --source X: the source of every load entered (analysis/LoadSource.h);
+  // none: the live share splits them.
+  std::optional<LoadSource> source{};
 
   // The schedule run (app/ScheduleRun.h): SCHEDULE.csv, designed without a
   // question; --csv FILE, the CSV output; --report, every beam's report
@@ -48,5 +56,12 @@ struct RunOptions {
   std::string weight;  // "Y" or "N" (either case); empty: no own weight
   float fy = 0;        // 0: none, every row gives its own
 };
+
+// The tables a run with `options` loads: the properties table beside the
+// beam table under --check aisc360, and a check value with --require-check.
+inline TableNeeds tableNeedsOf(const RunOptions& options) {
+  return {.properties = options.criteria.method == DesignMethod::Aisc360,
+          .checkValue = options.requireCheck};
+}
 
 }  // namespace torva

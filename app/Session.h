@@ -8,6 +8,7 @@
 #include "app/RunOptions.h"
 #include "app/RunState.h"
 #include "report/CalculationPackage.h"
+#include "report/SvgFile.h"
 #include "selection/BeamDesign.h"
 #include "table/BeamTable.h"
 #include "table/SectionProperties.h"
@@ -21,6 +22,7 @@ struct Session {
   BeamDesign design;  // of the problem, under the options' criteria
   BeamTable table;
   SectionTable properties;     // loaded with --check aisc360 alone
+  SvgNames drawings;           // the names of the drawings of --svg given so far
   CalculationPackage package;  // with --html: a page for each beam designed
 };
 

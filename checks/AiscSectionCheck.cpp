@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "checks/Governing.h"
 #include "checks/MomentGradient.h"
 
 namespace torva {
@@ -122,14 +123,14 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
   for (std::size_t i = 0; i < check.segments.size(); ++i) {
     AiscSegmentCheck& segment = check.segments[i];
     segment.ratio = segment.Ma / availableFlexure(segment.flexure, basis);
-    if (segment.ratio > check.segments[check.governing].ratio) check.governing = i;
+    if (governsOver(segment.ratio, check.segments[check.governing].ratio)) check.governing = i;
   }
   const AiscSegmentCheck& governing = check.segments[check.governing];
   check.flexureRatio = governing.ratio;
   check.shearRatio = check.Va / availableShear(check.shear, basis);
   check.limit = limitOf(governing.flexure.limit);
   check.utilisation = check.flexureRatio;
-  if (check.shearRatio > check.flexureRatio) {
+  if (governsOver(check.shearRatio, check.flexureRatio)) {
     check.limit = AiscLimit::Shear;
     check.utilisation = check.shearRatio;
   }

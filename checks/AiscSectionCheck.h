@@ -66,7 +66,7 @@ struct AiscSectionCheck {
   DesignBasis basis = DesignBasis::Asd;
   double Ma = 0, Va = 0;                   // the design moment and shear, sizes
   std::vector<AiscSegmentCheck> segments;  // in order of x
-  std::size_t governing = 0;               // the segment of the largest ratio; the first on a tie
+  std::size_t governing = 0;  // the segment of the largest ratio; the first on a tie (Governing.h)
   AiscShear shear;
   double flexureRatio = 0;  // of the governing segment
   double shearRatio = 0;    // Va / (Vn / Omega_v), or Vu / (phi_v Vn)

@@ -1,8 +1,8 @@
 #include "checks/DeflectionLimit.h"
 
 #include <cmath>
-#include <limits>
 
+#include "checks/Governing.h"
 namespace torva {
 
 namespace {
@@ -16,6 +16,13 @@ bool holdsUp(const SupportReaction& reaction) {
 
 }  // namespace
 
+double spanRatio(double length, double deflection) {
+  const double size = std::abs(deflection);
+  if (!(length > 0) || !std::isfinite(length) || !std::isfinite(size)) return 0;
+  if (size * kNoDeflectionRatio <= length) return kNoDeflectionRatio;
+  return length / size;
+}
+
 bool deflectionLimit(double length, bool overhang, double N, double deflection,
                      DeflectionLimit& limit) {
   limit = DeflectionLimit{};
@@ -26,13 +33,14 @@ bool deflectionLimit(double length, bool overhang, double N, double deflection,
   limit.limitLength = overhang ? 2 * length : length;
   limit.allowed = limit.limitLength / N;
   limit.deflection = deflection;
-  const double size = std::abs(deflection);
-  limit.ratio = size > 0 ? limit.limitLength / size : std::numeric_limits<double>::infinity();
-  limit.passes = size <= limit.allowed;
+  limit.ratio = spanRatio(limit.limitLength, deflection);
+  limit.passes = std::abs(deflection) <= limit.allowed;
   return true;
 }
 
 std::string deflectionRatioText(double ratio) {
+  if (ratio >= kNoDeflectionRatio) return "none";
+  if (!(ratio >= 0)) return "L/0";
   const double shown = std::floor(ratio * (1 + 1e-12));
   if (!(shown <= kLargestShownRatio)) return "L/>99999";
   return "L/" + std::to_string(static_cast<long>(shown));
@@ -80,7 +88,7 @@ bool checkDeflectionLimits(const BeamSolution& solution, double N, double scale,
       return false;
     }
     const double use = std::abs(checked.limit.deflection) / checked.limit.allowed;
-    if (use > worst) {
+    if (governsOver(use, worst)) {
       worst = use;
       check.governing = check.parts.size();
     }

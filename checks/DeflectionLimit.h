@@ -12,11 +12,22 @@
 
 namespace torva {
 
+// The ratio that stands for no deflection: a beam that does not deflect
+// (no load on it, or a live share of 0) passes every limit span/N. Finite,
+// so that a CSV or a spreadsheet reads it as a number.
+inline constexpr double kNoDeflectionRatio = 1e300;
+
+// length / |deflection|, at most kNoDeflectionRatio, which a deflection of
+// zero (of either sign) or too small to divide by gives. Takes a length
+// greater than zero and a finite deflection; otherwise (not a number, say)
+// returns 0, a ratio every limit fails.
+double spanRatio(double length, double deflection);
+
 struct DeflectionLimit {
   double limitLength = 0;  // the span, or twice a cantilever's or an overhang's length
   double allowed = 0;      // limitLength / N
   double deflection = 0;   // as given, signed
-  double ratio = 0;        // limitLength / |deflection|; infinity for no deflection
+  double ratio = 0;        // spanRatio(limitLength, deflection)
   bool passes = false;     // |deflection| <= allowed
 };
 
@@ -29,9 +40,10 @@ bool deflectionLimit(double length, bool overhang, double N, double deflection,
 
 // The ratio as the report shows it: "L/" and the ratio rounded down to a
 // whole number ("L/412"), where L is the length for the limit; a ratio of
-// 100000 or more, and no deflection, shows "L/>99999". A ratio within a
-// part in 10^12 below a whole number shows that number, so that a
-// deflection equal to span/N shows "L/N". Takes a ratio >= 0.
+// 100000 or more shows "L/>99999", and kNoDeflectionRatio (no deflection)
+// "none". A ratio within a part in 10^12 below a whole number shows that
+// number, so that a deflection equal to span/N shows "L/N". A ratio that
+// is not a number or below zero shows "L/0", as no beam passes.
 std::string deflectionRatioText(double ratio);
 
 // A part of the beam between two neighbouring supports that hold it up
@@ -55,7 +67,8 @@ struct PartDeflection {
 
 struct DeflectionCheck {
   std::vector<PartDeflection> parts;  // in order of x
-  std::size_t governing = 0;  // the part of the largest |deflection| / allowed; the first on a tie
+  std::size_t governing = 0;  // the part of the largest |deflection| / allowed; the first on a
+                              // tie (checks/Governing.h)
   bool passes = false;        // every part passes
 };
 

@@ -28,7 +28,10 @@ TEST(DeflectionLimit, SpanOverN) {
       // 0.5 in passes (120 / 0.5 = 240), though 60 / 0.5 = 120 < 180.
       {"cantilever on twice its length", 60, true, 180, 0.5, 120, 120.0 / 180, 240, true},
       {"cantilever beyond", 60, true, 180, 0.7, 120, 120.0 / 180, 120 / 0.7, false},
-      {"no deflection", 240, false, 360, 0, 240, 240.0 / 360, INFINITY, true},
+      // No deflection passes any limit with a ratio a spreadsheet reads.
+      {"no deflection", 240, false, 360, 0, 240, 240.0 / 360, kNoDeflectionRatio, true},
+      {"no deflection, of a load typed -0", 240, false, 360, -0.0, 240, 240.0 / 360,
+       kNoDeflectionRatio, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -66,6 +69,30 @@ TEST(DeflectionLimit, RefusesLimitsThatMeanNothing) {
   }
 }
 
+TEST(SpanRatio, FiniteForEveryDeflection) {
+  const struct {
+    const char* what;
+    double length, deflection, ratio;
+  } cases[] = {
+      {"down", 240, 0.5, 480},
+      {"up, by its size", 240, -0.5, 480},
+      {"zero", 240, 0, kNoDeflectionRatio},
+      {"zero with a sign", 240, -0.0, kNoDeflectionRatio},
+      {"too small to divide by", 240, 1e-320, kNoDeflectionRatio},
+      {"just above the cap's deflection", 1, 1.0000001e-300, 1 / 1.0000001e-300},
+      {"at the cap's deflection", 1, 1e-300, kNoDeflectionRatio},
+      {"no length", 0, 0.5, 0},
+      {"a deflection that is no number", 240, NAN, 0},
+      {"an infinite deflection", 240, INFINITY, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double ratio = spanRatio(c.length, c.deflection);
+    EXPECT_TRUE(std::isfinite(ratio));
+    EXPECT_DOUBLE_EQ(ratio, c.ratio);
+  }
+}
+
 TEST(DeflectionRatioText, RoundedDownAndBounded) {
   const std::pair<double, const char*> cases[] = {
       {480, "L/480"},
@@ -74,8 +101,11 @@ TEST(DeflectionRatioText, RoundedDownAndBounded) {
       {0.5, "L/0"},
       {99999.9, "L/99999"},
       {100000, "L/>99999"},
-      {1e300, "L/>99999"},
-      {INFINITY, "L/>99999"},
+      {1e299, "L/>99999"},
+      {kNoDeflectionRatio, "none"},
+      {INFINITY, "none"},
+      {NAN, "L/0"},
+      {-1, "L/0"},
   };
   for (const auto& [ratio, text] : cases) {
     SCOPED_TRACE(ratio);
@@ -228,6 +258,25 @@ TEST(CheckDeflectionLimits, EachPartAgainstItsOwnLimit) {
     EXPECT_EQ(check.governing, c.governing);
     EXPECT_EQ(check.passes, c.passes);
   }
+}
+
+// Two equal spans of 240 in, 0.1 kip/in on both, EI = 29000 * 100: each
+// span deflects the same, w L^4 / (185 EI) = 0.6196 in at 0.4215 L from
+// its outer support; of the two parts of the same utilisation the first
+// governs.
+TEST(CheckDeflectionLimits, OfTwoPartsOfTheSameDeflectionTheFirstGoverns) {
+  using K = SupportKind;
+  const BeamDefinition twoSpans{
+      480, {{0, K::Pinned}, {240, K::Pinned}, {480, K::Pinned}}, {}, {}, {{0, 480, 0.1, 0.1}}};
+  DeflectionCheck check;
+  std::string message;
+  ASSERT_TRUE(checkDeflectionLimits(solved(twoSpans, 2.9e6), 360, 1, check, message)) << message;
+  ASSERT_EQ(check.parts.size(), 2u);
+  EXPECT_NEAR(check.parts[0].limit.deflection, 0.6196, 1e-4);
+  EXPECT_NEAR(check.parts[0].x, 0.4215 * 240, 0.05);
+  EXPECT_NEAR(check.parts[1].x, 480 - 0.4215 * 240, 0.05);
+  EXPECT_NEAR(check.parts[1].limit.deflection, check.parts[0].limit.deflection, 1e-12);
+  EXPECT_EQ(check.governing, 0u);
 }
 
 TEST(CheckDeflectionLimits, RefusesWhatCannotBeChecked) {

@@ -32,7 +32,8 @@ class Console : public LineDevice {
   int lineWidth() const override { return Screen::kColumns; }
   // Writes the characters of `text` (UTF-8; a byte that is not valid UTF-8
   // is a Latin-1 character) at the cursor, wrapping after column 80. A
-  // control character is shown as a blank.
+  // control character is shown escaped, "\x1b" in four cells
+  // (console/VisibleText.h).
   void write(std::string_view text) override;
   // Column 1 of the next row; at the bottom row the screen scrolls.
   void endLine() override;
@@ -96,7 +97,8 @@ float askReal(Console& console, std::string_view prompt, PromptForm form);
 std::string askLine(Console& console, std::string_view prompt);
 
 // The number parse of askReal and askInteger, for tests: true and the value
-// when `answer` (already trimmed) is acceptable.
+// when `answer` (already trimmed) is acceptable. A zero is +0, however it
+// is typed.
 bool parseReal(std::string_view answer, float& value);
 bool parseInteger(std::string_view answer, std::int16_t& value);
 

@@ -43,6 +43,10 @@ TEST(ParseReal, WholeAnswerMustBeAFiniteDecimalNumber) {
       {"16777217", true, 16777216.0f},
       {"3.4028235e38", true, 3.4028235e38f},
       {"1e-50", true, 0.0f},
+      // A zero typed with a sign is zero: no -0 passes on into the loads.
+      {"-0", true, 0.0f},
+      {"-0.000", true, 0.0f},
+      {"-1e-50", true, 0.0f},
       {"", false, 0},
       {".", false, 0},
       {"-", false, 0},
@@ -66,6 +70,7 @@ TEST(ParseReal, WholeAnswerMustBeAFiniteDecimalNumber) {
     EXPECT_EQ(parseReal(c.answer, value), c.ok) << c.answer;
     if (c.ok) {
       EXPECT_EQ(value, c.value) << c.answer;
+      EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.answer;
     }
   }
 }

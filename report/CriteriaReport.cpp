@@ -47,6 +47,12 @@ ReportExtras criteriaReportExtras(const Problem& problem, const DesignCriteria& 
   extras.headerLines = criteriaHeaderLines(criteria);
   std::vector<std::string>& body = extras.bodyLines;
   body = selectedLines(criteria, rows);
+  // The classic table's dx and the checks' deflections take different
+  // moduli: each is named where it stands (no dx is shown when the first
+  // row has none: "Deflections Not Computed").
+  if (criteriaCandidates(rows, first, count).rows[1].deflection != 0.0f) {
+    body.insert(body.begin(), std::string(kClassicDxNote));
+  }
   body.emplace_back(kDesignChecksHeading);
   const std::size_t shown = criteriaCandidates(rows, first, count).shownCount;
   for (std::size_t i = first; i < first + shown; ++i) {

@@ -73,7 +73,10 @@ TEST(DesignChecksBlock, DeflectionAgainstItsLimit) {
       {"beyond", 1.426811, 360, 420, "span/294 < span/360"},
       {"exactly on the limit", 420.0 / 360, 360, 420, "span/360 >= span/360"},
       {"just beyond: rounded down", 420.0 / 360 * 1.0001, 360, 420, "span/359 < span/360"},
-      {"no deflection", 0, 360, 420, "span/>99999 >= span/360"},
+      {"no deflection", 0, 360, 420, "no deflection, within span/360"},
+      {"no deflection, a limit above 99999", 0, 150000, 420, "no deflection, within span/150000"},
+      {"a deflection too small to divide by", 1e-320, 360, 420, "no deflection, within span/360"},
+      {"the smallest shown beyond 99999", 420.0 / 100000, 360, 420, "span/>99999 >= span/360"},
       {"a limit that is no whole number", 0.5, 240.5, 240, "span/480 >= span/240.5"},
       {"an overhang, on twice its length", 0.155172, 360, 120, "span/773 >= span/360"},
   };

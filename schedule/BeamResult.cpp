@@ -1,5 +1,7 @@
 #include "schedule/BeamResult.h"
 
+#include "checks/DeflectionLimit.h"
+
 namespace torva {
 
 std::string_view governingText(Governing governing) {
@@ -29,7 +31,7 @@ void chooseFromCandidates(const Problem& problem, const CandidateList& candidate
     result.singleDeflection = true;
     // The deflection is held in thousandths of an inch.
     const double inches = static_cast<double>(row.deflection) * 1000.0;
-    result.spanRatio = deflectionKnown ? static_cast<double>(problem.l) / inches : 0.0;
+    result.spanRatio = deflectionKnown ? spanRatio(static_cast<double>(problem.l), inches) : 0.0;
     return;
   }
   beamNotDesigned(result, "no section of the table meets its own Sx req - check the loads");
@@ -40,6 +42,7 @@ void chooseUnderCriteria(const Problem& problem, const CriteriaRow& first, bool 
   const SectionEvaluation& e = first.evaluation;
   result.designed = true;
   result.underCriteria = true;
+  result.listed = 1;
   result.evaluation = e;
   CandidateRow& row = result.chosen;
   row = first.classic;
@@ -61,13 +64,13 @@ void chooseUnderCriteria(const Problem& problem, const CriteriaRow& first, bool 
     // Held in thousandths of an inch, as the candidate rows hold it.
     row.deflection = static_cast<float>(limit->demand / 1000.0);
     result.deflectionKnown = true;
-    result.spanRatio = limit->limitLength / limit->demand;
+    result.spanRatio = spanRatio(limit->limitLength, limit->demand);
     result.singleDeflection = false;
   } else {
     result.deflectionKnown = deflectionKnown;
     result.singleDeflection = true;
     const double inches = static_cast<double>(row.deflection) * 1000.0;
-    result.spanRatio = deflectionKnown ? static_cast<double>(problem.l) / inches : 0.0;
+    result.spanRatio = deflectionKnown ? spanRatio(static_cast<double>(problem.l), inches) : 0.0;
   }
 }
 

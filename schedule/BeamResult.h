@@ -41,12 +41,13 @@ struct BeamResult {
   // criteria M, V, Sx req (M / Fb), fv and Fv are those of the checks, and
   // so is the deflection when a limit is given (E = 29,000 ksi).
   CandidateRow chosen;
-  int listed = 0;                // classic: the chosen row's place in the candidate list, from 1
+  int listed = 0;                // the chosen row's place in the list, from 1 (1 under criteria)
   std::int16_t tableRow = 0;     // the chosen section's row of the table
   float utilisation = 0;         // the largest demand over capacity
   std::string_view governs;      // the check of that demand: "bending", "shear", ...
   bool deflectionKnown = false;  // false for a load type without a deflection formula
   double spanRatio = 0;          // span (under a limit, its length) over the deflection, when known
+                                 // (checks/DeflectionLimit.h: finite; kNoDeflectionRatio for none)
   bool singleDeflection = true;  // the deflection is the classic one, in single precision
 
   bool underCriteria = false;

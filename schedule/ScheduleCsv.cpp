@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "analysis/Units.h"
+#include "console/VisibleText.h"
 #include "io/CsvReader.h"
 #include "report/CriteriaText.h"
 #include "report/ShownRow.h"
@@ -26,6 +27,7 @@ constexpr std::string_view kHeader =
 
 template <typename Number>
 void appendNumber(std::string& out, Number value) {
+  if (value == 0) value = 0;  // a zero of either sign is 0
   std::array<char, 64> text{};
   const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
   out.append(text.data(), result.ptr);
@@ -130,7 +132,9 @@ std::string_view scheduleCsvHeader() { return kHeader; }
 void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   const ScheduleRow* lead = result.lead;
   const Problem* p = lead != nullptr ? &lead->problem : nullptr;
-  appendCsvField(out, p != nullptr ? std::string_view(p->designation) : "");
+  // The mark as typed where it is valid text; escaped where not (a control
+  // character, a byte that is not UTF-8), as every output shows it.
+  appendCsvField(out, p != nullptr ? visibleText(p->designation) : "");
   appendNumberField(out, lead != nullptr ? lead->line : result.fault.line);
   appendNumberField(out, result.rowCount);
   appendField(out, result.loadTypes);
@@ -153,7 +157,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
     out += ",,,,,,,,,,,,,,";  // section to governs
     appendField(out, read ? criteriaOptionsText(lead->criteria) : "");
     out += ",,,,,,,,,,,,,,,,,";  // Lb to M2
-    appendField(out, rowFaultText(result.fault));
+    appendField(out, visibleText(rowFaultText(result.fault)));
     out += "\r\n";
     return;
   }

@@ -27,8 +27,10 @@
 // designed. Under criteria
 // M, V, Sx_req, fv and Fv are those of the checks, and the deflection that
 // of the total-load limit, else of the live-load limit (E = 29,000 ksi),
-// span_ratio then its length for the limit over it. Numbers are written
-// with the shortest digits that read back as the same value.
+// span_ratio then its length for the limit over it; 1e+300 for a beam that
+// does not deflect (checks/DeflectionLimit.h). Numbers are written with the
+// shortest digits that read back as the same value, a zero as 0 (never
+// -0); every one is finite.
 #pragma once
 
 #include <span>

@@ -5,10 +5,13 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "analysis/LoadRules.h"
 #include "analysis/LoadType.h"
 #include "console/Console.h"
+#include "selection/InputRules.h"
 
 namespace torva {
 
@@ -16,10 +19,11 @@ namespace {
 
 // By ScheduleColumn.
 constexpr std::array<std::string_view, kScheduleColumnCount> kNames = {
-    "mark",       "type",     "units",  "weight",    "Fy",        "l",          "w",
-    "w1",         "w2",       "W",      "P",         "P1",        "P2",         "M",
-    "M1",         "M2",       "a",      "b",         "c",         "live_limit", "total_limit",
-    "live_share", "unbraced", "shapes", "max_depth", "min_depth", "note"};
+    "mark",   "type",       "units",       "weight",     "Fy",       "l",
+    "w",      "w1",         "w2",          "W",          "P",        "P1",
+    "P2",     "M",          "M1",          "M2",         "a",        "b",
+    "c",      "live_limit", "total_limit", "live_share", "unbraced", "tip_braced",
+    "shapes", "max_depth",  "min_depth",   "source",     "note"};
 
 constexpr int kFirstQuantityColumn = static_cast<int>(ScheduleColumn::l);
 
@@ -218,48 +222,46 @@ bool readFy(const RowReader& r, const ScheduleDefaults& defaults) {
   return true;
 }
 
-// A criterion's number, the whole field, finite, as the command line reads
-// its option; the option's value when the field is empty.
-bool readCriterion(const RowReader& r, ScheduleColumn column, double low, bool lowIncluded,
-                   double high, std::string_view rule, std::optional<double>& value) {
-  const std::string_view text = r.field(column);
-  if (text.empty()) return true;
-  double read = 0;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, read);
-  if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(read) || read < low ||
-      (!lowIncluded && read == low) || read > high) {
-    return r.fail(column, quoted(text) + " is not " + std::string(rule));
-  }
-  value = read;
-  return true;
+// The column of each rule of the criteria (selection/InputRules.h) that
+// the schedule has; -1 for a rule it has no column for.
+int ruleColumn(std::size_t rule) {
+  static const std::vector<int> columns = [] {
+    std::vector<int> found;
+    for (const InputRule& r : inputRules()) found.push_back(columnNamed(r.column));
+    return found;
+  }();
+  return columns[rule];
 }
 
+// The criteria by the rules of their options: each number in its column,
+// the option's value where the column is empty, then what each needs.
 bool readCriteria(const RowReader& r) {
   DesignCriteria& criteria = r.row.criteria;
-  const bool metric = r.row.problem.metric == 1;
-  constexpr double kAny = HUGE_VAL;
-  std::optional<double> share;
-  if (!readCriterion(r, ScheduleColumn::live_limit, 0, false, kAny,
-                     "a number greater than zero (the limit is span/N)", criteria.liveLimit) ||
-      !readCriterion(r, ScheduleColumn::total_limit, 0, false, kAny,
-                     "a number greater than zero (the limit is span/N)", criteria.totalLimit) ||
-      !readCriterion(r, ScheduleColumn::live_share, 0, true, 1, "a number from 0 to 1", share) ||
-      !readCriterion(r, ScheduleColumn::unbraced, 0, false, kAny,
-                     metric ? "a length greater than zero (m)" : "a length greater than zero (ft)",
-                     criteria.unbraced) ||
-      !readCriterion(r, ScheduleColumn::max_depth, 0, false, kAny,
-                     metric ? "a depth greater than zero (mm)" : "a depth greater than zero (in)",
-                     criteria.maxDepth) ||
-      !readCriterion(r, ScheduleColumn::min_depth, 0, false, kAny,
-                     metric ? "a depth greater than zero (mm)" : "a depth greater than zero (in)",
-                     criteria.minDepth)) {
-    return false;
+  const RuleUnits units = r.row.problem.metric == 1 ? RuleUnits::Si : RuleUnits::English;
+  const std::span<const InputRule> rules = inputRules();
+  std::array<bool, kScheduleColumnCount> given{};
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    if (ruleColumn(i) < 0 || rules[i].kind == InputKind::Shapes) continue;
+    const ScheduleColumn column = static_cast<ScheduleColumn>(ruleColumn(i));
+    const std::string_view text = r.field(column);
+    if (text.empty()) continue;
+    if (!readByRule(rules[i], text, criteria)) {
+      return r.fail(column, quoted(text) + " is not " + ruleText(rules[i], units));
+    }
+    given[static_cast<std::size_t>(column)] = true;
   }
-  if (share) criteria.liveShare = *share;
-  if (share && !criteria.liveLimit) {
-    return r.fail(ScheduleColumn::live_share,
-                  "needs a live_limit - the share is of the live-load limit");
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    if (ruleColumn(i) < 0 || rules[i].needs.empty() ||
+        !given[static_cast<std::size_t>(ruleColumn(i))]) {
+      continue;
+    }
+    const InputRule& needed = *findInputRule(rules[i].needs);
+    if (!givenByRule(needed, criteria)) {
+      return r.fail(static_cast<ScheduleColumn>(ruleColumn(i)),
+                    "needs a " +
+                        std::string(needed.column.empty() ? needed.option : needed.column) + " - " +
+                        std::string(rules[i].needsWhy));
+    }
   }
   std::string_view shapes = r.field(ScheduleColumn::shapes);
   if (!shapes.empty()) {
@@ -282,6 +284,27 @@ bool readCriteria(const RowReader& r) {
   if (criteria.minDepth && criteria.maxDepth && *criteria.minDepth > *criteria.maxDepth) {
     return r.fail(ScheduleColumn::min_depth,
                   "the least depth is more than the greatest, max_depth - give a smaller one");
+  }
+  return true;
+}
+
+// The source of the row's loads, or --source's where the cell is empty. A
+// row with a source gives no live share: all of its load is of its source.
+bool readSource(const RowReader& r, const ScheduleDefaults& defaults) {
+  r.row.source = defaults.source;
+  const std::string_view text = r.field(ScheduleColumn::source);
+  if (!text.empty()) {
+    LoadSource source = LoadSource::D;
+    if (!parseLoadSource(text, source)) {
+      return r.fail(ScheduleColumn::source,
+                    quoted(text) + " is not a load source - write " + std::string(kLoadSourceList));
+    }
+    r.row.source = source;
+  }
+  if (r.row.source && !r.field(ScheduleColumn::live_share).empty()) {
+    return r.fail(ScheduleColumn::live_share,
+                  "a row with a source gives no live share - all of its load is " +
+                      std::string(loadSourceName(*r.row.source)) + "; leave this cell empty");
   }
   return true;
 }
@@ -364,10 +387,11 @@ bool readScheduleHeader(const CsvRecord& record, ScheduleHeader& header, std::st
     const std::string_view name = trimmedField(record.fields[f]);
     const int column = columnNamed(name);
     if (column < 0) {
-      fault = "the header names no column " + quoted(name) +
-              " - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, "
-              "units, weight, Fy, live_limit, total_limit, live_share, unbraced, shapes, "
-              "max_depth, min_depth and note";
+      fault =
+          "the header names no column " + quoted(name) +
+          " - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, "
+          "units, weight, Fy, live_limit, total_limit, live_share, unbraced, tip_braced, shapes, "
+          "max_depth, min_depth, source and note";
       return false;
     }
     int& at = header.field[static_cast<std::size_t>(column)];
@@ -414,7 +438,7 @@ bool readScheduleRow(const CsvRecord& record, const ScheduleHeader& header,
     return false;
   }
   row.criteria = defaults.criteria;
-  if (!readCriteria(r)) return false;
+  if (!readCriteria(r) || !readSource(r, defaults)) return false;
   const LoadType& type = *findLoadType(p.loadType);
   if (!readQuantities(r, type)) return false;
   return readRules(r, type);

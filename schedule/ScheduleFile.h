@@ -7,9 +7,12 @@
 // beam stand in columns of their own, as the options of the command line
 // give them (selection/DesignCriteria.h): `live_limit` and `total_limit`
 // (N of span/N), `live_share` (0 to 1), `unbraced` (ft, or m in SI),
-// `shapes` (W, M, S, C, MC, separated by commas or blanks), `max_depth`
-// and `min_depth` (in, or mm in SI). A `note` column is free text and read
-// by no one.
+// `tip_braced` (Y or N: free ends braced as well), `shapes` (W, M, S, C,
+// MC, separated by commas or blanks), `max_depth` and `min_depth` (in, or
+// mm in SI). The column `source` gives the source of the row's loads (D, L,
+// Lr, S or R, analysis/LoadSource.h; rows of one mark may have different
+// sources); a row without one splits by the live share, and a row with one
+// gives no live share. A `note` column is free text and read by no one.
 //
 // Columns come in any order; their names are matched without regard to
 // case, but for `w` and `W`, which name the uniform load and the total
@@ -19,9 +22,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "analysis/LoadSource.h"
 #include "analysis/Problem.h"
 #include "analysis/Quantity.h"
 #include "io/CsvReader.h"
@@ -54,12 +59,14 @@ enum class ScheduleColumn {
   total_limit,
   live_share,
   unbraced,
+  tip_braced,
   shapes,
   max_depth,
   min_depth,
+  source,
   note,
 };
-inline constexpr int kScheduleColumnCount = 27;
+inline constexpr int kScheduleColumnCount = 29;
 
 // The name of a column as the program writes it: "mark", "Fy", "w1".
 std::string_view scheduleColumnName(ScheduleColumn column);
@@ -86,6 +93,7 @@ struct ScheduleDefaults {
   std::int16_t includeWeight = 0;
   float Fy = 0;
   DesignCriteria criteria{};
+  std::optional<LoadSource> source{};  // --source: of the rows that give none
 };
 
 // One row of the schedule: the problem it answers, as typed (designation =
@@ -95,7 +103,8 @@ struct ScheduleDefaults {
 struct ScheduleRow {
   int line = 0;
   Problem problem;
-  DesignCriteria criteria;  // the command line's, with what the row gives in their place
+  DesignCriteria criteria;           // the command line's, with what the row gives in their place
+  std::optional<LoadSource> source;  // of the row's loads; none: split by the live share
   bool faulty = false;
   RowFault fault;
 };
@@ -105,14 +114,15 @@ struct ScheduleRow {
 // place; a value in a field beyond the header), mark (empty, or holding a
 // control character), type (not a whole number from 1 to 33), units (not
 // E or M), weight (not Y or N), Fy (missing, not a number, not greater
-// than zero), the criteria (each by the rule of its option: a number
-// greater than zero, a share from 0 to 1 with a live limit, known shapes,
-// a least depth not above the greatest), each quantity of the load type
-// (missing or not a number),
-// a value in a quantity's column that the load type does not ask, and the
-// rules of the dialogue's answers (analysis/LoadRules.h). Numbers are read as
-// the dialogue reads an answer (console/Console.h), blanks around them
-// trimmed. On failure the row keeps the values read before the fault.
+// than zero), the criteria (each by the rule of its option,
+// selection/InputRules.h: a number greater than zero, a share from 0 to 1
+// with a live limit, known shapes, a least depth not above the greatest),
+// each quantity of the load type (missing or not a number), a value in a
+// quantity's column that the load type does not ask, and the rules of the
+// dialogue's answers (analysis/LoadRules.h). Numbers are read as the
+// dialogue reads an answer (console/Console.h), blanks around them trimmed;
+// the criteria's as their options read them. On failure the row keeps the
+// values read before the fault.
 bool readScheduleRow(const CsvRecord& record, const ScheduleHeader& header,
                      const ScheduleDefaults& defaults, ScheduleRow& row);
 

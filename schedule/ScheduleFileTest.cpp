@@ -3,6 +3,7 @@
 #include <string>
 
 #include "schedule/ScheduleFile.h"
+#include "selection/InputRules.h"
 
 namespace torva {
 namespace {
@@ -40,11 +41,11 @@ TEST(ScheduleHeader, NamesColumnsInAnyOrderAndCase) {
       {"mark,type,l,span",
        "the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
        "P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, "
-       "shapes, max_depth, min_depth and note"},
+       "tip_braced, shapes, max_depth, min_depth, source and note"},
       {"mark,type,l,,w",
        "the header names no column \"\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
        "P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, "
-       "shapes, max_depth, min_depth and note"},
+       "tip_braced, shapes, max_depth, min_depth, source and note"},
       {"mark,type,l,Mark",
        "the header names the column mark twice, in fields 1 and 4 - keep one of them"},
       {"mark,type,l,P,p",
@@ -114,6 +115,38 @@ TEST(ScheduleRow, ReadsTheAnswersOfOneProblemAsTyped) {
       {"Träger Ü1,1,E,N,36,240,0.1", "[Träger Ü1] type 1 E N Fy 36.000000 l 240.000000 w 0.100000"},
   };
   for (const auto& c : cases) EXPECT_EQ(rowVerdict(c.line), c.verdict) << c.line;
+}
+
+TEST(ScheduleRow, AMarkIsPrintableText) {
+  const std::string refused =
+      "line 2, column mark: holds a control character - a mark is text on "
+      "one line";
+  const struct {
+    std::string mark;
+    bool printable;
+  } cases[] = {
+      {"B 1", true},
+      {"B~1", true},
+      {"B\x7F"
+       "1",
+       false},
+      {"B\x1F"
+       "1",
+       false},
+      {"B\t1", false},
+      {"B\x80"
+       "1",
+       true},  // a byte of a UTF-8 character
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mark);
+    const std::string verdict = rowVerdict("\"" + c.mark + "\",1,E,N,36,240,0.1");
+    if (c.printable) {
+      EXPECT_EQ(verdict, "[" + c.mark + "] type 1 E N Fy 36.000000 l 240.000000 w 0.100000");
+    } else {
+      EXPECT_EQ(verdict, refused);
+    }
+  }
 }
 
 TEST(ScheduleRow, TheCommandLineGivesWhatARowLeavesEmpty) {
@@ -224,8 +257,9 @@ constexpr std::string_view kCriteriaHeader =
     "depth\n";
 
 // The criteria of a row under kCriteriaHeader, or its fault.
-std::string criteriaVerdict(std::string_view line, const DesignCriteria& given = {}) {
-  const std::string text = std::string(kCriteriaHeader) + std::string(line) + "\n";
+std::string criteriaVerdict(std::string_view line, const DesignCriteria& given = {},
+                            std::string_view head = kCriteriaHeader) {
+  const std::string text = std::string(head) + std::string(line) + "\n";
   CsvReader reader = csvReaderOf(text);
   CsvRecord record;
   readCsvRecord(reader, record);
@@ -243,7 +277,8 @@ std::string criteriaVerdict(std::string_view line, const DesignCriteria& given =
   };
   std::string shown = number("live", c.liveLimit) + number("total", c.totalLimit) + "share " +
                       std::to_string(c.liveShare) + " " + number("unbraced", c.unbraced) +
-                      number("max", c.maxDepth) + number("min", c.minDepth) + "shapes";
+                      (c.tipBraced ? "tip braced " : "") + number("max", c.maxDepth) +
+                      number("min", c.minDepth) + "shapes";
   for (const Shape shape : c.shapes) shown += " " + std::string(shapeName(shape));
   return shown;
 }
@@ -262,6 +297,9 @@ TEST(ScheduleRow, TheCriteriaOfABeamAsTheCommandLineGivesThem) {
       {"B,1,M,345,6,10,,300,,2.5,\"w, mc;S\",,200",
        "total 300.000000 share 1.000000 unbraced 2.500000 min 200.000000 shapes W MC S"},
       {"B,1,E,50,420,0.1,360,,0,,W W", "live 360.000000 share 0.000000 shapes W"},
+      {"B,1,E,50,420,0.1,360,,1", "live 360.000000 share 1.000000 shapes"},
+      // A least depth equal to the greatest holds sections of that depth.
+      {"B,1,E,50,420,0.1,,,,,,18,18", "share 1.000000 max 18.000000 min 18.000000 shapes"},
   };
   for (const auto& c : cases) EXPECT_EQ(criteriaVerdict(c.line), c.verdict) << c.line;
   // The command line's criteria stand where a row gives none; a row's own
@@ -270,6 +308,35 @@ TEST(ScheduleRow, TheCriteriaOfABeamAsTheCommandLineGivesThem) {
             "total 240.000000 share 1.000000 shapes W M");
   EXPECT_EQ(criteriaVerdict("B,1,E,50,420,0.1,,360,,,C", given),
             "total 360.000000 share 1.000000 shapes C");
+}
+
+// tip_braced takes Y or N as --tip-braced gives Y; an empty one takes the
+// option's, and it needs a bracing spacing, of the row or the option.
+TEST(ScheduleRow, TheTipBracedColumn) {
+  constexpr std::string_view head = "mark,type,units,Fy,l,w,unbraced,tip_braced\n";
+  DesignCriteria braced;
+  braced.tipBraced = true;
+  DesignCriteria spaced;
+  spaced.unbraced = 8;
+  const struct {
+    const char* line;
+    const DesignCriteria& given;
+    const char* verdict;
+  } cases[] = {
+      {"B,1,E,50,420,0.1,8,Y", {}, "share 1.000000 unbraced 8.000000 tip braced shapes"},
+      {"B,1,E,50,420,0.1,8,y", {}, "share 1.000000 unbraced 8.000000 tip braced shapes"},
+      {"B,1,E,50,420,0.1,8,n", braced, "share 1.000000 unbraced 8.000000 shapes"},
+      {"B,1,E,50,420,0.1,8,", braced, "share 1.000000 unbraced 8.000000 tip braced shapes"},
+      {"B,1,E,50,420,0.1,,Y", spaced, "share 1.000000 unbraced 8.000000 tip braced shapes"},
+      {"B,1,E,50,420,0.1,8,yes", {}, "line 2, column tip_braced: \"yes\" is not Y or N"},
+      {"B,1,E,50,420,0.1,,Y",
+       {},
+       "line 2, column tip_braced: needs a unbraced - a braced tip is one more point of the "
+       "bracing"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(criteriaVerdict(c.line, c.given, head), c.verdict) << c.line;
+  }
 }
 
 TEST(ScheduleRow, EachCriterionByTheRuleOfItsOption) {
@@ -287,6 +354,8 @@ TEST(ScheduleRow, EachCriterionByTheRuleOfItsOption) {
        "line 2, column live_share: needs a live_limit - the share is of the live-load limit"},
       {"B,1,E,50,420,0.1,360,,1.5",
        "line 2, column live_share: \"1.5\" is not a number from 0 to 1"},
+      {"B,1,E,50,420,0.1,360,,1.0000000000000002",
+       "line 2, column live_share: \"1.0000000000000002\" is not a number from 0 to 1"},
       {"B,1,E,50,420,0.1,,,,0",
        "line 2, column unbraced: \"0\" is not a length greater than zero (ft)"},
       {"B,1,M,345,6,10,,,,x",
@@ -297,8 +366,66 @@ TEST(ScheduleRow, EachCriterionByTheRuleOfItsOption) {
       {"B,1,E,50,420,0.1,,,,,,12,18",
        "line 2, column min_depth: the least depth is more than the greatest, max_depth - give a "
        "smaller one"},
+      {"B,1,E,50,420,0.1,,,,,,18,18.000000000000004",
+       "line 2, column min_depth: the least depth is more than the greatest, max_depth - give a "
+       "smaller one"},
   };
   for (const auto& c : cases) EXPECT_EQ(criteriaVerdict(c.line), c.fault) << c.line;
+}
+
+// The source of a row's loads: one of the five in either case, --source's
+// where the cell is empty, none without either; a row with a source gives
+// no live share.
+TEST(ScheduleRow, TheSourceOfItsLoads) {
+  const auto verdict = [](std::string_view line, std::optional<LoadSource> given) {
+    const std::string text =
+        "mark,type,units,Fy,l,w,live_limit,live_share,source\n" + std::string(line) + "\n";
+    CsvReader reader = csvReaderOf(text);
+    CsvRecord record;
+    readCsvRecord(reader, record);
+    ScheduleHeader header;
+    std::string fault;
+    EXPECT_TRUE(readScheduleHeader(record, header, fault)) << fault;
+    EXPECT_TRUE(readCsvRecord(reader, record));
+    ScheduleRow row;
+    ScheduleDefaults defaults;
+    defaults.source = given;
+    if (!readScheduleRow(record, header, defaults, row)) return rowFaultText(row.fault);
+    return row.source ? std::string(loadSourceName(*row.source)) : std::string("none");
+  };
+  const struct {
+    const char* line;
+    std::optional<LoadSource> given;
+    const char* verdict;
+  } cases[] = {
+      {"B,1,E,50,420,0.1,,,D", std::nullopt, "D"},
+      {"B,1,E,50,420,0.1,,, lr ", std::nullopt, "Lr"},
+      {"B,1,E,50,420,0.1,,,S", LoadSource::L, "S"},
+      {"B,1,E,50,420,0.1,,,", LoadSource::R, "R"},
+      {"B,1,E,50,420,0.1,,,", std::nullopt, "none"},
+      {"B,1,E,50,420,0.1,360,0.625,", std::nullopt, "none"},
+      {"B,1,E,50,420,0.1,,,W", std::nullopt,
+       "line 2, column source: \"W\" is not a load source - write D, L, Lr, S or R"},
+      {"B,1,E,50,420,0.1,,,DL", std::nullopt,
+       "line 2, column source: \"DL\" is not a load source - write D, L, Lr, S or R"},
+      {"B,1,E,50,420,0.1,360,0.625,L", std::nullopt,
+       "line 2, column live_share: a row with a source gives no live share - all of its load is "
+       "L; leave this cell empty"},
+      {"B,1,E,50,420,0.1,360,1,", LoadSource::D,
+       "line 2, column live_share: a row with a source gives no live share - all of its load is "
+       "D; leave this cell empty"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(verdict(c.line, c.given), c.verdict) << c.line;
+}
+
+// Each rule of the criteria that names a column names one of the schedule's.
+TEST(ScheduleHeader, EveryColumnOfTheInputRulesIsAColumn) {
+  for (const InputRule& rule : inputRules()) {
+    if (rule.column.empty()) continue;
+    SCOPED_TRACE(rule.column);
+    EXPECT_EQ(headerVerdict("mark,type,l," + std::string(rule.column)),
+              "mark=0 type=1 l=2 " + std::string(rule.column) + "=3 ");
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // line of the schedule table and its record of the CSV output.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -152,6 +153,25 @@ TEST(ScheduleTable, OneLinePerBeamUnderItsHeader) {
     EXPECT_EQ(scheduleLine(c.result), c.line);
   }
   EXPECT_EQ(scheduleLine(cases[0].result).size(), scheduleHeaderLine(0).size());
+}
+
+// A beam that does not deflect (no load, or a load typed -0) shows "none",
+// which no limit fails, and its CSV record a number every spreadsheet
+// reads, 1e+300 (checks/DeflectionLimit.h): no infinity, no -0.
+TEST(ScheduleOutput, NoDeflectionIsNoneAndAFiniteRatio) {
+  const ScheduleRow lead = rowOf("Z-1");
+  for (const float held : {0.0f, -0.0f}) {
+    SCOPED_TRACE(held);
+    CandidateRow still = w16x26();
+    still.deflection = held;
+    const BeamResult result = designed(lead, still);
+    EXPECT_EQ(result.spanRatio, 1e300);
+    EXPECT_EQ(scheduleLine(result),
+              "Z-1     *W 16 x 26       720.00   12.00   30.30  0.79 none     bending");
+    const std::string csv = scheduleCsv(std::span<const BeamResult>(&result, 1));
+    EXPECT_NE(csv.find(",0,1e+300,"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find("inf"), std::string::npos) << csv;
+  }
 }
 
 TEST(ScheduleTable, ABeamNotDesignedSaysWhyWithinTheLine) {

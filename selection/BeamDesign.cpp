@@ -74,14 +74,14 @@ void listPage(BeamDesign& design, std::size_t from) {
 }
 
 void designUnderCriteria(const BeamToDesign& beam, const DesignTables& tables,
-                         const DesignCriteria& criteria, BeamDesign& design) {
+                         const DesignCriteria& criteria, CombinedBeam& combined,
+                         BeamDesign& design) {
   if (criteria.method == DesignMethod::Aisc360 && !tables.properties) {
     design.outcome = DesignOutcome::NotChecked;
     design.fault = kNoPropertiesTable;
     return;
   }
   const CheckMethod method = checkMethodOf(criteria, tables);
-  CombinedBeam combined;
   const std::optional<BeamCases> cases =
       bySource(beam, criteria) ? std::optional<BeamCases>(casesOf(beam, criteria)) : std::nullopt;
   const ClassicAnalysis classic = classicAnalysisOf(beam, combined, cases ? &*cases : nullptr);
@@ -112,6 +112,12 @@ void designUnderCriteria(const BeamToDesign& beam, const DesignTables& tables,
 
 BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
                       const DesignCriteria& criteria, std::size_t pageRows) {
+  DesignWork work;
+  return designBeam(beam, tables, criteria, pageRows, work);
+}
+
+BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
+                      const DesignCriteria& criteria, std::size_t pageRows, DesignWork& work) {
   BeamDesign design;
   design.pageRows = pageSize(pageRows);
   design.underCriteria = criteriaGiven(criteria);
@@ -121,15 +127,14 @@ BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
     return design;
   }
   if (design.underCriteria) {
-    designUnderCriteria(beam, tables, criteria, design);
+    designUnderCriteria(beam, tables, criteria, work.combined, design);
     return design;
   }
-  CombinedBeam combined;
   const std::optional<BeamCases> cases =
       bySource(beam, criteria) ? std::optional<BeamCases>(casesOf(beam, criteria)) : std::nullopt;
-  design.outcome =
-      designClassic(classicAnalysisOf(beam, combined, cases ? &*cases : nullptr), *tables.sections,
-                    kFirstBeamWeight, design.loads, design.selection, design.candidates);
+  design.outcome = designClassic(classicAnalysisOf(beam, work.combined, cases ? &*cases : nullptr),
+                                 *tables.sections, kFirstBeamWeight, design.loads,
+                                 design.selection, design.candidates);
   return design;
 }
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
-#include <memory>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ProblemSamples.h"
+#include "ShippedTable.h"
 #include "TestTable.h"
 #include "analysis/CombinedBeam.h"
 #include "analysis/LoadType.h"
@@ -19,18 +19,6 @@
 
 namespace torva {
 namespace {
-
-// The shipped beam table, loaded once for all the tests here.
-const BeamTable& shippedTable() {
-  static const std::unique_ptr<BeamTable> table = [] {
-    auto loaded = std::make_unique<BeamTable>();
-    std::string message;
-    EXPECT_TRUE(openBeamTableAt(*loaded, TORVA_SHIPPED_TABLE, message)) << message;
-    EXPECT_TRUE(loadBeamIndex(*loaded, message)) << message;
-    return loaded;
-  }();
-  return *table;
-}
 
 struct Designed {
   DesignOutcome outcome;

@@ -8,6 +8,7 @@
 #include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/ClassicAllowable.h"
+#include "checks/Governing.h"
 #include "checks/MomentGradient.h"
 #include "selection/DeflectionCriteria.h"
 #include "selection/OwnWeight.h"
@@ -31,7 +32,7 @@ void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity
 }
 
 // fb <= Fb on the unbraced length where fb / Fb is largest (the first on
-// a tie).
+// a tie, checks/Governing.h).
 bool checkBending(const Problem& problem, const DesignCriteria& criteria, const BeamRecord& section,
                   const BeamSolution& beam, SectionEvaluation& evaluation, std::string& message) {
   const double Fy = problem.Fy;
@@ -60,7 +61,7 @@ bool checkBending(const Problem& problem, const DesignCriteria& criteria, const 
     }
     const double fb = length.M / Sx;
     const double use = fb / allowable.Fb;
-    if (!(use > worst)) continue;
+    if (!governsOver(use, worst)) continue;
     worst = use;
     setCheck(checkOf(evaluation, CheckKind::Bending), CheckUnit::Stress, fb, allowable.Fb,
              fb <= allowable.Fb);

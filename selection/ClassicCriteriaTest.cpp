@@ -25,6 +25,7 @@ const BeamRecord kW24x55 = section("W 24 x 55", 23.6f, 7.01f, 0.505f, 0.395f, 13
 const BeamRecord kW6x15 = section("W 6 x 15", 5.99f, 5.99f, 0.26f, 0.23f, 29.1f, 9.72f);
 const BeamRecord kM12x11 = section("M 12.5 x 11.6", 12.5f, 3.5f, 0.211f, 0.155f, 80.3f, 12.8f);
 const BeamRecord kC10x15 = section("C 10 x 15.3", 10, 2.6f, 0.436f, 0.24f, 67.3f, 13.5f);
+const BeamRecord kS3x7 = section("S 3 x 7.5", 3, 2.51f, 0.26f, 0.349f, 2.91f, 1.94f);
 
 Problem simpleSpan(float l, float w, float Fy, std::int16_t includeWeight = 0) {
   return Problem{.includeWeight = includeWeight, .loadType = 1, .Fy = Fy, .l = l, .w = w};
@@ -244,6 +245,26 @@ TEST(ClassicCriteria, RefusesWhatCannotBeJudged) {
   EXPECT_FALSE(
       evaluateClassicCriteria(checkedBeamOf(simpleSpan(0, 0.1f, 36)), {}, 1, kW18x50, e, message));
   EXPECT_EQ(message.rfind("the beam cannot be solved: ", 0), 0u) << message;
+}
+
+// Two unbraced lengths of the same utilisation in exact arithmetic: the
+// first governs, whatever the last bits say. Load type 25, l = 264, a = 36,
+// w = 0.0142411552 on the overhang, Fy 36, braced every 4 ft, S 3 x 7.5
+// (Lc 2.65 ft): the span's moment falls linearly to the support's w a^2/2 =
+// 9.2282686. 192..240 carries 240/264 of it, 8.3893351, at Fb = 0.60 Fy
+// (Lb 48 > Lc); 240..264 the whole of it at Fb = 0.66 Fy (Lb 24 <= Lc,
+// Cb 1.04); 0.66 / 0.60 = 264 / 240. The rounding
+// made the later, 24 in one govern.
+TEST(ClassicCriteria, OfEqualUtilisationsTheFirstLengthGoverns) {
+  const Problem problem{.loadType = 25, .Fy = 36, .l = 264, .w = 0.0142411552f, .a = 36};
+  const SectionEvaluation e = evaluated(problem, DesignCriteria{.unbraced = 4}, kS3x7);
+  EXPECT_NEAR(e.bending.Lb, 48, 1e-9);
+  EXPECT_NEAR(e.bending.Cb, 1.75 - 1.05 * 0.8 + 0.3 * 0.64, 1e-9);
+  EXPECT_EQ(e.bending.rule, Rule::UnbracedCap);
+  EXPECT_NEAR(e.bending.M, 0.0142411552 * 36 * 36 / 2 * 240 / 264, 1e-6);
+  const CheckResult& bending = checkOf(e, CheckKind::Bending);
+  EXPECT_NEAR(bending.capacity, 21.6, 1e-9);
+  EXPECT_NEAR(bending.utilisation, 9.2282686 / 1.94 / 23.76, 1e-7);
 }
 
 }  // namespace

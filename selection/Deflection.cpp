@@ -7,11 +7,10 @@ namespace torva {
 
 float maximumDeflection(const Problem& problem, const BeamRecord& record, float beamWeight) {
   const LoadType* type = findLoadType(problem.loadType);
-  float D = 0.0f;
-  if (type != nullptr && type->deflection != nullptr) {
-    D = type->deflection(problem, record.Ix);
-  }
-  if (problem.includeWeight != 0 && D != 0.0f) {
+  if (type == nullptr || type->deflection == nullptr) return 0.0f;
+  float D = type->deflection(problem, record.Ix);
+  // The own weight deflects the beam even when the entered loads are zero.
+  if (problem.includeWeight != 0) {
     D = D + selfWeightDeflection(problem, beamWeight, record.Ix);
   }
   return D;

@@ -12,7 +12,7 @@ namespace torva {
 // The deflection of the problem's load type for this section's Ix, plus the
 // largest deflection of `beamWeight` (kip/in) over the whole beam on the
 // load type's supports (analysis/SelfWeightDeflection.h) when the weight is
-// included and the load type's value is not 0. The two maxima are added
+// included, even with loads of zero. The two maxima are added
 // even where they lie at different points or act in different directions:
 // the sum is on the safe side. Returns 0 for the load types
 // without a formula (4, 5, 6, 10, 11, 24, 31, 32, 33) and for any number

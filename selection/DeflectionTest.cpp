@@ -43,7 +43,11 @@ const DeflectionCase kCases[] = {
     {"no formula, weight ignored", 4, 240, 0, 0, 0.1f, 0, 0, 500, 1, kW26, 0, 0},
     {"no formula 33", 33, 240, 60, 0, 0.1f, 0, 10, 500, 1, kW26, 0, 0},
     {"out of range type", 34, 240, 0, 0, 0.1f, 0, 10, 500, 0, 0, 0, 0},
-    {"zero load skips own weight", 7, 240, 0, 0, 0, 0, 0, 500, 1, kW26, 0, 0},
+    // A load of zero still leaves the own weight to deflect the beam: 5 g
+    // l^4 / 384 E I (it was skipped once the load's term came out 0).
+    {"zero load still gets own weight", 7, 240, 0, 0, 0, 0, 0, 500, 1, kW26,
+     5.0 * (26.0 / 12000) * 240 * 240 * 240 * 240 / (384 * 3e7 * 500), 1e-5},
+    {"zero load without own weight", 7, 240, 0, 0, 0, 0, 0, 500, 0, kW26, 0, 0},
     {"triangle to end", 2, 1, 0, 0, 0, 1, 0, 1, 0, 0, 4.34667e-10, 2e-5},
     {"triangle to centre", 3, 1, 0, 0, 0, 1, 0, 1, 0, 0, 5.55556e-10, 2e-5},
     {"centre load", 7, 1, 0, 0, 0, 0, 1, 1, 0, 0, 6.94444e-10, 2e-5},
@@ -154,8 +158,6 @@ TEST(MaximumDeflection, OwnWeightTermIsThatOfTheBeamsOwnSupports) {
   record.Ix = 500;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.beam);
-    // A load too small to count gives the deflection a formula, and so the
-    // own weight its term.
     Problem p{.loadType = static_cast<std::int16_t>(c.loadType), .l = 240, .w = 1e-6f, .a = c.a};
     const float without = maximumDeflection(p, record, g);
     p.includeWeight = 1;

@@ -1,6 +1,7 @@
 #include "selection/SectionEvaluation.h"
 
 #include "analysis/LoadType.h"
+#include "checks/Governing.h"
 
 namespace torva {
 
@@ -25,7 +26,7 @@ void settleEvaluation(SectionEvaluation& evaluation) {
     const CheckResult& check = evaluation.checks[i];
     if (!check.asked) continue;
     evaluation.passes = evaluation.passes && check.passes;
-    if (check.utilisation > evaluation.utilisation) {
+    if (governsOver(check.utilisation, evaluation.utilisation)) {
       evaluation.utilisation = check.utilisation;
       evaluation.governing = static_cast<CheckKind>(i);
     }

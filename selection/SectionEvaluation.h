@@ -100,7 +100,8 @@ inline CheckResult& checkOf(SectionEvaluation& evaluation, CheckKind kind) {
 }
 
 // Sets governing, utilisation and passes from the checks: the asked check
-// of the largest utilisation governs, the earlier one on a tie; the
+// of the largest utilisation governs, the earlier one on a tie within a
+// part in 10^12 (checks/Governing.h); the
 // section passes when every asked check does.
 void settleEvaluation(SectionEvaluation& evaluation);
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "table/CheckValue.h"
+
 namespace torva {
 
 namespace {
@@ -36,6 +38,24 @@ std::string describeBeamTable(const BeamTable& table, std::size_t width) {
     path = std::string(kEllipsis) + tail;
   }
   return std::string(kPrefix) + path + suffix;
+}
+
+std::string tablesUsedText(const BeamTable& table, const SectionTable* properties) {
+  std::string text = "beam table " + absolutePath(table.path) + ", " +
+                     (table.checked ? "check value " + checkValueText(table.checkValue)
+                                    : std::string("no check value"));
+  if (properties != nullptr) {
+    text += "; properties table " + absolutePath(properties->path) + ", check value " +
+            checkValueText(properties->checkValue);
+  }
+  return text;
+}
+
+std::string uncheckedTableNotice(const BeamTable& table) {
+  return tableFault(absolutePath(table.path),
+                    "carries no check value - damage to it would go unnoticed; beamtab write "
+                    "makes a table that carries one (--require-check refuses a table without "
+                    "one)");
 }
 
 }  // namespace torva

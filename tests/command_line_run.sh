@@ -58,6 +58,15 @@ done
 "$torva" --version > out.txt
 expect_eq "version: the table beside the program" \
   "Beam table $(cd "$(dirname "$torva")" && pwd)/BEAMTAB.DAT - 401 sections" "$(sed -n 2p out.txt)"
+# Through a link in another folder, with a table beside the link: the
+# table beside the program itself still.
+mkdir linked
+ln -s "$torva" linked/torva
+cp "$(dirname "$torva")/BEAMTAB.DAT" linked/
+(cd / && "$scratch/linked/torva" --version) > out.txt
+expect_eq "version: run through a link" \
+  "Beam table $(cd "$(dirname "$torva")" && pwd -P)/BEAMTAB.DAT - 401 sections" "$(sed -n 2p out.txt)"
+rm -r linked
 cp "$(dirname "$torva")/BEAMTAB.DAT" .
 "$torva" --version > out.txt
 expect_eq "version: the table of the working directory" \
@@ -82,5 +91,21 @@ printf 'Brix\n' | timeout 5 "$torva" > out.txt 2> err.txt || status=$?
 expect_eq "no arguments: status at end of input" 3 "$status"
 grep -qF "       Company: Brix" out.txt || fail "no arguments: no company question"
 expect_eq "no arguments: stderr" "torva: end of input - the run stops here" "$(cat err.txt)"
+
+# Control characters of an argument, of a record's first line or of an
+# answer reach neither stdout nor stderr raw: they show escaped ("\x1b").
+esc=$'\033'
+"$torva" "--bo${esc}[2Jgus" > out.txt 2> err.txt || true
+expect_eq "hostile option" "torva: unknown option '--bo\\x1b[2Jgus' - see torva --help" "$(cat err.txt)"
+printf '# torva --live-limit \033]0;owned\007\nBrix\033[2J\n' | timeout 5 "$torva" > out.txt 2> err.txt || true
+expect_eq "hostile record line" \
+  "torva: the record's first line \"# torva --live-limit \\x1b]0;owned\\x07\" cannot be used: --live-limit needs a number greater than zero (the limit is span/N), not '\\x1b]0;owned\\x07'" \
+  "$(cat err.txt)"
+printf 'Brix\033[2J\233\n' | timeout 5 "$torva" > out.txt 2> err.txt || true
+for f in out.txt err.txt; do
+  [ "$(tr -d '\n' < "$f" | tr -d '\040-\176\200-\377' | wc -c)" -eq 0 ] ||
+    fail "hostile answer: a control byte in $f: $(od -c "$f" | grep -F '033' | head -3)"
+done
+grep -qF "       Company: Brix[2J" out.txt || fail "hostile answer: the answer, its controls left out"
 
 echo "command line runs: all passed"

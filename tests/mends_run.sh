@@ -78,6 +78,28 @@ grep -qxF "*W 14 x 22       29.00   28.95    5.28       0.691" economy.txt ||
   fail "economy: W 14 x 22 is not the economy section"
 grep -qF "W 16 x 26" economy.txt && fail "economy: W 16 x 26 is still listed"
 
+# With no load but the own weight the own weight still deflects the beam:
+# 5 g l^4 / 384 E I on M 3 x 2.9 (g = 2.9/12000, Ix 1.5) is 0.232 in, not 0.
+printf '%s\n' C E T D E Y B-8 1 36 240 -0 Q | run weight_alone
+grep -qxF "*M 3 x 2.9        1.00    0.07    2.38       0.232" weight_alone.txt ||
+  fail "own weight alone: its deflection is not shown"
+
+# A load typed -0 is 0, and a beam that does not deflect shows "none" in
+# the schedule's table and a ratio of 1e+300 in its CSV: never an infinity,
+# a -0 or a ratio cast out of range (L/-9223372036854775808).
+printf '%s\r\n' mark,type,units,weight,Fy,l,w,P,live_limit,live_share \
+  Z-1,1,E,N,36,240,-0,,, Z-2,7,E,N,36,240,,-0,, Z-3,1,E,N,36,240,0.1,,360,0 > zero.csv
+status=0
+timeout 10 "$torva" --csv zero-out.csv zero.csv > zero.txt 2> zero.err || status=$?
+expect_eq "zero loads: status" 0 "$status"
+expect_eq "zero loads: table" \
+  "Z-1     *M 3 x 2.9         0.00    0.00    0.00  0.00 none     bending
+Z-2     *M 3 x 2.9         0.00    0.00    0.00  0.00 none     bending
+Z-3     *W 16 x 26       720.00   12.00   30.30  0.79 none     bending" "$(sed -n 2,4p zero.txt)"
+expect_eq "zero loads: ratios in the CSV" "1e+300 1e+300 1e+300" \
+  "$(tail -n +2 zero-out.csv | cut -d, -f19 | tr '\n' ' ' | tr -d '\r' | sed 's/ $//')"
+grep -qiE 'inf|nan|(^|,)-0(,|$)' zero-out.csv zero.txt && fail "zero loads: a non-finite value or -0 was written"
+
 # A free end is no brace: a bracing spacing equal to a cantilever's length
 # leaves its tip free, Cb 1.0, by either method (it gave W 12 x 19 with Cb
 # 1.68, and W 12 x 16 with Cb 1.75). The SI span (3 m) is held in single
@@ -103,5 +125,14 @@ expect_eq "free end, classic" \
   "  W 8 x 18      bending  fb  25.72 Ksi  Fb  26.60 Ksi  Lb > Lc, d/Af
                          M     390.91 K-in  Lb   8.00 ft  Lc   4.70 ft  Cb 1.00" \
   "$(printf '%s\n' C E T D E Y B-7 22 50 96 4 P Y Q | free_end free_classic --shapes W --unbraced 8)"
+# Braced at its tip as the engineer says, the length takes Cb from its
+# moments, 1.75 with none at the tip, and W 12 x 16 carries it.
+expect_eq "tip braced, classic" \
+  " *W 12 x 16     bending  fb  22.82 Ksi  Fb  24.28 Ksi  Lb > Lc, Lb/rT inelastic
+                         M     390.14 K-in  Lb   8.00 ft  Lc   2.94 ft  Cb 1.75" \
+  "$(printf '%s\n' C E T D E Y B-7 22 50 96 4 P Y Q |
+    free_end tip_braced --shapes W --unbraced 8 --tip-braced)"
+grep -qxF "           free ends braced too (--tip-braced)" TORVA.PRN ||
+  fail "tip braced: the criteria in force do not say so"
 
 echo "mend runs: all passed"

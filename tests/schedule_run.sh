@@ -289,7 +289,7 @@ unusable=(
   "adir|torva: adir: cannot be read - Is a directory; give the path of a schedule file"
   "empty.csv|torva: empty.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
   "blank.csv|torva: blank.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
-  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, shapes, max_depth, min_depth and note"
+  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, tip_braced, shapes, max_depth, min_depth, source and note"
 )
 for case in "${unusable[@]}"; do
   IFS='|' read -r file want_err <<< "$case"
@@ -350,6 +350,41 @@ grep -qF "Loads superposed: M, V and dx are the extremes of their sum" report/TO
 (cd report && timeout 10 "$torva" --report ../schedule-example.csv > /dev/null)
 expect_eq "report twice: form feeds" 17 "$(tr -cd '\f' < report/TORVA.PRN | wc -c)"
 
+# --- Control characters of the cells reach no output raw --------------------
+# Marks and a cell holding ESC sequences (clear the screen, set the window
+# title), the one-byte CSI 0x9B, a NUL and a bell: stdout, stderr, the CSV
+# and the report show them escaped ("\x1b"), and hold no byte below 0x20
+# but their line ends (CRLF in the CSV, form feeds in the report).
+printf 'mark,type,l,w,Fy\n' > hostile.csv
+printf 'B\033[2J,1,240,0.1,36\n' >> hostile.csv
+printf '\033]0;owned\a,1,240,0.1,36\n' >> hostile.csv
+printf 'C\2332J,1,240,0.1,36\n' >> hostile.csv
+printf 'D,1,240,0.1,\033[31m36\n' >> hostile.csv
+run hostile ../hostile.csv --csv ../hostile-out.csv --report
+expect_eq "hostile: status" 1 "$status"
+for f in hostile/out.txt hostile/err.txt; do
+  [ "$(tr -d '\n' < "$f" | tr -d '\040-\176\200-\377' | wc -c)" -eq 0 ] ||
+    fail "hostile: a control byte in $f: $(od -c "$f" | head -5)"
+done
+[ "$(tr -d '\r\n' < hostile-out.csv | tr -d '\040-\176\200-\377' | wc -c)" -eq 0 ] ||
+  fail "hostile: a control byte in the CSV"
+[ "$(tr -d '\n\f' < hostile/TORVA.PRN | tr -d '\040-\176\200-\377' | wc -c)" -eq 0 ] ||
+  fail "hostile: a control byte in TORVA.PRN"
+# A mark with a C0 control is refused (a mark is text on one line); one with
+# the byte 0x9B is designed and shows it escaped.
+expect_eq "hostile: stdout" 'MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+B\x1b[~ not designed - line 2, column mark: holds a control character - a mark
+\x1b]0~ not designed - line 3, column mark: holds a control character - a mark
+C\x9b2J *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending
+D       not designed - line 5, column Fy: "\x1b[31m36" is not a number - give t
+
+4 beams: 1 designed, 3 not designed' "$(cat hostile/out.txt)"
+grep -qxF '../hostile.csv:5: column Fy: "\x1b[31m36" is not a number - give the yield strength in ksi' \
+  hostile/err.txt || fail "hostile: the cell on stderr: $(cat hostile/err.txt)"
+grep -qF '\x1b]0;owned\x07,' hostile-out.csv || fail "hostile: the title sequence in the CSV"
+grep -qF 'C\x9b2J,' hostile-out.csv || fail "hostile: the one-byte CSI in the CSV"
+grep -qF 'Beam Designation  -  C\x9b2J' hostile/TORVA.PRN || fail "hostile: the mark in the report"
+
 # --- No progress line when stderr is no terminal ---------------------------
 {
   echo "mark,type,l,w,P,a,b,Fy,weight"
@@ -362,5 +397,57 @@ run many ../many.csv
 expect_eq "many: status" 0 "$status"
 expect_eq "many: stderr" "" "$(cat many/err.txt)"
 expect_eq "many: summary" "3000 beams: 3000 designed, 0 not designed" "$(tail -n 1 many/out.txt)"
+
+# --- Loads by source ----------------------------------------------------------
+# D 0.50, L 0.80, S 0.30 kip/ft on 30 ft at Fy 36 (A): D + 0.75L + 0.75S =
+# 1.325 kip/ft governs over D + L = 1.30, M = 1.325 / 12 * 360^2 / 8 =
+# 1788.75 kip-in (149.1 kip-ft), V = 19.88, Sx req = 1788.75 / 23.76 =
+# 75.28. The textbook beam by source (T): D + L = 2205 by ASD; by LRFD
+# 1.2D + 1.6L = 1.74 kip/ft, Mu = 3197.25 kip-in (266.4 kip-ft), W 18 x 40
+# at phi_b Mn = 0.9 x 50 x 78.4 = 3528: 0.91.
+printf '%s\n' "mark,type,l,w,Fy,source" "A,1,360,0.041666667,36,D" "A,1,360,0.066666667,36,L" \
+  "A,1,360,0.025,36,S" "T,1,420,0.0375,50,D" "T,1,420,0.0625,50,l" > sources.csv
+run sources ../sources.csv
+expect_eq "sources: status" 0 "$status"
+expect_eq "sources: A" "A       *W 21 x 44      1788.75   19.88   75.28  0.92 L/312    bending" \
+  "$(line_of sources A)"
+expect_eq "sources: T" "T       *W 18 x 40      2205.00   21.00   66.82  0.98 L/190    bending" \
+  "$(line_of sources T)"
+run lrfd ../sources.csv --check aisc360 --design lrfd --report
+expect_eq "lrfd: T" "T       *W 18 x 40      3197.25   30.45   96.89  0.91 L/190    bending" \
+  "$(line_of lrfd T)"
+expect_eq "lrfd: governs" "                governs  yielding under 1.2D + 1.6L, utilisation 0.906" \
+  "$(grep -F 'under 1.2D + 1.6L,' lrfd/TORVA.PRN | head -n 1)"
+expect_eq "lrfd: A governs" "                governs  yielding under 1.2D + 1.6L + 0.5S, utilisation 0.887" \
+  "$(grep -F 'under 1.2D + 1.6L + 0.5S,' lrfd/TORVA.PRN | head -n 1)"
+
+# A schedule whose rows have no source, and the same with an empty source
+# column: the same screen, report and CSV, byte for byte.
+cp schedule-example.csv plain.csv
+sed -e '1s/$/,source/' -e '2,$s/$/,/' plain.csv > empty-source.csv
+for extra in "" "--check aisc360"; do
+  cp plain.csv beams.csv
+  # shellcheck disable=SC2086
+  run plain ../beams.csv --report --csv out.csv $extra
+  cp empty-source.csv beams.csv
+  # shellcheck disable=SC2086
+  run empty ../beams.csv --report --csv out.csv $extra
+  cmp plain/TORVA.PRN empty/TORVA.PRN || fail "no source $extra: the reports differ"
+  cmp plain/out.csv empty/out.csv || fail "no source $extra: the CSVs differ"
+  cmp plain/out.txt empty/out.txt || fail "no source $extra: the screens differ"
+done
+
+# Refused in one line (exit 2): LRFD under the classic method, --source
+# with --live-share, a source or a basis that is none.
+for bad in "--design lrfd|--design lrfd needs --check aisc360: the classic method is allowable stress design alone" \
+  "--check aisc360 --design usd|--design takes asd or lrfd, not 'usd'" \
+  "--source W|--source takes D, L, Lr, S or R, not 'W'" \
+  "--source D --live-limit 360 --live-share 0.5|--source and --live-share together: the live share splits loads without a source - give one of them" \
+  "--live-sources L,D|--live-sources takes L, Lr, S and R, separated by commas, not 'D'"; do
+  # shellcheck disable=SC2086
+  run refused ../sources.csv ${bad%%|*}
+  expect_eq "${bad%%|*}: status" 2 "$status"
+  expect_eq "${bad%%|*}: stderr" "torva: ${bad#*|} - see torva --help" "$(cat refused/err.txt)"
+done
 
 echo "schedule runs: all passed"

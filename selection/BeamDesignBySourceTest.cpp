@@ -1,0 +1,317 @@
+// The design of a beam whose loads have sources, on the shipped tables: the
+// worked beams of the load combinations through the whole design, the
+// combination each check names, a beam without sources unchanged, and the
+// lightest section passing every combination against a scan of the table
+// worked through the checks directly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ShippedTable.h"
+#include "analysis/LoadCombination.h"
+#include "analysis/LoadType.h"
+#include "analysis/Steel.h"
+#include "checks/Aisc360.h"
+#include "checks/AiscSectionCheck.h"
+#include "checks/DeflectionLimit.h"
+#include "selection/BeamDesign.h"
+#include "selection/OwnWeight.h"
+
+namespace torva {
+namespace {
+
+using enum LoadSource;
+
+class DesignBySource : public testing::Test {
+ protected:
+  static std::string name(const std::array<char, 13>& section) {
+    return std::string(trimmedDesignation(section));
+  }
+  static BeamDesign design(const std::vector<Problem>& rows,
+                           const std::vector<std::optional<LoadSource>>& sources,
+                           const DesignCriteria& criteria) {
+    return designBeam({rows, sources}, {&table, &properties}, criteria);
+  }
+
+  static inline const BeamTable& table = shippedTable();
+  static inline const SectionTable& properties = shippedProperties();
+};
+
+// A uniform load of w kip/ft over a simple span of `feet`, Fy 50.
+Problem uniform(double feet, double w, float Fy = 50) {
+  return Problem{
+      .loadType = 1, .Fy = Fy, .l = static_cast<float>(feet * 12), .w = static_cast<float>(w / 12)};
+}
+
+std::string caseNames(const SectionEvaluation& e) {
+  std::string text;
+  for (const CaseDemand& c : e.cases) text += (text.empty() ? "" : " | ") + c.name;
+  return text;
+}
+
+// F.1-1A, D 0.45 and L 0.75 kip/ft on 35 ft, Fy 50, own weight left out.
+// ASD: Ma = 1.2 / 12 * 420^2 / 8 = 2205 kip-in under D + L, W 18 x 40 at
+// 3920 / 1.67 = 2347.305: 0.939375. LRFD: Mu = 1.74 / 12 * 420^2 / 8 =
+// 3197.25 under 1.2D + 1.6L, W 18 x 40 at 0.9 * 3920 = 3528: 0.906250 (W 18
+// x 35 at 0.9 * 3325 = 2992.5 fails, 1.068421); Vu = 30.45 against
+// 1.00 * 0.6 * 50 * 17.9 * 0.315 = 169.155.
+TEST_F(DesignBySource, TheTextbookBeamByAsdAndLrfd) {
+  const std::vector<Problem> rows = {uniform(35, 0.45), uniform(35, 0.75)};
+  const struct {
+    DesignBasis basis;
+    const char* cases;
+    const char* governing;
+    double Mu, capacity, shearCapacity;
+  } cases[] = {
+      {DesignBasis::Asd, "D | D + L | D + 0.75L", "D + L", 2205, 3920 / 1.67, 169.155 / 1.5},
+      {DesignBasis::Lrfd, "1.4D | 1.2D + 1.6L | 1.2D + L", "1.2D + 1.6L", 3197.25, 3528, 169.155},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(designBasisName(c.basis));
+    const BeamDesign d = design(rows, {D, L}, {.method = DesignMethod::Aisc360, .basis = c.basis});
+    ASSERT_EQ(d.outcome, DesignOutcome::Selected) << d.fault;
+    const CriteriaRow& first = d.criteriaRows.passing.front();
+    EXPECT_EQ(name(first.section), "W 18 x 40");
+    const SectionEvaluation& e = first.evaluation;
+    EXPECT_EQ(caseNames(e), c.cases);
+    const CheckResult& bending = checkOf(e, CheckKind::Bending);
+    EXPECT_EQ(bending.combination, c.governing);
+    EXPECT_NEAR(bending.demand, c.Mu, 1e-3);
+    EXPECT_NEAR(bending.capacity, c.capacity, 1e-3);
+    EXPECT_EQ(checkOf(e, CheckKind::Shear).combination, c.governing);
+    EXPECT_NEAR(checkOf(e, CheckKind::Shear).capacity, c.shearCapacity, 1e-3);
+    ASSERT_TRUE(e.aisc);
+    EXPECT_EQ(e.aisc->check.basis, c.basis);
+  }
+  const BeamDesign lrfd =
+      design(rows, {D, L}, {.method = DesignMethod::Aisc360, .basis = DesignBasis::Lrfd});
+  EXPECT_NEAR(checkOf(lrfd.criteriaRows.passing.front().evaluation, CheckKind::Bending).utilisation,
+              0.906250, 1e-5);
+}
+
+// With L/360 on the L loads alone the textbook beam keeps the choice of
+// today's --live-share 0.625 run of its 1.2 kip/ft: W 21 x 44 of the W
+// shapes, at the same live deflection.
+TEST_F(DesignBySource, LiveLimitOnTheLiveLoadAsTheLiveShareDid) {
+  const DesignCriteria bySource{.liveLimit = 360, .shapes = {Shape::W}};
+  DesignCriteria byShare = bySource;
+  byShare.liveShare = 0.625;
+  for (const DesignMethod method : {DesignMethod::Classic, DesignMethod::Aisc360}) {
+    DesignCriteria a = bySource, b = byShare;
+    a.method = b.method = method;
+    const BeamDesign sourced = design({uniform(35, 0.45), uniform(35, 0.75)}, {D, L}, a);
+    const BeamDesign shared = design({uniform(35, 1.2)}, {}, b);
+    ASSERT_EQ(sourced.outcome, DesignOutcome::Selected) << sourced.fault;
+    ASSERT_EQ(shared.outcome, DesignOutcome::Selected) << shared.fault;
+    const CriteriaRow& x = sourced.criteriaRows.passing.front();
+    const CriteriaRow& y = shared.criteriaRows.passing.front();
+    EXPECT_EQ(name(x.section), "W 21 x 44");
+    EXPECT_EQ(name(y.section), "W 21 x 44");
+    const CheckResult& live = checkOf(x.evaluation, CheckKind::LiveDeflection);
+    EXPECT_EQ(live.combination, "L");
+    EXPECT_NEAR(live.demand, checkOf(y.evaluation, CheckKind::LiveDeflection).demand, 1e-6);
+    EXPECT_EQ(checkOf(y.evaluation, CheckKind::LiveDeflection).combination, "");
+  }
+}
+
+// D 0.50, L 0.80, S 0.30 kip/ft on 30 ft, Fy 36: D + 0.75L + 0.75S =
+// 1.325 kip/ft governs, Ma = 149.0625 kip-ft = 1788.75 kip-in, V = 19.875;
+// the classic search on it lists what the classic search of one row of
+// 1.325 kip/ft lists. Only D and S: D + S = 0.80 governs.
+TEST_F(DesignBySource, TheClassicSearchOnTheEnvelope) {
+  const std::vector<Problem> rows = {uniform(30, 0.5, 36), uniform(30, 0.8, 36),
+                                     uniform(30, 0.3, 36)};
+  const BeamDesign sourced = design(rows, {D, L, S}, {});
+  ASSERT_EQ(sourced.outcome, DesignOutcome::Selected);
+  EXPECT_NEAR(sourced.loads.Mmax, 1788.75f, 1e-3f);
+  EXPECT_NEAR(sourced.loads.Vmax, 19.875f, 1e-4f);
+  const BeamDesign one = design({uniform(30, 1.325, 36)}, {}, {});
+  ASSERT_EQ(one.outcome, DesignOutcome::Selected);
+  ASSERT_EQ(sourced.candidates.shownCount, one.candidates.shownCount);
+  for (int j = 1; j <= one.candidates.shownCount; ++j) {
+    EXPECT_EQ(sourced.candidates.rows[j].section, one.candidates.rows[j].section) << j;
+  }
+
+  const BeamDesign criteria = design(rows, {D, L, S}, {.liveLimit = 360});
+  ASSERT_EQ(criteria.outcome, DesignOutcome::Selected);
+  const SectionEvaluation& e = criteria.criteriaRows.passing.front().evaluation;
+  EXPECT_EQ(checkOf(e, CheckKind::Bending).combination, "D + 0.75L + 0.75S");
+  EXPECT_NEAR(e.bending.M, 1788.75, 1e-3);  // the loads are typed in single precision
+  ASSERT_EQ(e.cases.size(), 4u);
+  const double M[] = {675, 1755, 1080, 1788.75};
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(e.cases[i].M, M[i], 1e-3) << i;
+
+  const BeamDesign snow =
+      design({uniform(30, 0.5, 36), uniform(30, 0.3, 36)}, {D, S}, {.liveLimit = 360});
+  ASSERT_EQ(snow.outcome, DesignOutcome::Selected);
+  EXPECT_EQ(checkOf(snow.criteriaRows.passing.front().evaluation, CheckKind::Bending).combination,
+            "D + S");
+}
+
+// Without any source a beam is designed by ASD exactly as before: the same
+// sections, and no combination named.
+TEST_F(DesignBySource, NoSourceIsTheEnteredLoadsAsTheyStand) {
+  const std::vector<Problem> rows = {uniform(35, 0.45), uniform(35, 0.75)};
+  for (const DesignCriteria& criteria :
+       {DesignCriteria{}, DesignCriteria{.liveLimit = 360, .liveShare = 0.625},
+        DesignCriteria{.method = DesignMethod::Aisc360}}) {
+    const BeamDesign none = design(rows, {}, criteria);
+    const BeamDesign empty = design(rows, {std::nullopt, std::nullopt}, criteria);
+    ASSERT_EQ(none.outcome, DesignOutcome::Selected);
+    ASSERT_EQ(empty.outcome, DesignOutcome::Selected);
+    ASSERT_EQ(none.candidates.shownCount, empty.candidates.shownCount);
+    for (int j = 1; j <= none.candidates.shownCount; ++j) {
+      EXPECT_EQ(std::memcmp(&none.candidates.rows[j], &empty.candidates.rows[j],
+                            sizeof none.candidates.rows[j]),
+                0);
+    }
+    for (const CriteriaRow& row : none.criteriaRows.passing) {
+      EXPECT_TRUE(row.evaluation.cases.empty());
+      EXPECT_EQ(checkOf(row.evaluation, CheckKind::Bending).combination, "");
+    }
+  }
+}
+
+// Random beams of two to four rows, each of a random source, under AISC 360
+// by ASD or LRFD with random bracing and deflection limits: the first
+// passing section is the lightest of the table (the larger Sx on a tie)
+// that passes every combination, each combination's beam built here from
+// the rows and their factors and checked directly.
+TEST_F(DesignBySource, TheLightestPassingEveryCombinationAgainstAScan) {
+  std::mt19937 random(2822);
+  const auto between = [&random](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  const auto chance = [&random](double p) { return std::bernoulli_distribution(p)(random); };
+  int compared = 0, nonePassed = 0;
+  for (int trial = 0; trial < 40; ++trial) {
+    SCOPED_TRACE(trial);
+    const float l = static_cast<float>(between(120, 480));
+    const float Fy = chance(0.5) ? 50.0f : 36.0f;
+    const std::int16_t weight = chance(0.5) ? 1 : 0;
+    std::vector<Problem> rows;
+    std::vector<std::optional<LoadSource>> sources;
+    SourceSet present{};
+    const int count = 2 + trial % 3;
+    for (int k = 0; k < count; ++k) {
+      Problem p{.includeWeight = weight, .Fy = Fy, .l = l};
+      const int kind = static_cast<int>(random() % 3);
+      if (kind == 0) {
+        p.loadType = 1;
+        p.w = static_cast<float>(between(0.005, 0.12));
+      } else if (kind == 1) {
+        p.loadType = 7;
+        p.P = static_cast<float>(between(1, 25));
+      } else {
+        p.loadType = 8;
+        p.P = static_cast<float>(between(1, 25));
+        p.a = static_cast<float>(between(0.1, 0.9)) * l;
+        p.b = l - p.a;
+      }
+      rows.push_back(p);
+      const LoadSource source = kAllLoadSources[random() % kLoadSourceCount];
+      sources.push_back(source);
+      present[sourceIndex(source)] = true;
+    }
+    DesignCriteria criteria{.method = DesignMethod::Aisc360,
+                            .basis = chance(0.5) ? DesignBasis::Lrfd : DesignBasis::Asd};
+    if (chance(0.4)) criteria.liveLimit = 360;
+    if (chance(0.3)) criteria.totalLimit = 240;
+    if (chance(0.5)) criteria.unbraced = between(3, 15);
+    if (chance(0.5)) criteria.shapes = {Shape::W};
+
+    const BeamDesign d = design(rows, sources, criteria);
+    ASSERT_NE(d.outcome, DesignOutcome::NotFinite) << d.fault;
+
+    const std::vector<LoadCombination> combinations = loadCombinations(criteria.basis, present);
+    const auto beamOf = [&](const SourceFactors& factors, double ownWeight) {
+      BeamDefinition beam = beamModelOf(rows[0]);
+      beam.distributedLoads.clear();
+      beam.pointLoads.clear();
+      for (std::size_t k = 0; k < rows.size(); ++k) {
+        const double f = factors[sourceIndex(*sources[k])];
+        const BeamDefinition row = beamModelOf(rows[k]);
+        for (DistributedLoad q : row.distributedLoads) {
+          q.q1 *= f;
+          q.q2 *= f;
+          beam.distributedLoads.push_back(q);
+        }
+        for (PointLoad p : row.pointLoads) {
+          p.P *= f;
+          beam.pointLoads.push_back(p);
+        }
+      }
+      const double g = factors[sourceIndex(D)] * ownWeight;
+      if (g != 0) beam.distributedLoads.push_back({0, beam.length, g, g});
+      return beam;
+    };
+    const auto passes = [&](const BeamRecord& record, const SectionProperties& section) {
+      const double g = includedOwnWeight(rows[0], record);
+      const double EI = kChecksE * record.Ix;
+      std::string message;
+      for (const LoadCombination& c : combinations) {
+        BeamSolution solution;
+        EXPECT_TRUE(solveBeam(beamOf(c.factors, g), EI, solution, message)) << message;
+        const BeamExtremes e = beamExtremes(solution);
+        AiscBracing bracing;
+        if (criteria.unbraced) bracing.unbraced = *criteria.unbraced * 12;
+        AiscSectionCheck check;
+        EXPECT_TRUE(checkAisc360(section, Fy, e.moment.largest().value, e.shear.largest().value,
+                                 &solution, bracing, check, message, criteria.basis))
+            << message;
+        if (!check.passes) return false;
+      }
+      const struct {
+        std::optional<double> N;
+        SourceFactors factors;
+        double ownWeight;
+      } limits[] = {{criteria.liveLimit, {0, 1, 0, 0, 0}, 0},
+                    {criteria.totalLimit, {1, 1, 1, 1, 1}, g}};
+      for (const auto& limit : limits) {
+        if (!limit.N) continue;
+        BeamSolution solution;
+        EXPECT_TRUE(solveBeam(beamOf(limit.factors, limit.ownWeight), EI, solution, message));
+        DeflectionCheck deflection;
+        EXPECT_TRUE(checkDeflectionLimits(solution, *limit.N, 1, deflection, message)) << message;
+        if (!deflection.passes) return false;
+      }
+      return true;
+    };
+
+    std::int16_t best = 0;
+    double bestWeight = 0;
+    for (std::int16_t r = 1; r <= table.index.rowCount; ++r) {
+      const BeamRecord& record = readBeamRecord(table, r);
+      if (!sectionAllowed(criteria, rows[0], record)) continue;
+      const SectionProperties* section =
+          findSectionProperties(properties, sectionText(record.section));
+      ASSERT_NE(section, nullptr);
+      if (!passes(record, *section)) continue;
+      double pounds = 0;
+      sectionPoundsPerFoot(sectionText(record.section), pounds);
+      if (best == 0 || pounds < bestWeight ||
+          (pounds == bestWeight && record.Sx > readBeamRecord(table, best).Sx)) {
+        best = r;
+        bestWeight = pounds;
+      }
+    }
+    if (best == 0) {
+      EXPECT_EQ(d.outcome, DesignOutcome::NonePasses);
+      ++nonePassed;
+      continue;
+    }
+    ASSERT_EQ(d.outcome, DesignOutcome::Selected);
+    EXPECT_EQ(name(d.criteriaRows.passing.front().section),
+              name(readBeamRecord(table, best).section));
+    ++compared;
+  }
+  EXPECT_GT(compared, 30);
+}
+
+}  // namespace
+}  // namespace torva
