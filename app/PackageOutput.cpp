@@ -7,7 +7,6 @@
 #include "report/PackageBeam.h"
 #include "report/PackageHtml.h"
 #include "report/WrappedLines.h"
-#include "selection/RivalChoices.h"
 
 namespace torva {
 
@@ -21,17 +20,8 @@ void writeDesignPackage(Console& console, Session& session) {
   const std::string& file = session.options.htmlFile;
   const BeamDesign& design = session.design;
   if (file.empty() || design.outcome != DesignOutcome::Selected) return;
-  const BeamToDesign beam = beamOf(session.problem);
-  const DesignTables tables = sessionTables(session);
-  // Held against the strength checks' and the classic choice, as the
-  // printed report holds it.
-  RivalChoices rivals;
-  std::string message;
-  const bool held = design.underCriteria && !design.criteriaRows.passing.empty() &&
-                    rivalChoices(beam, tables, session.options.criteria,
-                                 design.criteriaRows.passing.front(), rivals, message);
-  PackageBeam page =
-      packageBeam(beam, design, tables, session.options.criteria, held ? &rivals : nullptr);
+  PackageBeam page = packageBeam(beamOf(session.problem, session.options.source), design,
+                                 sessionTables(session), session.options.criteria);
   if (!page.designed) return;
   session.package.header = packageHeaderOf(session.problem);
   session.package.beams.push_back(std::move(page));

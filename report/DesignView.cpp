@@ -42,15 +42,19 @@ ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& cr
 
 ReportExtras designReportExtras(const BeamToDesign& beam, const DesignTables& tables,
                                 const DesignCriteria& criteria, const BeamDesign& design) {
-  const Problem& lead = beam.rows.front();
-  if (!design.underCriteria || design.criteriaRows.passing.empty()) {
-    return designReportExtras(lead, criteria, design);
-  }
+  const std::optional<RivalChoices> rivals = designRivals(beam, tables, criteria, design);
+  return designReportExtras(beam.rows.front(), criteria, design, rivals ? &*rivals : nullptr);
+}
+
+std::optional<RivalChoices> designRivals(const BeamToDesign& beam, const DesignTables& tables,
+                                         const DesignCriteria& criteria, const BeamDesign& design) {
+  if (!design.underCriteria || design.criteriaRows.passing.empty()) return std::nullopt;
   RivalChoices rivals;
   std::string message;
-  const bool held =
-      rivalChoices(beam, tables, criteria, design.criteriaRows.passing.front(), rivals, message);
-  return designReportExtras(lead, criteria, design, held ? &rivals : nullptr);
+  if (!rivalChoices(beam, tables, criteria, design.criteriaRows.passing.front(), rivals, message)) {
+    return std::nullopt;
+  }
+  return rivals;
 }
 
 std::string designCapacityChecks(const Problem& problem, const DesignCriteria& criteria,

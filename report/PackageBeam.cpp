@@ -15,6 +15,7 @@
 #include "report/ChosenBeam.h"
 #include "report/CriteriaText.h"
 #include "report/DesignChecksBlock.h"
+#include "report/DesignView.h"
 #include "report/DiagramBlock.h"
 #include "report/DiagramUnits.h"
 #include "report/PassedOverBlock.h"
@@ -194,7 +195,7 @@ std::string unitAfterNumber(const std::string& shown, const Measure& measure) {
 }
 
 void addBeam(const BeamToDesign& beam, const BeamRecord& section, const DiagramUnits& units,
-             PackageBeam& page) {
+             const DrawingVerdict& verdict, PackageBeam& page) {
   ChosenBeam chosen;
   std::string message;
   if (!solveChosenBeam(beam.rows, section, chosen, message)) {
@@ -210,7 +211,7 @@ void addBeam(const BeamToDesign& beam, const BeamRecord& section, const DiagramU
          shown.force.empty() ? "" : unitAfterNumber(shown.force, units.force),
          shown.moment.empty() ? "" : unitAfterNumber(shown.moment, units.moment)});
   }
-  page.drawing = svgDrawing(beam.rows.front(), chosen);
+  page.drawing = svgDrawing(beam.rows.front(), chosen, verdict);
 }
 
 // ---- The classic search ----------------------------------------------
@@ -294,7 +295,8 @@ void classicPage(const BeamToDesign& beam, const BeamDesign& design, const Desig
            ? std::string("not limited, and not computed for this load type - give "
                          "--live-limit or --total-limit to check it")
            : "not limited: the deflection is " + text(units.diagram.deflection, dx) + " (span/" +
-                 std::to_string(static_cast<long>(static_cast<double>(lead.l) / dx)) +
+                 deflectionRatioText(static_cast<double>(lead.l) / dx * (1 + kSingleRounding))
+                     .substr(2) +
                  ", E = 30,000 ksi) - give --live-limit or --total-limit to check it"});
 
   // The rest of the group the classic search listed.
@@ -590,8 +592,7 @@ PackageHeader packageHeaderOf(const Problem& problem) {
 }
 
 PackageBeam packageBeam(const BeamToDesign& beam, const BeamDesign& design,
-                        const DesignTables& tables, const DesignCriteria& criteria,
-                        const RivalChoices* rivals) {
+                        const DesignTables& tables, const DesignCriteria& criteria) {
   PackageBeam page;
   if (beam.rows.empty()) return page;
   const Problem& lead = beam.rows.front();
@@ -613,7 +614,8 @@ PackageBeam packageBeam(const BeamToDesign& beam, const BeamDesign& design,
   const BeamRecord& section = readBeamRecord(*tables.sections, tableRow);
   addOwnWeight(lead, section, units.diagram, page.loads);
   if (design.underCriteria) {
-    criteriaPage(beam, design, criteria, rivals, units, page);
+    const std::optional<RivalChoices> rivals = designRivals(beam, tables, criteria, design);
+    criteriaPage(beam, design, criteria, rivals ? &*rivals : nullptr, units, page);
   } else {
     classicPage(beam, design, tables, place, units, page);
   }
@@ -622,7 +624,18 @@ PackageBeam packageBeam(const BeamToDesign& beam, const BeamDesign& design,
       {"web local yielding and crippling",
        "not among this design's checks: the web at the reactions and point loads is not checked"});
   addCombinations(beam, design, criteria, units.diagram, page);
-  addBeam(beam, section, units.diagram, page);
+  // The drawing's verdict is that of the section listed first; in the
+  // rare classic list whose first row misses its own Sx req, that of the
+  // section chosen.
+  DrawingVerdict verdict = designDrawingVerdict(criteria, design);
+  if (!design.underCriteria && place != 1) {
+    const CandidateRow& row = design.candidates.rows[static_cast<std::size_t>(place)];
+    const double bending = static_cast<double>(row.Sxreq) / static_cast<double>(row.Sx);
+    const double shear = static_cast<double>(row.fv) / static_cast<double>(row.FvAllow);
+    verdict.governs = shear > bending ? "shear" : "bending";
+    verdict.utilisation = std::max(bending, shear);
+  }
+  addBeam(beam, section, units.diagram, verdict, page);
   return page;
 }
 

@@ -39,18 +39,17 @@
 #include "report/CalculationPackage.h"
 #include "selection/BeamDesign.h"
 #include "selection/DesignCriteria.h"
-#include "selection/RivalChoices.h"
 
 namespace torva {
 
 // The page of `beam` (its rows in internal units; the first row's
-// designation, case lines and header texts) designed as `design` on
-// `tables` under `criteria`. Under criteria `rivals`, when given, join the
-// sections passed over. A design that chose no section gives a page that
-// says why (designFaultText) with the loads alone.
+// designation and case lines) designed as `design` on `tables` under
+// `criteria`. Under criteria the rivals of the choice join the sections
+// passed over (report/DesignView.h, designRivals). A design that chose no
+// section gives a page that says why (designFaultText) with the loads
+// alone.
 PackageBeam packageBeam(const BeamToDesign& beam, const BeamDesign& design,
-                        const DesignTables& tables, const DesignCriteria& criteria,
-                        const RivalChoices* rivals = nullptr);
+                        const DesignTables& tables, const DesignCriteria& criteria);
 
 // Why a design chose no section, as the dialogue's messages say it:
 // "no section of the table is strong enough (Sx req 303030.30 in3)", "no

@@ -25,18 +25,11 @@ class PackageBeamTest : public testing::Test {
   }
   static void TearDownTestSuite() { closeBeamTable(table); }
 
-  // The page of `rows` designed under `criteria`, held against the rival
-  // choices as the dialogue holds it.
+  // The page of `rows` designed under `criteria`.
   static PackageBeam page(std::vector<Problem> rows, const DesignCriteria& criteria = {}) {
     const DesignTables tables{&table, &properties};
     const BeamToDesign beam{rows};
-    const BeamDesign design = designBeam(beam, tables, criteria);
-    RivalChoices rivals;
-    std::string message;
-    const bool held =
-        design.underCriteria && !design.criteriaRows.passing.empty() &&
-        rivalChoices(beam, tables, criteria, design.criteriaRows.passing.front(), rivals, message);
-    return packageBeam(beam, design, tables, criteria, held ? &rivals : nullptr);
+    return packageBeam(beam, designBeam(beam, tables, criteria), tables, criteria);
   }
 
   static inline BeamTable table;
