@@ -11,6 +11,7 @@
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleFault.h"
 #include "schedule/ScheduleTable.h"
+#include "table/TableDescription.h"
 
 namespace torva {
 
@@ -48,7 +49,14 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
 
   const std::vector<ScheduleBeam>& beams = work.schedule.beams.beams;
   const DesignTables tables{&table, checks.properties};
-  const ScheduleOutputs outputs{checks.capacity, report != nullptr, checks.package.has_value()};
+  // The tables named by every output, worked out once.
+  const std::string tablesUsed = visibleText(tablesUsedText(table, checks.properties));
+  std::vector<std::string> tableLines;
+  for (const std::string& line : tablesUsedLines(table, checks.properties, 77)) {
+    tableLines.push_back("  " + visibleText(line));
+  }
+  const ScheduleOutputs outputs{checks.capacity, report != nullptr, tablesUsed, tableLines,
+                                checks.package.has_value()};
   // The package's pages, each laid out as its beam is designed.
   std::vector<std::string> packageRows;
   std::string packagePages;
@@ -84,7 +92,7 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
                 packageHtmlEnd();
   }
   drawProgress(progress, beams.size(), beams.size());
-  work.table = finishedScheduleTable(std::move(tableText));
+  work.table = finishedScheduleTable(std::move(tableText), tablesUsed);
   std::stable_sort(work.faults.begin(), work.faults.end(),
                    [](const auto& x, const auto& y) { return x.first < y.first; });
   return true;
