@@ -78,6 +78,7 @@ ScheduleColumn columnOf(Quantity quantity);
 struct ScheduleHeader {
   std::array<int, kScheduleColumnCount> field{};
   std::size_t fieldCount = 0;
+  bool decimalComma = false;  // the numbers' decimal mark is "," (a file with ";" between fields)
 };
 
 // Reads the header record. Fails with one line saying what is wrong (no
