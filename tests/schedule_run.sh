@@ -133,6 +133,15 @@ expect_eq "units: a unit of another kind" \
   '../yards.csv:2: column l: "20 yd": yd is no unit of length - give l in in, or with one of in, ft, mm, cm, m' \
   "$(cat yards/err.txt)"
 
+# A file saved with ";" between fields and "," as the decimal mark designs
+# as the same file with commas does.
+printf '%s\r\n' "mark;type;units;Fy;l;w;P;unbraced;live_limit;note" \
+  'U-2;1;E;36;240;0,1;;;;"roof; east"' "C-2;22;E;50;8 ft;;5;8;240;" > semicolons.csv
+run semicolons ../semicolons.csv
+expect_eq "semicolons: status" 0 "$status"
+expect_eq "semicolons: U-2" "$(line_of units U-2)" "$(line_of semicolons U-2)"
+expect_eq "semicolons: C-2" "$(line_of units C-2)" "$(line_of semicolons C-2)"
+
 # --- A beam of two rows against a hand superposition ------------------------
 # 0.1 kip/in and 10 kips at the centre of 240 in, Fy 36: M = 720 + 600 =
 # 1320 kip-in, V = 12 + 5 = 17 kips, Sx req = 1320 / 23.76 = 55.56 in^3,
