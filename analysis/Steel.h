@@ -31,9 +31,11 @@ inline constexpr float kClassicEPsi = static_cast<float>(kClassicE * 1000.0);
 //   buckling stresses when braced beyond Lc            Fb = 0.60 Fy
 //   shear on a web that is not slender                 Fv = 0.40 Fy
 //   (a slender web takes less: checks/ClassicShear.h)
+//   the web yielding under a force (the 1989 rules)    Fa = 0.66 Fy
 inline constexpr double kCompactBendingShare = 0.66;
 inline constexpr double kNoncompactBendingShare = 0.60;
 inline constexpr double kShearShare = 0.40;
+inline constexpr double kWebYieldingShare = 0.66;
 
 // The classic design's single-precision forms. It multiplies by 1/0.66 written
 // as 1.5151515 (it never divides by 0.66), so each use of 0.66 in the classic

@@ -40,6 +40,19 @@ ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& cr
                               static_cast<std::size_t>(design.candidates.shownCount), rivals);
 }
 
+ReportExtras designReportExtras(const BeamToDesign& beam, const DesignTables& tables,
+                                const DesignCriteria& criteria, const BeamDesign& design) {
+  const Problem& lead = beam.rows.front();
+  if (!design.underCriteria || design.criteriaRows.passing.empty()) {
+    return designReportExtras(lead, criteria, design);
+  }
+  RivalChoices rivals;
+  std::string message;
+  const bool held =
+      rivalChoices(beam, tables, criteria, design.criteriaRows.passing.front(), rivals, message);
+  return designReportExtras(lead, criteria, design, held ? &rivals : nullptr);
+}
+
 std::string designCapacityChecks(const Problem& problem, const DesignCriteria& criteria,
                                  const BeamDesign& design) {
   if (!design.underCriteria) return std::string(kClassicCapacityChecks);

@@ -36,6 +36,13 @@ void showDesignTable(Console& console, const Problem& problem, const BeamDesign&
 ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& criteria,
                                 const BeamDesign& design, const RivalChoices* rivals = nullptr);
 
+// The same for the design of `beam` on `tables`, as the dialogue's and the
+// schedule's reports print it: under criteria the chosen section held
+// against its rivals (selection/RivalChoices.h); a rival that cannot be
+// judged is left out, as the design judged every section it chose among.
+ReportExtras designReportExtras(const BeamToDesign& beam, const DesignTables& tables,
+                                const DesignCriteria& criteria, const BeamDesign& design);
+
 // The sentence that names the checks of the capacity block
 // (CapacityBlock.h): kClassicCapacityChecks, or criteriaCapacityChecks.
 std::string designCapacityChecks(const Problem& problem, const DesignCriteria& criteria,

@@ -12,8 +12,7 @@ namespace {
 std::int16_t rowOf(std::string_view designation) {
   const BeamTable& table = shippedTable();
   for (std::int16_t r = 1; r <= table.index.rowCount; ++r) {
-    std::string_view text = sectionText(readBeamRecord(table, r).section);
-    if (text.substr(0, text.find_last_not_of(' ') + 1) == designation) return r;
+    if (trimmedDesignation(readBeamRecord(table, r).section) == designation) return r;
   }
   ADD_FAILURE() << designation << " is not in the table";
   return 1;

@@ -33,8 +33,7 @@ Designed design(const std::vector<Problem>& rows) {
 }
 
 std::string sectionOf(const CandidateRow& row) {
-  std::string text(sectionText(row.section));
-  return text.substr(0, text.find_last_not_of(' ') + 1);
+  return std::string(trimmedDesignation(row.section));
 }
 
 // A simple span of 240 in carrying 0.1 kip/in and 10 kips at the centre,

@@ -84,6 +84,30 @@ for option in "--csv FILE" "--report" "--units E|M" "--weight Y|N" "--fy FY"; do
 done
 awk 'length > 79 { exit 1 }' out.txt || fail "a usage line is wider than 79 columns"
 
+# It ends with its examples, the exit status of each outcome and the files,
+# among them the page of the load types.
+for heading in "Examples:" "Exit status:" "Files:"; do
+  grep -qxF "$heading" out.txt || fail "no $heading section"
+done
+for status in 0 1 2 3 4; do
+  grep -qE "^  $status  [a-z]" out.txt || fail "no exit status $status"
+done
+grep -qE '^  docs/load-types.md  the 33 load types' out.txt || fail "no pointer to docs/load-types.md"
+# Each example is a command line the program takes: run with the files it
+# names, and an answers file to end the dialogue, none ends with status 2.
+printf '%s\n' Brix "J. Doe" Roof 1987 E N B-1 1 50 420 0.1 Q > answers.txt
+printf '%s\n' "mark,type,l,w,Fy" "B-1,1,240,0.1,36" > floor.csv
+grep -E '^  torva( |$)' out.txt | sed -E 's/^  //; s/  +[a-z].*$//' > examples.txt
+expect_eq "examples" 6 "$(wc -l < examples.txt)"
+while read -r example; do
+  status=0
+  # shellcheck disable=SC2086 # the example is split as a shell splits it
+  (eval "timeout 10 \"$torva\" ${example#torva}" < answers.txt > example.out 2> example.err) ||
+    status=$?
+  expect_eq "the example [$example]: status" 0 "$status"
+done < examples.txt
+rm -f answers.txt floor.csv examples.txt example.out example.err out.csv b1.txt TORVA.PRN
+
 # Without arguments the dialogue runs as ever: the first question, then
 # end of input with its note and status 3.
 status=0
