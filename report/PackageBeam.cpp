@@ -10,6 +10,7 @@
 #include "analysis/Units.h"
 #include "checks/ClassicAllowable.h"
 #include "checks/ClassicLimits.h"
+#include "checks/ClassicShear.h"
 #include "checks/DeflectionLimit.h"
 #include "console/NumberText.h"
 #include "report/ChosenBeam.h"
@@ -216,6 +217,15 @@ void addBeam(const BeamToDesign& beam, const BeamRecord& section, const DiagramU
 
 // ---- The classic search ----------------------------------------------
 
+// The rule of the classic allowable shear Fv of `section` at Fy (ksi): 0.40
+// Fy, or less for a slender web (checks/ClassicShear.h), as `Fv` shows.
+std::string classicShearRule(const BeamRecord& section, double Fy, double Fv) {
+  std::string rule = std::string(kClassic) + ": fv = V / (d tw), ";
+  if (!(Fv < 0.40 * Fy * (1 - 1e-6))) return rule + "Fv = 0.40 Fy";
+  return rule + "slender web h/tw " + fixedText(webSlenderness(section), 2) +
+         " > 380/sqrt(Fy): Fv = (Fy / 2.89) Cv";
+}
+
 // The line of the criteria that says whether the own weight counts, laid
 // out as the criteria in force are.
 std::string ownWeightLine(const Problem& lead) {
@@ -238,7 +248,8 @@ void classicPage(const BeamToDesign& beam, const BeamDesign& design, const Desig
   page.utilisation = ratioText(shear > bending ? shear : bending);
   page.method = std::string(kClassic) + ", the classic search without design criteria";
   page.criteria = {"bending  Sx req = M / Fb, Fb = 0.66 Fy = " + text(units.stress, 0.66 * Fy),
-                   "shear    fv = V / (d tw) <= Fv = 0.40 Fy = " + text(units.stress, 0.40 * Fy),
+                   "shear    fv = V / (d tw) <= Fv = 0.40 Fy = " + text(units.stress, 0.40 * Fy) +
+                       ", less for a slender web",
                    "live     not limited",
                    "total    not limited",
                    "sections every shape of the table",
@@ -269,7 +280,7 @@ void classicPage(const BeamToDesign& beam, const BeamDesign& design, const Desig
                              text(units.diagram.force, static_cast<double>(row.V)) + ")",
                          "Fv " + text(units.stress, static_cast<double>(row.FvAllow)),
                          ratioText(shear), !(row.fv > row.FvAllow),
-                         std::string(kClassic) + ": fv = V / (d tw), Fv = 0.40 Fy"});
+                         classicShearRule(section, Fy, static_cast<double>(row.FvAllow))});
   // 0.66 Fy holds for a compact section: the largest Fy of a compact
   // flange and web against the Fy of the beam.
   const float flangeFy = compactFlangeFy(section);
@@ -367,8 +378,8 @@ std::string aiscFlexureClause(const AiscSectionCheck& check) {
   return clause;
 }
 
-void criteriaChecks(const DesignCriteria& criteria, const CriteriaRow& chosen,
-                    const PageUnits& units, PackageBeam& page) {
+void criteriaChecks(const Problem& lead, const BeamRecord& section, const DesignCriteria& criteria,
+                    const CriteriaRow& chosen, const PageUnits& units, PackageBeam& page) {
   const SectionEvaluation& e = chosen.evaluation;
   const bool lrfd = e.aisc && e.aisc->check.basis == DesignBasis::Lrfd;
   for (std::size_t k = 0; k < kCheckKinds; ++k) {
@@ -397,7 +408,7 @@ void criteriaChecks(const DesignCriteria& criteria, const CriteriaRow& chosen,
           row.demand = "fv " + text(units.stress, check.demand) + " (V " +
                        text(units.diagram.force, e.V) + ")";
           row.capacity = "Fv " + text(units.stress, check.capacity);
-          row.clause = std::string(kClassic) + ": fv = V / (d tw), Fv = 0.40 Fy";
+          row.clause = classicShearRule(section, static_cast<double>(lead.Fy), check.capacity);
         }
         break;
       case CheckUnit::Moment: {
@@ -467,7 +478,7 @@ PackagePassedOver passedOverRow(const CriteriaRow& row, std::string role, bool m
   return line;
 }
 
-void criteriaPage(const BeamToDesign& beam, const BeamDesign& design,
+void criteriaPage(const BeamToDesign& beam, const BeamDesign& design, const BeamRecord& section,
                   const DesignCriteria& criteria, const RivalChoices* rivals,
                   const PageUnits& units, PackageBeam& page) {
   const Problem& lead = beam.rows.front();
@@ -500,7 +511,7 @@ void criteriaPage(const BeamToDesign& beam, const BeamDesign& design,
                        std::to_string(rows.passedOver.size()) + " are listed below");
   }
 
-  criteriaChecks(criteria, chosen, units, page);
+  criteriaChecks(lead, section, criteria, chosen, units, page);
 
   std::vector<std::int16_t> listed;
   for (const CriteriaRow& row : rows.passedOver) {
@@ -615,7 +626,7 @@ PackageBeam packageBeam(const BeamToDesign& beam, const BeamDesign& design,
   addOwnWeight(lead, section, units.diagram, page.loads);
   if (design.underCriteria) {
     const std::optional<RivalChoices> rivals = designRivals(beam, tables, criteria, design);
-    criteriaPage(beam, design, criteria, rivals ? &*rivals : nullptr, units, page);
+    criteriaPage(beam, design, section, criteria, rivals ? &*rivals : nullptr, units, page);
   } else {
     classicPage(beam, design, tables, place, units, page);
   }

@@ -22,6 +22,7 @@ class PackageBeamTest : public testing::Test {
     ASSERT_TRUE(openBeamTableAt(table, TORVA_SHIPPED_TABLE, message)) << message;
     ASSERT_TRUE(loadBeamIndex(table, message)) << message;
     ASSERT_TRUE(loadSectionTableFor(table, properties, message)) << message;
+    attachWebSlenderness(table, properties);  // as every run that has the table
   }
   static void TearDownTestSuite() { closeBeamTable(table); }
 
@@ -119,7 +120,8 @@ TEST_F(PackageBeamTest, TheClassicSearch) {
   EXPECT_EQ(p.method, "classic allowable stress, the classic search without design criteria");
   EXPECT_EQ(p.criteria,
             (std::vector<std::string>{"bending  Sx req = M / Fb, Fb = 0.66 Fy = 23.76 Ksi",
-                                      "shear    fv = V / (d tw) <= Fv = 0.40 Fy = 14.40 Ksi",
+                                      "shear    fv = V / (d tw) <= Fv = 0.40 Fy = 14.40 Ksi, "
+                                      "less for a slender web",
                                       "live     not limited", "total    not limited",
                                       "sections every shape of the table",
                                       "weight   the own weight left out"}));
@@ -158,6 +160,25 @@ TEST_F(PackageBeamTest, TheClassicSearch) {
                                       "R2 | pinned | 240.00 in. | 12.00 Kips up | "}));
   EXPECT_TRUE(p.drawing.starts_with("<?xml")) << p.drawing.substr(0, 40);
   EXPECT_NE(p.drawing.find("W 16 x 26"), std::string::npos);
+}
+
+// At 50 ksi the web of W 16 x 26 is slender: h/tw 56.8 > 380 / sqrt(50) =
+// 53.74, so Cv = (190 / 56.8) sqrt(5.34 / 50) = 1.0932 and Fv = 50 / 2.89 x
+// 1.0932 = 18.91 ksi; 0.16 kip/in on 20 ft gives V = 19.2 kips, fv = 19.2 /
+// (15.7 x 0.25) = 4.89 ksi.
+TEST_F(PackageBeamTest, TheClassicShearOfASlenderWeb) {
+  Problem beam = kRoofBeam;
+  beam.Fy = 50;
+  beam.w = 0.16f;
+  const PackageBeam p = page({beam});
+  ASSERT_TRUE(p.designed);
+  EXPECT_EQ(p.section, "W 16 x 26");
+  ASSERT_GE(p.checks.size(), 2u);
+  EXPECT_EQ(p.checks[1].demand, "fv 4.89 Ksi (V 19.20 Kips)");
+  EXPECT_EQ(p.checks[1].capacity, "Fv 18.91 Ksi");
+  EXPECT_EQ(p.checks[1].clause,
+            "classic allowable stress: fv = V / (d tw), slender web h/tw 56.80 > 380/sqrt(Fy): Fv "
+            "= (Fy / 2.89) Cv");
 }
 
 // 0.13 kip/in on 35 ft at 50 ksi: the classic search chooses CW 21 x 48 at
