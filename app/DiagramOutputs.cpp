@@ -28,6 +28,9 @@ const BeamRecord& chosenSection(const Session& session) {
 std::vector<RunFile> keptFromDrawings(const Session& session) {
   std::vector<RunFile> kept = {{"TORVA.PRN", "the printer file"}};
   if (session.options.recordFile) kept.push_back({*session.options.recordFile, "the record"});
+  if (!session.options.htmlFile.empty()) {
+    kept.push_back({session.options.htmlFile, "the calculation package"});
+  }
   return kept;
 }
 

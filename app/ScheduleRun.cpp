@@ -9,6 +9,7 @@
 #include "console/VisibleText.h"
 #include "io/RunFiles.h"
 #include "io/WholeFile.h"
+#include "report/PackageHtml.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleFault.h"
 #include "schedule/ScheduleTable.h"
@@ -56,7 +57,12 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   for (const std::string& line : tablesUsedLines(table, checks.properties, 77)) {
     tableLines.push_back("  " + visibleText(line));
   }
-  const ScheduleOutputs outputs{checks.capacity, report != nullptr, tablesUsed, tableLines};
+  const ScheduleOutputs outputs{checks.capacity, report != nullptr, tablesUsed, tableLines,
+                                checks.package.has_value()};
+  // The package's pages, each laid out as its beam is designed.
+  std::vector<std::string> packageRows;
+  std::string packagePages;
+  const std::size_t pages = beams.size() + 1;  // the summary, then a page per beam
   ScheduleTableText tableText;
   tableText.text.reserve(beams.size() * 72 + 80);
   work.csv = scheduleCsvHeader();
@@ -75,7 +81,17 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
       printBeamReport(*report, content.loadCases, content.candidates, work.pages, content.after,
                       content.extras);
     }
+    if (outputs.package) {
+      packageRows.push_back(packageSummaryRow(designed.package));
+      packagePages += packageBeamPage(*checks.package, designed.package, {i + 1, i + 2, pages});
+    }
     work.results.push_back(std::move(designed.result));
+  }
+  work.html.clear();
+  if (outputs.package) {
+    work.html = packageHtmlHead(*checks.package) +
+                packageSummaryPage(*checks.package, file, packageRows, pages) + packagePages +
+                packageHtmlEnd();
   }
   drawProgress(progress, beams.size(), beams.size());
   work.table = finishedScheduleTable(std::move(tableText), tablesUsed);
@@ -103,17 +119,24 @@ bool openScheduleOutputs(const RunOptions& options, const BeamTable& table,
   if (properties != nullptr) kept.push_back({properties->path, "the properties table"});
   std::vector<RunFile> outputs;
   if (!options.csvFile.empty()) outputs.push_back({options.csvFile, "the CSV output"});
+  if (!options.htmlFile.empty()) {
+    outputs.push_back({options.htmlFile, "the calculation package"});
+  }
   if (!checkOutputsApart(kept, outputs, message)) return false;
   FileFailure failure;
-  if (!options.csvFile.empty() && !files.csv.open(options.csvFile, failure)) {
-    message = scheduleFileFault(options.csvFile, "cannot be written - " + failure.reason +
-                                                     "; name a file in a folder you can write to");
+  for (const auto& [path, output] :
+       {std::pair{&options.csvFile, &files.csv}, std::pair{&options.htmlFile, &files.html}}) {
+    if (path->empty() || output->open(*path, failure)) continue;
+    message = scheduleFileFault(*path, "cannot be written - " + failure.reason +
+                                           "; name a file in a folder you can write to");
+    files.csv.abandon();
     return false;
   }
   std::string reason;
   if (options.report && !printer.canPrint(reason)) {
     message = "TORVA.PRN cannot be written - " + reason + "; no beam is designed";
     files.csv.abandon();
+    files.html.abandon();
     return false;
   }
   return true;
@@ -146,6 +169,7 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
     ScheduleChecks checks;
     checks.capacity = options.capacity;
     checks.properties = properties;
+    if (!options.htmlFile.empty()) checks.package = PackageHeader{"", "", file, ""};
     if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
                         options.report ? &printer : nullptr, &progress, work, fault, checks)) {
       writeVisible(err, "torva: " + fault + "\n");
@@ -164,6 +188,16 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
                             scheduleFileFault(options.csvFile,
                                               "cannot be written - " + failure.reason +
                                                   "; the CSV output is lost, the file as it was") +
+                            "\n");
+      status = kScheduleUnreadable;
+    }
+    if (files.html.isOpen() &&
+        !(files.html.write(work.html, failure) && files.html.finish(failure))) {
+      writeVisible(err, "torva: " +
+                            scheduleFileFault(options.htmlFile,
+                                              "cannot be written - " + failure.reason +
+                                                  "; the calculation package is lost, the file "
+                                                  "as it was") +
                             "\n");
       status = kScheduleUnreadable;
     }

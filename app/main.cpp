@@ -95,18 +95,23 @@ void sayUncheckedTable() {
   }
 }
 
-// Refuses a record that would destroy a file of the run: the printer file
-// TORVA.PRN, or a table the run may read (in each place a beam table is
-// looked for, and the properties table beside it).
-bool recordStandsApart(const std::string& record, std::string_view program, std::string& fault) {
+// Refuses, before the first screen, an output of the dialogue that would
+// destroy a file of the run: the record or the calculation package as the
+// printer file TORVA.PRN, as a table the run may read (in each place a beam
+// table is looked for, and the properties table beside it), or as each
+// other.
+bool dialogueOutputsStandApart(const torva::RunOptions& options, std::string_view program,
+                               std::string& fault) {
   std::vector<torva::RunFile> kept = {{"TORVA.PRN", "the printer file"}};
   for (const std::string& place : torva::beamTablePlaces(program)) {
     kept.push_back({place, "a beam table"});
     const std::filesystem::path beside = std::filesystem::path(place).parent_path();
     kept.push_back({(beside / torva::kPropertiesName).string(), "a properties table"});
   }
-  const torva::RunFile output{record, "the record"};
-  return torva::checkOutputsApart(kept, {&output, 1}, fault);
+  std::vector<torva::RunFile> outputs;
+  if (options.recordFile) outputs.push_back({*options.recordFile, "the record"});
+  if (!options.htmlFile.empty()) outputs.push_back({options.htmlFile, "the calculation package"});
+  return torva::checkOutputsApart(kept, outputs, fault);
 }
 
 int run(int argc, char** argv) {
@@ -155,10 +160,14 @@ int run(int argc, char** argv) {
   // cannot serve ends the run before the first screen. Its first line names
   // the options in force.
   torva::AnswerRecorder recorder;
+  if (std::string fault;
+      !dialogueOutputsStandApart(session.options, argv[0] ? argv[0] : "", fault)) {
+    torva::writeVisible(stderr, "torva: " + fault + "\n");
+    return 2;
+  }
   if (session.options.recordFile) {
     std::string fault;
-    if (!recordStandsApart(*session.options.recordFile, argv[0] ? argv[0] : "", fault) ||
-        !recorder.open(*session.options.recordFile, STDIN_FILENO, fault)) {
+    if (!recorder.open(*session.options.recordFile, STDIN_FILENO, fault)) {
       torva::writeVisible(stderr, "torva: " + fault + "\n");
       return 2;
     }
