@@ -67,12 +67,14 @@ for case in "${cases[@]}"; do
   expect_eq "$args: the files" "$before" "$(state)"
 done
 
-# A FIFO that is read is no hostile target: the CSV goes through it.
-cat fifo > through.txt &
-reader=$!
+# A FIFO that is read is no hostile target: the CSV goes through it. (The
+# shell holds it open for reading and writing, so that the program finds a
+# reader at once; the CSV, far less than a pipe holds, is then read back.)
+exec 3<> fifo
 status=0
 timeout 10 "$torva" --csv fifo floor.csv > out.txt 2> err.txt || status=$?
-wait "$reader"
+dd bs=65536 count=1 iflag=nonblock <&3 > through.txt 2> /dev/null || true
+exec 3>&-
 expect_eq "a read FIFO: status" 0 "$status"
 grep -q '^B-1,' through.txt || fail "a read FIFO: the CSV did not come through"
 [ -p fifo ] || fail "a read FIFO: the FIFO was replaced"
