@@ -264,6 +264,21 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                  "none")
       ->check(letterOf('Y', 'N'))
       ->type_name("Y|N");
+  const auto heading = [&app](const char* name, std::string& text, const char* what) {
+    app.add_option(name, text, what)->type_name("TEXT");
+  };
+  heading("--company", options.company,
+          "With SCHEDULE and --report: the company on each\n"
+          "report page");
+  heading("--engineer", options.engineer,
+          "With SCHEDULE and --report: the engineer on each\n"
+          "report page");
+  heading("--title", options.title,
+          "With SCHEDULE and --report: the problem title on\n"
+          "each report page (the schedule's file name)");
+  heading("--date", options.date,
+          "With SCHEDULE and --report: the date on each\n"
+          "report page");
   app.add_option("--fy", options.fy,
                  "With SCHEDULE: Fy where it gives none (ksi, or\n"
                  "MPa in SI)")
@@ -325,13 +340,19 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
   // The options of the schedule run mean nothing without a schedule, and
   // those of the dialogue nothing with one.
   if (options.schedule.empty()) {
-    for (const char* name : {"--csv", "--report", "--units", "--weight", "--fy"}) {
+    for (const char* name : {"--csv", "--report", "--units", "--weight", "--fy", "--company",
+                             "--engineer", "--title", "--date"}) {
       if (app.count(name) > 0) return fault(std::string(name) + " needs a SCHEDULE to design");
     }
   } else {
     for (const char* name : {"--record", "--diagrams", "--svg"}) {
       if (app.count(name) > 0) {
         return fault(std::string(name) + " is for the dialogue, not for a SCHEDULE");
+      }
+    }
+    for (const char* name : {"--company", "--engineer", "--title", "--date"}) {
+      if (app.count(name) > 0 && !options.report) {
+        return fault(std::string(name) + " needs --report: it heads each report page");
       }
     }
   }

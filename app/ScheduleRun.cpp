@@ -54,7 +54,8 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   for (const std::string& line : tablesUsedLines(table, checks.properties, 77)) {
     tableLines.push_back("  " + visibleText(line));
   }
-  const ScheduleOutputs outputs{checks.capacity, report != nullptr, tablesUsed, tableLines};
+  const ScheduleOutputs outputs{checks.capacity, report != nullptr, tablesUsed, tableLines,
+                                checks.heading};
   ScheduleTableText tableText;
   tableText.text.reserve(beams.size() * 72 + 80);
   work.csv = scheduleCsvHeader();
@@ -112,6 +113,12 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   ScheduleChecks checks;
   checks.capacity = options.capacity;
   checks.properties = properties;
+  // The header texts as every output shows text of the command line.
+  const std::string company = visibleText(options.company);
+  const std::string engineer = visibleText(options.engineer);
+  const std::string title = visibleText(options.title);
+  const std::string date = visibleText(options.date);
+  checks.heading = {company, engineer, title, date};
   std::string fault;
   if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
                       options.report ? &printer : nullptr, &progress, work, fault, checks)) {

@@ -44,6 +44,7 @@ struct ScheduleProgress {
 struct ScheduleChecks {
   bool capacity = false;
   const SectionTable* properties = nullptr;
+  ScheduleHeading heading{};  // the header texts of the report pages
 };
 
 // What a run works in and what it gives, kept from run to run so that

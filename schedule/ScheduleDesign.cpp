@@ -90,19 +90,22 @@ bool toInternalUnits(const Schedule& schedule, std::span<const std::size_t> memb
   return true;
 }
 
-// The rows for their report: the schedule's file name as the title, each
-// row's case lines as the dialogue builds them from its answers.
+// The rows for their report: the heading's texts (the schedule's file name
+// as the title where it gives none), each row's case lines as the dialogue
+// builds them from its answers.
 void reportCases(const Schedule& schedule, std::span<const std::size_t> members,
-                 std::string_view file, const ScheduleBeamWork& work, std::vector<Problem>& cases) {
+                 std::string_view file, const ScheduleHeading& heading,
+                 const ScheduleBeamWork& work, std::vector<Problem>& cases) {
   cases = work.problems;
   for (std::size_t i = 0; i < members.size(); ++i) {
     Problem& p = cases[i];
     const Problem& typed = schedule.rows[members[i]].problem;
     p.companyLine = "  Company: ";
-    p.engineer.clear();
+    p.companyLine += heading.company;
+    p.engineer.assign(heading.engineer);
     p.titleLine = "  Title  : ";
-    p.titleLine += file;
-    p.date.clear();
+    p.titleLine += heading.title.empty() ? file : heading.title;
+    p.date.assign(heading.date);
     const CaseLines lines = caseLinesOf(typed.loadType, typed.Fy, typed.metric);
     p.caseLine1 = lines.line1;
     p.caseLine2 = lines.line2;
@@ -219,7 +222,7 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
   if (outputs.report) {
     designed.reported = true;
     ScheduleReport& report = designed.report;
-    reportCases(schedule, members, file, work, report.loadCases);
+    reportCases(schedule, members, file, outputs.heading, work, report.loadCases);
     report.candidates = design.candidates;
     report.after = std::move(after);
     report.extras = designReportExtras({work.problems, work.sources}, tables, criteria, design);

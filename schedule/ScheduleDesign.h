@@ -36,6 +36,16 @@
 
 namespace torva {
 
+// The header texts of each report page, as the dialogue's first four
+// answers give them: --company, --engineer, --title and --date. An empty
+// title is the schedule's file name.
+struct ScheduleHeading {
+  std::string_view company{};
+  std::string_view engineer{};
+  std::string_view title{};
+  std::string_view date{};
+};
+
 // What a run asks of each beam beyond its design.
 struct ScheduleOutputs {
   bool capacity = false;  // --capacity
@@ -45,6 +55,7 @@ struct ScheduleOutputs {
   // last lines of each report do (tablesUsedLines); either may be empty.
   std::string_view tables{};
   std::span<const std::string> tableLines{};
+  ScheduleHeading heading{};  // of the report pages
 };
 
 // What the design of a beam works in, kept from beam to beam so that

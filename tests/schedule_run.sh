@@ -422,6 +422,19 @@ grep -qF "  Criteria: --live-limit 360 --live-share 0.625 --shapes W" report/TOR
   fail "report: the beam under criteria has no criteria in its page header"
 grep -qF "Loads superposed: M, V and dx are the extremes of their sum" report/TORVA.PRN ||
   fail "report: the beam of two rows has no remark"
+# The page header: the schedule's name as the title, no company, engineer
+# or date; with --company, --engineer, --title and --date those, on every
+# page, a control character escaped.
+expect_eq "report: a header without the options" \
+  "  Company:                                            Engineer :
+  Title  : ../schedule-example.csv                    Date     :" \
+  "$(grep -m 1 -A 1 '^  Company:' report/TORVA.PRN | sed 's/ *$//')"
+run headed --report --company "Brix Engineering" --engineer "J. Doe" --title "Floor 2"$'\a' \
+  --date 1987-06-01 ../schedule-example.csv
+expect_eq "headed: status" 0 "$status"
+expect_eq "headed: every page" 9 "$(grep -c '^  Company: Brix Engineering  *Engineer : J. Doe$' headed/TORVA.PRN)"
+expect_eq "headed: the title and date" 9 \
+  "$(grep -cF '  Title  : Floor 2\x07                                Date     : 1987-06-01' headed/TORVA.PRN)"
 # Run again into the same file: the first page begins with a form feed.
 (cd report && timeout 10 "$torva" --report ../schedule-example.csv > /dev/null)
 expect_eq "report twice: form feeds" 17 "$(tr -cd '\f' < report/TORVA.PRN | wc -c)"
