@@ -345,10 +345,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
       if (app.count(name) > 0) return fault(std::string(name) + " needs a SCHEDULE to design");
     }
   } else {
-    for (const char* name : {"--record", "--diagrams", "--svg"}) {
-      if (app.count(name) > 0) {
-        return fault(std::string(name) + " is for the dialogue, not for a SCHEDULE");
-      }
+    if (app.count("--record") > 0) return fault("--record is for the dialogue, not for a SCHEDULE");
+    if (app.count("--diagrams") > 0 && !options.report) {
+      return fault("--diagrams needs --report with a SCHEDULE: it ends each report");
     }
     for (const char* name : {"--company", "--engineer", "--title", "--date"}) {
       if (app.count(name) > 0 && !options.report) {

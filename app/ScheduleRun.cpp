@@ -23,6 +23,26 @@ void addFault(ScheduleWork& work, std::string_view file, const RowFault& fault) 
   work.faults.emplace_back(fault.line, rowFaultLine(file, fault));
 }
 
+// The drawing of a designed beam into `directory`, under the next name of
+// the run; a fault line when it cannot be written, or when it takes the
+// place of a file the run did not write.
+void writeDrawing(ScheduleWork& work, std::string_view file, std::string_view directory,
+                  const ScheduledBeam& designed) {
+  const BeamResult& result = designed.result;
+  const Problem& lead = result.lead->problem;
+  const std::string name = nextSvgFileName(work.drawings, lead.designation, lead.loadType);
+  std::string path, message;
+  bool replaced = false;
+  const RowFault at{result.lead->line, "beam " + lead.designation, ""};
+  if (!writeSvgFile(directory, name, designed.drawing, path, replaced, message)) {
+    addFault(work, file, {at.line, at.subject, "the drawing cannot be written: " + message});
+    work.drawingLost = true;
+  } else if (replaced) {
+    addFault(work, file,
+             {at.line, at.subject, "the drawing replaces a file this run did not write: " + path});
+  }
+}
+
 void drawProgress(ScheduleProgress* progress, std::size_t done, std::size_t total) {
   if (progress == nullptr || progress->out == nullptr) return;
   const double seconds =
@@ -54,8 +74,11 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   for (const std::string& line : tablesUsedLines(table, checks.properties, 77)) {
     tableLines.push_back("  " + visibleText(line));
   }
-  const ScheduleOutputs outputs{checks.capacity, report != nullptr, tablesUsed, tableLines,
-                                checks.heading};
+  const ScheduleOutputs outputs{
+      checks.capacity, report != nullptr,           tablesUsed, tableLines, checks.heading,
+      checks.diagrams, !checks.svgDirectory.empty()};
+  work.drawings = SvgNames{};
+  work.drawingLost = false;
   ScheduleTableText tableText;
   tableText.text.reserve(beams.size() * 72 + 80);
   work.csv = scheduleCsvHeader();
@@ -74,6 +97,7 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
       printBeamReport(*report, content.loadCases, content.candidates, work.pages, content.after,
                       content.extras);
     }
+    if (designed.drawn) writeDrawing(work, file, checks.svgDirectory, designed);
     work.results.push_back(std::move(designed.result));
   }
   drawProgress(progress, beams.size(), beams.size());
@@ -119,6 +143,8 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   const std::string title = visibleText(options.title);
   const std::string date = visibleText(options.date);
   checks.heading = {company, engineer, title, date};
+  checks.diagrams = options.diagrams;
+  checks.svgDirectory = options.svgDirectory;
   std::string fault;
   if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
                       options.report ? &printer : nullptr, &progress, work, fault, checks)) {
@@ -133,6 +159,7 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   for (const BeamResult& result : work.results) {
     if (!result.designed) status = kScheduleNotDesigned;
   }
+  if (work.drawingLost) status = kScheduleUnreadable;
   if (!options.csvFile.empty() && !writeWholeFile(options.csvFile, work.csv, failure)) {
     writeVisible(err,
                  "torva: " +

@@ -16,6 +16,7 @@
 #include "app/RunOptions.h"
 #include "console/Printer.h"
 #include "report/PrintedReport.h"
+#include "report/SvgFile.h"
 #include "schedule/BeamResult.h"
 #include "schedule/ProgressLine.h"
 #include "schedule/Schedule.h"
@@ -44,7 +45,9 @@ struct ScheduleProgress {
 struct ScheduleChecks {
   bool capacity = false;
   const SectionTable* properties = nullptr;
-  ScheduleHeading heading{};  // the header texts of the report pages
+  ScheduleHeading heading{};      // the header texts of the report pages
+  bool diagrams = false;          // --diagrams: each report ends with its reactions and diagrams
+  std::string_view svgDirectory;  // --svg DIR: the folder of the drawings; empty for none
 };
 
 // What a run works in and what it gives, kept from run to run so that
@@ -59,6 +62,8 @@ struct ScheduleWork {
   std::string table;  // the table for stdout (schedule/ScheduleTable.h)
   std::string csv;    // the CSV output (schedule/ScheduleCsv.h)
   PageState pages;
+  SvgNames drawings;         // the names of the drawings written
+  bool drawingLost = false;  // a drawing could not be written
 };
 
 // Reads the schedule `text` of the file named `file` and designs every
@@ -71,7 +76,11 @@ struct ScheduleWork {
 // checks.capacity, works out the capacity of each chosen section into its
 // result (a fault line for one that cannot be worked out; the beam stands
 // designed) and adds the capacity block of the sections listed to each
-// report. Under --check aisc360 (the rows' criteria) the beams are judged
+// report. With checks.diagrams each report ends with the beam's reactions
+// and diagrams; with checks.svgDirectory the drawing of every designed beam
+// goes into that folder, named by its mark and first load type
+// (report/SvgFile.h), and one that cannot be written gets a fault line and
+// sets work.drawingLost. Under --check aisc360 (the rows' criteria) the beams are judged
 // by that method on checks.properties; a beam of several rows is not
 // designed. Returns false with `fault` ("FILE: ...") when the text is no
 // schedule: empty, or a header that cannot serve.

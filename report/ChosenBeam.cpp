@@ -1,5 +1,6 @@
 #include "report/ChosenBeam.h"
 
+#include "analysis/CombinedBeam.h"
 #include "analysis/LoadType.h"
 #include "analysis/Steel.h"
 #include "selection/OwnWeight.h"
@@ -23,6 +24,37 @@ bool solveChosenBeam(const Problem& problem, const BeamRecord& section, ChosenBe
   solved.ownWeight = static_cast<double>(weight);
   solved.classicDeflection = type->deflection != nullptr;
   solved.beam = beamModelOf(problem, weight);
+  std::string fault;
+  if (!solveBeam(solved.beam, kClassicE * solved.Ix, solved.solution, fault)) {
+    message = "the beam model cannot solve this beam: " + fault;
+    return false;
+  }
+  solved.extremes = beamExtremes(solved.solution);
+  chosen = std::move(solved);
+  return true;
+}
+
+bool solveRowsChosenBeam(std::span<const Problem> rows, const BeamRecord& section,
+                         ChosenBeam& chosen, std::string& message) {
+  if (rows.size() == 1) return solveChosenBeam(rows.front(), section, chosen, message);
+  chosen = ChosenBeam{};
+  if (rows.empty()) {
+    message = "the beam has no load row";
+    return false;
+  }
+  const float weight = includedOwnWeight(rows.front(), section);
+  CombinedBeam combined;
+  superposeRows(rows, combined);
+  ChosenBeam solved;
+  solved.section = trimmedDesignation(section.section);
+  solved.Ix = static_cast<double>(section.Ix);
+  solved.ownWeight = static_cast<double>(weight);
+  solved.classicDeflection = true;
+  solved.beam = combined.applied;
+  if (weight != 0.0f) {
+    const double g = static_cast<double>(weight);
+    solved.beam.distributedLoads.push_back({0, solved.beam.length, g, g});
+  }
   std::string fault;
   if (!solveBeam(solved.beam, kClassicE * solved.Ix, solved.solution, fault)) {
     message = "the beam model cannot solve this beam: " + fault;

@@ -5,6 +5,7 @@
 // and the section's Ix. Double precision throughout.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,14 @@ struct ChosenBeam {
 // its supports do not hold); `chosen` is then left empty.
 bool solveChosenBeam(const Problem& problem, const BeamRecord& section, ChosenBeam& chosen,
                      std::string& message);
+
+// The same for the load rows of one beam (a schedule's mark): their loads
+// superposed on the exact beam (analysis/CombinedBeam.h), with the
+// section's own weight over the whole beam when the first row includes it.
+// The deflection of several rows is the model's, as their design takes it
+// (classicDeflection true). A beam of one row is solveChosenBeam's.
+bool solveRowsChosenBeam(std::span<const Problem> rows, const BeamRecord& section,
+                         ChosenBeam& chosen, std::string& message);
 
 // The support reactions of the same beam, as values in order of x: the
 // force (kips, up positive) and the moment (kip-in, clockwise on the beam

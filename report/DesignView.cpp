@@ -59,8 +59,8 @@ std::string designCapacityChecks(const Problem& problem, const DesignCriteria& c
   return criteriaCapacityChecks(criteria, problem);
 }
 
-DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design) {
-  DrawingVerdict verdict;
+DrawingTitle designDrawingTitle(const DesignCriteria& criteria, const BeamDesign& design) {
+  DrawingTitle verdict;
   if (design.candidates.shownCount < 1) return verdict;
   if (!design.underCriteria) {
     const CandidateRow& row = design.candidates.rows[1];

@@ -565,7 +565,7 @@ std::string drawnCaseLine(std::string_view line) {
 }
 
 std::string svgDrawing(const Problem& problem, const ChosenBeam& chosen,
-                       const DrawingVerdict& verdict) {
+                       const DrawingTitle& verdict) {
   const DiagramUnits units = diagramUnits(problem.metric == 1);
   Drawing d;
   d.length = chosen.solution.length > 0 ? chosen.solution.length : 1;
@@ -573,14 +573,22 @@ std::string svgDrawing(const Problem& problem, const ChosenBeam& chosen,
   // The title block: what the beam is, what was chosen for it and why.
   double y = kMargin + 10;
   const double blockTop = kMargin - 6;
+  const std::string loadTypes =
+      verdict.loadTypes.empty() ? std::to_string(problem.loadType) : verdict.loadTypes;
+  const std::string_view typesWord =
+      loadTypes.find('+') != std::string::npos ? " - load types " : " - load type ";
   d.text(kMargin + 8, y,
-         "Beam " + drawnDesignation(problem.designation) + " - load type " +
-             std::to_string(problem.loadType),
+         "Beam " + drawnDesignation(problem.designation) + std::string(typesWord) + loadTypes,
          "start", " font-size=\"16\" font-weight=\"bold\"");
-  for (const std::string* caseLine : {&problem.caseLine1, &problem.caseLine2, &problem.caseLine3}) {
-    if (caseLine->empty()) continue;
-    y += kLineStep;
-    d.text(kMargin + 8, y, drawnCaseLine(*caseLine));
+  std::vector<std::string> caseLines = verdict.caseLines;
+  if (caseLines.empty()) caseLines = {problem.caseLine1, problem.caseLine2, problem.caseLine3};
+  for (const std::string& caseLine : caseLines) {
+    if (caseLine.empty()) continue;
+    for (const std::string& line :
+         wrappedLines(drawnCaseLine(caseLine), "", kTitleBlockCharacters)) {
+      y += kLineStep;
+      d.text(kMargin + 8, y, line);
+    }
   }
   y += kLineStep + 2;
   std::string chosenLine = "Chosen section " + chosen.section;
@@ -653,8 +661,8 @@ std::string svgDrawing(const Problem& problem, const ChosenBeam& chosen,
               attr("height", height) + " viewBox=\"0 0 " + num(kWidth) + " " + num(height) +
               "\" font-family=\"Helvetica, Arial, sans-serif\" font-size=\"12\">\n";
   document += "<title>" +
-              xmlText("Beam " + problem.designation + " - load type " +
-                      std::to_string(problem.loadType) + " - " + chosen.section) +
+              xmlText("Beam " + problem.designation + std::string(typesWord) + loadTypes + " - " +
+                      chosen.section) +
               "</title>\n";
   document += "<rect x=\"0\" y=\"0\"" + attr("width", kWidth) + attr("height", height) +
               " fill=\"#ffffff\"/>\n";

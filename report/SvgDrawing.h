@@ -23,6 +23,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/Problem.h"
 #include "report/ChosenBeam.h"
@@ -31,16 +32,21 @@ namespace torva {
 
 // What the title block says of the design besides the beam: the check
 // that governs the chosen section and its utilisation, and the criteria.
-struct DrawingVerdict {
+struct DrawingTitle {
   std::string governs;             // "bending", "live deflection", ...; empty: not said
   double utilisation = 0;          // demand over capacity of that check
   std::string criteria;            // "classic design: bending at 0.66 Fy, web shear at 0.4 Fy", ...
   bool deflectionChecked = false;  // a deflection limit was checked on the beam model
+  // A beam of several load rows (a schedule's): its load types ("1+7") and
+  // the lines that stand for the problem's case lines. Empty: the problem's.
+  std::string loadTypes{};
+  std::vector<std::string> caseLines{};
 };
 
-// The document for `chosen`, the solved beam of `problem`, under `verdict`.
+// The document for `chosen`, the solved beam of `problem`, under `verdict`
+// (the title block's texts).
 std::string svgDrawing(const Problem& problem, const ChosenBeam& chosen,
-                       const DrawingVerdict& verdict);
+                       const DrawingTitle& verdict);
 
 // A case line as the drawing writes it: a dash run onto the word before
 // it gets its blank ("TWO EQUAL SPANS- 50 KSI" reads "TWO EQUAL SPANS - 50

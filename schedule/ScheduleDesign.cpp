@@ -8,9 +8,14 @@
 #include "console/NumberText.h"
 #include "report/CapacityBlock.h"
 #include "report/CaseLines.h"
+#include "report/ChosenBeam.h"
 #include "report/CriteriaTable.h"
+#include "report/CriteriaText.h"
+#include "report/DesignChecksBlock.h"
 #include "report/DesignView.h"
+#include "report/DiagramBlock.h"
 #include "report/ResultsTable.h"
+#include "report/SvgDrawing.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
 #include "selection/OwnWeight.h"
@@ -40,8 +45,7 @@ void nameLoadTypes(const Schedule& schedule, std::span<const std::size_t> member
 
 // The loads of the beam's rows as typed, "1: w=0.1; 7: P=10": each row's
 // load type and the quantities it asks but the span, which the rows share.
-void nameLoads(const Schedule& schedule, std::span<const std::size_t> members,
-               std::string& loads) {
+void nameLoads(const Schedule& schedule, std::span<const std::size_t> members, std::string& loads) {
   loads.clear();
   for (const std::size_t r : members) {
     const Problem& p = schedule.rows[r].problem;
@@ -166,6 +170,68 @@ void keepReactions(const DesignTables& tables, ScheduleBeamWork& work, Scheduled
   }
 }
 
+// What the drawing's title block says of the beam: its load types and case
+// lines (those of a beam of several rows: the first row's support and Fy,
+// then the load of each row), and the verdict of its design.
+DrawingTitle drawingTitleOf(const BeamResult& result, const std::vector<Problem>& cases) {
+  DrawingTitle title;
+  const DesignCriteria& criteria = result.lead->criteria;
+  title.governs =
+      result.underCriteria ? governingCheckText(result.evaluation) : std::string(result.governs);
+  title.utilisation = result.underCriteria ? result.evaluation.utilisation
+                                           : static_cast<double>(result.utilisation);
+  if (!result.underCriteria) {
+    title.criteria = "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy";
+  } else {
+    title.criteria = criteria.method == DesignMethod::Aisc360
+                         ? "AISC 360-16 allowable strength design"
+                         : "the classic allowable stresses";
+    const std::string options = criteriaOptionsText(criteria);
+    if (!options.empty()) title.criteria += ", " + options;
+  }
+  title.deflectionChecked = result.underCriteria && (criteria.liveLimit || criteria.totalLimit);
+  title.loadTypes = result.loadTypes;
+  if (cases.size() > 1) {
+    title.caseLines.push_back(cases.front().caseLine1);
+    std::string loads = "Loads superposed:";
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      loads +=
+          (i == 0 ? " " : " + ") + std::to_string(cases[i].loadType) + " " + cases[i].caseLine3;
+    }
+    title.caseLines.push_back(loads);
+  }
+  return title;
+}
+
+// The reactions and diagrams block of the designed beam at the end of its
+// report (--diagrams), and its drawing (--svg): the chosen section on the
+// exact beam of the rows, with its own weight when it is included.
+void drawRows(const Schedule& schedule, std::span<const std::size_t> members, std::string_view file,
+              const DesignTables& tables, const ScheduleOutputs& outputs, ScheduleBeamWork& work,
+              ScheduledBeam& designed) {
+  const bool block = outputs.diagrams && designed.reported;
+  if (!block && !outputs.drawing) return;
+  BeamResult& result = designed.result;
+  const BeamRecord& section = readBeamRecord(*tables.sections, result.tableRow);
+  ChosenBeam chosen;
+  std::string message;
+  const bool solved = solveRowsChosenBeam(work.problems, section, chosen, message);
+  if (block) {
+    const std::vector<std::string> lines =
+        solved ? diagramBlock(work.problems.front(), chosen) : diagramBlockFault(message);
+    designed.report.after.insert(designed.report.after.end(), lines.begin(), lines.end());
+  }
+  if (!outputs.drawing) return;
+  if (!solved) {
+    designed.faults.push_back(beamFault(result, message + " - the drawing is left out"));
+    return;
+  }
+  std::vector<Problem> cases;
+  reportCases(schedule, members, file, outputs.heading, work, cases);
+  designed.drawn = true;
+  designed.drawing = svgDrawing(cases.front(), chosen, drawingTitleOf(result, cases));
+}
+
 // The design of the rows in hand, and what each output takes of it.
 void designRows(const Schedule& schedule, std::span<const std::size_t> members,
                 std::string_view file, const DesignTables& tables, const ScheduleOutputs& outputs,
@@ -230,6 +296,7 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
     report.extras.lastLines.assign(outputs.tableLines.begin(), outputs.tableLines.end());
   }
   keepReactions(tables, work, designed);
+  drawRows(schedule, members, file, tables, outputs, work, designed);
 }
 
 }  // namespace
@@ -240,6 +307,8 @@ void designScheduleBeam(const Schedule& schedule, const ScheduleBeam& beam, std:
   const std::span<const std::size_t> members = rowsOf(schedule.beams, beam);
   designed.faults.clear();
   designed.reported = false;
+  designed.drawn = false;
+  designed.drawing.clear();
   BeamResult& result = designed.result;
   result = BeamResult{};
   result.lead = &schedule.rows[members.front()];

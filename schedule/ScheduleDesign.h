@@ -56,6 +56,8 @@ struct ScheduleOutputs {
   std::string_view tables{};
   std::span<const std::string> tableLines{};
   ScheduleHeading heading{};  // of the report pages
+  bool diagrams = false;      // --diagrams: each report ends with its reactions and diagrams
+  bool drawing = false;       // --svg DIR: the drawing of each designed beam
 };
 
 // What the design of a beam works in, kept from beam to beam so that
@@ -88,6 +90,10 @@ struct ScheduledBeam {
   std::string csvRecord;  // its CSV record (schedule/ScheduleCsv.h), with its CRLF
   bool reported = false;  // a report was asked and the beam was designed: `report` holds it
   ScheduleReport report;
+  // A drawing was asked and the beam was designed: `drawing` holds its SVG
+  // document (report/SvgDrawing.h), for the run to write.
+  bool drawn = false;
+  std::string drawing;
 };
 
 // Designs `beam` of `schedule` (read from the file named `file`, whose

@@ -42,7 +42,7 @@ cases=(
   "--fy 1e39 a.csv|2||torva: --fy: '1e39' is not a yield strength greater than zero - see torva --help"
   "a.csv --csv|2||torva: --csv: 1 required FILE missing - see torva --help"
   "--record r.txt a.csv|2||torva: --record is for the dialogue, not for a SCHEDULE - see torva --help"
-  "a.csv --diagrams|2||torva: --diagrams is for the dialogue, not for a SCHEDULE - see torva --help"
+  "a.csv --diagrams|2||torva: --diagrams needs --report with a SCHEDULE: it ends each report - see torva --help"
   "--help somefile|0|$usage_first_line|"
 )
 for case in "${cases[@]}"; do
