@@ -230,6 +230,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                  "which must exist")
       ->option_text("DIR")
       ->check(CLI::ExistingDirectory);
+  app.add_option("--html", options.htmlFile,
+                 "Write the calculation package of the run, a page\n"
+                 "for each beam designed (its checks, the sections\n"
+                 "passed over, its drawing), as one HTML file FILE")
+      ->option_text("FILE")
+      ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
   app.add_option("--record", options.recordFile,
                  "Record every answer and key in FILE (emptied\n"
                  "first), one per line after a line naming the\n"
@@ -268,17 +274,18 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
     app.add_option(name, text, what)->type_name("TEXT");
   };
   heading("--company", options.company,
-          "With SCHEDULE and --report: the company on each\n"
-          "report page");
+          "With SCHEDULE and --report or --html: the\n"
+          "company at the head of each page");
   heading("--engineer", options.engineer,
-          "With SCHEDULE and --report: the engineer on each\n"
-          "report page");
+          "With SCHEDULE and --report or --html: the\n"
+          "engineer at the head of each page");
   heading("--title", options.title,
-          "With SCHEDULE and --report: the problem title on\n"
-          "each report page (the schedule's file name)");
+          "With SCHEDULE and --report or --html: the\n"
+          "problem title at the head of each page (the\n"
+          "schedule's file name)");
   heading("--date", options.date,
-          "With SCHEDULE and --report: the date on each\n"
-          "report page");
+          "With SCHEDULE and --report or --html: the date\n"
+          "at the head of each page");
   app.add_option("--fy", options.fy,
                  "With SCHEDULE: Fy where it gives none (ksi, or\n"
                  "MPa in SI)")
@@ -350,8 +357,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
       return fault("--diagrams needs --report with a SCHEDULE: it ends each report");
     }
     for (const char* name : {"--company", "--engineer", "--title", "--date"}) {
-      if (app.count(name) > 0 && !options.report) {
-        return fault(std::string(name) + " needs --report: it heads each report page");
+      if (app.count(name) > 0 && !options.report && options.htmlFile.empty()) {
+        return fault(std::string(name) +
+                     " needs --report or --html: it heads each report page and the package");
       }
     }
   }

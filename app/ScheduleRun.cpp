@@ -7,6 +7,7 @@
 
 #include "console/VisibleText.h"
 #include "io/WholeFile.h"
+#include "report/PackageHtml.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleFault.h"
 #include "schedule/ScheduleTable.h"
@@ -74,11 +75,20 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   for (const std::string& line : tablesUsedLines(table, checks.properties, 77)) {
     tableLines.push_back("  " + visibleText(line));
   }
-  const ScheduleOutputs outputs{
-      checks.capacity, report != nullptr,           tablesUsed, tableLines, checks.heading,
-      checks.diagrams, !checks.svgDirectory.empty()};
+  const ScheduleOutputs outputs{checks.capacity,
+                                report != nullptr,
+                                tablesUsed,
+                                tableLines,
+                                checks.heading,
+                                checks.diagrams,
+                                !checks.svgDirectory.empty(),
+                                checks.package.has_value()};
   work.drawings = SvgNames{};
   work.drawingLost = false;
+  // The package's pages, each laid out as its beam is designed.
+  std::vector<std::string> packageRows;
+  std::string packagePages;
+  const std::size_t pages = beams.size() + 1;  // the summary, then a page per beam
   ScheduleTableText tableText;
   tableText.text.reserve(beams.size() * 72 + 80);
   work.csv = scheduleCsvHeader();
@@ -98,7 +108,17 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
                       content.extras);
     }
     if (designed.drawn) writeDrawing(work, file, checks.svgDirectory, designed);
+    if (outputs.package) {
+      packageRows.push_back(packageSummaryRow(designed.package));
+      packagePages += packageBeamPage(*checks.package, designed.package, {i + 1, i + 2, pages});
+    }
     work.results.push_back(std::move(designed.result));
+  }
+  work.html.clear();
+  if (outputs.package) {
+    work.html = packageHtmlHead(*checks.package) +
+                packageSummaryPage(*checks.package, file, packageRows, pages) + packagePages +
+                packageHtmlEnd();
   }
   drawProgress(progress, beams.size(), beams.size());
   work.table = finishedScheduleTable(std::move(tableText), tablesUsed);
@@ -145,6 +165,9 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   checks.heading = {company, engineer, title, date};
   checks.diagrams = options.diagrams;
   checks.svgDirectory = options.svgDirectory;
+  if (!options.htmlFile.empty()) {
+    checks.package = PackageHeader{company, engineer, title.empty() ? file : title, date};
+  }
   std::string fault;
   if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
                       options.report ? &printer : nullptr, &progress, work, fault, checks)) {
@@ -165,6 +188,15 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
                  "torva: " +
                      scheduleFileFault(options.csvFile, "cannot be written - " + failure.reason +
                                                             "; the CSV output is lost") +
+                     "\n");
+    status = kScheduleUnreadable;
+  }
+  if (!options.htmlFile.empty() && !writeWholeFile(options.htmlFile, work.html, failure)) {
+    writeVisible(err,
+                 "torva: " +
+                     scheduleFileFault(options.htmlFile, "cannot be written - " + failure.reason +
+                                                             "; the calculation package is "
+                                                             "lost") +
                      "\n");
     status = kScheduleUnreadable;
   }

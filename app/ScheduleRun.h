@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "app/RunOptions.h"
 #include "console/Printer.h"
+#include "report/CalculationPackage.h"
 #include "report/PrintedReport.h"
 #include "report/SvgFile.h"
 #include "schedule/BeamResult.h"
@@ -40,14 +42,16 @@ struct ScheduleProgress {
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-// What a run adds to the design of its beams: --capacity, and under
-// --check aisc360 the properties table of the beam table.
+// What a run adds to the design of its beams: --capacity, under --check
+// aisc360 the properties table of the beam table, and with --html the
+// header of the calculation package whose pages the run makes.
 struct ScheduleChecks {
   bool capacity = false;
   const SectionTable* properties = nullptr;
   ScheduleHeading heading{};      // the header texts of the report pages
   bool diagrams = false;          // --diagrams: each report ends with its reactions and diagrams
   std::string_view svgDirectory;  // --svg DIR: the folder of the drawings; empty for none
+  std::optional<PackageHeader> package{};
 };
 
 // What a run works in and what it gives, kept from run to run so that
@@ -61,6 +65,7 @@ struct ScheduleWork {
   std::vector<std::pair<int, std::string>> faults;
   std::string table;  // the table for stdout (schedule/ScheduleTable.h)
   std::string csv;    // the CSV output (schedule/ScheduleCsv.h)
+  std::string html;   // with checks.package, the calculation package (report/PackageHtml.h)
   PageState pages;
   SvgNames drawings;         // the names of the drawings written
   bool drawingLost = false;  // a drawing could not be written
@@ -80,7 +85,10 @@ struct ScheduleWork {
 // and diagrams; with checks.svgDirectory the drawing of every designed beam
 // goes into that folder, named by its mark and first load type
 // (report/SvgFile.h), and one that cannot be written gets a fault line and
-// sets work.drawingLost. Under --check aisc360 (the rows' criteria) the beams are judged
+// sets work.drawingLost. With checks.package, lays out each beam's page of the
+// calculation package as the beam is designed, and the package into
+// work.html: the summary of every beam, then their pages in the order of
+// the table. Under --check aisc360 (the rows' criteria) the beams are judged
 // by that method on checks.properties; a beam of several rows is not
 // designed. Returns false with `fault` ("FILE: ...") when the text is no
 // schedule: empty, or a header that cannot serve.
@@ -93,7 +101,8 @@ ScheduleDefaults scheduleDefaultsOf(const RunOptions& options);
 
 // The whole run with the beam table loaded: reads options.schedule,
 // designs it, writes the fault lines to `err`, the table to `out`, the CSV
-// file of --csv and, with --report, the reports to `printer` (flushed
+// file of --csv, the calculation package of --html (its title the
+// schedule's file) and, with --report, the reports to `printer` (flushed
 // once, at the end). The progress line goes to `err` when `errIsTerminal`.
 // Under --check aisc360, `properties` is the properties table loaded for
 // `table` (table/SectionProperties.h). Returns the exit status.

@@ -34,27 +34,29 @@ bool solveChosenBeam(const Problem& problem, const BeamRecord& section, ChosenBe
   return true;
 }
 
-bool solveRowsChosenBeam(std::span<const Problem> rows, const BeamRecord& section,
-                         ChosenBeam& chosen, std::string& message) {
+bool solveChosenBeam(std::span<const Problem> rows, const BeamRecord& section, ChosenBeam& chosen,
+                     std::string& message) {
   if (rows.size() == 1) return solveChosenBeam(rows.front(), section, chosen, message);
   chosen = ChosenBeam{};
-  if (rows.empty()) {
-    message = "the beam has no load row";
-    return false;
+  for (const Problem& row : rows) {
+    if (findLoadType(row.loadType) == nullptr) {
+      message = "load type " + std::to_string(row.loadType) +
+                " is not one of the 33 beam diagrams; choose a load type from 1 to 33";
+      return false;
+    }
   }
-  const float weight = includedOwnWeight(rows.front(), section);
+  const Problem& lead = rows.front();
+  const float weight = includedOwnWeight(lead, section);
   CombinedBeam combined;
   superposeRows(rows, combined);
+
   ChosenBeam solved;
   solved.section = trimmedDesignation(section.section);
   solved.Ix = static_cast<double>(section.Ix);
   solved.ownWeight = static_cast<double>(weight);
-  solved.classicDeflection = true;
+  solved.classicDeflection = false;  // the classic table has no formula for a sum of rows
   solved.beam = combined.applied;
-  if (weight != 0.0f) {
-    const double g = static_cast<double>(weight);
-    solved.beam.distributedLoads.push_back({0, solved.beam.length, g, g});
-  }
+  addOwnWeight(solved.beam, weight);
   std::string fault;
   if (!solveBeam(solved.beam, kClassicE * solved.Ix, solved.solution, fault)) {
     message = "the beam model cannot solve this beam: " + fault;

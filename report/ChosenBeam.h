@@ -35,13 +35,12 @@ struct ChosenBeam {
 bool solveChosenBeam(const Problem& problem, const BeamRecord& section, ChosenBeam& chosen,
                      std::string& message);
 
-// The same for the load rows of one beam (a schedule's mark): their loads
-// superposed on the exact beam (analysis/CombinedBeam.h), with the
-// section's own weight over the whole beam when the first row includes it.
-// The deflection of several rows is the model's, as their design takes it
-// (classicDeflection true). A beam of one row is solveChosenBeam's.
-bool solveRowsChosenBeam(std::span<const Problem> rows, const BeamRecord& section,
-                         ChosenBeam& chosen, std::string& message);
+// The same for a beam of several load rows (the rows of one mark of a
+// schedule, sharing span and supports): their loads superposed on the beam
+// of the first (analysis/CombinedBeam.h), the own weight and the classic
+// deflection counting as the first row says. One row is the beam above.
+bool solveChosenBeam(std::span<const Problem> rows, const BeamRecord& section, ChosenBeam& chosen,
+                     std::string& message);
 
 // The support reactions of the same beam, as values in order of x: the
 // force (kips, up positive) and the moment (kip-in, clockwise on the beam

@@ -14,6 +14,7 @@
 #include "report/DesignChecksBlock.h"
 #include "report/DesignView.h"
 #include "report/DiagramBlock.h"
+#include "report/PackageBeam.h"
 #include "report/ResultsTable.h"
 #include "report/SvgDrawing.h"
 #include "schedule/ScheduleCsv.h"
@@ -215,7 +216,8 @@ void drawRows(const Schedule& schedule, std::span<const std::size_t> members, st
   const BeamRecord& section = readBeamRecord(*tables.sections, result.tableRow);
   ChosenBeam chosen;
   std::string message;
-  const bool solved = solveRowsChosenBeam(work.problems, section, chosen, message);
+  const bool solved =
+      solveChosenBeam(std::span<const Problem>(work.problems), section, chosen, message);
   if (block) {
     const std::vector<std::string> lines =
         solved ? diagramBlock(work.problems.front(), chosen) : diagramBlockFault(message);
@@ -257,6 +259,15 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
       result.fault.reason =
           "the own weight did not settle in 100 passes, and no section of the last pass meets "
           "its own Sx req - check the loads";
+    }
+  }
+  if (outputs.package) {
+    std::vector<Problem> cases;
+    reportCases(schedule, members, file, work, cases);
+    designed.package = packageBeam({cases, work.sources}, design, tables, criteria);
+    if (!result.designed) {
+      designed.package.designed = false;
+      designed.package.notDesigned = result.fault.reason;
     }
   }
   if (!result.designed) {
@@ -315,12 +326,20 @@ void designScheduleBeam(const Schedule& schedule, const ScheduleBeam& beam, std:
   result.rowCount = members.size();
   nameLoadTypes(schedule, members, result.loadTypes);
   nameLoads(schedule, members, result.loads);
+  designed.package = PackageBeam{};
   if (beam.faulty) {
     result.fault = beam.fault;  // said with the faults of the rows
   } else if (!toInternalUnits(schedule, members, work, result.fault)) {
     designed.faults.push_back(result.fault);
   } else {
     designRows(schedule, members, file, tables, outputs, work, designed);
+  }
+  if (outputs.package && !result.designed && designed.package.mark.empty()) {
+    // The rows could not be read: the page says where and why.
+    designed.package.mark = result.lead->problem.designation;
+    designed.package.designed = false;
+    designed.package.notDesigned = "line " + std::to_string(result.fault.line) + ", " +
+                                   result.fault.subject + ": " + result.fault.reason;
   }
   designed.tableLine.clear();
   appendScheduleLine(designed.tableLine, result);
