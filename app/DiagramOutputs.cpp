@@ -54,7 +54,7 @@ void writeDesignDrawing(Console& console, Session& session) {
   } else if (!writeSvgFile(
                  session.options.svgDirectory, name,
                  svgDrawing(session.problem, chosen,
-                            designDrawingTitle(session.options.criteria, session.design)),
+                            designDrawingVerdict(session.options.criteria, session.design)),
                  path, replaced, message)) {
     said = std::string(kDrawingNotWritten) + message;
   } else if (replaced) {

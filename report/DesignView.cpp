@@ -63,8 +63,8 @@ std::string designCapacityChecks(const Problem& problem, const DesignCriteria& c
   return criteriaCapacityChecks(criteria, problem);
 }
 
-DrawingTitle designDrawingTitle(const DesignCriteria& criteria, const BeamDesign& design) {
-  DrawingTitle verdict;
+DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design) {
+  DrawingVerdict verdict;
   if (design.candidates.shownCount < 1) return verdict;
   if (!design.underCriteria) {
     const CandidateRow& row = design.candidates.rows[1];

@@ -61,6 +61,6 @@ std::string designCapacityChecks(const Problem& problem, const DesignCriteria& c
 // bending on a tie; under criteria the governing check of its
 // evaluation), and the criteria: the classic design's checks, or the
 // method and the options in force. Without a listed section, no verdict.
-DrawingTitle designDrawingTitle(const DesignCriteria& criteria, const BeamDesign& design);
+DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design);
 
 }  // namespace torva

@@ -565,7 +565,7 @@ std::string drawnCaseLine(std::string_view line) {
 }
 
 std::string svgDrawing(const Problem& problem, const ChosenBeam& chosen,
-                       const DrawingTitle& verdict) {
+                       const DrawingVerdict& verdict) {
   const DiagramUnits units = diagramUnits(problem.metric == 1);
   Drawing d;
   d.length = chosen.solution.length > 0 ? chosen.solution.length : 1;

@@ -32,7 +32,7 @@ namespace torva {
 
 // What the title block says of the design besides the beam: the check
 // that governs the chosen section and its utilisation, and the criteria.
-struct DrawingTitle {
+struct DrawingVerdict {
   std::string governs;             // "bending", "live deflection", ...; empty: not said
   double utilisation = 0;          // demand over capacity of that check
   std::string criteria;            // "classic design: bending at 0.66 Fy, web shear at 0.4 Fy", ...
@@ -46,7 +46,7 @@ struct DrawingTitle {
 // The document for `chosen`, the solved beam of `problem`, under `verdict`
 // (the title block's texts).
 std::string svgDrawing(const Problem& problem, const ChosenBeam& chosen,
-                       const DrawingTitle& verdict);
+                       const DrawingVerdict& verdict);
 
 // A case line as the drawing writes it: a dash run onto the word before
 // it gets its blank ("TWO EQUAL SPANS- 50 KSI" reads "TWO EQUAL SPANS - 50

@@ -264,7 +264,7 @@ TEST(SvgDrawing, ReactionsAreDrawnWithTheirValues) {
 TEST(SvgDrawing, TheTitleBlockNamesTheVerdict) {
   const ChosenBeam chosen =
       solved(beamOf(300, {{0, kPin}, {240, kPin}}, {}, {}, {{0, 300, 0.1, 0.1}}));
-  const DrawingTitle classic{"bending", 0.91793, "the classic design", false};
+  const DrawingVerdict classic{"bending", 0.91793, "the classic design", false};
   std::string document = svgDrawing(problemOf(24), chosen, classic);
   EXPECT_EQ(textOf(document, "chosen"),
             "Chosen section W 16 x 26: bending governs, utilisation 0.918");

@@ -174,8 +174,8 @@ void keepReactions(const DesignTables& tables, ScheduleBeamWork& work, Scheduled
 // What the drawing's title block says of the beam: its load types and case
 // lines (those of a beam of several rows: the first row's support and Fy,
 // then the load of each row), and the verdict of its design.
-DrawingTitle drawingTitleOf(const BeamResult& result, const std::vector<Problem>& cases) {
-  DrawingTitle title;
+DrawingVerdict drawingVerdictOf(const BeamResult& result, const std::vector<Problem>& cases) {
+  DrawingVerdict title;
   const DesignCriteria& criteria = result.lead->criteria;
   title.governs =
       result.underCriteria ? governingCheckText(result.evaluation) : std::string(result.governs);
@@ -231,7 +231,7 @@ void drawRows(const Schedule& schedule, std::span<const std::size_t> members, st
   std::vector<Problem> cases;
   reportCases(schedule, members, file, outputs.heading, work, cases);
   designed.drawn = true;
-  designed.drawing = svgDrawing(cases.front(), chosen, drawingTitleOf(result, cases));
+  designed.drawing = svgDrawing(cases.front(), chosen, drawingVerdictOf(result, cases));
 }
 
 // The design of the rows in hand, and what each output takes of it.
@@ -263,7 +263,7 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
   }
   if (outputs.package) {
     std::vector<Problem> cases;
-    reportCases(schedule, members, file, work, cases);
+    reportCases(schedule, members, file, outputs.heading, work, cases);
     designed.package = packageBeam({cases, work.sources}, design, tables, criteria);
     if (!result.designed) {
       designed.package.designed = false;
