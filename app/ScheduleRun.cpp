@@ -166,7 +166,8 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   checks.diagrams = options.diagrams;
   checks.svgDirectory = options.svgDirectory;
   if (!options.htmlFile.empty()) {
-    checks.package = PackageHeader{company, engineer, title.empty() ? file : title, date};
+    checks.package = PackageHeader{company, engineer, title.empty() ? file : title, date,
+                                   tablesUsedText(table, properties)};
   }
   std::string fault;
   if (!designSchedule(text, file, scheduleDefaultsOf(options), table,

@@ -37,9 +37,8 @@ struct DrawingVerdict {
   double utilisation = 0;          // demand over capacity of that check
   std::string criteria;            // "classic design: bending at 0.66 Fy, web shear at 0.4 Fy", ...
   bool deflectionChecked = false;  // a deflection limit was checked on the beam model
-  // A beam of several load rows (a schedule's): its load types ("1+7") and
-  // the lines that stand for the problem's case lines. Empty: the problem's.
-  std::string loadTypes{};
+  // A beam of several load rows (a schedule's): the lines that stand for
+  // the problem's case lines. Empty: the problem's.
   std::vector<std::string> caseLines{};
 };
 

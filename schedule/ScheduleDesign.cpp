@@ -191,7 +191,6 @@ DrawingVerdict drawingVerdictOf(const BeamResult& result, const std::vector<Prob
     if (!options.empty()) title.criteria += ", " + options;
   }
   title.deflectionChecked = result.underCriteria && (criteria.liveLimit || criteria.totalLimit);
-  title.loadTypes = result.loadTypes;
   if (cases.size() > 1) {
     title.caseLines.push_back(cases.front().caseLine1);
     std::string loads = "Loads superposed:";
