@@ -46,10 +46,11 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
 
   const std::vector<ScheduleBeam>& beams = work.schedule.beams.beams;
   const DesignTables tables{&table, checks.properties};
-  const ScheduleOutputs outputs{checks.capacity, report != nullptr};
+  const ScheduleOutputs outputs{checks.capacity, report != nullptr,
+                                designedBySource(work.schedule)};
   ScheduleTableText tableText;
   tableText.text.reserve(beams.size() * 72 + 80);
-  work.csv = scheduleCsvHeader();
+  work.csv = scheduleCsvHeader(outputs.combinations);
   work.csv.reserve(beams.size() * 180 + work.csv.size());
   work.results.reserve(beams.size());
   work.pages = PageState{};

@@ -39,7 +39,7 @@ void printData(Console& console, Printer& printer, Session& session) {
   printReport(console, printer, session.problem, session.design.candidates, session.run.promptRow,
               session.run.pages, withCapacity(session, reportDiagrams(session)),
               designReportExtras(session.problem, session.options.criteria, session.design,
-                                 held ? &rivals : nullptr));
+                                 held ? &rivals : nullptr, {&session.options.source, 1}));
 }
 
 }  // namespace

@@ -18,11 +18,14 @@ namespace {
 constexpr std::size_t kForceColumns = 3;
 constexpr std::size_t kMomentColumns = 2;
 
-constexpr std::string_view kHeader =
+// The header up to governs, and after it.
+constexpr std::string_view kHeaderToGoverns =
     "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,"
-    "span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,"
-    "live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,"
-    "reason\r\n";
+    "span_ratio,Fy_req,compact,utilisation,governs";
+constexpr std::string_view kHeaderAfterGoverns =
+    ",criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,"
+    "multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason\r\n";
+constexpr std::string_view kCombinationColumn = ",combination";
 
 template <typename Number>
 void appendNumber(std::string& out, Number value) {
@@ -126,9 +129,14 @@ void appendReactionFields(std::string& out, const BeamResult& result, bool metri
 
 }  // namespace
 
-std::string_view scheduleCsvHeader() { return kHeader; }
+std::string scheduleCsvHeader(bool combinations) {
+  std::string header(kHeaderToGoverns);
+  if (combinations) header += kCombinationColumn;
+  header += kHeaderAfterGoverns;
+  return header;
+}
 
-void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
+void appendScheduleCsvRow(std::string& out, const BeamResult& result, bool combinations) {
   const ScheduleRow* lead = result.lead;
   const Problem* p = lead != nullptr ? &lead->problem : nullptr;
   appendCsvField(out, p != nullptr ? std::string_view(p->designation) : "");
@@ -152,6 +160,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   appendField(out, result.designed ? "designed" : "not designed");
   if (!result.designed) {
     out += ",,,,,,,,,,,,,,";  // section to governs
+    if (combinations) out += ',';
     appendField(out, read ? criteriaOptionsText(lead->criteria) : "");
     out += ",,,,,,,,,,,,,,,,,";  // Lb to M2
     appendField(out, rowFaultText(result.fault));
@@ -178,16 +187,17 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   appendField(out, row.flag == 'C' ? "N" : "Y");
   appendNumberField(out, result.utilisation);
   appendField(out, result.governs);
+  if (combinations) appendField(out, result.combination);
   appendCriteriaFields(out, result, p->metric == 1);
   appendCapacityFields(out, result, p->metric == 1);
   appendReactionFields(out, result, p->metric == 1);
   out += ",\r\n";
 }
 
-std::string scheduleCsv(std::span<const BeamResult> results) {
-  std::string csv(kHeader);
-  csv.reserve(results.size() * 180 + kHeader.size());
-  for (const BeamResult& result : results) appendScheduleCsvRow(csv, result);
+std::string scheduleCsv(std::span<const BeamResult> results, bool combinations) {
+  std::string csv = scheduleCsvHeader(combinations);
+  csv.reserve(results.size() * 180 + csv.size());
+  for (const BeamResult& result : results) appendScheduleCsvRow(csv, result, combinations);
   return csv;
 }
 

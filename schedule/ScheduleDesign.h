@@ -38,8 +38,9 @@ namespace torva {
 
 // What a run asks of each beam beyond its design.
 struct ScheduleOutputs {
-  bool capacity = false;  // --capacity
-  bool report = false;    // --report: the content of each designed beam's report
+  bool capacity = false;      // --capacity
+  bool report = false;        // --report: the content of each designed beam's report
+  bool combinations = false;  // the CSV has the column combination (designedBySource)
 };
 
 // What the design of a beam works in, kept from beam to beam so that
