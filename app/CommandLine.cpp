@@ -24,10 +24,42 @@ constexpr const char* kDescription =
     "reads one line per answer and per key and writes the screen as plain text.\n"
     "Given a SCHEDULE it designs every beam of that file without a question.\n";
 
+// The examples, the exit status and the files, as the man page (help2man)
+// takes them too: "Examples:" is its EXAMPLES section, "Exit status:" its
+// EXIT STATUS (app/man-help.sh) and "Files:" its FILES.
 constexpr const char* kFooter =
-    "The report is appended to TORVA.PRN in the working directory. The beam\n"
-    "table BEAMTAB.DAT is looked for in the working directory, beside the\n"
-    "program and in the installed share/torva/.";
+    "Examples:\n"
+    "  torva                    ask for a beam on the terminal\n"
+    "  torva < answers.txt      the same, the answers from a file, one a line\n"
+    "  torva --record b1.txt    keep every answer and key, and the options, in\n"
+    "                           b1.txt: torva < b1.txt runs the same again\n"
+    "  torva --live-limit 360 --live-share 0.625 --shapes W\n"
+    "                           the lightest W section whose live load, 0.625\n"
+    "                           of the loads, deflects at most span/360\n"
+    "  torva --check aisc360 --unbraced 11.67\n"
+    "                           check by AISC 360-16, the compression flange\n"
+    "                           braced every 11.67 ft\n"
+    "  torva --csv out.csv --report floor.csv\n"
+    "                           design every beam of floor.csv, their values\n"
+    "                           into out.csv and their reports into TORVA.PRN\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the dialogue ended with Q; every beam of a schedule was designed\n"
+    "  1  the beam table (with --check aisc360, the properties table too)\n"
+    "     cannot serve the dialogue; a beam of a schedule was not designed\n"
+    "  2  an option or argument that torva does not take; a record that cannot\n"
+    "     be opened, or whose options cannot be used; a schedule, its beam\n"
+    "     table or an output file of it that cannot be read or written\n"
+    "  3  the input ended before the dialogue did\n"
+    "  4  the screen, or a schedule's table, cannot be written to stdout\n"
+    "\n"
+    "Files:\n"
+    "  TORVA.PRN           the printed reports, appended, in the working folder\n"
+    "  BEAMTAB.DAT         the beam table: in the working folder, beside the\n"
+    "                      program, or in the installed share/torva/\n"
+    "  BEAMPROP.DAT        the section properties of --check aisc360, beside it\n"
+    "  docs/load-types.md  the 33 load types: supports, loads and distances\n"
+    "                      (installed in share/doc/torva/, with the other pages)";
 
 // One of two capital letters, in either case.
 CLI::Validator letterOf(char first, char second) {
@@ -88,7 +120,11 @@ void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
   for (std::size_t i = 0; i < rules.size(); ++i) {
     const InputRule& rule = rules[i];
     const std::string option(rule.option), help(rule.help), typeName(rule.typeName);
-    if (rule.kind == InputKind::Shapes) {
+    if (rule.kind == InputKind::Flag) {
+      // Given, it reads as a column's "Y".
+      app.add_flag_callback(
+          option, [&texts, i] { texts.numbers[i] = "Y"; }, help);
+    } else if (rule.kind == InputKind::Shapes) {
       // One word per --shapes, so that a schedule after it stays the schedule.
       app.add_option(option, texts.shapes, help)
           ->type_name(typeName)
@@ -200,11 +236,18 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                  "options, to replay with torva < FILE")
       ->option_text("FILE")
       ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
+  app.add_flag("--require-check", options.requireCheck,
+               "Refuse a beam table that carries no check value\n"
+               "(damage to it would go unnoticed)");
   CriteriaTexts criteriaTexts;
   addCriteriaOptions(app, criteriaTexts);
   app.add_option("SCHEDULE", options.schedule,
                  "Design every beam of this CSV file, without a\n"
-                 "question (docs/schedules.md)")
+                 "question (docs/schedules.md). A bare number is\n"
+                 "in the dialogue's units (in, kips/in, kips,\n"
+                 "kip-in, ksi; or m, kN/m, kN, kN-m, MPa), but\n"
+                 "unbraced in ft (m) and depths in in (mm); a\n"
+                 "cell may name its unit: 8 ft, 96 in, 2.4 m")
       ->type_name("");
   app.add_option("--csv", options.csvFile,
                  "With SCHEDULE: write every beam's values to\n"

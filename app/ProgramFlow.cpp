@@ -19,11 +19,10 @@ static_assert(kMaxWeightPasses == 100, "kWeightNotSettled names the passes");
 int runProgram(Console& console, Printer& printer, Session& session,
                std::string_view executablePath, std::string& failure) {
   // The table is loaded first, so that the splash can say which one it is.
-  // The AISC 360 check needs the properties table beside it, matching it.
-  const bool loaded = openBeamTable(session.table, executablePath, failure) &&
-                      loadBeamIndex(session.table, failure) &&
-                      (session.options.criteria.method != DesignMethod::Aisc360 ||
-                       loadSectionTableFor(session.table, session.properties, failure));
+  // The AISC 360 check needs the properties table beside it, matching it;
+  // --require-check refuses a beam table without a check value.
+  const bool loaded = loadRunTables(session.table, session.properties, executablePath,
+                                    tableNeedsOf(session.options), failure);
   showSplash(console, loaded ? describeBeamTable(session.table) : kSplashNotice);
   if (!loaded) return 1;
   runProblems(console, printer, session);

@@ -10,6 +10,7 @@
 
 #include "analysis/LoadSource.h"
 #include "selection/DesignCriteria.h"
+#include "table/RunTables.h"
 
 namespace torva {
 
@@ -29,6 +30,9 @@ struct RunOptions {
   // --svg DIR: the folder into which the drawing of every design goes;
   // empty for none.
   std::string svgDirectory{};
+  // --require-check: a beam table without a check value (the classic
+  // layout, or one whose check value was blanked) is refused, not used.
+  bool requireCheck = false;
   // --check, --live-limit, --total-limit, --live-share, --unbraced, --cb,
   // --shapes, --max-depth, --min-depth, --rejected: the design criteria.
   // None given (or --check classic alone): the classic design. With
@@ -49,5 +53,12 @@ struct RunOptions {
   std::string weight;  // "Y" or "N" (either case); empty: no own weight
   float fy = 0;        // 0: none, every row gives its own
 };
+
+// The tables a run with `options` loads: the properties table beside the
+// beam table under --check aisc360, and a check value with --require-check.
+inline TableNeeds tableNeedsOf(const RunOptions& options) {
+  return {.properties = options.criteria.method == DesignMethod::Aisc360,
+          .checkValue = options.requireCheck};
+}
 
 }  // namespace torva

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "console/VisibleText.h"
 #include "io/WholeFile.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleFault.h"
 #include "schedule/ScheduleTable.h"
+#include "table/TableDescription.h"
 
 namespace torva {
 
@@ -46,7 +48,13 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
 
   const std::vector<ScheduleBeam>& beams = work.schedule.beams.beams;
   const DesignTables tables{&table, checks.properties};
-  const ScheduleOutputs outputs{checks.capacity, report != nullptr,
+  // The tables named by every output, worked out once.
+  const std::string tablesUsed = visibleText(tablesUsedText(table, checks.properties));
+  std::vector<std::string> tableLines;
+  for (const std::string& line : tablesUsedLines(table, checks.properties, 77)) {
+    tableLines.push_back("  " + visibleText(line));
+  }
+  const ScheduleOutputs outputs{checks.capacity, report != nullptr, tablesUsed, tableLines,
                                 designedBySource(work.schedule)};
   ScheduleTableText tableText;
   tableText.text.reserve(beams.size() * 72 + 80);
@@ -69,7 +77,7 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
     work.results.push_back(std::move(designed.result));
   }
   drawProgress(progress, beams.size(), beams.size());
-  work.table = finishedScheduleTable(std::move(tableText));
+  work.table = finishedScheduleTable(std::move(tableText), tablesUsed);
   std::stable_sort(work.faults.begin(), work.faults.end(),
                    [](const auto& x, const auto& y) { return x.first < y.first; });
   return true;
@@ -91,11 +99,10 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   std::string text;
   FileFailure failure;
   if (!readWholeFile(file, text, failure)) {
-    std::fprintf(err, "torva: %s\n",
-                 scheduleFileFault(file, "cannot be read - " + failure.reason +
-                                             "; give the path of a "
-                                             "schedule file")
-                     .c_str());
+    writeVisible(err, "torva: " +
+                          scheduleFileFault(file, "cannot be read - " + failure.reason +
+                                                      "; give the path of a schedule file") +
+                          "\n");
     return kScheduleUnreadable;
   }
 
@@ -109,22 +116,23 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   std::string fault;
   if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
                       options.report ? &printer : nullptr, &progress, work, fault, checks)) {
-    std::fprintf(err, "torva: %s\n", fault.c_str());
+    writeVisible(err, "torva: " + fault + "\n");
     return kScheduleUnreadable;
   }
   const std::string clear = progressClear(progress.line);
   std::fputs(clear.c_str(), err);
-  for (const auto& line : work.faults) std::fprintf(err, "%s\n", line.second.c_str());
+  for (const auto& line : work.faults) writeVisible(err, line.second + "\n");
 
   int status = kScheduleDesigned;
   for (const BeamResult& result : work.results) {
     if (!result.designed) status = kScheduleNotDesigned;
   }
   if (!options.csvFile.empty() && !writeWholeFile(options.csvFile, work.csv, failure)) {
-    std::fprintf(err, "torva: %s\n",
-                 scheduleFileFault(options.csvFile, "cannot be written - " + failure.reason +
-                                                        "; the CSV output is lost")
-                     .c_str());
+    writeVisible(err,
+                 "torva: " +
+                     scheduleFileFault(options.csvFile, "cannot be written - " + failure.reason +
+                                                            "; the CSV output is lost") +
+                     "\n");
     status = kScheduleUnreadable;
   }
   std::string reason;

@@ -6,6 +6,7 @@
 #include "analysis/Problem.h"
 #include "app/RunOptions.h"
 #include "app/RunState.h"
+#include "report/SvgFile.h"
 #include "selection/BeamDesign.h"
 #include "table/BeamTable.h"
 #include "table/SectionProperties.h"
@@ -19,6 +20,7 @@ struct Session {
   BeamDesign design;  // of the problem, under the options' criteria
   BeamTable table;
   SectionTable properties;  // loaded with --check aisc360 alone
+  SvgNames drawings;        // the names of the drawings of --svg given so far
 };
 
 }  // namespace torva

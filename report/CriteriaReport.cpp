@@ -21,8 +21,7 @@ CandidateList criteriaCandidates(const CriteriaRows& rows, std::size_t first, st
 std::vector<std::string> selectedLines(const DesignCriteria& criteria, const CriteriaRows& rows) {
   if (rows.passing.empty()) return {};
   const CriteriaRow& chosen = rows.passing.front();
-  std::string section(sectionText(chosen.section));
-  section.erase(section.find_last_not_of(' ') + 1);
+  const std::string section(trimmedDesignation(chosen.section));
   // A line too long for the sheet goes on under the section, as the
   // method's line does.
   const std::string lead = " SELECTED  ";

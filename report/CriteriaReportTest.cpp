@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedTable.h"
 #include "console/MemoryBackEnd.h"
 #include "report/CriteriaReport.h"
 
@@ -24,12 +25,9 @@ class TextbookReport : public testing::Test {
  protected:
   void SetUp() override {
     std::string message;
-    ASSERT_TRUE(openBeamTableAt(table, TORVA_SHIPPED_TABLE, message)) << message;
-    ASSERT_TRUE(loadBeamIndex(table, message)) << message;
     ASSERT_EQ(selectByCriteria(problem, table, criteria, rows, message), CriteriaOutcome::Selected)
         << message;
   }
-  void TearDown() override { closeBeamTable(table); }
 
   const Problem problem{.companyLine = "  Company: Brix Engineering",
                         .engineer = "J. Doe",
@@ -44,7 +42,7 @@ class TextbookReport : public testing::Test {
                         .w = 0.1f};
   const DesignCriteria criteria{
       .liveLimit = 360, .liveShare = 0.625, .shapes = {Shape::W}, .rejected = 2};
-  BeamTable table;
+  const BeamTable& table = shippedTable();
   CriteriaRows rows;
 };
 

@@ -1,7 +1,10 @@
 #include "report/CriteriaText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
+
+#include "analysis/LoadType.h"
 
 namespace torva {
 
@@ -13,6 +16,7 @@ constexpr std::string_view kHeaderLead = "  Criteria: ";
 void addOption(std::string& text, std::string_view name, const std::string& value) {
   if (!text.empty()) text += ' ';
   text += name;
+  if (value.empty()) return;  // a flag
   text += ' ';
   text += value;
 }
@@ -66,6 +70,7 @@ std::string criteriaOptionsText(const DesignCriteria& c) {
   if (c.liveShare != 1) addOption(text, "--live-share", optionNumberText(c.liveShare));
   if (c.unbraced) addOption(text, "--unbraced", optionNumberText(*c.unbraced));
   if (c.cb) addOption(text, "--cb", optionNumberText(*c.cb));
+  if (c.tipBraced) addOption(text, "--tip-braced", "");
   if (!c.shapes.empty()) addOption(text, "--shapes", shapesText(c.shapes, ","));
   if (c.maxDepth) addOption(text, "--max-depth", optionNumberText(*c.maxDepth));
   if (c.minDepth) addOption(text, "--min-depth", optionNumberText(*c.minDepth));
@@ -97,6 +102,30 @@ std::vector<std::string> criteriaHeaderLines(const DesignCriteria& criteria) {
   return lines;
 }
 
+namespace {
+
+// True when the beam of the problem's load type has an end without a
+// support: a cantilever's tip, an overhang's end.
+bool hasFreeEnd(const Problem& problem) {
+  const BeamDefinition beam = beamModelOf(problem);
+  const auto supported = [&](double x) {
+    return std::any_of(beam.supports.begin(), beam.supports.end(),
+                       [&](const BeamSupport& s) { return s.x == x; });
+  };
+  return beam.length > 0 && (!supported(0) || !supported(beam.length));
+}
+
+// How a free end is braced, under a bracing spacing.
+void addFreeEndLine(std::vector<std::string>& lines, const DesignCriteria& c,
+                    const Problem& problem) {
+  if (!c.unbraced || !hasFreeEnd(problem)) return;
+  lines.push_back(c.tipBraced ? std::string("           free ends braced too (--tip-braced)")
+                              : std::string("           a free end is no brace: Cb 1.0 on the "
+                                            "length that ends there"));
+}
+
+}  // namespace
+
 std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Problem& problem,
                                               bool bySource) {
   const bool metric = problem.metric == 1;
@@ -123,6 +152,7 @@ std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Pro
                           ? "           Cb " + optionNumberText(*c.cb) + " on every unbraced length"
                           : std::string("           Cb = 12.5 Mmax/(2.5 Mmax + 3 MA + 4 MB + 3 MC) "
                                         "on each length"));
+      addFreeEndLine(lines, c, problem);
     }
     lines.push_back(
         lrfd ? "  shear    Vu <= phiVn (phi_v = 1.00 or 0.90), Vn = 0.6 Fy d tw Cv1"
@@ -131,6 +161,7 @@ std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Pro
     lines.push_back("  bending  fb <= Fb, " + bracing);
     lines.push_back(c.cb ? "           Cb " + optionNumberText(*c.cb) + " on every unbraced length"
                          : std::string("           Cb from the moments of each unbraced length"));
+    addFreeEndLine(lines, c, problem);
   } else {
     lines.push_back("  bending  fb <= Fb, " + bracing);
   }

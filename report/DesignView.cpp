@@ -105,6 +105,19 @@ ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& cr
   return extras;
 }
 
+ReportExtras designReportExtras(const BeamToDesign& beam, const DesignTables& tables,
+                                const DesignCriteria& criteria, const BeamDesign& design) {
+  const Problem& lead = beam.rows.front();
+  if (!design.underCriteria || design.criteriaRows.passing.empty()) {
+    return designReportExtras(lead, criteria, design, nullptr, beam.sources);
+  }
+  RivalChoices rivals;
+  std::string message;
+  const bool held =
+      rivalChoices(beam, tables, criteria, design.criteriaRows.passing.front(), rivals, message);
+  return designReportExtras(lead, criteria, design, held ? &rivals : nullptr, beam.sources);
+}
+
 std::string designCapacityChecks(const Problem& problem, const DesignCriteria& criteria,
                                  const BeamDesign& design) {
   std::string text = design.underCriteria ? criteriaCapacityChecks(criteria, problem)

@@ -61,6 +61,13 @@ ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& cr
 inline constexpr std::string_view kBySourceRemark =
     "Loads by source: M and V the largest of the combinations, dx of all loads";
 
+// The same for the design of `beam` on `tables`, as the dialogue's and the
+// schedule's reports print it: under criteria the chosen section held
+// against its rivals (selection/RivalChoices.h); a rival that cannot be
+// judged is left out, as the design judged every section it chose among.
+ReportExtras designReportExtras(const BeamToDesign& beam, const DesignTables& tables,
+                                const DesignCriteria& criteria, const BeamDesign& design);
+
 // The sentence that names the checks of the capacity block
 // (CapacityBlock.h): kClassicCapacityChecks, or criteriaCapacityChecks;
 // for a design by source with what the multiple scales and the envelope

@@ -23,8 +23,10 @@
 // support in order of x (kips or kN, up positive; empty at a guided
 // support, which takes none, and past the last support) and M1, M2 the
 // moment at the first two (kip-in or kN-m, clockwise on the beam
-// positive; empty at a pinned support); and reason, why a beam was not
-// designed. Under criteria
+// positive; empty at a pinned support); reason, why a beam was not
+// designed; and tables, the tables that designed it with their check values
+// (table/TableDescription.h, tablesUsedText), the same in every record.
+// Under criteria
 // M, V, Sx_req, fv and Fv are those of the checks, and the deflection that
 // of the total-load limit, else of the live-load limit (E = 29,000 ksi),
 // span_ratio then its length for the limit over it; 1e+300 for a beam that
@@ -42,6 +44,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "schedule/BeamResult.h"
 
@@ -51,11 +54,13 @@ namespace torva {
 // `combinations`.
 std::string scheduleCsvHeader(bool combinations = false);
 
-// Appends the record of one beam, with its CRLF (and its combination when
-// `combinations`).
-void appendScheduleCsvRow(std::string& out, const BeamResult& result, bool combinations = false);
+// Appends the record of one beam, with its CRLF; `tables` fills the tables
+// column, and with `combinations` the beam's combination its column.
+void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::string_view tables = {},
+                          bool combinations = false);
 
 // The whole CSV output: the header and a record per beam.
-std::string scheduleCsv(std::span<const BeamResult> results, bool combinations = false);
+std::string scheduleCsv(std::span<const BeamResult> results, std::string_view tables = {},
+                        bool combinations = false);
 
 }  // namespace torva

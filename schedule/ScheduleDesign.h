@@ -38,8 +38,13 @@ namespace torva {
 
 // What a run asks of each beam beyond its design.
 struct ScheduleOutputs {
-  bool capacity = false;      // --capacity
-  bool report = false;        // --report: the content of each designed beam's report
+  bool capacity = false;  // --capacity
+  bool report = false;    // --report: the content of each designed beam's report
+  // The tables that design the beams, as each CSV record names them
+  // (table/TableDescription.h, tablesUsedText, shown as given), and as the
+  // last lines of each report do (tablesUsedLines); either may be empty.
+  std::string_view tables{};
+  std::span<const std::string> tableLines{};
   bool combinations = false;  // the CSV has the column combination (designedBySource)
 };
 

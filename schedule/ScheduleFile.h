@@ -7,12 +7,12 @@
 // beam stand in columns of their own, as the options of the command line
 // give them (selection/DesignCriteria.h): `live_limit` and `total_limit`
 // (N of span/N), `live_share` (0 to 1), `unbraced` (ft, or m in SI),
-// `shapes` (W, M, S, C, MC, separated by commas or blanks), `max_depth`
-// and `min_depth` (in, or mm in SI). The column `source` gives the source
-// of the row's loads (D, L, Lr, S or R, analysis/LoadSource.h; rows of one
-// mark may have different sources); a row without one splits by the live
-// share, and a row with one gives no live share. A `note` column is free text and read
-// by no one.
+// `tip_braced` (Y or N: free ends braced as well), `shapes` (W, M, S, C,
+// MC, separated by commas or blanks), `max_depth` and `min_depth` (in, or
+// mm in SI). The column `source` gives the source of the row's loads (D, L,
+// Lr, S or R, analysis/LoadSource.h; rows of one mark may have different
+// sources); a row without one splits by the live share, and a row with one
+// gives no live share. A `note` column is free text and read by no one.
 //
 // Columns come in any order; their names are matched without regard to
 // case, but for `w` and `W`, which name the uniform load and the total
@@ -59,13 +59,14 @@ enum class ScheduleColumn {
   total_limit,
   live_share,
   unbraced,
+  tip_braced,
   shapes,
   max_depth,
   min_depth,
   source,
   note,
 };
-inline constexpr int kScheduleColumnCount = 28;
+inline constexpr int kScheduleColumnCount = 29;
 
 // The name of a column as the program writes it: "mark", "Fy", "w1".
 std::string_view scheduleColumnName(ScheduleColumn column);
@@ -77,11 +78,13 @@ ScheduleColumn columnOf(Quantity quantity);
 struct ScheduleHeader {
   std::array<int, kScheduleColumnCount> field{};
   std::size_t fieldCount = 0;
+  bool decimalComma = false;  // the numbers' decimal mark is "," (a file with ";" between fields)
 };
 
-// Reads the header record. Fails with one line saying what is wrong (no
-// file or line, which the caller adds) when a field names no column, names
-// one a second time, or `mark`, `type` or `l` is missing.
+// Reads the header record (header.decimalComma stays as the caller set
+// it). Fails with one line saying what is wrong (no file or line, which the
+// caller adds) when a field names no column, names one a second time, or
+// `mark`, `type` or `l` is missing.
 bool readScheduleHeader(const CsvRecord& record, ScheduleHeader& header, std::string& fault);
 
 // The values of the command line for columns left out or empty, as typed

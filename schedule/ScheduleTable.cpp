@@ -6,6 +6,7 @@
 #include "checks/DeflectionLimit.h"
 #include "console/NumberText.h"
 #include "console/Utf8Text.h"
+#include "console/VisibleText.h"
 #include "report/CriteriaText.h"
 #include "report/ShownRow.h"
 #include "report/WrappedLines.h"
@@ -24,10 +25,11 @@ constexpr int kDeflectionWidth = 8;
 // the design checks show it.
 constexpr double kSingleRounding = 1e-6;
 
-// Appends `text` (any bytes, read as UTF-8) in exactly `width` characters:
-// cut to width - 1 and "~" when longer (`mark`), or just cut; blanks after it.
+// Appends `text` (any bytes, read as UTF-8, a control character escaped by
+// console/VisibleText.h) in exactly `width` characters: cut to width - 1
+// and "~" when longer (`mark`), or just cut; blanks after it.
 void appendFitted(std::string& out, std::string_view text, int width, bool mark) {
-  const std::string valid = validUtf8(text);
+  const std::string valid = visibleText(text);
   int count = 0;
   const int total = characterCount(valid);
   const int room = mark && total > width ? width - 1 : width;
@@ -76,9 +78,14 @@ void appendScheduleLine(std::string& out, const BeamResult& result) {
   appendFitted(out, mark, kMarkWidth, true);
   out += ' ';
   if (!result.designed) {
-    const std::string why = "not designed - " + rowFaultText(result.fault);
-    appendFitted(out, why, kLineWidth - kMarkWidth - 1, false);
-    out.erase(out.find_last_not_of(' ') + 1);
+    // Why, at a word into lines of the table's width, under the first.
+    const std::string why = visibleText("not designed - " + rowFaultText(result.fault));
+    bool first = true;
+    for (const std::string& line : wrappedLines(why, "", kLineWidth - kMarkWidth - 1)) {
+      if (!first) out += "\n" + std::string(kMarkWidth + 1, ' ');
+      out += line;
+      first = false;
+    }
     return;
   }
   const CandidateRow& row = result.chosen;
@@ -179,11 +186,16 @@ void addScheduleTableLine(ScheduleTableText& table, const BeamResult& result,
   if (result.designed) ++table.designed;
 }
 
-std::string finishedScheduleTable(ScheduleTableText table) {
+std::string finishedScheduleTable(ScheduleTableText table, std::string_view tables) {
   appendKey(table.text, table);
   table.text += '\n';
   table.text += scheduleSummaryLine(table.designed, table.beams);
   table.text += '\n';
+  if (!tables.empty()) {
+    table.text += "Tables: ";
+    table.text += tables;
+    table.text += '\n';
+  }
   return std::move(table.text);
 }
 

@@ -132,6 +132,17 @@ bool readSectionTable(const std::string& path, SectionTable& table, std::string&
     return fault("cannot be opened (" + failure.reason +
                  ") - check that the file is there and readable, or " + std::string(kRebuild));
   }
+  return readSectionTableBytes(text, path, table, message);
+}
+
+bool readSectionTableBytes(std::string_view text, const std::string& path, SectionTable& table,
+                           std::string& message) {
+  table = SectionTable{};
+  const auto fault = [&](const std::string& reason) {
+    message = tableFault(path, reason);
+    table = SectionTable{};
+    return false;
+  };
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                             text.size());
 
@@ -254,9 +265,8 @@ bool checkSectionTableMatches(const SectionTable& table, const BeamTable& beams,
     for (const auto& value : values) {
       if (value.beam != value.here) {
         message = tableFault(table.path, quoted(row.section) + ": " + value.name + " is " +
-                                             realText(value.here) +
-                                             " here but " + realText(value.beam) + " in " +
-                                             beams.path + rebuild);
+                                             realText(value.here) + " here but " +
+                                             realText(value.beam) + " in " + beams.path + rebuild);
         return false;
       }
     }

@@ -96,8 +96,10 @@ expect_eq "zero loads: table" \
   "Z-1     *M 3 x 2.9         0.00    0.00    0.00  0.00 none     bending
 Z-2     *M 3 x 2.9         0.00    0.00    0.00  0.00 none     bending
 Z-3     *W 16 x 26       720.00   12.00   30.30  0.79 none     bending" "$(sed -n 2,4p zero.txt)"
-expect_eq "zero loads: ratios in the CSV" "1e+300 1e+300 1e+300" \
-  "$(tail -n +2 zero-out.csv | cut -d, -f19 | tr '\n' ' ' | tr -d '\r' | sed 's/ $//')"
+# (Z-3 deflects under its total load, E = 30,000 ksi; its live share of
+# none does not: the live deflection's ratio is 1e+300.)
+expect_eq "zero loads: ratios in the CSV" "1e+300, 1e+300, 501.667,1e+300" \
+  "$(tail -n +2 zero-out.csv | cut -d, -f20,22 | tr '\n' ' ' | tr -d '\r' | sed 's/ $//')"
 grep -qiE 'inf|nan|(^|,)-0(,|$)' zero-out.csv zero.txt && fail "zero loads: a non-finite value or -0 was written"
 
 # A free end is no brace: a bracing spacing equal to a cantilever's length
@@ -125,5 +127,14 @@ expect_eq "free end, classic" \
   "  W 8 x 18      bending  fb  25.72 Ksi  Fb  26.60 Ksi  Lb > Lc, d/Af
                          M     390.91 K-in  Lb   8.00 ft  Lc   4.70 ft  Cb 1.00" \
   "$(printf '%s\n' C E T D E Y B-7 22 50 96 4 P Y Q | free_end free_classic --shapes W --unbraced 8)"
+# Braced at its tip as the engineer says, the length takes Cb from its
+# moments, 1.75 with none at the tip, and W 12 x 16 carries it.
+expect_eq "tip braced, classic" \
+  " *W 12 x 16     bending  fb  22.82 Ksi  Fb  24.28 Ksi  Lb > Lc, Lb/rT inelastic
+                         M     390.14 K-in  Lb   8.00 ft  Lc   2.94 ft  Cb 1.75" \
+  "$(printf '%s\n' C E T D E Y B-7 22 50 96 4 P Y Q |
+    free_end tip_braced --shapes W --unbraced 8 --tip-braced)"
+grep -qxF "           free ends braced too (--tip-braced)" TORVA.PRN ||
+  fail "tip braced: the criteria in force do not say so"
 
 echo "mend runs: all passed"
