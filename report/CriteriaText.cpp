@@ -165,7 +165,9 @@ std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Pro
   } else {
     lines.push_back("  bending  fb <= Fb, " + bracing);
   }
-  if (c.method == DesignMethod::Classic) lines.push_back("  shear    fv <= Fv = 0.40 Fy");
+  if (c.method == DesignMethod::Classic) {
+    lines.push_back("  shear    fv <= Fv = 0.40 Fy, less for a slender web (h/tw > 380/sqrt(Fy))");
+  }
   if (c.liveLimit && bySource) {
     lines.push_back("  live     " + limitText(*c.liveLimit) + " under the " +
                     sourceSetText(c.liveSources) + " loads, unfactored");

@@ -143,7 +143,8 @@ DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDe
     const std::string_view combination = shear > bending ? combinations.shear : combinations.moment;
     if (!combination.empty()) verdict.governs += " under " + std::string(combination);
     verdict.utilisation = std::max(bending, shear);
-    verdict.criteria = "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy";
+    verdict.criteria =
+        "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy (less for a slender web)";
     return verdict;
   }
   if (design.pageFrom >= design.criteriaRows.passing.size()) return verdict;

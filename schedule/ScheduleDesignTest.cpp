@@ -250,9 +250,9 @@ TEST(ScheduleDesign, ABeamBySourceNamesItsCombinations) {
   ASSERT_GE(block.size(), 8u);
   EXPECT_EQ(std::vector<std::string>(block.begin() + 5, block.begin() + 8),
             (std::vector<std::string>{
-                "  Both rounded down. Checks: bending at 0.66 Fy, web shear at 0.4 Fy. The loads",
-                "  of every source are multiplied together, each check on the envelope of the",
-                "  ASD combinations.",
+                "  Both rounded down. Checks: bending at 0.66 Fy, web shear at 0.4 Fy (less for",
+                "  a slender web). The loads of every source are multiplied together, each check",
+                "  on the envelope of the ASD combinations.",
             }));
 
   // The same loads without sources: as entered, and as before.

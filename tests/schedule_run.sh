@@ -512,7 +512,7 @@ for line in " Sources of the loads above, in turn: D, L, S" \
   "   D, D + L, D + S, D + 0.75L + 0.75S" \
   " M under D + 0.75L + 0.75S, V under D + 0.75L + 0.75S" \
   "     Loads by source: M and V the largest of the combinations, dx of all loads" \
-  "  of every source are multiplied together, each check on the envelope of the"; do
+  "  on the envelope of the ASD combinations."; do
   grep -qxF "$line" <(sed 's/ *$//' sources/TORVA.PRN) || fail "sources: no line [$line] in the report"
 done
 grep -qF "Loads superposed" sources/TORVA.PRN && fail "sources: the report says the loads are superposed"
