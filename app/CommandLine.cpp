@@ -230,6 +230,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                  "which must exist")
       ->option_text("DIR")
       ->check(CLI::ExistingDirectory);
+  app.add_option("--html", options.htmlFile,
+                 "Write the calculation package of the run, a page\n"
+                 "for each beam designed (its checks, the sections\n"
+                 "passed over, its drawing), as one HTML file FILE")
+      ->option_text("FILE")
+      ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
   app.add_option("--record", options.recordFile,
                  "Record every answer and key in FILE (emptied\n"
                  "first), one per line after a line naming the\n"

@@ -107,15 +107,20 @@ ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& cr
 
 ReportExtras designReportExtras(const BeamToDesign& beam, const DesignTables& tables,
                                 const DesignCriteria& criteria, const BeamDesign& design) {
-  const Problem& lead = beam.rows.front();
-  if (!design.underCriteria || design.criteriaRows.passing.empty()) {
-    return designReportExtras(lead, criteria, design, nullptr, beam.sources);
-  }
+  const std::optional<RivalChoices> rivals = designRivals(beam, tables, criteria, design);
+  return designReportExtras(beam.rows.front(), criteria, design, rivals ? &*rivals : nullptr,
+                            beam.sources);
+}
+
+std::optional<RivalChoices> designRivals(const BeamToDesign& beam, const DesignTables& tables,
+                                         const DesignCriteria& criteria, const BeamDesign& design) {
+  if (!design.underCriteria || design.criteriaRows.passing.empty()) return std::nullopt;
   RivalChoices rivals;
   std::string message;
-  const bool held =
-      rivalChoices(beam, tables, criteria, design.criteriaRows.passing.front(), rivals, message);
-  return designReportExtras(lead, criteria, design, held ? &rivals : nullptr, beam.sources);
+  if (!rivalChoices(beam, tables, criteria, design.criteriaRows.passing.front(), rivals, message)) {
+    return std::nullopt;
+  }
+  return rivals;
 }
 
 std::string designCapacityChecks(const Problem& problem, const DesignCriteria& criteria,
