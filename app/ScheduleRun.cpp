@@ -132,7 +132,9 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   ScheduleChecks checks;
   checks.capacity = options.capacity;
   checks.properties = properties;
-  if (!options.htmlFile.empty()) checks.package = PackageHeader{"", "", file, ""};
+  if (!options.htmlFile.empty()) {
+    checks.package = PackageHeader{"", "", file, "", tablesUsedText(table, properties)};
+  }
   std::string fault;
   if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
                       options.report ? &printer : nullptr, &progress, work, fault, checks)) {

@@ -339,7 +339,10 @@ TEST_F(PackageBeamTest, ABeamOfTwoRows) {
   EXPECT_EQ(reactions(p),
             (std::vector<std::string>{"R1 | pinned | 0.00 in. | 17.00 Kips up | ",
                                       "R2 | pinned | 240.00 in. | 17.00 Kips up | "}));
-  EXPECT_NE(p.drawing.find("W 18 x 35"), std::string::npos);
+  // The drawing names both load types and says their loads are summed.
+  EXPECT_NE(p.drawing.find(">Beam B-2 - load types 1+7<"), std::string::npos);
+  EXPECT_NE(p.drawing.find(">LOADS OF LOAD TYPES 1+7 SUPERPOSED<"), std::string::npos);
+  EXPECT_NE(p.drawing.find("Chosen section W 18 x 35"), std::string::npos);
 }
 
 // In SI, 6 m at 25 kN/m, 250 MPa, own weight included: W 16 x 31 (31 lb/ft
