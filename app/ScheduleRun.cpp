@@ -75,14 +75,15 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   for (const std::string& line : tablesUsedLines(table, checks.properties, 77)) {
     tableLines.push_back("  " + visibleText(line));
   }
-  const ScheduleOutputs outputs{checks.capacity,
-                                report != nullptr,
-                                tablesUsed,
-                                tableLines,
-                                checks.heading,
-                                checks.diagrams,
-                                !checks.svgDirectory.empty(),
-                                checks.package.has_value()};
+  const ScheduleOutputs outputs{.capacity = checks.capacity,
+                                .report = report != nullptr,
+                                .tables = tablesUsed,
+                                .tableLines = tableLines,
+                                .heading = checks.heading,
+                                .diagrams = checks.diagrams,
+                                .drawing = !checks.svgDirectory.empty(),
+                                .package = checks.package.has_value(),
+                                .combinations = designedBySource(work.schedule)};
   work.drawings = SvgNames{};
   work.drawingLost = false;
   // The package's pages, each laid out as its beam is designed.
@@ -91,7 +92,7 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   const std::size_t pages = beams.size() + 1;  // the summary, then a page per beam
   ScheduleTableText tableText;
   tableText.text.reserve(beams.size() * 72 + 80);
-  work.csv = scheduleCsvHeader();
+  work.csv = scheduleCsvHeader(outputs.combinations);
   work.csv.reserve(beams.size() * 180 + work.csv.size());
   work.results.reserve(beams.size());
   work.pages = PageState{};

@@ -62,6 +62,7 @@ struct ScheduleOutputs {
   bool diagrams = false;      // --diagrams: each report ends with its reactions and diagrams
   bool drawing = false;       // --svg DIR: the drawing of each designed beam
   bool package = false;       // --html: each beam's page of the calculation package
+  bool combinations = false;  // the CSV has the column combination (designedBySource)
 };
 
 // What the design of a beam works in, kept from beam to beam so that
