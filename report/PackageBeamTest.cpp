@@ -297,7 +297,8 @@ TEST_F(PackageBeamTest, ByLrfdTheCombinations) {
   ASSERT_TRUE(p.designed);
   EXPECT_EQ(p.section, "W 18 x 40");
   EXPECT_EQ(p.utilisation, "1.000");
-  EXPECT_EQ(p.method, "AISC 360-16 load and resistance factor design (LRFD): --check aisc360");
+  EXPECT_EQ(p.method,
+            "AISC 360-16 load and resistance factor design (LRFD): --check aisc360 --design lrfd");
   EXPECT_EQ(loads(p)[1], "uniform load w | 0.1000 K/in. | none given: L");
   EXPECT_EQ(p.combinations, (std::vector<std::string>{"1.4D: M 0.00 K-in., V 0.00 Kips",
                                                       "1.2D + 1.6L: M 3528.00 K-in., V 33.60 Kips",
