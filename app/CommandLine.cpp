@@ -11,6 +11,7 @@
 #include "app/VersionText.h"
 #include "console/Console.h"
 #include "selection/InputRules.h"
+#include "selection/WebCriteria.h"
 
 namespace torva {
 
@@ -55,6 +56,8 @@ CommandLine fault(const std::string& what) {
 // is done, so that every refusal names the option and its rule.
 struct CriteriaTexts {
   std::optional<std::string> check;
+  bool webChecks = false;  // the last of --web-checks and --no-web-checks, when either is given
+  bool webGiven = false;
   std::vector<std::optional<std::string>> numbers =
       std::vector<std::optional<std::string>>(inputRules().size());
   std::vector<std::string> shapes;
@@ -65,6 +68,11 @@ void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
                  "Rules each section is checked by: classic (the\n"
                  "default) or aisc360 (AISC 360-16 ASD)")
       ->type_name("RULES")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_flag("--web-checks,!--no-web-checks", texts.webChecks,
+               "Check the web at every reaction and point load\n"
+               "(local yielding and crippling; on by default\n"
+               "under --check aisc360), or not")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   const std::span<const InputRule> rules = inputRules();
   for (std::size_t i = 0; i < rules.size(); ++i) {
@@ -116,6 +124,16 @@ std::optional<CommandLine> readCriteria(const CriteriaTexts& texts, DesignCriter
         !givenByRule(*findInputRule(rule.needs), criteria)) {
       return fault(std::string(rule.option) + " needs " + std::string(rule.needs) + ": " +
                    std::string(rule.needsWhy));
+    }
+  }
+  if (texts.webGiven) criteria.webChecks = texts.webChecks;
+  // A bearing length means nothing where the web is not checked.
+  for (const char* option : {"--bearing", "--load-bearing"}) {
+    const std::size_t i = static_cast<std::size_t>(findInputRule(option) - rules.data());
+    if (texts.numbers[i] && !webChecksInForce(criteria)) {
+      return fault(std::string(option) +
+                   " needs the web checks: --check aisc360 (without --no-web-checks) or "
+                   "--web-checks");
     }
   }
   if (criteria.minDepth && criteria.maxDepth && *criteria.minDepth > *criteria.maxDepth) {
@@ -226,6 +244,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
     return fault("unexpected argument '" + extra + "'");
   }
   DesignCriteria criteria;
+  criteriaTexts.webGiven = app.count("--web-checks") + app.count("--no-web-checks") > 0;
   if (const std::optional<CommandLine> refused = readCriteria(criteriaTexts, criteria)) {
     return *refused;
   }

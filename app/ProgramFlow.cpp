@@ -19,11 +19,12 @@ static_assert(kMaxWeightPasses == 100, "kWeightNotSettled names the passes");
 int runProgram(Console& console, Printer& printer, Session& session,
                std::string_view executablePath, std::string& failure) {
   // The table is loaded first, so that the splash can say which one it is.
-  // The AISC 360 check needs the properties table beside it, matching it.
-  const bool loaded = openBeamTable(session.table, executablePath, failure) &&
-                      loadBeamIndex(session.table, failure) &&
-                      (session.options.criteria.method != DesignMethod::Aisc360 ||
-                       loadSectionTableFor(session.table, session.properties, failure));
+  // The properties table beside it, matching it, gives k to the web checks;
+  // the AISC 360 check cannot go without it.
+  const bool loaded =
+      openBeamTable(session.table, executablePath, failure) &&
+      loadBeamIndex(session.table, failure) &&
+      loadRunProperties(session.options, session.table, session.properties, failure);
   showSplash(console, loaded ? describeBeamTable(session.table) : kSplashNotice);
   if (!loaded) return 1;
   runProblems(console, printer, session);
@@ -57,6 +58,7 @@ void runProblems(Console& console, Printer& printer, Session& session) {
 
     showDesignTable(console, session.problem, session.design);
     if (!session.design.selection.weightSettled) centreOnScreen(console, kWeightNotSettled);
+    showWebWarning(console, session.problem, session.design);
     writeDesignDrawing(console, session);
     const MenuChoice choice = runSelectionMenu(console, printer, session);
     if (choice == MenuChoice::Quit) return;

@@ -15,6 +15,7 @@
 #include "report/CriteriaTable.h"
 #include "report/DesignView.h"
 #include "report/ResultsTable.h"
+#include "report/WebBearingText.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
 #include "selection/BeamDesign.h"
@@ -154,6 +155,15 @@ void designClassic(std::span<const std::size_t> members, std::string_view file,
              {result.lead->line, "beam " + result.lead->problem.designation,
               "the own weight did not settle in 100 passes - the last pass is shown"});
   }
+  // The web of the chosen section, said as the dialogue says it under the
+  // table; the beam stands designed.
+  const ClassicWebWarning web = classicWebOf({work.problems}, {&table, checks.properties},
+                                             work.rows[members.front()].criteria, result.tableRow);
+  if (web.state == ClassicWebState::Made) {
+    for (const std::string& line : webWarningLines(web.section, web.checks, lead.metric == 1)) {
+      addFault(work, file, {result.lead->line, "beam " + result.lead->problem.designation, line});
+    }
+  }
   std::vector<std::string> after;
   if (checks.capacity) {
     // The chosen row alone, or every row the report lists; the list runs
@@ -172,7 +182,11 @@ void designClassic(std::span<const std::size_t> members, std::string_view file,
   }
   if (report != nullptr) {
     prepareReport(work, members, file);
-    printBeamReport(*report, work.problems, design.candidates, work.pages, after);
+    ReportExtras extras;
+    for (const std::string& line : classicWebLines(web, lead.metric == 1, true)) {
+      extras.warningLines.push_back("  " + line);
+    }
+    printBeamReport(*report, work.problems, design.candidates, work.pages, after, extras);
   }
 }
 
@@ -377,6 +391,9 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   }
   const std::string clear = progressClear(progress.line);
   std::fputs(clear.c_str(), err);
+  if (properties == nullptr && options.criteria.webChecks.value_or(true)) {
+    std::fprintf(err, "torva: %s\n", std::string(kScheduleWebNotChecked).c_str());
+  }
   for (const auto& line : work.faults) std::fprintf(err, "%s\n", line.second.c_str());
 
   int status = kScheduleDesigned;

@@ -18,7 +18,7 @@ struct Session {
   Problem problem;
   BeamDesign design;  // of the problem, under the options' criteria
   BeamTable table;
-  SectionTable properties;  // loaded with --check aisc360 alone
+  SectionTable properties;  // empty when the run has none (app/DesignRun.h)
 };
 
 }  // namespace torva

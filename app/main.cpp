@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesignRun.h"
 #include "app/ProgramFlow.h"
 #include "app/ReplayOptions.h"
 #include "app/ScheduleRun.h"
@@ -93,17 +94,17 @@ int main(int argc, char** argv) {
 
   if (!session.options.schedule.empty()) {
     std::string failure;
-    // The AISC 360 check needs the properties table beside it, as the dialogue does.
-    const bool aisc = session.options.criteria.method == torva::DesignMethod::Aisc360;
+    // The properties table beside it, as the dialogue takes it.
     if (!torva::openBeamTable(session.table, argv[0] ? argv[0] : "", failure) ||
         !torva::loadBeamIndex(session.table, failure) ||
-        (aisc && !torva::loadSectionTableFor(session.table, session.properties, failure))) {
+        !torva::loadRunProperties(session.options, session.table, session.properties, failure)) {
       std::fprintf(stderr, "torva: %s\n", failure.c_str());
       return torva::kScheduleUnreadable;
     }
     torva::PrinterFile printer("TORVA.PRN");
     return torva::runSchedule(session.options, session.table, printer, stdout, stderr,
-                              isatty(STDERR_FILENO) != 0, aisc ? &session.properties : nullptr);
+                              isatty(STDERR_FILENO) != 0,
+                              torva::loadedProperties(session.properties));
   }
 
   // Piped input may be a record: its first line is read before anything

@@ -5,6 +5,7 @@
 #include "console/LineDevice.h"
 #include "console/NumberText.h"
 #include "console/TextRoutines.h"
+#include "report/WebBearingText.h"
 
 namespace torva {
 
@@ -19,8 +20,9 @@ std::string utilisationField(float use) {
 
 // The governing check in its field: under AISC 360 the limit state when
 // bending governs, shortened to fit ("LT buckling", "FL buckling").
-std::string_view governingName(const SectionEvaluation& e) {
-  if (!e.aisc || e.governing != CheckKind::Bending) return checkName(e.governing);
+std::string governingName(const SectionEvaluation& e) {
+  if (e.governing == CheckKind::Web && e.web) return webGoverningText(e.web->checks);
+  if (!e.aisc || e.governing != CheckKind::Bending) return std::string(checkName(e.governing));
   switch (e.aisc->check.governingSegment().flexure.limit) {
     case FlexureLimit::Yielding:
       return "yielding";
@@ -43,7 +45,10 @@ std::string criteriaTableRow(const CriteriaRow& row) {
   line += "  ";
   const float Sx[] = {row.classic.Sx};
   line += formatFields("###.##", Sx);
-  for (const CheckResult& check : e.checks) {
+  // The web has no column: it shows where it governs.
+  for (const CheckKind kind : {CheckKind::Bending, CheckKind::Shear, CheckKind::LiveDeflection,
+                               CheckKind::TotalDeflection}) {
+    const CheckResult& check = checkOf(e, kind);
     line += "  ";
     line += check.asked ? utilisationField(static_cast<float>(check.utilisation)) : "    -";
   }

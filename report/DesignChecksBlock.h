@@ -41,8 +41,11 @@ namespace torva {
 inline constexpr std::string_view kDesignChecksHeading = " DESIGN CHECKS";
 
 // The seven lines of `row` (no line passes column 79 unless a value is too
-// wide for its field, which is then written whole with "%" in front).
-std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric);
+// wide for its field, which is then written whole with "%" in front), and
+// when the web is checked its lines before the last (report/WebBearingText.h):
+// every reaction and point load when `full` (the chosen section), the one
+// that governs otherwise.
+std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric, bool full = true);
 
 // "span/405 >= span/360" for a deflection that keeps its limit,
 // "span/294 < span/360" for one that does not: span/delta rounded down
@@ -51,7 +54,8 @@ std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric);
 std::string deflectionAgainstLimit(const CheckResult& check);
 
 // The check that governs, as the report names it: its name, or under AISC
-// 360 the limit state when bending governs ("lateral-torsional buckling").
+// 360 the limit state when bending governs ("lateral-torsional buckling"),
+// or the web's limit ("web crippling").
 std::string governingCheckText(const SectionEvaluation& evaluation);
 
 }  // namespace torva

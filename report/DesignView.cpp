@@ -1,10 +1,12 @@
 #include "report/DesignView.h"
 
+#include "console/TextRoutines.h"
 #include "report/CapacityBlock.h"
 #include "report/CriteriaReport.h"
 #include "report/CriteriaTable.h"
 #include "report/ResultsTable.h"
 #include "report/ShownRow.h"
+#include "report/WebBearingText.h"
 
 namespace torva {
 
@@ -29,9 +31,22 @@ void showDesignTable(Console& console, const Problem& problem, const BeamDesign&
                     static_cast<std::size_t>(design.candidates.shownCount));
 }
 
+void showWebWarning(Console& console, const Problem& problem, const BeamDesign& design) {
+  if (design.underCriteria) return;
+  for (const std::string& line : classicWebLines(design.classicWeb, problem.metric == 1, false)) {
+    centreOnScreen(console, line);
+  }
+}
+
 ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& criteria,
                                 const BeamDesign& design, const RivalChoices* rivals) {
-  if (!design.underCriteria) return {};
+  if (!design.underCriteria) {
+    ReportExtras extras;
+    for (const std::string& line : classicWebLines(design.classicWeb, problem.metric == 1, true)) {
+      extras.warningLines.push_back("  " + line);
+    }
+    return extras;
+  }
   return criteriaReportExtras(problem, criteria, design.criteriaRows, design.pageFrom,
                               static_cast<std::size_t>(design.candidates.shownCount), rivals);
 }

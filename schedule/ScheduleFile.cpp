@@ -12,6 +12,7 @@
 #include "analysis/LoadType.h"
 #include "console/Console.h"
 #include "selection/InputRules.h"
+#include "selection/WebCriteria.h"
 
 namespace torva {
 
@@ -22,7 +23,8 @@ constexpr std::array<std::string_view, kScheduleColumnCount> kNames = {
     "mark",       "type",     "units",  "weight",    "Fy",        "l",          "w",
     "w1",         "w2",       "W",      "P",         "P1",        "P2",         "M",
     "M1",         "M2",       "a",      "b",         "c",         "live_limit", "total_limit",
-    "live_share", "unbraced", "shapes", "max_depth", "min_depth", "note"};
+    "live_share", "unbraced", "shapes", "max_depth", "min_depth", "bearing",    "load_bearing",
+    "note"};
 
 constexpr int kFirstQuantityColumn = static_cast<int>(ScheduleColumn::l);
 
@@ -280,6 +282,13 @@ bool readCriteria(const RowReader& r) {
       }
     }
   }
+  for (const ScheduleColumn column : {ScheduleColumn::bearing, ScheduleColumn::load_bearing}) {
+    if (given[static_cast<std::size_t>(column)] && !webChecksInForce(criteria)) {
+      return r.fail(column,
+                    "needs the web checks - design with --check aisc360 or --web-checks, or leave "
+                    "it empty");
+    }
+  }
   if (criteria.minDepth && criteria.maxDepth && *criteria.minDepth > *criteria.maxDepth) {
     return r.fail(ScheduleColumn::min_depth,
                   "the least depth is more than the greatest, max_depth - give a smaller one");
@@ -368,7 +377,7 @@ bool readScheduleHeader(const CsvRecord& record, ScheduleHeader& header, std::st
       fault = "the header names no column " + quoted(name) +
               " - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, "
               "units, weight, Fy, live_limit, total_limit, live_share, unbraced, shapes, "
-              "max_depth, min_depth and note";
+              "max_depth, min_depth, bearing, load_bearing and note";
       return false;
     }
     int& at = header.field[static_cast<std::size_t>(column)];

@@ -8,8 +8,10 @@
 // give them (selection/DesignCriteria.h): `live_limit` and `total_limit`
 // (N of span/N), `live_share` (0 to 1), `unbraced` (ft, or m in SI),
 // `shapes` (W, M, S, C, MC, separated by commas or blanks), `max_depth`
-// and `min_depth` (in, or mm in SI). A `note` column is free text and read
-// by no one.
+// and `min_depth` (in, or mm in SI), and the bearing lengths of the web
+// checks, `bearing` at the supports and `load_bearing` under the point
+// loads (in, or mm in SI; for a run that checks the web). A `note` column
+// is free text and read by no one.
 //
 // Columns come in any order; their names are matched without regard to
 // case, but for `w` and `W`, which name the uniform load and the total
@@ -57,9 +59,11 @@ enum class ScheduleColumn {
   shapes,
   max_depth,
   min_depth,
+  bearing,
+  load_bearing,
   note,
 };
-inline constexpr int kScheduleColumnCount = 27;
+inline constexpr int kScheduleColumnCount = 29;
 
 // The name of a column as the program writes it: "mark", "Fy", "w1".
 std::string_view scheduleColumnName(ScheduleColumn column);

@@ -41,11 +41,11 @@ TEST(ScheduleHeader, NamesColumnsInAnyOrderAndCase) {
       {"mark,type,l,span",
        "the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
        "P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, "
-       "shapes, max_depth, min_depth and note"},
+       "shapes, max_depth, min_depth, bearing, load_bearing and note"},
       {"mark,type,l,,w",
        "the header names no column \"\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
        "P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, "
-       "shapes, max_depth, min_depth and note"},
+       "shapes, max_depth, min_depth, bearing, load_bearing and note"},
       {"mark,type,l,Mark",
        "the header names the column mark twice, in fields 1 and 4 - keep one of them"},
       {"mark,type,l,P,p",

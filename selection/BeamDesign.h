@@ -40,6 +40,7 @@
 #include "selection/CandidateList.h"
 #include "selection/CriteriaSelection.h"
 #include "selection/DesignCriteria.h"
+#include "selection/WebCriteria.h"
 #include "table/BeamTable.h"
 #include "table/SectionProperties.h"
 
@@ -65,8 +66,9 @@ struct BeamToDesign {
 // The beam of one problem (the dialogue's).
 inline BeamToDesign beamOf(const Problem& problem) { return {{&problem, 1}}; }
 
-// The tables a design reads: the beam table, and for the AISC 360 method
-// the properties of its sections (null when that method is not asked).
+// The tables a design reads: the beam table, and the properties of its
+// sections (null when the run has none), which the AISC 360 method needs
+// and the web checks read k from.
 struct DesignTables {
   const BeamTable* sections = nullptr;
   const SectionTable* properties = nullptr;
@@ -89,6 +91,9 @@ struct BeamDesign {
   // analysis left them, from which the next group is filled.
   SelectionState selection;
   DesignLoads loads;
+  // The classic search: the web of the first section listed, which the
+  // screen and the report warn of when it fails (WebCriteria.h).
+  ClassicWebWarning classicWeb;
 
   // Under criteria: every passing section and the lighter ones passed
   // over, and the page listed (the passing sections from pageFrom on, at
@@ -107,15 +112,18 @@ struct BeamDesign {
 //   NotFinite     the loads or a section's checks are not finite, or the
 //                 beam cannot be solved (under criteria `fault` says why);
 //   NotChecked    --check aisc360 without its properties table, or LRFD
-//                 without --check aisc360 (`fault` says why and what to do).
+//                 without --check aisc360, or --web-checks without the
+//                 properties table (`fault` says why and what to do).
+// A classic design that lists sections has the web of the first of them in
+// classicWeb.
 BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
                       const DesignCriteria& criteria, std::size_t pageRows = kMaxCandidates);
 
 // The next group after the one listed (the menu's S key): the next group
-// of heavier sections of the classic search (selectMoreBeams), or the next
-// page of passing sections. Returns Selected with design.candidates
-// listing it; NoFurtherBeams, changing nothing, when the group listed was
-// the last; NotFinite as designBeam does.
+// of heavier sections of the classic search (selectMoreBeams), with the
+// web of its first section, or the next page of passing sections. Returns Selected with
+// design.candidates listing it; NoFurtherBeams, changing nothing, when the group listed was the
+// last; NotFinite as designBeam does.
 DesignOutcome designMoreBeams(const BeamToDesign& beam, const DesignTables& tables,
                               BeamDesign& design, std::size_t pageRows = kMaxCandidates);
 
@@ -123,6 +131,12 @@ DesignOutcome designMoreBeams(const BeamToDesign& beam, const DesignTables& tabl
 // table (--check aisc360, when the tables have it), or the classic one.
 // The method keeps a reference to the properties table.
 CheckMethod checkMethodOf(const DesignCriteria& criteria, const DesignTables& tables);
+
+// The web of section `tableRow` of the table for the classic design of
+// `beam`, as classicWeb holds it for the first section listed (a schedule
+// may choose another of the list).
+ClassicWebWarning classicWebOf(const BeamToDesign& beam, const DesignTables& tables,
+                               const DesignCriteria& criteria, std::int16_t tableRow);
 
 // The table row of section `j` listed (1..candidates.shownCount): the
 // classic list runs from the economy row down the table, a row a line;

@@ -18,6 +18,7 @@
 #include "checks/Aisc360.h"
 #include "checks/AiscSectionCheck.h"
 #include "checks/DeflectionLimit.h"
+#include "checks/WebBearing.h"
 #include "selection/BeamDesign.h"
 #include "selection/OwnWeight.h"
 
@@ -190,7 +191,8 @@ TEST_F(DesignBySource, NoSourceIsTheEnteredLoadsAsTheyStand) {
 // by ASD or LRFD with random bracing and deflection limits: the first
 // passing section is the lightest of the table (the larger Sx on a tie)
 // that passes every combination, each combination's beam built here from
-// the rows and their factors and checked directly.
+// the rows and their factors and checked directly, the web under its
+// point loads and reactions among the checks.
 TEST_F(DesignBySource, TheLightestPassingEveryCombinationAgainstAScan) {
   std::mt19937 random(2822);
   const auto between = [&random](double low, double high) {
@@ -274,6 +276,15 @@ TEST_F(DesignBySource, TheLightestPassingEveryCombinationAgainstAScan) {
                                  &solution, bracing, check, message, criteria.basis))
             << message;
         if (!check.passes) return false;
+        // The web at every reaction and point load: k at the supports,
+        // no bearing under the loads; phi by LRFD, Omega by ASD.
+        BeamWebChecks web;
+        EXPECT_TRUE(checkBeamWeb(section, Fy, beamOf(c.factors, g), solution, {},
+                                 criteria.basis == DesignBasis::Lrfd ? WebRules::Aisc360Lrfd
+                                                                     : WebRules::Aisc360Asd,
+                                 web, message))
+            << message;
+        if (!web.passes) return false;
       }
       const struct {
         std::optional<double> N;

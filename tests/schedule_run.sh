@@ -74,10 +74,12 @@ expect_eq "capacity: B-2" "B-2,1.0367999553673144,bending,245.6675796507625,bend
 # braced, Mn / Omega = 36 x 44.2 / 1.67 = 952.81 kip-in against 720: 0.76;
 # Sx req stays the classic 720 / 23.76. The beam of two rows on the exact
 # sum of its rows: M = 720 + 600 = 1320 kip-in against W 18 x 35's
-# 36 x 66.5 / 1.67 = 1433.53: 0.92 (W 16 x 31, Zx 54, takes 1164.07).
+# 36 x 66.5 / 1.67 = 1433.53: 0.92 (W 16 x 31, Zx 54, takes 1164.07). The
+# web of W 16 x 26 governs by a little: each 12 kip reaction on k = 0.747 in
+# against J10-3 36 x 0.25 x 3.5 x 0.747 / 1.50 = 15.687 kips, 0.765.
 run aisc ../schedule-example.csv --check aisc360
 expect_eq "aisc360: status" 0 "$status"
-expect_eq "aisc360: B-1" "B-1     *W 16 x 26       720.00   12.00   30.30  0.76 L/501    bending" \
+expect_eq "aisc360: B-1" "B-1     *W 16 x 26       720.00   12.00   30.30  0.76 L/501    web" \
   "$(line_of aisc B-1)"
 expect_eq "aisc360: B-2" "B-2     *W 18 x 35      1320.00   17.00   55.56  0.92 L/510    bending" \
   "$(line_of aisc B-2)"
@@ -289,7 +291,7 @@ unusable=(
   "adir|torva: adir: cannot be read - Is a directory; give the path of a schedule file"
   "empty.csv|torva: empty.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
   "blank.csv|torva: blank.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
-  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, shapes, max_depth, min_depth and note"
+  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, shapes, max_depth, min_depth, bearing, load_bearing and note"
 )
 for case in "${unusable[@]}"; do
   IFS='|' read -r file want_err <<< "$case"
@@ -360,7 +362,15 @@ expect_eq "report twice: form feeds" 17 "$(tr -cd '\f' < report/TORVA.PRN | wc -
 } > many.csv
 run many ../many.csv
 expect_eq "many: status" 0 "$status"
-expect_eq "many: stderr" "" "$(cat many/err.txt)"
+# On stderr the web warnings of the chosen sections, and nothing else. U17:
+# 0.09 kip/in and 18 kips at 60 in on 137 in, W 16 x 26 with its own weight:
+# R1 = 6.165 + 18 x 77 / 137 + 0.0021667 x 137 / 2 = 16.431 kips against
+# K1-3 0.66 x 36 x 0.25 x (2.5 + 1) x 0.747 = 15.530, which needs 16.431 /
+# 5.94 - 1.8675 = 0.90 in.
+grep -vE '^\.\./many\.csv:[0-9]+: beam U[0-9]+: [A-Z]+ [0-9.]+ x [0-9.]+: WEB (YIELDING|CRIPPLING) AT ' \
+  many/err.txt | grep -q . && fail "many: stderr holds more than the web warnings"
+grep -qxF "../many.csv:34: beam U17: W 16 x 26: WEB YIELDING AT R1 - NEEDS 0.90 IN. BEARING" \
+  many/err.txt || fail "many: no web warning of U17"
 expect_eq "many: summary" "3000 beams: 3000 designed, 0 not designed" "$(tail -n 1 many/out.txt)"
 
 echo "schedule runs: all passed"
