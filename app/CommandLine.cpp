@@ -56,8 +56,8 @@ CommandLine fault(const std::string& what) {
 // is done, so that every refusal names the option and its rule.
 struct CriteriaTexts {
   std::optional<std::string> check;
-  bool webChecks = false;  // the last of --web-checks and --no-web-checks, when either is given
-  bool webGiven = false;
+  bool webOn = false;   // --web-checks
+  bool webOff = false;  // --no-web-checks
   std::vector<std::optional<std::string>> numbers =
       std::vector<std::optional<std::string>>(inputRules().size());
   std::vector<std::string> shapes;
@@ -69,11 +69,11 @@ void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
                  "default) or aisc360 (AISC 360-16 ASD)")
       ->type_name("RULES")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  app.add_flag("--web-checks,!--no-web-checks", texts.webChecks,
+  app.add_flag("--web-checks", texts.webOn,
                "Check the web at every reaction and point load\n"
                "(local yielding and crippling; on by default\n"
-               "under --check aisc360), or not")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+               "under --check aisc360)");
+  app.add_flag("--no-web-checks", texts.webOff, "Leave the web checks out");
   const std::span<const InputRule> rules = inputRules();
   for (std::size_t i = 0; i < rules.size(); ++i) {
     const InputRule& rule = rules[i];
@@ -126,7 +126,10 @@ std::optional<CommandLine> readCriteria(const CriteriaTexts& texts, DesignCriter
                    std::string(rule.needsWhy));
     }
   }
-  if (texts.webGiven) criteria.webChecks = texts.webChecks;
+  if (texts.webOn && texts.webOff) {
+    return fault("--web-checks and --no-web-checks ask opposite things - give one of them");
+  }
+  if (texts.webOn || texts.webOff) criteria.webChecks = texts.webOn;
   // A bearing length means nothing where the web is not checked.
   for (const char* option : {"--bearing", "--load-bearing"}) {
     const std::size_t i = static_cast<std::size_t>(findInputRule(option) - rules.data());
@@ -244,7 +247,6 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
     return fault("unexpected argument '" + extra + "'");
   }
   DesignCriteria criteria;
-  criteriaTexts.webGiven = app.count("--web-checks") + app.count("--no-web-checks") > 0;
   if (const std::optional<CommandLine> refused = readCriteria(criteriaTexts, criteria)) {
     return *refused;
   }

@@ -254,7 +254,7 @@ TEST(ScheduleRow, AFaultOnALaterLineNamesThatLine) {
 
 constexpr std::string_view kCriteriaHeader =
     "mark,type,units,Fy,l,w,live_limit,total_limit,live_share,unbraced,shapes,max_depth,min_"
-    "depth\n";
+    "depth,bearing,load_bearing\n";
 
 // The criteria of a row under kCriteriaHeader, or its fault.
 std::string criteriaVerdict(std::string_view line, const DesignCriteria& given = {}) {
@@ -276,7 +276,8 @@ std::string criteriaVerdict(std::string_view line, const DesignCriteria& given =
   };
   std::string shown = number("live", c.liveLimit) + number("total", c.totalLimit) + "share " +
                       std::to_string(c.liveShare) + " " + number("unbraced", c.unbraced) +
-                      number("max", c.maxDepth) + number("min", c.minDepth) + "shapes";
+                      number("max", c.maxDepth) + number("min", c.minDepth) +
+                      number("bearing", c.bearing) + number("load", c.loadBearing) + "shapes";
   for (const Shape shape : c.shapes) shown += " " + std::string(shapeName(shape));
   return shown;
 }
@@ -306,6 +307,12 @@ TEST(ScheduleRow, TheCriteriaOfABeamAsTheCommandLineGivesThem) {
             "total 240.000000 share 1.000000 shapes W M");
   EXPECT_EQ(criteriaVerdict("B,1,E,50,420,0.1,,360,,,C", given),
             "total 360.000000 share 1.000000 shapes C");
+  // The bearing lengths where the web is checked, as typed (in, or mm).
+  const DesignCriteria aisc{.method = DesignMethod::Aisc360};
+  EXPECT_EQ(criteriaVerdict("B,1,E,50,420,0.1,,,,,,,,3.5,0", aisc),
+            "share 1.000000 bearing 3.500000 load 0.000000 shapes");
+  EXPECT_EQ(criteriaVerdict("B,1,M,345,6,10,,,,,,,,,100", {.webChecks = true}),
+            "share 1.000000 load 100.000000 shapes");
 }
 
 TEST(ScheduleRow, EachCriterionByTheRuleOfItsOption) {
@@ -338,8 +345,23 @@ TEST(ScheduleRow, EachCriterionByTheRuleOfItsOption) {
       {"B,1,E,50,420,0.1,,,,,,18,18.000000000000004",
        "line 2, column min_depth: the least depth is more than the greatest, max_depth - give a "
        "smaller one"},
+      {"B,1,E,50,420,0.1,,,,,,,,3.5",
+       "line 2, column bearing: needs the web checks - design with --check aisc360 or "
+       "--web-checks, or leave it empty"},
+      {"B,1,E,50,420,0.1,,,,,,,,,0",
+       "line 2, column load_bearing: needs the web checks - design with --check aisc360 or "
+       "--web-checks, or leave it empty"},
   };
   for (const auto& c : cases) EXPECT_EQ(criteriaVerdict(c.line), c.fault) << c.line;
+  const DesignCriteria aisc{.method = DesignMethod::Aisc360};
+  EXPECT_EQ(criteriaVerdict("B,1,E,50,420,0.1,,,,,,,,-1", aisc),
+            "line 2, column bearing: \"-1\" is not a bearing length at least 0 (in)");
+  EXPECT_EQ(criteriaVerdict("B,1,M,345,6,10,,,,,,,,,x", aisc),
+            "line 2, column load_bearing: \"x\" is not a bearing length at least 0 (mm)");
+  EXPECT_EQ(criteriaVerdict("B,1,E,50,420,0.1,,,,,,,,3.5",
+                            {.method = DesignMethod::Aisc360, .webChecks = false}),
+            "line 2, column bearing: needs the web checks - design with --check aisc360 or "
+            "--web-checks, or leave it empty");
 }
 
 // Each rule of the criteria that names a column names one of the schedule's.
