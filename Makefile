@@ -9,7 +9,7 @@ BUILD := build
 JOBS  := $(shell nproc)
 
 RUN_PACKAGES   := cmake g++ make libcli11-dev
-TEST_PACKAGES  := $(RUN_PACKAGES) libgtest-dev tmux python3
+TEST_PACKAGES  := $(RUN_PACKAGES) libgtest-dev tmux python3 help2man
 BENCH_PACKAGES := $(TEST_PACKAGES) libbenchmark-dev
 
 # configure FLAGS: configures $(BUILD). A configure that fails removes the

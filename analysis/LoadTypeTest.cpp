@@ -611,5 +611,30 @@ TEST(LoadTypeTable, EachSketchOfTheLoadTypesPageIsTheModelsBeam) {
   }
 }
 
+// What each load type asks, in order, as its section of the load types page
+// says it: "Asked: l, P, a, b (...".
+TEST(LoadTypeTable, EachLoadTypeAsksWhatItsPageSays) {
+  std::ifstream file(TORVA_LOAD_TYPES_PAGE, std::ios::binary);
+  ASSERT_TRUE(file) << TORVA_LOAD_TYPES_PAGE;
+  const std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  for (const LoadType& type : allLoadTypes()) {
+    SCOPED_TRACE(type.number);
+    const std::size_t heading = page.find("\n### " + std::to_string(type.number) + ". ");
+    ASSERT_NE(heading, std::string::npos);
+    const std::size_t line = page.find("\nAsked: ", heading);
+    ASSERT_NE(line, std::string::npos);
+    // The list ends at the parenthesis or the stop after it.
+    const std::size_t from = line + 8;
+    std::size_t to = page.find('\n', from);
+    for (const char* stop : {" (", "."}) to = std::min(to, page.find(stop, from));
+    const std::string said = page.substr(from, to - from);
+    std::string asked;
+    for (const AskedQuantity& item : type.asked) {
+      asked += (asked.empty() ? "" : ", ") + std::string(quantitySymbol(item.quantity));
+    }
+    EXPECT_EQ(asked, said);
+  }
+}
+
 }  // namespace
 }  // namespace torva

@@ -30,9 +30,11 @@ inline constexpr float kClassicEPsi = static_cast<float>(kClassicE * 1000.0);
 //   bending of any other section, and the cap of the
 //   buckling stresses when braced beyond Lc            Fb = 0.60 Fy
 //   shear on the web                                   Fv = 0.40 Fy
+//   the web yielding under a force (the 1989 rules)    Fa = 0.66 Fy
 inline constexpr double kCompactBendingShare = 0.66;
 inline constexpr double kNoncompactBendingShare = 0.60;
 inline constexpr double kShearShare = 0.40;
+inline constexpr double kWebYieldingShare = 0.66;
 
 // The classic design's single-precision forms. It multiplies by 1/0.66 written
 // as 1.5151515 (it never divides by 0.66), so each use of 0.66 in the classic

@@ -27,4 +27,13 @@ float internalPerSi(Quantity quantity) {
   return 1.0f;
 }
 
+void convertToInternalUnits(Problem& problem) {
+  for (int i = 0; i < kQuantityCount; ++i) {
+    const Quantity q = static_cast<Quantity>(i);
+    float& field = quantityField(problem, q);
+    field = field * internalPerSi(q);
+  }
+  problem.Fy = problem.Fy * kKsiPerMegapascal;
+}
+
 }  // namespace torva

@@ -4,6 +4,7 @@
 // shown or printed.
 #pragma once
 
+#include "analysis/Problem.h"
 #include "analysis/Quantity.h"
 
 namespace torva {
@@ -44,5 +45,12 @@ inline constexpr float kKsiPerMegapascal = 0.145037f;
 // c, kKipsPerKilonewton for W, P, P1 and P2, kKipInchesPerKilonewtonMetre for
 // M, M1 and M2, kKipsPerInchPerKilonewtonPerMetre for w, w1 and w2.
 float internalPerSi(Quantity quantity);
+
+// An SI problem (metric 1) in the internal units: every load quantity and
+// distance times its internalPerSi factor, and Fy times kKsiPerMegapascal,
+// in single precision, as the dialogue converts its answers once they are
+// typed. Validates nothing: a value past single precision (1e38 m in
+// inches) comes out infinite, for the caller to find.
+void convertToInternalUnits(Problem& problem);
 
 }  // namespace torva

@@ -25,10 +25,42 @@ constexpr const char* kDescription =
     "reads one line per answer and per key and writes the screen as plain text.\n"
     "Given a SCHEDULE it designs every beam of that file without a question.\n";
 
+// The examples, the exit status and the files, as the man page (help2man)
+// takes them too: "Examples:" is its EXAMPLES section, "Exit status:" its
+// EXIT STATUS (app/man-help.sh) and "Files:" its FILES.
 constexpr const char* kFooter =
-    "The report is appended to TORVA.PRN in the working directory. The beam\n"
-    "table BEAMTAB.DAT is looked for in the working directory, beside the\n"
-    "program and in the installed share/torva/.";
+    "Examples:\n"
+    "  torva                    ask for a beam on the terminal\n"
+    "  torva < answers.txt      the same, the answers from a file, one a line\n"
+    "  torva --record b1.txt    keep every answer and key, and the options, in\n"
+    "                           b1.txt: torva < b1.txt runs the same again\n"
+    "  torva --live-limit 360 --live-share 0.625 --shapes W\n"
+    "                           the lightest W section whose live load, 0.625\n"
+    "                           of the loads, deflects at most span/360\n"
+    "  torva --check aisc360 --unbraced 11.67\n"
+    "                           check by AISC 360-16, the compression flange\n"
+    "                           braced every 11.67 ft\n"
+    "  torva --csv out.csv --report floor.csv\n"
+    "                           design every beam of floor.csv, their values\n"
+    "                           into out.csv and their reports into TORVA.PRN\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the dialogue ended with Q; every beam of a schedule was designed\n"
+    "  1  the beam table (with --check aisc360, the properties table too)\n"
+    "     cannot serve the dialogue; a beam of a schedule was not designed\n"
+    "  2  an option or argument that torva does not take; a record that cannot\n"
+    "     be opened, or whose options cannot be used; a schedule, its beam\n"
+    "     table or an output file of it that cannot be read or written\n"
+    "  3  the input ended before the dialogue did\n"
+    "  4  the screen, or a schedule's table, cannot be written to stdout\n"
+    "\n"
+    "Files:\n"
+    "  TORVA.PRN           the printed reports, appended, in the working folder\n"
+    "  BEAMTAB.DAT         the beam table: in the working folder, beside the\n"
+    "                      program, or in the installed share/torva/\n"
+    "  BEAMPROP.DAT        the section properties of --check aisc360, beside it\n"
+    "  docs/load-types.md  the 33 load types: supports, loads and distances\n"
+    "                      (installed in share/doc/torva/, with the other pages)";
 
 // One of two capital letters, in either case.
 CLI::Validator letterOf(char first, char second) {
@@ -55,7 +87,8 @@ CommandLine fault(const std::string& what) {
 // (selection/InputRules.h); each is read into DesignCriteria once the parse
 // is done, so that every refusal names the option and its rule.
 struct CriteriaTexts {
-  std::optional<std::string> check;
+  std::optional<std::string> check, design, source;
+  std::vector<std::string> liveSources;
   bool webOn = false;   // --web-checks
   bool webOff = false;  // --no-web-checks
   std::vector<std::optional<std::string>> numbers =
@@ -69,6 +102,23 @@ void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
                  "default) or aisc360 (AISC 360-16 ASD)")
       ->type_name("RULES")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--design", texts.design,
+                 "With --check aisc360: asd (the default) or lrfd,\n"
+                 "the load combinations and strengths of each")
+      ->type_name("BASIS")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--source", texts.source,
+                 "The source of every load entered: D, L, Lr, S\n"
+                 "or R (dead, live, roof live, snow, rain); the\n"
+                 "beam is designed for the load combinations")
+      ->type_name("X")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--live-sources", texts.liveSources,
+                 "The sources the live-load limit judges: L (the\n"
+                 "default), and Lr, S or R for roofs, by commas")
+      ->type_name("LIST")
+      ->delimiter(',')
+      ->allow_extra_args(false);
   app.add_flag("--web-checks", texts.webOn,
                "Check the web at every reaction and point load\n"
                "(local yielding and crippling; on by default\n"
@@ -78,7 +128,11 @@ void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
   for (std::size_t i = 0; i < rules.size(); ++i) {
     const InputRule& rule = rules[i];
     const std::string option(rule.option), help(rule.help), typeName(rule.typeName);
-    if (rule.kind == InputKind::Shapes) {
+    if (rule.kind == InputKind::Flag) {
+      // Given, it reads as a column's "Y".
+      app.add_flag_callback(
+          option, [&texts, i] { texts.numbers[i] = "Y"; }, help);
+    } else if (rule.kind == InputKind::Shapes) {
       // One word per --shapes, so that a schedule after it stays the schedule.
       app.add_option(option, texts.shapes, help)
           ->type_name(typeName)
@@ -99,6 +153,25 @@ std::optional<CommandLine> readCriteria(const CriteriaTexts& texts, DesignCriter
       criteria.method = DesignMethod::Aisc360;
     } else if (*texts.check != "classic") {
       return fault("--check takes classic or aisc360, not '" + *texts.check + "'");
+    }
+  }
+  if (texts.design && !parseDesignBasis(*texts.design, criteria.basis)) {
+    return fault("--design takes asd or lrfd, not '" + *texts.design + "'");
+  }
+  if (criteria.basis == DesignBasis::Lrfd && criteria.method != DesignMethod::Aisc360) {
+    return fault(
+        "--design lrfd needs --check aisc360: the classic method is allowable stress design "
+        "alone");
+  }
+  if (!texts.liveSources.empty()) {
+    criteria.liveSources = SourceSet{};
+    for (const std::string& text : texts.liveSources) {
+      LoadSource source = LoadSource::D;
+      if (!parseLoadSource(text, source) || source == LoadSource::D) {
+        return fault("--live-sources takes L, Lr, S and R, separated by commas, not '" + text +
+                     "'");
+      }
+      criteria.liveSources[sourceIndex(source)] = true;
     }
   }
   const std::span<const InputRule> rules = inputRules();
@@ -184,6 +257,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                  "options, to replay with torva < FILE")
       ->option_text("FILE")
       ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
+  app.add_flag("--require-check", options.requireCheck,
+               "Refuse a beam table that carries no check value\n"
+               "(damage to it would go unnoticed)");
   CriteriaTexts criteriaTexts;
   addCriteriaOptions(app, criteriaTexts);
   app.add_option("SCHEDULE", options.schedule,
@@ -251,6 +327,18 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
     return *refused;
   }
   options.criteria = criteria;
+  if (criteriaTexts.source) {
+    LoadSource source = LoadSource::D;
+    if (!parseLoadSource(*criteriaTexts.source, source)) {
+      return fault("--source takes D, L, Lr, S or R, not '" + *criteriaTexts.source + "'");
+    }
+    if (app.count("--live-share") > 0) {
+      return fault(
+          "--source and --live-share together: the live share splits loads without a source - "
+          "give one of them");
+    }
+    options.source = source;
+  }
   // The options of the schedule run mean nothing without a schedule, and
   // those of the dialogue nothing with one.
   if (options.schedule.empty()) {

@@ -18,19 +18,6 @@ DesignOutcome shownOrNotFinite(DesignOutcome outcome, Session& session) {
 
 }  // namespace
 
-bool loadRunProperties(const RunOptions& options, const BeamTable& table, SectionTable& properties,
-                       std::string& failure) {
-  const DesignCriteria& criteria = options.criteria;
-  const bool needed = criteria.method == DesignMethod::Aisc360 ||
-                      (criteriaGiven(criteria) && webChecksInForce(criteria));
-  std::string why;
-  if (loadSectionTableFor(table, properties, why)) return true;
-  properties = SectionTable{};
-  if (!needed) return true;
-  failure = why;
-  return false;
-}
-
 const SectionTable* loadedProperties(const SectionTable& properties) {
   return properties.sections.empty() ? nullptr : &properties;
 }
@@ -40,15 +27,15 @@ DesignTables sessionTables(const Session& session) {
 }
 
 DesignOutcome designProblem(Session& session, std::size_t pageRows) {
-  session.design = designBeam(beamOf(session.problem), sessionTables(session),
-                              session.options.criteria, pageRows);
+  session.design = designBeam(beamOf(session.problem, session.options.source),
+                              sessionTables(session), session.options.criteria, pageRows);
   return shownOrNotFinite(session.design.outcome, session);
 }
 
 DesignOutcome designNextGroup(Session& session, std::size_t pageRows) {
-  return shownOrNotFinite(
-      designMoreBeams(beamOf(session.problem), sessionTables(session), session.design, pageRows),
-      session);
+  return shownOrNotFinite(designMoreBeams(beamOf(session.problem, session.options.source),
+                                          sessionTables(session), session.design, pageRows),
+                          session);
 }
 
 }  // namespace torva

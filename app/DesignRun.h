@@ -13,15 +13,6 @@
 
 namespace torva {
 
-// Loads the properties table beside the beam table `table` into
-// `properties` for the run under `options`. The AISC 360 check and the web
-// checks under criteria need it: without it the run cannot go on, and the
-// function returns false with `failure`. Any other run goes on without it
-// (its classic designs say that the web was not checked): true, with
-// `properties` empty.
-bool loadRunProperties(const RunOptions& options, const BeamTable& table, SectionTable& properties,
-                       std::string& failure);
-
 // The properties table when one was loaded; null otherwise.
 const SectionTable* loadedProperties(const SectionTable& properties);
 

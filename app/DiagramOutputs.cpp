@@ -2,6 +2,7 @@
 
 #include "console/LineDevice.h"
 #include "report/ChosenBeam.h"
+#include "report/DesignView.h"
 #include "report/DiagramBlock.h"
 #include "report/SvgDrawing.h"
 #include "report/SvgFile.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::string_view kNoBeamListed = "no beam is listed, so there is no beam to show";
 constexpr std::string_view kDrawingNotWritten = "DRAWING NOT WRITTEN - ";
+constexpr std::string_view kDrawingReplaces = "DRAWING REPLACES A FILE THIS RUN DID NOT WRITE - ";
 
 // The chosen beam: the first section listed, the economy row of a classic
 // group or the first passing section on the screen.
@@ -35,24 +37,33 @@ std::vector<std::string> reportDiagrams(const Session& session) {
   return diagramBlock(session.problem, chosen);
 }
 
-void writeDesignDrawing(Console& console, const Session& session) {
+void writeDesignDrawing(Console& console, Session& session) {
   // A later page of the passing sections is no design of its own.
   if (session.options.svgDirectory.empty() || !listed(session) || session.design.pageFrom != 0) {
     return;
   }
-  const std::string name = svgFileName(session.problem.designation, session.problem.loadType);
+  const std::string name =
+      nextSvgFileName(session.drawings, session.problem.designation, session.problem.loadType);
   std::string path, message;
+  bool replaced = false;
   ChosenBeam chosen;
+  std::string said;
   if (!solveChosenBeam(session.problem, chosenSection(session), chosen, message)) {
-    message = session.options.svgDirectory + "/" + name + ": " + message;
-  } else if (writeSvgFile(session.options.svgDirectory, name, svgDrawing(session.problem, chosen),
-                          path, message)) {
+    said = std::string(kDrawingNotWritten) + session.options.svgDirectory + "/" + name + ": " +
+           message;
+  } else if (!writeSvgFile(
+                 session.options.svgDirectory, name,
+                 svgDrawing(session.problem, chosen,
+                            designDrawingVerdict(session.options.criteria, session.design)),
+                 path, replaced, message)) {
+    said = std::string(kDrawingNotWritten) + message;
+  } else if (replaced) {
+    said = std::string(kDrawingReplaces) + path;
+  } else {
     return;
   }
   if (console.column() != 1) console.endLine();
-  for (const std::string& line : wrappedLines(std::string(kDrawingNotWritten) + message)) {
-    putLine(console, line);
-  }
+  for (const std::string& line : wrappedLines(said)) putLine(console, line);
 }
 
 }  // namespace torva

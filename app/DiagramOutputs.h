@@ -20,11 +20,14 @@ std::vector<std::string> reportDiagrams(const Session& session);
 
 // With --svg DIR and a listed row, writes the drawing of the session's
 // design to DIR (each classic group is a design; the later pages of the
-// passing sections under criteria are not), under the name made from the designation and load type
-// (a later design of the same name replaces it). When it cannot be written,
-// shows on the console, at the start of a line, "DRAWING NOT WRITTEN - "
-// and the file and the fault, in lines of at most 79 characters. Without
-// --svg, or with no row listed, does nothing.
-void writeDesignDrawing(Console& console, const Session& session);
+// passing sections under criteria are not), under the name made from the
+// designation and load type, one of its own in the run (report/SvgFile.h:
+// a later design of the same name gets "_2", "_3"). When it cannot be
+// written, shows on the console, at the start of a line, "DRAWING NOT
+// WRITTEN - " and the file and the fault; when it replaced a file the run
+// did not write, "DRAWING REPLACES A FILE THIS RUN DID NOT WRITE - " and
+// the file; in lines of at most 79 characters. Without --svg, or with no
+// row listed, does nothing.
+void writeDesignDrawing(Console& console, Session& session);
 
 }  // namespace torva

@@ -146,13 +146,31 @@ TEST_F(Folder, EveryDesignIsDrawnUnderItsName) {
   DesignRunFixture run({"S", "Q"}, svgInto(folder_));
   const fs::path file = folder_ / "B1_roof_load_type_1.svg";
   ASSERT_TRUE(fs::exists(file));
-  EXPECT_NE(contents(file).find("W 12 x 19: Ix = 400.00 in^4"), std::string::npos);
+  EXPECT_NE(contents(file).find(">Chosen section W 12 x 19: bending governs"), std::string::npos);
   EXPECT_NE(contents(file).find(">max 720.00 K-in. sagging at x = 120.00 in.<"), std::string::npos);
   ASSERT_EQ(run.menu(), MenuChoice::Quit);
-  // The S pass drew its first row over the drawing of the same name.
-  EXPECT_NE(contents(file).find("W 14 x 22: Ix = 500.00 in^4"), std::string::npos);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1);
+  // The S pass drew its first row under a name of its own; the first stays.
+  EXPECT_NE(contents(file).find(">Chosen section W 12 x 19: bending governs"), std::string::npos);
+  const fs::path second = folder_ / "B1_roof_load_type_1_2.svg";
+  ASSERT_TRUE(fs::exists(second));
+  EXPECT_NE(contents(second).find(">Chosen section W 14 x 22: bending governs"), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 2);
   for (const std::string& row : run.rows()) EXPECT_EQ(row.find("DRAWING"), std::string::npos);
+}
+
+TEST_F(Folder, AFileTheRunDidNotWriteIsReplacedWithANotice) {
+  std::ofstream(folder_ / "B1_roof_load_type_1.svg") << "an earlier drawing";
+  DesignRunFixture run({"Q"}, svgInto(folder_));
+  EXPECT_NE(contents(folder_ / "B1_roof_load_type_1.svg").find("W 12 x 19"), std::string::npos);
+  const std::vector<std::string> rows = run.rows();
+  std::size_t rule = 0;
+  while (rule < rows.size() && rows[rule] != std::string(79, '+')) ++rule;
+  ASSERT_LT(rule + 2, rows.size());
+  const std::string said = rows[rule + 1] + " " + rows[rule + 2];
+  EXPECT_EQ(said.substr(0, said.find_last_not_of(' ') + 1),
+            "DRAWING REPLACES A FILE THIS RUN DID NOT WRITE - " +
+                (folder_ / "B1_roof_load_type_1.svg").string());
+  ASSERT_EQ(run.menu(), MenuChoice::Quit);
 }
 
 TEST_F(Folder, ADrawingThatCannotBeWrittenIsSaidBelowTheTable) {

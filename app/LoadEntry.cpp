@@ -116,13 +116,4 @@ void askLoadQuantities(Console& console, Problem& problem) {
   if (problem.metric == 1) convertToInternalUnits(problem);
 }
 
-void convertToInternalUnits(Problem& problem) {
-  for (int i = 0; i < kQuantityCount; ++i) {
-    const Quantity q = static_cast<Quantity>(i);
-    float& field = quantityField(problem, q);
-    field = field * internalPerSi(q);
-  }
-  problem.Fy = problem.Fy * kKsiPerMegapascal;
-}
-
 }  // namespace torva

@@ -1,7 +1,7 @@
 // The load quantities of a problem: the prompts in English and SI units,
-// the dialogue that asks those of the load type (analysis/LoadType.h says
-// which), and the conversion of SI answers into the internal units (in,
-// kip, kip-in, kip/in, ksi).
+// and the dialogue that asks those of the load type (analysis/LoadType.h
+// says which) and converts SI answers into the internal units (in, kip,
+// kip-in, kip/in, ksi).
 #pragma once
 
 #include <array>
@@ -32,11 +32,8 @@ std::string_view quantityPrompt(Quantity quantity, int metric);
 // internal units (1e38 m) is refused with a line that says why and asked
 // again. Distances that do not meet the span as the load type's rule says
 // are refused with a line that names the rule and the span once the last
-// of them is typed, and asked again from the first of them.
+// of them is typed, and asked again from the first of them. SI answers
+// are converted by convertToInternalUnits (analysis/Units.h).
 void askLoadQuantities(Console& console, Problem& problem);
-
-// Multiplies lengths, forces, moments and distributed loads of an SI
-// problem, and Fy, by their factors into the internal units.
-void convertToInternalUnits(Problem& problem);
 
 }  // namespace torva

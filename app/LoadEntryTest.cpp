@@ -5,55 +5,53 @@
 #include <string>
 #include <vector>
 
+#include "analysis/LoadType.h"
 #include "app/LoadEntry.h"
 #include "console/MemoryBackEnd.h"
 
 namespace torva {
 namespace {
 
-// What each load type asks, in order, by the symbols of the prompts, and
-// answers that meet its rules (a span of 100; loads and moments 2, 3, ...;
-// distances that fit the span as the diagram places them).
+// What a load type asks, in order, by the symbols of its prompts, as the
+// load-type table has it, and answers that meet its rules: a span of 100;
+// loads and moments 2, 3, ... in the order asked; distances that fit the
+// span as its geometry places them.
 struct Asked {
   int loadType;
-  const char* symbols;
-  const char* answers;
+  std::vector<std::string> symbols, answers;
 };
-constexpr Asked kAsked[] = {
-    {1, "l w", "100 2"},
-    {2, "l W", "100 2"},
-    {3, "l W", "100 2"},
-    {4, "l w a b c", "100 2 20 30 50"},
-    {5, "l w a", "100 2 40"},
-    {6, "l w1 w2 a b c", "100 2 3 20 30 50"},
-    {7, "l P", "100 2"},
-    {8, "l P a b", "100 2 40 60"},
-    {9, "l P a", "100 2 40"},
-    {10, "l P a b", "100 2 20 30"},
-    {11, "l P1 P2 a b", "100 2 3 20 30"},
-    {12, "l w", "100 2"},
-    {13, "l P", "100 2"},
-    {14, "l P a b", "100 2 40 60"},
-    {15, "l w", "100 2"},
-    {16, "l P", "100 2"},
-    {17, "l P a b", "100 2 40 60"},
-    {18, "l W", "100 2"},
-    {19, "l w", "100 2"},
-    {20, "l w M", "100 2 3"},
-    {21, "l P a b", "100 2 40 60"},
-    {22, "l P", "100 2"},
-    {23, "l P M", "100 2 3"},
-    {24, "l w a", "100 2 40"},
-    {25, "l w a", "100 2 40"},
-    {26, "l P a", "100 2 40"},
-    {27, "l w a", "100 2 40"},
-    {28, "l P a b", "100 2 40 60"},
-    {29, "l w", "100 2"},
-    {30, "l P", "100 2"},
-    {31, "l P a b", "100 2 40 60"},
-    {32, "l w M1 M2", "100 2 3 4"},
-    {33, "l P M1 M2", "100 2 3 4"},
-};
+
+std::string distance(Geometry geometry, Quantity quantity) {
+  switch (geometry) {
+    case Geometry::LoadsInOrder:  // a + b <= l
+      return quantity == Quantity::a ? "20" : "30";
+    case Geometry::TwoMakeSpan:  // a + b = l
+      return quantity == Quantity::a ? "40" : "60";
+    case Geometry::ThreeMakeSpan:  // a + b + c = l
+      return quantity == Quantity::a ? "20" : quantity == Quantity::b ? "30" : "50";
+    default:  // one distance within half the span, or an overhang
+      return "40";
+  }
+}
+
+std::vector<Asked> askedOfEveryLoadType() {
+  std::vector<Asked> all;
+  for (const LoadType& type : allLoadTypes()) {
+    Asked& asked = all.emplace_back(Asked{type.number, {}, {}});
+    int next = 2;
+    for (const AskedQuantity& item : type.asked) {
+      const Quantity q = item.quantity;
+      asked.symbols.emplace_back(quantitySymbol(q));
+      asked.answers.push_back(q == Quantity::l ? "100"
+                              : q == Quantity::a || q == Quantity::b || q == Quantity::c
+                                  ? distance(type.geometry, q)
+                                  : std::to_string(next++));
+    }
+  }
+  return all;
+}
+
+const std::vector<Asked> kAsked = askedOfEveryLoadType();
 
 // The prompts, English then SI, by symbol.
 struct PromptPair {
@@ -110,8 +108,8 @@ std::vector<std::string> split(const char* symbols) {
 TEST(LoadEntry, EachLoadTypeAsksItsQuantitiesInOrderInBothUnits) {
   for (const Asked& asked : kAsked) {
     for (int metric = 0; metric <= 1; ++metric) {
-      const std::vector<std::string> symbols = split(asked.symbols);
-      const std::vector<std::string> answers = split(asked.answers);
+      const std::vector<std::string>& symbols = asked.symbols;
+      const std::vector<std::string>& answers = asked.answers;
       MemoryBackEnd keys(answers, 40);
       Console console(keys);
       Problem problem;
@@ -150,8 +148,8 @@ TEST(LoadEntry, SiAnswersAndFyAreConvertedAndUnaskedQuantitiesAreZero) {
       {"b", &Problem::b, 39.3701f},      {"c", &Problem::c, 39.3701f},
   };
   for (const Asked& asked : kAsked) {
-    const std::vector<std::string> symbols = split(asked.symbols);
-    const std::vector<std::string> answers = split(asked.answers);
+    const std::vector<std::string>& symbols = asked.symbols;
+    const std::vector<std::string>& answers = asked.answers;
     MemoryBackEnd keys(answers, 40);
     Console console(keys);
     Problem problem;

@@ -10,6 +10,7 @@
 #include "console/LineDevice.h"
 #include "console/NumberText.h"
 #include "console/TextRoutines.h"
+#include "report/CaseLines.h"
 
 namespace torva {
 
@@ -71,21 +72,6 @@ void askFromWeight(Console& console, Problem& problem, bool askWeight) {
 }
 
 }  // namespace
-
-CaseLines caseLinesOf(int loadType, float Fy, int metric) {
-  const LoadType* type = findLoadType(loadType);
-  CaseLines lines;
-  lines.line1 = "Load Case";
-  lines.line1 += numberText(static_cast<float>(loadType));
-  if (type != nullptr) lines.line1 += supportTitle(type->support);
-  lines.line1 += numberText(Fy);
-  lines.line1 += metric == 1 ? " MPa" : " KSI";
-  if (type != nullptr) {
-    lines.line2 = type->supportLine;
-    lines.line3 = type->loadLine;
-  }
-  return lines;
-}
 
 void askProblemFromTop(Console& console, Problem& problem) {
   showScreenHeading(console, true);

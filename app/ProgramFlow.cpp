@@ -20,11 +20,10 @@ int runProgram(Console& console, Printer& printer, Session& session,
                std::string_view executablePath, std::string& failure) {
   // The table is loaded first, so that the splash can say which one it is.
   // The properties table beside it, matching it, gives k to the web checks;
-  // the AISC 360 check cannot go without it.
-  const bool loaded =
-      openBeamTable(session.table, executablePath, failure) &&
-      loadBeamIndex(session.table, failure) &&
-      loadRunProperties(session.options, session.table, session.properties, failure);
+  // the AISC 360 check cannot go without it. --require-check refuses a
+  // beam table without a check value.
+  const bool loaded = loadRunTables(session.table, session.properties, executablePath,
+                                    tableNeedsOf(session.options), failure);
   showSplash(console, loaded ? describeBeamTable(session.table) : kSplashNotice);
   if (!loaded) return 1;
   runProblems(console, printer, session);

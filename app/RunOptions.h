@@ -8,7 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "analysis/LoadSource.h"
 #include "selection/DesignCriteria.h"
+#include "selection/WebCriteria.h"
+#include "table/RunTables.h"
 
 namespace torva {
 
@@ -28,11 +31,17 @@ struct RunOptions {
   // --svg DIR: the folder into which the drawing of every design goes;
   // empty for none.
   std::string svgDirectory{};
+  // --require-check: a beam table without a check value (the classic
+  // layout, or one whose check value was blanked) is refused, not used.
+  bool requireCheck = false;
   // --check, --live-limit, --total-limit, --live-share, --unbraced, --cb,
   // --shapes, --max-depth, --min-depth, --rejected: the design criteria.
   // None given (or --check classic alone): the classic design. With
   // --check aisc360 the properties table is loaded beside the beam table.
   DesignCriteria criteria{};
+  // --source X: the source of every load entered (analysis/LoadSource.h);
+  // none: the live share splits them.
+  std::optional<LoadSource> source{};
 
   // The schedule run (app/ScheduleRun.h): SCHEDULE.csv, designed without a
   // question; --csv FILE, the CSV output; --report, every beam's report
@@ -45,5 +54,17 @@ struct RunOptions {
   std::string weight;  // "Y" or "N" (either case); empty: no own weight
   float fy = 0;        // 0: none, every row gives its own
 };
+
+// The tables a run with `options` loads: the properties table beside the
+// beam table in every run, for the k of the web checks, which --check
+// aisc360 and the web checks under criteria cannot go without; and a
+// check value with --require-check.
+inline TableNeeds tableNeedsOf(const RunOptions& options) {
+  const DesignCriteria& criteria = options.criteria;
+  return {.properties = criteria.method == DesignMethod::Aisc360 ||
+                        (criteriaGiven(criteria) && webChecksInForce(criteria)),
+          .checkValue = options.requireCheck,
+          .propertiesWanted = true};
+}
 
 }  // namespace torva

@@ -1,15 +1,9 @@
 // The schedule run, `torva [options] SCHEDULE.csv`: every beam of the file
-// designed without a question and without the full-screen terminal.
-//
-// A beam of one row goes the dialogue's way: the same problem, converted
-// from SI as the dialogue converts its answers, designed by the same
-// classic design pass, so that it gives the dialogue's section and
-// numbers. A beam of several rows is designed on the exact beam from the
-// superposed loads (selection/BeamDesign.h). A beam with design
-// criteria (its columns, or the options of the command line) is designed
-// as the dialogue designs under the options: the lightest section that
-// passes every check (selection/CriteriaSelection.h), on the sum of the
-// loads for a beam of several rows.
+// designed without a question and without the full-screen terminal. The
+// schedule is read whole (schedule/Schedule.h), each beam designed in file
+// order of its first row (schedule/ScheduleDesign.h), and the run writes
+// what the designs give: the fault lines on stderr, the CSV file of
+// --csv, the reports of --report on the printer, the table on stdout.
 #pragma once
 
 #include <chrono>
@@ -19,20 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/CombinedBeam.h"
-#include "analysis/DesignLoads.h"
 #include "app/RunOptions.h"
 #include "console/Printer.h"
-#include "io/CsvReader.h"
 #include "report/PrintedReport.h"
-#include "schedule/BeamCapacity.h"
 #include "schedule/BeamResult.h"
 #include "schedule/ProgressLine.h"
-#include "schedule/ScheduleBeams.h"
+#include "schedule/Schedule.h"
+#include "schedule/ScheduleDesign.h"
 #include "schedule/ScheduleFile.h"
-#include "selection/CandidateList.h"
-#include "selection/ClassicCriteria.h"
-#include "selection/CriteriaSelection.h"
 #include "table/BeamTable.h"
 #include "table/SectionProperties.h"
 
@@ -64,36 +52,34 @@ struct ScheduleChecks {
   const SectionTable* properties = nullptr;
 };
 
-// What a run works in, kept from beam to beam (and run to run) so that
+// What a run works in and what it gives, kept from run to run so that
 // little is allocated per beam.
 struct ScheduleWork {
-  CsvRecord record;
-  std::vector<ScheduleRow> rows;
-  ScheduleBeams beams;
+  Schedule schedule;
+  ScheduleBeamWork beam;
+  ScheduledBeam designed;  // the beam in hand
   std::vector<BeamResult> results;
   // The faults to write on stderr, each with its line in the file.
   std::vector<std::pair<int, std::string>> faults;
-  // The rows of the beam in hand, in internal units.
-  std::vector<Problem> problems;
-  CombinedBeam combined;
-  CapacityWork capacity;
+  std::string table;  // the table for stdout (schedule/ScheduleTable.h)
+  std::string csv;    // the CSV output (schedule/ScheduleCsv.h)
   PageState pages;
 };
 
 // Reads the schedule `text` of the file named `file` and designs every
 // beam with `table`, filling work.results (one per beam, in the order of
-// their first rows) and work.faults (one per faulty row, per beam that
-// could not be designed and per beam whose own weight did not settle, in
-// the order of the file). With `report`, prints
-// the report of every designed beam on it, each on a new page, without
+// their first rows), work.table, work.csv and work.faults (one per faulty
+// row, per beam that could not be designed and per beam whose own weight
+// did not settle, in the order of the file). With `report`, prints the
+// report of every designed beam on it, each on a new page, without
 // flushing. With `progress`, draws the progress line. With
 // checks.capacity, works out the capacity of each chosen section into its
 // result (a fault line for one that cannot be worked out; the beam stands
 // designed) and adds the capacity block of the sections listed to each
-// report. Under --check aisc360 (the rows' criteria) the beams of one row
-// are judged by checks.method, and a beam of several rows is not designed. Returns false with
-// `fault` ("FILE: ...") when the text is no schedule: empty, or a header
-// that cannot serve.
+// report. Under --check aisc360 (the rows' criteria) the beams are judged
+// by that method on checks.properties; a beam of several rows is not
+// designed. Returns false with `fault` ("FILE: ...") when the text is no
+// schedule: empty, or a header that cannot serve.
 bool designSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
                     const BeamTable& table, Printer* report, ScheduleProgress* progress,
                     ScheduleWork& work, std::string& fault, const ScheduleChecks& checks = {});

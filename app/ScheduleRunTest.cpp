@@ -70,49 +70,6 @@ TEST(ScheduleRun, EveryBeamInTheOrderOfItsFirstRowWithItsFaultsInFileOrder) {
                 "- check the loads and the span"}));
 }
 
-TEST(ScheduleRun, AScheduleThatIsNoSchedule) {
-  const struct {
-    std::string_view text;
-    const char* fault;
-  } cases[] = {
-      {"",
-       "s.csv: has no header row - a schedule begins with a row naming its columns, such as "
-       "mark,type,l,w"},
-      {"\r\n,,,\r\n",
-       "s.csv: has no header row - a schedule begins with a row naming its columns, "
-       "such as mark,type,l,w"},
-      {"\n\nmark,type\n",
-       "s.csv: line 3: the header has no column l - every schedule names mark, type and l"},
-  };
-  for (const auto& c : cases) {
-    ScheduleFixture run;
-    EXPECT_FALSE(run.design(c.text));
-    EXPECT_EQ(run.fault, c.fault);
-  }
-}
-
-// Economy weights that fall as Sx rises (as in the program flow's test):
-// the weight never settles, and no section of the last pass meets its own
-// Sx req; the line says both, for a beam of one row and of two alike.
-TEST(ScheduleRun, AnOwnWeightThatDoesNotSettleIsSaid) {
-  const BeamRecord rows[] = {testBeam('*', "W 12 x 600", 35), testBeam('*', "W 30 x 12", 100)};
-  ScheduleFixture run(rows);
-  ASSERT_TRUE(
-      run.design("mark,type,l,w,P,Fy,weight\n"
-                 "A,1,240,0.1,,36,Y\n"
-                 "B,1,240,0.1,,36,Y\n"
-                 "B,7,240,,0.01,36,Y\n"))
-      << run.fault;
-  ASSERT_EQ(run.work.results.size(), 2u);
-  EXPECT_FALSE(run.work.results[0].designed);
-  EXPECT_FALSE(run.work.results[1].designed);
-  const std::string why =
-      ": the own weight did not settle in 100 passes, and no section of the last pass meets its "
-      "own Sx req - check the loads";
-  EXPECT_EQ(run.faultLines(),
-            (std::vector<std::string>{"s.csv:2: beam A" + why, "s.csv:3: beam B" + why}));
-}
-
 // Every cut of a schedule reads as far as it goes: no schedule before the
 // header is whole, then as many beams as the cut holds rows, each designed
 // or said not to be.
@@ -156,72 +113,6 @@ TEST(ScheduleRun, TheReportsOfTheDesignedBeams) {
   EXPECT_NE(printer.output.find("  Title  : s.csv"), std::string::npos);
   EXPECT_EQ(printer.output.find('\f'), std::string::npos);
   EXPECT_EQ(run.work.pages.pageNumber, 2);
-}
-
-// The support reactions of each designed beam, worked out by hand (kips,
-// up positive; kip-in, clockwise on the beam positive), in order of x:
-// 0.1 kip/in on a simple span of 240 in, w l / 2 = 12 each; the overhang
-// of load type 24 (a = 60), R1 = w (l^2 - a^2) / (2 l) = 11.25 and
-// R2 = w (l + a)^2 / (2 l) = 18.75; the two rows 0.1 kip/in and 10 kips at
-// 60 in superposed, 12 + 10 x 180 / 240 = 19.5 and 12 + 2.5 = 14.5; the
-// fixed ends of 10 kips at a = 60 (type 17), P b^2 (3a + b) / l^3 = 8.4375
-// and 1.5625 with -P a b^2 / l^2 = -337.5 and P a^2 b / l^2 = 112.5; a
-// cantilever of 96 in (type 22, fixed at x = l) with 5 kips at its free
-// end, 5 and 480; two equal spans of 240 in with 0.08 kip/in on one
-// (type 29), 7/16, 10/16 and -1/16 of w l = 19.2.
-TEST(ScheduleRun, TheReactionsOfEachBeam) {
-  ScheduleFixture run;
-  ASSERT_TRUE(
-      run.design("mark,type,l,w,P,a,b,Fy\n"
-                 "S,1,240,0.1,,,,36\n"
-                 "O,24,240,0.1,,60,,36\n"
-                 "T,1,240,0.1,,,,36\n"
-                 "T,8,240,,10,60,180,36\n"
-                 "F,17,240,,10,60,180,36\n"
-                 "C,22,96,,5,,,36\n"
-                 "E,29,240,0.08,,,,36\n"));
-  const struct {
-    const char* mark;
-    std::vector<double> forces;
-    std::vector<double> moments;
-  } cases[] = {
-      {"S", {12, 12}, {0, 0}},     {"O", {11.25, 18.75}, {0, 0}},
-      {"T", {19.5, 14.5}, {0, 0}}, {"F", {8.4375, 1.5625}, {-337.5, 112.5}},
-      {"C", {5}, {480}},           {"E", {8.4, 12, -1.2}, {0, 0, 0}},
-  };
-  ASSERT_EQ(run.work.results.size(), std::size(cases));
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const BeamResult& result = run.work.results[i];
-    const auto& c = cases[i];
-    EXPECT_EQ(result.lead->problem.designation, c.mark);
-    ASSERT_EQ(result.reactions.size(), c.forces.size()) << c.mark;
-    for (std::size_t j = 0; j < c.forces.size(); ++j) {
-      // The loads are single precision: 0.1 kip/in is 0.1 within 1.5e-8.
-      EXPECT_NEAR(result.reactions[j].force, c.forces[j], 2e-7 * 20) << c.mark << j;
-      EXPECT_NEAR(result.reactions[j].moment, c.moments[j], 2e-7 * 500) << c.mark << j;
-    }
-  }
-  EXPECT_TRUE(run.faultLines().empty());
-}
-
-// With the own weight the reactions carry the chosen section's too, over
-// the whole beam: g l / 2 more at each end of 0.02 kip/in and 2 kips at
-// 60 in, 2.4 + 1.5 = 3.9 and 2.4 + 0.5 = 2.9 kips without it.
-TEST(ScheduleRun, TheReactionsCarryTheChosenSectionsOwnWeight) {
-  ScheduleFixture run;
-  ASSERT_TRUE(
-      run.design("mark,type,l,w,P,a,b,Fy,weight\n"
-                 "T,1,240,0.02,,,,36,Y\n"
-                 "T,8,240,,2,60,180,36,Y\n"));
-  const BeamResult& result = run.work.results.front();
-  ASSERT_TRUE(result.designed) << result.fault.reason;
-  float weight = 0;
-  ASSERT_TRUE(sectionWeight(sectionText(result.chosen.section), weight));
-  ASSERT_GT(weight, 0.0f);
-  const double half = static_cast<double>(weight) * 120;
-  ASSERT_EQ(result.reactions.size(), 2u);
-  EXPECT_NEAR(result.reactions[0].force, 3.9 + half, 1e-6);
-  EXPECT_NEAR(result.reactions[1].force, 2.9 + half, 1e-6);
 }
 
 }  // namespace

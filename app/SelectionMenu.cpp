@@ -27,19 +27,10 @@ void printData(Console& console, Printer& printer, Session& session) {
   } else {
     session.run.promptRow = static_cast<std::int16_t>(console.cursorRow() + 1);
   }
-  // Under criteria the report holds the choice against the strength
-  // checks' and the classic choice; a rival that cannot be judged is left
-  // out, as the design judged every section it chose among.
-  RivalChoices rivals;
-  std::string message;
-  const bool held =
-      session.design.underCriteria && !session.design.criteriaRows.passing.empty() &&
-      rivalChoices(beamOf(session.problem), sessionTables(session), session.options.criteria,
-                   session.design.criteriaRows.passing.front(), rivals, message);
   printReport(console, printer, session.problem, session.design.candidates, session.run.promptRow,
               session.run.pages, withCapacity(session, reportDiagrams(session)),
-              designReportExtras(session.problem, session.options.criteria, session.design,
-                                 held ? &rivals : nullptr));
+              designReportExtras(beamOf(session.problem, session.options.source),
+                                 sessionTables(session), session.options.criteria, session.design));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "analysis/Problem.h"
 #include "app/RunOptions.h"
 #include "app/RunState.h"
+#include "report/SvgFile.h"
 #include "selection/BeamDesign.h"
 #include "table/BeamTable.h"
 #include "table/SectionProperties.h"
@@ -18,7 +19,8 @@ struct Session {
   Problem problem;
   BeamDesign design;  // of the problem, under the options' criteria
   BeamTable table;
-  SectionTable properties;  // empty when the run has none (app/DesignRun.h)
+  SectionTable properties;  // empty when the run has none (table/RunTables.h)
+  SvgNames drawings;        // the names of the drawings of --svg given so far
 };
 
 }  // namespace torva

@@ -26,7 +26,9 @@
 #include "console/Console.h"
 #include "console/StreamBackEnd.h"
 #include "console/TerminalBackEnd.h"
+#include "console/VisibleText.h"
 #include "report/PrinterFile.h"
+#include "table/TableDescription.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ bool takeRecordedOptions(torva::StreamBackEnd& stream, const char* program,
     return false;
   }
   const torva::ReplayArguments replay = torva::replayArguments(inForce, recorded->arguments);
-  if (!replay.note.empty()) std::fprintf(stderr, "torva: %s\n", replay.note.c_str());
+  if (!replay.note.empty()) torva::writeVisible(stderr, "torva: " + replay.note + "\n");
   if (replay.arguments == inForce) return true;
 
   std::vector<const char*> argv{program};
@@ -82,25 +84,34 @@ bool takeRecordedOptions(torva::StreamBackEnd& stream, const char* program,
   return true;
 }
 
+// A beam table without a check value is named on stderr in every run that
+// uses it: damage to it would go unnoticed.
+void sayUncheckedTable() {
+  if (session.table.loaded && !session.table.checked) {
+    torva::writeVisible(stderr, "torva: " + torva::uncheckedTableNotice(session.table) + "\n");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const torva::CommandLine commandLine = torva::parseCommandLine(argc, argv, session.options);
   if (!commandLine.run) {
-    std::fputs(commandLine.output.c_str(), stdout);
-    std::fputs(commandLine.error.c_str(), stderr);
+    torva::writeVisible(stdout, commandLine.output);
+    torva::writeVisible(stderr, commandLine.error);
     return commandLine.status;
   }
 
   if (!session.options.schedule.empty()) {
     std::string failure;
     // The properties table beside it, as the dialogue takes it.
-    if (!torva::openBeamTable(session.table, argv[0] ? argv[0] : "", failure) ||
-        !torva::loadBeamIndex(session.table, failure) ||
-        !torva::loadRunProperties(session.options, session.table, session.properties, failure)) {
-      std::fprintf(stderr, "torva: %s\n", failure.c_str());
+    const torva::TableNeeds needs = torva::tableNeedsOf(session.options);
+    if (!torva::loadRunTables(session.table, session.properties, argv[0] ? argv[0] : "", needs,
+                              failure)) {
+      torva::writeVisible(stderr, "torva: " + failure + "\n");
       return torva::kScheduleUnreadable;
     }
+    sayUncheckedTable();
     torva::PrinterFile printer("TORVA.PRN");
     return torva::runSchedule(session.options, session.table, printer, stdout, stderr,
                               isatty(STDERR_FILENO) != 0,
@@ -115,7 +126,7 @@ int main(int argc, char** argv) {
     stream = std::make_unique<torva::StreamBackEnd>(stdin, stdout);
     std::string fault;
     if (!takeRecordedOptions(*stream, argv[0] ? argv[0] : "torva", inForce, fault)) {
-      std::fprintf(stderr, "torva: %s\n", fault.c_str());
+      torva::writeVisible(stderr, "torva: " + fault + "\n");
       return 2;
     }
   }
@@ -127,14 +138,14 @@ int main(int argc, char** argv) {
   if (session.options.recordFile) {
     std::string fault;
     if (!recorder.open(*session.options.recordFile, STDIN_FILENO, fault)) {
-      std::fprintf(stderr, "torva: %s\n", fault.c_str());
+      torva::writeVisible(stderr, "torva: " + fault + "\n");
       return 2;
     }
     recorder.header(torva::recordHeader(torva::keptArguments(inForce)));
   }
   // A record that failed during the run is said once, at its end.
   const auto sayRecordFault = [&recorder] {
-    if (!recorder.fault().empty()) std::fprintf(stderr, "torva: %s\n", recorder.fault().c_str());
+    if (!recorder.fault().empty()) torva::writeVisible(stderr, "torva: " + recorder.fault() + "\n");
   };
 
   std::unique_ptr<torva::ConsoleBackEnd> backEnd;
@@ -167,16 +178,19 @@ int main(int argc, char** argv) {
   } catch (const torva::InputEnded&) {
     backEnd.reset();
     std::fprintf(stderr, "torva: end of input - the run stops here\n");
+    sayUncheckedTable();
     sayRecordFault();
     return 3;
   } catch (const torva::OutputLost& lost) {
     backEnd.reset();
-    std::fprintf(stderr, "torva: cannot write the screen to stdout - %s\n", lost.what());
+    torva::writeVisible(
+        stderr, std::string("torva: cannot write the screen to stdout - ") + lost.what() + "\n");
     sayRecordFault();
     return 4;
   }
   backEnd.reset();  // gives the terminal back before anything more is said
-  if (status != 0) std::fprintf(stderr, "torva: %s\n", failure.c_str());
+  if (status != 0) torva::writeVisible(stderr, "torva: " + failure + "\n");
+  sayUncheckedTable();
   sayRecordFault();
   return status;
 }

@@ -260,6 +260,25 @@ TEST(CheckDeflectionLimits, EachPartAgainstItsOwnLimit) {
   }
 }
 
+// Two equal spans of 240 in, 0.1 kip/in on both, EI = 29000 * 100: each
+// span deflects the same, w L^4 / (185 EI) = 0.6196 in at 0.4215 L from
+// its outer support; of the two parts of the same utilisation the first
+// governs.
+TEST(CheckDeflectionLimits, OfTwoPartsOfTheSameDeflectionTheFirstGoverns) {
+  using K = SupportKind;
+  const BeamDefinition twoSpans{
+      480, {{0, K::Pinned}, {240, K::Pinned}, {480, K::Pinned}}, {}, {}, {{0, 480, 0.1, 0.1}}};
+  DeflectionCheck check;
+  std::string message;
+  ASSERT_TRUE(checkDeflectionLimits(solved(twoSpans, 2.9e6), 360, 1, check, message)) << message;
+  ASSERT_EQ(check.parts.size(), 2u);
+  EXPECT_NEAR(check.parts[0].limit.deflection, 0.6196, 1e-4);
+  EXPECT_NEAR(check.parts[0].x, 0.4215 * 240, 0.05);
+  EXPECT_NEAR(check.parts[1].x, 480 - 0.4215 * 240, 0.05);
+  EXPECT_NEAR(check.parts[1].limit.deflection, check.parts[0].limit.deflection, 1e-12);
+  EXPECT_EQ(check.governing, 0u);
+}
+
 TEST(CheckDeflectionLimits, RefusesWhatCannotBeChecked) {
   const BeamDefinition span{
       240, {{0, SupportKind::Pinned}, {240, SupportKind::Pinned}}, {}, {}, {{0, 240, 0.1, 0.1}}};

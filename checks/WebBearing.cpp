@@ -99,7 +99,7 @@ bool checkWebBearing(const SectionProperties& section, double Fy, const WebForce
   {
     const bool end = force.fromEnd <= d;
     const double n = end ? 2.5 : 5.0;
-    const double stress = classic ? 0.66 * Fy : Fy;
+    const double stress = classic ? kWebYieldingShare * Fy : Fy;
     const Linear rn{stress * tw * n * k, stress * tw};
     WebLimit& limit = check.yielding;
     limit.equation = classic ? (end ? WebEquation::K1_3 : WebEquation::K1_2)

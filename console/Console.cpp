@@ -6,6 +6,7 @@
 
 #include "console/TypedAnswer.h"
 #include "console/Utf8Text.h"
+#include "console/VisibleText.h"
 
 namespace torva {
 
@@ -14,17 +15,18 @@ Console::Console(ConsoleBackEnd& backEnd) : backEnd_(backEnd) {
 }
 
 void Console::write(std::string_view text) {
-  while (!text.empty()) {
-    const Utf8Character c = firstCharacter(text);
-    text.remove_prefix(c.length);
-    const char32_t shown = isShownChar(c.code) ? c.code : U' ';
+  // A control character shows escaped, as "\x1b" (console/VisibleText.h).
+  const std::string shownText = visibleText(text);
+  for (std::string_view rest(shownText); !rest.empty();) {
+    const Utf8Character c = firstCharacter(rest);
+    rest.remove_prefix(c.length);
     if (screen_.cursorColumn > Screen::kColumns) {
       backEnd_.shownLineEnd(lineEnd(screen_));
     }
     const int row = screen_.cursorRow;
     const int column = screen_.cursorColumn;
-    putChar(screen_, shown);
-    backEnd_.shownChar(row, column, shown);
+    putChar(screen_, c.code);
+    backEnd_.shownChar(row, column, c.code);
   }
 }
 

@@ -32,7 +32,8 @@ class Console : public LineDevice {
   int lineWidth() const override { return Screen::kColumns; }
   // Writes the characters of `text` (UTF-8; a byte that is not valid UTF-8
   // is a Latin-1 character) at the cursor, wrapping after column 80. A
-  // control character is shown as a blank.
+  // control character is shown escaped, "\x1b" in four cells
+  // (console/VisibleText.h).
   void write(std::string_view text) override;
   // Column 1 of the next row; at the bottom row the screen scrolls.
   void endLine() override;

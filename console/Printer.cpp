@@ -1,11 +1,14 @@
 #include "console/Printer.h"
 
 #include "console/Utf8Text.h"
+#include "console/VisibleText.h"
 
 namespace torva {
 
 void Printer::write(std::string_view text) {
-  const std::string bytes = validUtf8(text);
+  // A control character from a file goes out escaped ("\x1b"); the line
+  // and page ends of the program's own texts as they are.
+  const std::string bytes = visiblePrinterText(text);
   emit(bytes);
   for (std::string_view rest(bytes); !rest.empty();) {
     const Utf8Character c = firstCharacter(rest);

@@ -1,7 +1,8 @@
 // The printer side of the output lines: a device that keeps its own column
 // and sends bytes to a sink. Texts go out as UTF-8 (a byte that is not
-// valid UTF-8 goes out as the Latin-1 character of its code), and the
-// column counts characters. Line ends are a line feed; a form feed (code
+// valid UTF-8 goes out as the Latin-1 character of its code; a control
+// character other than the line and page ends escaped, "\x1b", by
+// console/VisibleText.h), and the column counts characters. Line ends are a line feed; a form feed (code
 // 12) starts a new page and puts the column back to 1 without a line end,
 // whether sent by formFeed() or as the text "\f". The printer has no right
 // edge: its column counts on past 80.

@@ -61,13 +61,14 @@ TEST(Screen, BottomRowScrollsOnLineEndAndOnWrap) {
 
 TEST(Screen, ClearPlaceCursorAndShownCharacters) {
   SmallScreen s(25);
-  // Control characters (a C1 control too) show as blanks; a Latin-1 byte
-  // is its character; a character of several bytes takes one column.
+  // Control characters (a C1 control too) show escaped, four cells each; a
+  // Latin-1 byte is its character; a character of several bytes takes one
+  // column.
   putText(s.console,
           "a\tb\x01"
           "c\x7f\xe9\xc2\x85\xe2\x82\xac|");
-  EXPECT_EQ(s.row(1), "a b c \xc3\xa9 \xe2\x82\xac|");
-  EXPECT_EQ(s.console.column(), 11);
+  EXPECT_EQ(s.row(1), "a\\x09b\\x01c\\x7f\xc3\xa9\\x85\xe2\x82\xac|");
+  EXPECT_EQ(s.console.column(), 23);
   s.console.placeCursor(30, 0);
   EXPECT_EQ(s.console.cursorRow(), 25);
   EXPECT_EQ(s.console.column(), 1);

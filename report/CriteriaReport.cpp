@@ -21,8 +21,7 @@ CandidateList criteriaCandidates(const CriteriaRows& rows, std::size_t first, st
 std::vector<std::string> selectedLines(const DesignCriteria& criteria, const CriteriaRows& rows) {
   if (rows.passing.empty()) return {};
   const CriteriaRow& chosen = rows.passing.front();
-  std::string section(sectionText(chosen.section));
-  section.erase(section.find_last_not_of(' ') + 1);
+  const std::string section(trimmedDesignation(chosen.section));
   std::vector<std::string> lines =
       wrappedLines(" SELECTED  " + section + ": " + governingCheckText(chosen.evaluation) +
                        " governs, utilisation " +
@@ -47,6 +46,12 @@ ReportExtras criteriaReportExtras(const Problem& problem, const DesignCriteria& 
   extras.headerLines = criteriaHeaderLines(criteria);
   std::vector<std::string>& body = extras.bodyLines;
   body = selectedLines(criteria, rows);
+  // The classic table's dx and the checks' deflections take different
+  // moduli: each is named where it stands (no dx is shown when the first
+  // row has none: "Deflections Not Computed").
+  if (criteriaCandidates(rows, first, count).rows[1].deflection != 0.0f) {
+    body.insert(body.begin(), std::string(kClassicDxNote));
+  }
   body.emplace_back(kDesignChecksHeading);
   const std::size_t shown = criteriaCandidates(rows, first, count).shownCount;
   for (std::size_t i = first; i < first + shown; ++i) {

@@ -34,8 +34,10 @@ CandidateList criteriaCandidates(const CriteriaRows& rows, std::size_t first, st
 // options, broken at blanks within 79 columns.
 std::vector<std::string> selectedLines(const DesignCriteria& criteria, const CriteriaRows& rows);
 
-// The header lines (criteriaHeaderLines) and the body: the summary of the
-// choice (selectedLines); " DESIGN CHECKS" and the block of each of those
+// The header lines (criteriaHeaderLines) and the body: the modulus of the
+// classic table's dx (kClassicDxNote, when its first row shows one); the
+// summary of the choice (selectedLines); the heading of the design checks
+// with their modulus (kDesignChecksHeading) and the block of each of those
 // rows, each followed by an empty line; the lighter sections passed over
 // (rejectedCount of them, and the `rivals` when given) and an empty line;
 // the criteria in force.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedTable.h"
 #include "console/MemoryBackEnd.h"
 #include "report/CriteriaReport.h"
 
@@ -24,12 +25,9 @@ class TextbookReport : public testing::Test {
  protected:
   void SetUp() override {
     std::string message;
-    ASSERT_TRUE(openBeamTableAt(table, TORVA_SHIPPED_TABLE, message)) << message;
-    ASSERT_TRUE(loadBeamIndex(table, message)) << message;
     ASSERT_EQ(selectByCriteria(problem, table, criteria, rows, message), CriteriaOutcome::Selected)
         << message;
   }
-  void TearDown() override { closeBeamTable(table); }
 
   const Problem problem{.companyLine = "  Company: Brix Engineering",
                         .engineer = "J. Doe",
@@ -44,7 +42,7 @@ class TextbookReport : public testing::Test {
                         .w = 0.1f};
   const DesignCriteria criteria{
       .liveLimit = 360, .liveShare = 0.625, .shapes = {Shape::W}, .rejected = 2};
-  BeamTable table;
+  const BeamTable& table = shippedTable();
   CriteriaRows rows;
 };
 
@@ -93,11 +91,12 @@ TEST_F(TextbookReport, PrintedWithItsChecks) {
       "",
       "     l(in) = 420     w (K/in.) = .1   ",
       "  ",
+      " dx above: the deflection under the total load, E = 30,000 ksi",
       " SELECTED  W 21 x 44: live deflection governs, utilisation 0.888",
       "           classic allowable stress, --live-limit 360 --live-share 0.625",
       "           --shapes W --rejected 2",
       "",
-      " DESIGN CHECKS",
+      " DESIGN CHECKS  (deflections on the exact beam, E = 29,000 ksi)",
       " *W 21 x 44     bending  fb  27.02 Ksi  Fb  33.00 Ksi  compact, 0.66 Fy",
       "                         M    2205.00 K-in  Lb   0.00 ft  Lc   4.71 ft  Cb 1.00",
       "                         Sx  81.60  Sx req  66.82 = M / Fb",
@@ -128,7 +127,7 @@ TEST_F(TextbookReport, PrintedWithItsChecks) {
 
 // The report of the 16 passing sections of a screen, every shape allowed,
 // five passed over and W 18 x 40, the strength checks' and the classic
-// choice: 12 header and 193 body lines, 205 in one stream once. On sheets of at most 60 lines each
+// choice: 12 header and 194 body lines, 206 in one stream once. On sheets of at most 60 lines each
 // begins with the page header and its number, and each ends after an empty line.
 TEST_F(TextbookReport, ALongReportOnSheetsEachWithItsHeader) {
   const DesignCriteria anyShape{.liveLimit = 360, .liveShare = 0.625};
@@ -166,8 +165,8 @@ TEST_F(TextbookReport, ALongReportOnSheetsEachWithItsHeader) {
     std::string last;
   };
   const Sheet sheets[] = {
-      {57, " ", ""},
-      {53, " DESIGN CHECKS", ""},
+      {58, " ", ""},
+      {53, " DESIGN CHECKS  (deflections on the exact beam, E = 29,000 ksi)", ""},
       {60, " *W 24 x 55     bending  fb  19.34 Ksi  Fb  33.00 Ksi  compact, 0.66 Fy", ""},
       {52, " *W 24 x 62     bending  fb  16.83 Ksi  Fb  33.00 Ksi  compact, 0.66 Fy", ""},
       {31, " LIGHTER SECTIONS PASSED OVER", std::string(79, '-')},
@@ -190,7 +189,7 @@ TEST_F(TextbookReport, ALongReportOnSheetsEachWithItsHeader) {
     at += sheet.lines;
   }
   EXPECT_EQ(at, lines.size());
-  EXPECT_EQ(lines.size(), 205u + 4 * 12);
+  EXPECT_EQ(lines.size(), 206u + 4 * 12);
   EXPECT_EQ(pages.pageNumber, 6);
   EXPECT_EQ(pages.linesOnPage, 31);
 

@@ -1,8 +1,10 @@
 #include "report/CriteriaText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
+#include "analysis/LoadType.h"
 #include "selection/WebCriteria.h"
 
 namespace torva {
@@ -15,6 +17,7 @@ constexpr std::string_view kHeaderLead = "  Criteria: ";
 void addOption(std::string& text, std::string_view name, const std::string& value) {
   if (!text.empty()) text += ' ';
   text += name;
+  if (value.empty()) return;  // a flag
   text += ' ';
   text += value;
 }
@@ -74,6 +77,7 @@ std::string criteriaOptionsText(const DesignCriteria& c) {
   if (c.liveShare != 1) addOption(text, "--live-share", optionNumberText(c.liveShare));
   if (c.unbraced) addOption(text, "--unbraced", optionNumberText(*c.unbraced));
   if (c.cb) addOption(text, "--cb", optionNumberText(*c.cb));
+  if (c.tipBraced) addOption(text, "--tip-braced", "");
   if (!c.shapes.empty()) addOption(text, "--shapes", shapesText(c.shapes, ","));
   if (c.maxDepth) addOption(text, "--max-depth", optionNumberText(*c.maxDepth));
   if (c.minDepth) addOption(text, "--min-depth", optionNumberText(*c.minDepth));
@@ -107,6 +111,30 @@ std::vector<std::string> criteriaHeaderLines(const DesignCriteria& criteria) {
   return lines;
 }
 
+namespace {
+
+// True when the beam of the problem's load type has an end without a
+// support: a cantilever's tip, an overhang's end.
+bool hasFreeEnd(const Problem& problem) {
+  const BeamDefinition beam = beamModelOf(problem);
+  const auto supported = [&](double x) {
+    return std::any_of(beam.supports.begin(), beam.supports.end(),
+                       [&](const BeamSupport& s) { return s.x == x; });
+  };
+  return beam.length > 0 && (!supported(0) || !supported(beam.length));
+}
+
+// How a free end is braced, under a bracing spacing.
+void addFreeEndLine(std::vector<std::string>& lines, const DesignCriteria& c,
+                    const Problem& problem) {
+  if (!c.unbraced || !hasFreeEnd(problem)) return;
+  lines.push_back(c.tipBraced ? std::string("           free ends braced too (--tip-braced)")
+                              : std::string("           a free end is no brace: Cb 1.0 on the "
+                                            "length that ends there"));
+}
+
+}  // namespace
+
 std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Problem& problem) {
   const bool metric = problem.metric == 1;
   std::vector<std::string> lines{" CRITERIA IN FORCE"};
@@ -124,12 +152,14 @@ std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Pro
                           ? "           Cb " + optionNumberText(*c.cb) + " on every unbraced length"
                           : std::string("           Cb = 12.5 Mmax/(2.5 Mmax + 3 MA + 4 MB + 3 MC) "
                                         "on each length"));
+      addFreeEndLine(lines, c, problem);
     }
     lines.push_back("  shear    Va <= Vn/Ov (Ov = Omega_v = 1.50 or 1.67), Vn = 0.6 Fy d tw Cv1");
   } else if (c.unbraced) {
     lines.push_back("  bending  fb <= Fb, " + bracing);
     lines.push_back(c.cb ? "           Cb " + optionNumberText(*c.cb) + " on every unbraced length"
                          : std::string("           Cb from the moments of each unbraced length"));
+    addFreeEndLine(lines, c, problem);
   } else {
     lines.push_back("  bending  fb <= Fb, " + bracing);
   }

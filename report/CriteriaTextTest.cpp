@@ -31,6 +31,7 @@ TEST(CriteriaText, TheOptionsInOrder) {
       {{.method = DesignMethod::Aisc360}, "--check aisc360"},
       {{.method = DesignMethod::Aisc360, .unbraced = 8}, "--check aisc360 --unbraced 8"},
       {{.rejected = 0}, "--rejected 0"},
+      {{.unbraced = 8, .tipBraced = true}, "--unbraced 8 --tip-braced"},
       {{.liveLimit = 240.5,
         .totalLimit = 180,
         .liveShare = 0.5,
@@ -107,6 +108,61 @@ TEST(CriteriaText, TheCriteriaInForce) {
   EXPECT_EQ(given[7], "  sections every shape; depth 8 to 18 in");
   EXPECT_EQ(criteriaInForceLines({.minDepth = 8}, english)[6],
             "  sections every shape; depth at least 8 in");
+}
+
+// Under a bracing spacing, a beam with a free end says how it is braced,
+// the line after the Cb's, by either method; a beam without one says
+// nothing of it.
+TEST(CriteriaText, TheCriteriaInForceSayHowAFreeEndIsBraced) {
+  const std::string free =
+      "           a free end is no brace: Cb 1.0 on the length that ends there";
+  const std::string braced = "           free ends braced too (--tip-braced)";
+  const struct {
+    const char* what;
+    Problem problem;
+    DesignCriteria criteria;
+    std::size_t at;
+    std::string line;
+  } cases[] = {
+      {"cantilever", {.loadType = 22, .l = 96, .P = 4}, {.unbraced = 8}, 3, free},
+      {"cantilever, tip braced",
+       {.loadType = 22, .l = 96, .P = 4},
+       {.unbraced = 8, .tipBraced = true},
+       3,
+       braced},
+      {"overhang", {.loadType = 26, .l = 192, .P = 2, .a = 96}, {.unbraced = 8}, 3, free},
+      {"AISC 360, overhang",
+       {.loadType = 26, .l = 192, .P = 2, .a = 96},
+       {.method = DesignMethod::Aisc360, .unbraced = 8},
+       6,
+       free},
+      {"simple span",
+       {.loadType = 1, .l = 240, .w = 0.1f},
+       {.unbraced = 8},
+       3,
+       "  shear    fv <= Fv = 0.40 Fy"},
+      {"guided end",
+       {.loadType = 20, .l = 180, .w = 0.02f},
+       {.unbraced = 8},
+       3,
+       "  shear    fv <= Fv = 0.40 Fy"},
+      {"overhang of 28, not asked",
+       {.loadType = 28, .l = 240, .P = 2, .a = 60, .b = 180},
+       {.unbraced = 8},
+       3,
+       "  shear    fv <= Fv = 0.40 Fy"},
+      {"cantilever braced throughout",
+       {.loadType = 22, .l = 96, .P = 4},
+       {.liveLimit = 360},
+       2,
+       "  shear    fv <= Fv = 0.40 Fy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> lines = criteriaInForceLines(c.criteria, c.problem);
+    ASSERT_GT(lines.size(), c.at);
+    EXPECT_EQ(lines[c.at], c.line);
+  }
 }
 
 TEST(CriteriaText, TheCriteriaInForceUnderAisc360) {

@@ -89,16 +89,21 @@ std::vector<std::string> aiscChecksLines(const CriteriaRow& row, const AiscDetai
   std::string designation(1, row.classic.flag);
   designation.append(row.classic.section.data(), row.classic.section.size());
 
+  const bool lrfd = check.basis == DesignBasis::Lrfd;
   std::vector<std::string> lines;
   if (check.limit == AiscLimit::OutsideCheck) {
     lines.push_back(lead(designation, "bending") +
                     "outside this check: " + std::string(outsideReasonText(check.outside)));
   } else {
+    const std::string bending =
+        lrfd ? (metric ? "Mu #######.## kN-m  phiMn #######.## kN-m  ratio #.###"
+                       : "Mu #######.## K-in  phiMn #######.## K-in  ratio #.###")
+             : (metric ? "Ma #######.## kN-m  Mn/Ob #######.## kN-m  ratio #.###"
+                       : "Ma #######.## K-in  Mn/Ob #######.## K-in  ratio #.###");
     lines.push_back(lead(designation, "bending") +
-                    fields(metric ? "Ma #######.## kN-m  Mn/Ob #######.## kN-m  ratio #.###"
-                                  : "Ma #######.## K-in  Mn/Ob #######.## K-in  ratio #.###",
-                           {moment(segment.Ma, metric), moment(segment.flexure.allowable, metric),
-                            static_cast<float>(check.flexureRatio)}));
+                    fields(bending, {moment(segment.Ma, metric),
+                                     moment(availableFlexure(segment.flexure, check.basis), metric),
+                                     static_cast<float>(check.flexureRatio)}));
   }
   // In SI the metric designation stands under the US one.
   lines.push_back(lead(metric ? " " + aisc.metric : std::string(), "") +
@@ -110,28 +115,52 @@ std::vector<std::string> aiscChecksLines(const CriteriaRow& row, const AiscDetai
                                 : "Mp #######.## K-in  Lp ###.## ft  Lr ###.## ft",
                          {moment(segment.flexure.Mp, metric), length(segment.flexure.Lp, metric),
                           length(segment.flexure.Lr, metric)}));
+  const std::string shear = lrfd ? (metric ? "Vu ####.## kN    phiVn ####.## kN    ratio #.###"
+                                           : "Vu ####.## Kips  phiVn ####.## Kips  ratio #.###")
+                                 : (metric ? "Va ####.## kN    Vn/Ov ####.## kN    ratio #.###"
+                                           : "Va ####.## Kips  Vn/Ov ####.## Kips  ratio #.###");
   lines.push_back(lead("", "shear") +
-                  fields(metric ? "Va ####.## kN    Vn/Ov ####.## kN    ratio #.###"
-                                : "Va ####.## Kips  Vn/Ov ####.## Kips  ratio #.###",
-                         {force(check.Va, metric), force(check.shear.allowable, metric),
-                          static_cast<float>(check.shearRatio)}));
+                  fields(shear, {force(check.Va, metric),
+                                 force(availableShear(check.shear, check.basis), metric),
+                                 static_cast<float>(check.shearRatio)}));
   lines.push_back(deflectionLine("live", checkOf(e, CheckKind::LiveDeflection), metric));
   lines.push_back(deflectionLine("total", checkOf(e, CheckKind::TotalDeflection), metric));
   addWebLines(e, full, metric, lines);
   lines.push_back(governsLine(e));
+  const std::vector<std::string> cases = combinationLines(e, metric);
+  lines.insert(lines.end(), cases.begin(), cases.end());
   return lines;
 }
 
 }  // namespace
 
 std::string governingCheckText(const SectionEvaluation& evaluation) {
+  std::string text(checkName(evaluation.governing));
   if (evaluation.governing == CheckKind::Web && evaluation.web) {
-    return webGoverningText(evaluation.web->checks);
+    text = webGoverningText(evaluation.web->checks);
   }
   if (evaluation.aisc && evaluation.governing == CheckKind::Bending) {
-    return std::string(flexureLimitText(evaluation.aisc->check.governingSegment().flexure.limit));
+    text = flexureLimitText(evaluation.aisc->check.governingSegment().flexure.limit);
   }
-  return std::string(checkName(evaluation.governing));
+  const std::string& combination = checkOf(evaluation, evaluation.governing).combination;
+  if (!combination.empty()) text += " under " + combination;
+  return text;
+}
+
+std::vector<std::string> combinationLines(const SectionEvaluation& evaluation, bool metric) {
+  std::vector<std::string> lines;
+  if (evaluation.cases.empty()) return lines;
+  const bool lrfd = evaluation.aisc && evaluation.aisc->check.basis == DesignBasis::Lrfd;
+  lines.push_back(lead("", "cases") + (lrfd ? "LRFD" : "ASD") +
+                  " combinations; wind and earthquake not considered");
+  for (const CaseDemand& c : evaluation.cases) {
+    std::string line = lead("", "") + c.name;
+    line.resize(std::max<std::size_t>(line.size() + 1, kValueColumn - 1 + 20), ' ');
+    line += fields(metric ? "M #######.## kN-m  V ####.## kN" : "M #######.## K-in  V ####.## Kips",
+                   {moment(c.M, metric), force(c.V, metric)});
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 std::string deflectionAgainstLimit(const CheckResult& check) {
@@ -180,6 +209,8 @@ std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric, 
   lines.push_back(deflectionLine("total", checkOf(e, CheckKind::TotalDeflection), metric));
   addWebLines(e, full, metric, lines);
   lines.push_back(governsLine(e));
+  const std::vector<std::string> cases = combinationLines(e, metric);
+  lines.insert(lines.end(), cases.begin(), cases.end());
   return lines;
 }
 

@@ -27,7 +27,11 @@
 // Ma is the largest moment in size on the unbraced length that governs,
 // with its Lb, Cb and limit state, and Mp, Lp, Lr; Va the largest shear. In
 // SI the metric designation stands under the US one (W460X74), in kN-m, m
-// and kN. A section outside the check says so on its first line.
+// and kN. A section outside the check says so on its first line. By LRFD
+// the same lines hold Mu against phi_b Mn and Vu against phi_v Vn.
+//
+// A beam whose loads have sources ends the block with its combinations
+// (combinationLines).
 #pragma once
 
 #include <string>
@@ -38,7 +42,12 @@
 namespace torva {
 
 // The block's heading line.
-inline constexpr std::string_view kDesignChecksHeading = " DESIGN CHECKS";
+// Its heading names the modulus of every deflection below it; the classic
+// table's dx above takes E = 30,000 ksi (kClassicDxNote).
+inline constexpr std::string_view kDesignChecksHeading =
+    " DESIGN CHECKS  (deflections on the exact beam, E = 29,000 ksi)";
+inline constexpr std::string_view kClassicDxNote =
+    " dx above: the deflection under the total load, E = 30,000 ksi";
 
 // The seven lines of `row` (no line passes column 79 unless a value is too
 // wide for its field, which is then written whole with "%" in front), and
@@ -55,7 +64,15 @@ std::string deflectionAgainstLimit(const CheckResult& check);
 
 // The check that governs, as the report names it: its name, or under AISC
 // 360 the limit state when bending governs ("lateral-torsional buckling"),
-// or the web's limit ("web crippling").
+// or the web's limit ("web crippling"), and for a beam whose loads have
+// sources the combination it governs under ("bending under D + 0.75L +
+// 0.75S").
 std::string governingCheckText(const SectionEvaluation& evaluation);
+
+// For a beam whose loads have sources, the lines after the block: the
+// basis, then each load combination with its largest M and V with the
+// section's own weight ("D + 0.75L + 0.75S   M    1788.75 K-in  V
+// 19.88 Kips"); none for a beam without sources.
+std::vector<std::string> combinationLines(const SectionEvaluation& evaluation, bool metric);
 
 }  // namespace torva

@@ -1,9 +1,13 @@
 #include "report/DesignView.h"
 
+#include <algorithm>
+
 #include "console/TextRoutines.h"
 #include "report/CapacityBlock.h"
 #include "report/CriteriaReport.h"
 #include "report/CriteriaTable.h"
+#include "report/CriteriaText.h"
+#include "report/DesignChecksBlock.h"
 #include "report/ResultsTable.h"
 #include "report/ShownRow.h"
 #include "report/WebBearingText.h"
@@ -51,10 +55,48 @@ ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& cr
                               static_cast<std::size_t>(design.candidates.shownCount), rivals);
 }
 
+ReportExtras designReportExtras(const BeamToDesign& beam, const DesignTables& tables,
+                                const DesignCriteria& criteria, const BeamDesign& design) {
+  const Problem& lead = beam.rows.front();
+  if (!design.underCriteria || design.criteriaRows.passing.empty()) {
+    return designReportExtras(lead, criteria, design);
+  }
+  RivalChoices rivals;
+  std::string message;
+  const bool held =
+      rivalChoices(beam, tables, criteria, design.criteriaRows.passing.front(), rivals, message);
+  return designReportExtras(lead, criteria, design, held ? &rivals : nullptr);
+}
+
 std::string designCapacityChecks(const Problem& problem, const DesignCriteria& criteria,
                                  const BeamDesign& design) {
   if (!design.underCriteria) return std::string(kClassicCapacityChecks);
   return criteriaCapacityChecks(criteria, problem);
+}
+
+DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design) {
+  DrawingVerdict verdict;
+  if (design.candidates.shownCount < 1) return verdict;
+  if (!design.underCriteria) {
+    const CandidateRow& row = design.candidates.rows[1];
+    const double bending = static_cast<double>(row.Sxreq) / static_cast<double>(row.Sx);
+    const double shear = static_cast<double>(row.fv) / static_cast<double>(row.FvAllow);
+    verdict.governs = shear > bending ? "shear" : "bending";
+    verdict.utilisation = std::max(bending, shear);
+    verdict.criteria = "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy";
+    return verdict;
+  }
+  if (design.pageFrom >= design.criteriaRows.passing.size()) return verdict;
+  const SectionEvaluation& e = design.criteriaRows.passing[design.pageFrom].evaluation;
+  verdict.governs = governingCheckText(e);
+  verdict.utilisation = e.utilisation;
+  verdict.criteria = criteria.method == DesignMethod::Aisc360
+                         ? "AISC 360-16 allowable strength design"
+                         : "the classic allowable stresses";
+  const std::string options = criteriaOptionsText(criteria);
+  if (!options.empty()) verdict.criteria += ", " + options;
+  verdict.deflectionChecked = criteria.liveLimit.has_value() || criteria.totalLimit.has_value();
+  return verdict;
 }
 
 }  // namespace torva

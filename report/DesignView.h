@@ -9,6 +9,7 @@
 #include "analysis/Problem.h"
 #include "console/Console.h"
 #include "report/PrintedReport.h"
+#include "report/SvgDrawing.h"
 #include "selection/BeamDesign.h"
 #include "selection/DesignCriteria.h"
 #include "selection/RivalChoices.h"
@@ -41,9 +42,24 @@ void showWebWarning(Console& console, const Problem& problem, const BeamDesign& 
 ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& criteria,
                                 const BeamDesign& design, const RivalChoices* rivals = nullptr);
 
+// The same for the design of `beam` on `tables`, as the dialogue's and the
+// schedule's reports print it: under criteria the chosen section held
+// against its rivals (selection/RivalChoices.h); a rival that cannot be
+// judged is left out, as the design judged every section it chose among.
+ReportExtras designReportExtras(const BeamToDesign& beam, const DesignTables& tables,
+                                const DesignCriteria& criteria, const BeamDesign& design);
+
 // The sentence that names the checks of the capacity block
 // (CapacityBlock.h): kClassicCapacityChecks, or criteriaCapacityChecks.
 std::string designCapacityChecks(const Problem& problem, const DesignCriteria& criteria,
                                  const BeamDesign& design);
+
+// What the drawing's title block says of the design (SvgDrawing.h) for
+// the section listed first: the check that governs it and its utilisation
+// (classic: the larger of Sx req / Sx, bending, and fv / Fv, shear,
+// bending on a tie; under criteria the governing check of its
+// evaluation), and the criteria: the classic design's checks, or the
+// method and the options in force. Without a listed section, no verdict.
+DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design);
 
 }  // namespace torva

@@ -292,7 +292,8 @@ std::vector<std::string> diagramBlock(const Problem& problem, const ChosenBeam& 
 
   const std::string force(units.force.unit), moment(units.moment.unit),
       deflection(units.deflection.unit);
-  std::vector<std::string> deflectionTitle{"DEFLECTION (" + deflection + "), down drawn downward"};
+  std::vector<std::string> deflectionTitle{"DEFLECTION (" + deflection +
+                                           "), total load, E = 30,000 ksi, down drawn downward"};
   if (!chosen.classicDeflection) {
     deflectionTitle.push_back(
         "from the beam model: the classic table gives no deflection for this load type");

@@ -93,7 +93,7 @@ TEST(DiagramBlock, SimpleSpanUnderUniformLoadInFull) {
       "             0 +^-----------------------------------------------------------^",
       "    max     720.00 K-in. sagging at x = 120.00 in.",
       "",
-      "  DEFLECTION (in.), down drawn downward",
+      "  DEFLECTION (in.), total load, E = 30,000 ksi, down drawn downward",
       "             0 +^-----------------------------------------------------------^",
       "               | ***********************************************************",
       "               |    *****************************************************",
@@ -309,7 +309,7 @@ TEST(DiagramBlock, SiUnitsAndTheModelsOwnDeflection) {
            "  BEAM AND LOADS to scale, one column = 0.102 m",
            "  SHEAR V (kN)",
            "    max      81.36 kN-m sagging at x = 3.048 m",
-           "  DEFLECTION (mm), down drawn downward",
+           "  DEFLECTION (mm), total load, E = 30,000 ksi, down drawn downward",
            "  from the beam model: the classic table gives no deflection for this load type",
            "    max     12.151 mm down at x = 3.048 m",
        }) {

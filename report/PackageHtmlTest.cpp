@@ -182,8 +182,9 @@ TEST(PackageHtml, DrawingsInlineWithUniqueIds) {
   const std::string inlined = inlineSvg(svg, "beam-2-");
   EXPECT_TRUE(inlined.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\""));
   EXPECT_EQ(countOf(inlined, " id=\""), countOf(inlined, " id=\"beam-2-"));
-  // The extremes of a simple span: shear max and min, moment and deflection max.
-  EXPECT_EQ(countOf(inlined, " id=\"beam-2-"), 4u);
+  // The extremes of a simple span (shear max and min, moment and deflection
+  // max), its two reactions and the chosen and model lines of its title block.
+  EXPECT_EQ(countOf(inlined, " id=\"beam-2-"), 8u);
   EXPECT_EQ(inlineSvg("<svg><text id=\"a\">x</text></svg>", "p-"),
             "<svg><text id=\"p-a\">x</text></svg>\n");
 
@@ -199,7 +200,7 @@ TEST(PackageHtml, DrawingsInlineWithUniqueIds) {
     ++count;
   }
   EXPECT_EQ(ids.size(), count);
-  EXPECT_EQ(count, 1u + 3u + 4u + 4u);  // the summary, the pages, two drawings
+  EXPECT_EQ(count, 1u + 3u + 8u + 8u);  // the summary, the pages, two drawings
   EXPECT_EQ(countOf(html, "<?xml"), 0u);
 }
 

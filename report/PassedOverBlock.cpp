@@ -17,6 +17,7 @@ std::string failureText(const SectionEvaluation& evaluation, bool metric) {
     return webFailureText(evaluation.web->checks, evaluation.web->rules, metric);
   }
   std::string text(checkName(kind));
+  if (!failure->combination.empty()) text += " under " + failure->combination;
   text += ' ';
   if (evaluation.aisc && evaluation.aisc->check.limit == AiscLimit::OutsideCheck &&
       kind == CheckKind::Bending) {
@@ -34,8 +35,10 @@ std::string failureText(const SectionEvaluation& evaluation, bool metric) {
       demand = demand * factor;
       capacity = capacity * factor;
     }
-    text += (bending ? "Ma " : "Va ") + fixedText(demand, 2) +
-            (bending ? " > Mn/Ob " : " > Vn/Ov ") + fixedText(capacity, 2) +
+    const bool lrfd = evaluation.aisc && evaluation.aisc->check.basis == DesignBasis::Lrfd;
+    text += (bending ? (lrfd ? "Mu " : "Ma ") : (lrfd ? "Vu " : "Va ")) + fixedText(demand, 2) +
+            (bending ? (lrfd ? " > phiMn " : " > Mn/Ob ") : (lrfd ? " > phiVn " : " > Vn/Ov ")) +
+            fixedText(capacity, 2) +
             (bending ? (metric ? " kN-m" : " K-in") : (metric ? " kN" : " Kips"));
   } else {
     float demand = static_cast<float>(failure->demand);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "report/DiagramUnits.h"
+#include "report/WrappedLines.h"
 
 namespace torva {
 
@@ -14,20 +15,28 @@ namespace {
 
 // The page, in pixels: the beam and the diagrams run from kLeft to kRight.
 constexpr double kWidth = 800;
+constexpr double kMostHeight = 800;  // a window of 800 px shows the whole drawing
 constexpr double kLeft = 90;
 constexpr double kRight = 750;
 constexpr double kMargin = 20;
-constexpr double kLineStep = 18;  // between heading lines
-constexpr double kLevel = 44;     // height of one level of spread loads with its label
-constexpr double kBand = 26;      // the tallest spread load
-constexpr double kPlotHeight = 110;
-constexpr double kPanel = 180;  // one diagram with its title and labels
-constexpr int kSamples = 24;    // points per segment of a diagram's outline
+constexpr double kLineStep = 16;     // between lines of text
+constexpr double kLevel = 40;        // height of one level of spread loads with its label
+constexpr double kBand = 24;         // the tallest spread load, on a level of kLevel
+constexpr double kOwnBand = 6;       // the own weight when no load of the design is spread
+constexpr double kMostPlot = 110;    // the height of a diagram's plot, at most
+constexpr double kLeastPlot = 56;    // and at least, were the beam's loads many
+constexpr double kPanelTop = 22;     // a diagram's title above its plot
+constexpr double kPanelBottom = 34;  // the labels below a plot, and the gap to the next
+constexpr double kCharWidth = 6.7;   // of a character at 12 px, for the place a label takes
+constexpr int kSamples = 24;         // points per segment of a diagram's outline
 constexpr double kNegligible = 1e-9;
 
 constexpr const char* kInk = "#000000";
 constexpr const char* kLoadInk = "#1f4e9c";
 constexpr const char* kLoadFill = "#d6e2f5";
+constexpr const char* kOwnInk = "#6b6b6b";
+constexpr const char* kOwnFill = "#e4e4e4";
+constexpr const char* kReactionInk = "#a8321e";
 constexpr const char* kGuide = "#999999";
 
 std::string num(double value) {
@@ -52,6 +61,31 @@ double polynomial(const double* coefficients, int count, double t) {
   double value = 0;
   for (int k = count - 1; k >= 0; --k) value = value * t + coefficients[k];
   return value;
+}
+
+// A designation as the title writes it: its first kDrawnDesignation
+// characters, and "~" at the end of a longer one, so that the title keeps
+// within the page.
+constexpr double kDrawnDesignation = 40;
+constexpr std::size_t kTitleBlockCharacters = 105;  // of a line of the title block at 12 px
+
+// The characters of a text, counting a UTF-8 sequence as one.
+double characters(std::string_view text) {
+  double count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xc0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+std::string drawnDesignation(const std::string& designation) {
+  if (characters(designation) <= kDrawnDesignation) return designation;
+  std::string cut;
+  double count = 0;
+  for (const char c : designation) {
+    const bool starts = (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    if (starts && ++count > kDrawnDesignation - 1) break;
+    cut += c;
+  }
+  return cut + "~";
 }
 
 // The document under construction, with the scale along the beam.
@@ -81,10 +115,11 @@ struct Drawing {
     body += "<polygon" + attr("points", list) + attr("fill", fill) + attr("stroke", stroke) +
             attr("stroke-width", 1.0) + "/>\n";
   }
-  // A downward arrow ending at (x, y).
-  void arrow(double x, double top, double y, std::string_view stroke) {
-    line(x, top, x, y - 5, stroke, 1.5);
-    polygon({{x - 4, y - 7}, {x + 4, y - 7}, {x, y}}, stroke, stroke);
+  // An arrow from (x, from) to its head at (x, to), up or down.
+  void arrow(double x, double from, double to, std::string_view stroke) {
+    const double sense = to > from ? 1 : -1;
+    line(x, from, x, to - sense * 5, stroke, 1.5);
+    polygon({{x - 4, to - sense * 7}, {x + 4, to - sense * 7}, {x, to}}, stroke, stroke);
   }
 };
 
@@ -92,6 +127,35 @@ std::string_view anchorAt(double px) {
   if (px < kLeft + 120) return "start";
   if (px > kRight - 120) return "end";
   return "middle";
+}
+
+// The stretch of the page a label anchored at px takes.
+std::pair<double, double> extentOf(double px, std::string_view anchor, double width) {
+  if (anchor == "start") return {px, px + width};
+  if (anchor == "end") return {px - width, px};
+  return {px - width / 2, px + width / 2};
+}
+
+// Assigns each stretch [from, to) the lowest row where it overlaps no
+// stretch before it.
+std::vector<int> rowsOf(const std::vector<std::pair<double, double>>& stretches, double gap) {
+  std::vector<int> rows(stretches.size(), 0);
+  for (std::size_t i = 0; i < stretches.size(); ++i) {
+    for (int row = 0;; ++row) {
+      bool free = true;
+      for (std::size_t j = 0; j < i; ++j) {
+        if (rows[j] == row && stretches[j].first < stretches[i].second + gap &&
+            stretches[i].first < stretches[j].second + gap) {
+          free = false;
+        }
+      }
+      if (free) {
+        rows[i] = row;
+        break;
+      }
+    }
+  }
+  return rows;
 }
 
 void drawSupport(Drawing& d, const BeamSupport& support, double beamY) {
@@ -125,61 +189,176 @@ void drawSupport(Drawing& d, const BeamSupport& support, double beamY) {
   }
 }
 
-// Assigns each spread load the lowest level where it overlaps no other.
-std::vector<int> loadLevels(const std::vector<DistributedLoad>& loads) {
-  std::vector<int> levels(loads.size(), 0);
-  for (std::size_t i = 0; i < loads.size(); ++i) {
-    for (int level = 0;; ++level) {
-      bool free = true;
-      for (std::size_t j = 0; j < i; ++j) {
-        if (levels[j] == level && loads[j].x1 < loads[i].x2 && loads[i].x1 < loads[j].x2) {
-          free = false;
+// A magnitude with the word of its sense; no word when it shows as zero.
+std::string sensed(const Measure& measure, double value, std::string_view positive,
+                   std::string_view negative) {
+  const std::string text = measureText(measure, std::fabs(value), true);
+  if (measureText(measure, std::fabs(value)).find_first_not_of("0.") == std::string::npos) {
+    return text;
+  }
+  return text + " " + std::string(value >= 0 ? positive : negative);
+}
+
+// The reactions below the supports: an arrow of the force's sense under
+// each support that takes a force, and under it the force and, at a fixed
+// or guided support, the moment it puts into the beam beside it (hogging or
+// sagging, as the reactions block says). Labels that would run into each
+// other go a row lower. Returns the y below the last label.
+double drawReactions(Drawing& d, const DiagramUnits& units, const ChosenBeam& chosen,
+                     double beamY) {
+  const std::vector<SupportReaction>& reactions = chosen.solution.reactions;
+  const double arrowTop = beamY + 27, arrowBottom = beamY + 55;
+  struct Label {
+    double px;
+    std::string_view anchor;
+    std::string force, moment;
+  };
+  std::vector<Label> labels;
+  std::vector<std::pair<double, double>> stretches;
+  int number = 0;
+  for (const SupportReaction& reaction : reactions) {
+    Label label;
+    label.px = d.X(reaction.support.x);
+    label.anchor = anchorAt(label.px);
+    label.force = "R" + std::to_string(++number);
+    if (reaction.support.kind != SupportKind::Guided) {
+      label.force += " " + sensed(units.force, reaction.force, "up", "down");
+      const double scale = std::fabs(reaction.force);
+      if (significant(reaction.force, scale)) {
+        if (reaction.force > 0) {
+          d.arrow(label.px, arrowBottom, arrowTop, kReactionInk);
+        } else {
+          d.arrow(label.px, arrowTop, arrowBottom, kReactionInk);
         }
       }
-      if (free) {
-        levels[i] = level;
-        break;
-      }
     }
+    if (reaction.support.kind != SupportKind::Pinned) {
+      // The bending moment beside the support: at the right end the reverse
+      // of the clockwise moment on the beam.
+      const double bending =
+          reaction.support.x >= chosen.solution.length ? -reaction.moment : reaction.moment;
+      label.moment = (reaction.support.kind == SupportKind::Guided ? label.force + " " : "") +
+                     sensed(units.moment, bending, "sagging", "hogging");
+      if (reaction.support.kind == SupportKind::Guided) label.force.clear();
+    }
+    const double width = kCharWidth * std::max(characters(label.force), characters(label.moment));
+    stretches.push_back(extentOf(label.px, label.anchor, width));
+    labels.push_back(std::move(label));
   }
-  return levels;
+  const std::vector<int> rows = rowsOf(stretches, 12);
+  double bottom = arrowBottom;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const Label& label = labels[i];
+    double y = arrowBottom + 14 + rows[i] * 2 * kLineStep;
+    const std::string id = "reaction-" + std::to_string(i + 1);
+    if (!label.force.empty()) {
+      d.text(label.px, y, label.force, label.anchor,
+             " id=\"" + id + "\" class=\"reaction\" fill=\"" + kReactionInk + "\"");
+      y += kLineStep - 2;
+    }
+    if (!label.moment.empty()) {
+      d.text(label.px, y, label.moment, label.anchor,
+             " id=\"" + id + (label.force.empty() ? "" : "-moment") +
+                 "\" class=\"reaction\" fill=\"" + kReactionInk + "\"");
+      y += kLineStep - 2;
+    }
+    bottom = std::max(bottom, y - 10);
+  }
+  return bottom;
+}
+
+// Where the label of a spread load over [x1, x2] px goes: at its middle,
+// else at its start or its end, else in the middle of the widest stretch
+// between the arrows of the point loads and moments, whichever first keeps
+// the label clear of those arrows; at the middle when none does.
+struct LabelPlace {
+  double px;
+  std::string_view anchor;
+};
+LabelPlace clearOfPointLoads(const BeamDefinition& beam, const Drawing& d, double x1, double x2,
+                             double width) {
+  std::vector<double> points;
+  for (const PointLoad& load : beam.pointLoads) points.push_back(d.X(load.x));
+  for (const PointMoment& load : beam.pointMoments) points.push_back(d.X(load.x));
+  const double mid = (x1 + x2) / 2;
+  std::vector<LabelPlace> places = {{mid, anchorAt(mid)}, {x1 + 4, "start"}, {x2 - 4, "end"}};
+  std::vector<double> stops = {x1, x2};
+  for (const double px : points) {
+    if (px > x1 && px < x2) stops.push_back(px);
+  }
+  std::sort(stops.begin(), stops.end());
+  std::vector<std::pair<double, double>> gaps;
+  for (std::size_t i = 1; i < stops.size(); ++i) gaps.emplace_back(stops[i - 1], stops[i]);
+  std::sort(gaps.begin(), gaps.end(),
+            [](const auto& p, const auto& q) { return p.second - p.first > q.second - q.first; });
+  for (const auto& [from, to] : gaps) places.push_back({(from + to) / 2, "middle"});
+  for (const LabelPlace& place : places) {
+    const auto [from, to] = extentOf(place.px, place.anchor, width);
+    const bool clear = std::none_of(points.begin(), points.end(),
+                                    [&](double px) { return px > from - 20 && px < to + 20; });
+    if (clear) return place;
+  }
+  return places[0];
+}
+
+// Assigns each spread load the lowest level where it overlaps no other.
+std::vector<int> loadLevels(const std::vector<DistributedLoad>& loads) {
+  std::vector<std::pair<double, double>> stretches;
+  for (const DistributedLoad& load : loads) stretches.emplace_back(load.x1, load.x2);
+  return rowsOf(stretches, 0);
 }
 
 double drawBeam(Drawing& d, const DiagramUnits& units, const ChosenBeam& chosen, double top) {
   const BeamDefinition& beam = chosen.beam;
   const std::vector<int> levels = loadLevels(beam.distributedLoads);
   const int levelCount = levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end()) + 1;
-  const double pointTop = top + 16;
-  const double beamY = pointTop + levelCount * kLevel + 40;
+  const bool pointRow = !beam.pointLoads.empty() || !beam.pointMoments.empty();
+  // More than two levels of spread loads (a beam of several load rows)
+  // take lower levels, so that the drawing keeps to its height.
+  const double level = levelCount <= 2 ? kLevel : std::max(24.0, 96.0 / levelCount);
+  const double band = kBand - (kLevel - level);
+  const double pointTop = top + (pointRow ? 22 : 4);
+  const double beamY = pointTop + levelCount * level + (pointRow ? 22 : 10);
 
   d.text(kMargin, top, "Beam and loads to scale", "start", " font-weight=\"bold\"");
+  // The own weight is the beam's last spread load when it counts: in grey,
+  // to the scale of the loads of the design, and as a thin band when no
+  // load of the design is spread, so that it never looks like one.
+  const std::size_t ownWeightAt =
+      chosen.ownWeight != 0 ? beam.distributedLoads.size() - 1 : beam.distributedLoads.size();
   double qmax = 0;
   for (const DistributedLoad& load : beam.distributedLoads) {
     qmax = std::max({qmax, std::fabs(load.q1), std::fabs(load.q2)});
   }
-  const std::size_t ownWeightAt =
-      chosen.ownWeight != 0 ? beam.distributedLoads.size() - 1 : beam.distributedLoads.size();
+  const bool ownAlone = ownWeightAt == 0;
   for (std::size_t i = 0; i < beam.distributedLoads.size(); ++i) {
     const DistributedLoad& load = beam.distributedLoads[i];
-    const double base = beamY - 4 - levels[i] * kLevel;
+    const bool own = i == ownWeightAt;
+    const double base = beamY - 4 - levels[i] * level;
     auto height = [&](double q) {
-      return qmax > 0 && q != 0 ? std::max(5.0, kBand * std::fabs(q) / qmax) : 0.0;
+      if (q == 0) return 0.0;
+      if (own && ownAlone) return kOwnBand;
+      return std::max(own ? 3.0 : 5.0, band * std::fabs(q) / qmax);
     };
     const double x1 = d.X(load.x1), x2 = d.X(load.x2);
     const double h1 = height(load.q1), h2 = height(load.q2);
-    d.polygon({{x1, base}, {x1, base - h1}, {x2, base - h2}, {x2, base}}, kLoadFill, kLoadInk);
-    const int arrows = std::max(2, static_cast<int>(std::lround((x2 - x1) / 30)));
-    for (int k = 0; k <= arrows; ++k) {
-      const double x = x1 + (x2 - x1) * k / arrows;
-      const double h = h1 + (h2 - h1) * k / arrows;
-      if (h >= 8) d.arrow(x, base - h, base, kLoadInk);
+    d.polygon({{x1, base}, {x1, base - h1}, {x2, base - h2}, {x2, base}},
+              own ? kOwnFill : kLoadFill, own ? kOwnInk : kLoadInk);
+    if (!own) {
+      const int arrows = std::max(2, static_cast<int>(std::lround((x2 - x1) / 30)));
+      for (int k = 0; k <= arrows; ++k) {
+        const double x = x1 + (x2 - x1) * k / arrows;
+        const double h = h1 + (h2 - h1) * k / arrows;
+        if (h >= 8) d.arrow(x, base - h, base, kLoadInk);
+      }
     }
-    std::string label = i == ownWeightAt ? "own weight " : "w = ";
+    std::string label = own ? "own weight of " + chosen.section + ": " : std::string("w = ");
     label += load.q1 == load.q2 ? measureText(units.load, load.q1, true)
                                 : measureText(units.load, load.q1) + " to " +
                                       measureText(units.load, load.q2, true);
-    const double mid = (x1 + x2) / 2;
-    d.text(mid, base - std::max(h1, h2) - 5, label, anchorAt(mid), " fill=\"#1f4e9c\"");
+    const LabelPlace place = clearOfPointLoads(beam, d, x1, x2, kCharWidth * characters(label));
+    d.text(place.px, base - std::max(h1, h2) - 5, label, place.anchor,
+           std::string(" fill=\"") + (own ? kOwnInk : kLoadInk) + "\"");
   }
 
   d.line(kLeft, beamY, kRight, beamY, kInk, 5);
@@ -190,8 +369,7 @@ double drawBeam(Drawing& d, const DiagramUnits& units, const ChosenBeam& chosen,
     if (load.P >= 0) {
       d.arrow(x, pointTop + 4, beamY - 3, kInk);
     } else {
-      d.line(x, beamY - 3, x, pointTop + 9, kInk, 1.5);
-      d.polygon({{x - 4, pointTop + 11}, {x + 4, pointTop + 11}, {x, pointTop + 4}}, kInk, kInk);
+      d.arrow(x, beamY - 3, pointTop + 4, kInk);
     }
     d.text(x, pointTop, "P = " + measureText(units.force, load.P, true), anchorAt(x));
   }
@@ -212,6 +390,8 @@ double drawBeam(Drawing& d, const DiagramUnits& units, const ChosenBeam& chosen,
            anchorAt(x));
   }
 
+  const double reactionsBottom = drawReactions(d, units, chosen, beamY);
+
   // Distances between the supports, the loads and the ends.
   std::set<double> stations{0, d.length};
   for (const BeamSupport& support : beam.supports) stations.insert(support.x);
@@ -221,7 +401,7 @@ double drawBeam(Drawing& d, const DiagramUnits& units, const ChosenBeam& chosen,
     stations.insert(beam.distributedLoads[i].x1);
     stations.insert(beam.distributedLoads[i].x2);
   }
-  const double dimY = beamY + 40;
+  const double dimY = reactionsBottom + 24;
   d.line(kLeft, dimY, kRight, dimY, kInk, 0.75);
   double previous = 0;
   for (double x : stations) {
@@ -234,12 +414,13 @@ double drawBeam(Drawing& d, const DiagramUnits& units, const ChosenBeam& chosen,
     previous = x;
   }
   d.text(kLeft - 8, dimY + 4, std::string(units.length.unit), "end");
-  return dimY + 26;
+  return dimY + 24;
 }
 
 struct Plotted {
   const char* id;
   std::string title;
+  std::string note;  // beside the title, at the right; empty for none
   const Measure* measure;
   double sign;   // +1 positive drawn up, -1 drawn down
   int quantity;  // 0 shear, 1 moment, 2 deflection
@@ -258,8 +439,12 @@ double valueOf(const BeamSegment& segment, int quantity, double t) {
 }
 
 void drawDiagram(Drawing& d, const DiagramUnits& units, const ChosenBeam& chosen,
-                 const Plotted& plotted, double top) {
+                 const Plotted& plotted, double top, double plotHeight) {
   d.text(kMargin, top, plotted.title, "start", " font-weight=\"bold\"");
+  if (!plotted.note.empty()) {
+    d.text(kRight, top, plotted.note, "end",
+           std::string(" id=\"") + plotted.id + "-note\" font-size=\"11\"");
+  }
   const ExtremePair& whole = pick(chosen.extremes, plotted.quantity);
   const double scale = std::max(std::fabs(whole.max.value), std::fabs(whole.min.value));
   const bool hasMax = significant(whole.max.value, scale) && whole.max.value > 0;
@@ -268,9 +453,9 @@ void drawDiagram(Drawing& d, const DiagramUnits& units, const ChosenBeam& chosen
       plotted.sign > 0 ? (hasMax ? whole.max.value : 0) : (hasMin ? -whole.min.value : 0);
   const double down =
       plotted.sign > 0 ? (hasMin ? -whole.min.value : 0) : (hasMax ? whole.max.value : 0);
-  const double areaTop = top + 22;
-  const double pixels = up + down > 0 ? kPlotHeight / (up + down) : 0;
-  const double y0 = up + down > 0 ? areaTop + up * pixels : areaTop + kPlotHeight / 2;
+  const double areaTop = top + kPanelTop;
+  const double pixels = up + down > 0 ? plotHeight / (up + down) : 0;
+  const double y0 = up + down > 0 ? areaTop + up * pixels : areaTop + plotHeight / 2;
   auto Y = [&](double value) { return y0 - plotted.sign * value * pixels; };
 
   std::vector<std::pair<double, double>> outline{{d.X(0), y0}};
@@ -291,7 +476,7 @@ void drawDiagram(Drawing& d, const DiagramUnits& units, const ChosenBeam& chosen
     d.body +=
         "<circle" + attr("cx", px) + attr("cy", py) + attr("r", 3.0) + attr("fill", kInk) + "/>\n";
     const bool drawnUp = plotted.sign * extreme.value > 0;
-    const double ty = std::clamp(drawnUp ? py - 7 : py + 15, top + 16, areaTop + kPlotHeight + 16);
+    const double ty = std::clamp(drawnUp ? py - 7 : py + 15, top + 16, areaTop + plotHeight + 16);
     std::string content =
         std::string(which) + " " + measureText(*plotted.measure, extreme.value, true);
     if (*word != '\0') content += std::string(" ") + word;
@@ -366,52 +551,102 @@ std::string xmlText(std::string_view text) {
   return out;
 }
 
-std::string svgDrawing(const Problem& problem, const ChosenBeam& chosen) {
+std::string drawnCaseLine(std::string_view line) {
+  std::string drawn;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '-' && i > 0 && line[i - 1] != ' ' && i + 1 < line.size() &&
+        line[i + 1] == ' ') {
+      drawn += ' ';
+    }
+    drawn += line[i];
+  }
+  return drawn;
+}
+
+std::string svgDrawing(const Problem& problem, const ChosenBeam& chosen,
+                       const DrawingVerdict& verdict) {
   const DiagramUnits units = diagramUnits(problem.metric == 1);
   Drawing d;
   d.length = chosen.solution.length > 0 ? chosen.solution.length : 1;
 
-  double y = kMargin + 6;
-  d.text(kMargin, y,
-         "Beam " + problem.designation + " - load type " + std::to_string(problem.loadType),
+  // The title block: what the beam is, what was chosen for it and why.
+  double y = kMargin + 10;
+  const double blockTop = kMargin - 6;
+  d.text(kMargin + 8, y,
+         "Beam " + drawnDesignation(problem.designation) + " - load type " +
+             std::to_string(problem.loadType),
          "start", " font-size=\"16\" font-weight=\"bold\"");
   for (const std::string* caseLine : {&problem.caseLine1, &problem.caseLine2, &problem.caseLine3}) {
     if (caseLine->empty()) continue;
     y += kLineStep;
-    d.text(kMargin, y, *caseLine);
+    d.text(kMargin + 8, y, drawnCaseLine(*caseLine));
+  }
+  y += kLineStep + 2;
+  std::string chosenLine = "Chosen section " + chosen.section;
+  if (!verdict.governs.empty()) {
+    chosenLine +=
+        ": " + verdict.governs + " governs, utilisation " + fixedText(verdict.utilisation, 3);
+  }
+  d.text(kMargin + 8, y, chosenLine, "start", " id=\"chosen\" font-weight=\"bold\"");
+  if (!verdict.criteria.empty()) {
+    bool first = true;
+    for (const std::string& line :
+         wrappedLines("Criteria: " + verdict.criteria, "", kTitleBlockCharacters)) {
+      y += kLineStep;
+      d.text(kMargin + 8 + (first ? 0 : 20), y, line, "start", first ? " id=\"criteria\"" : "");
+      first = false;
+    }
   }
   y += kLineStep;
-  std::string section =
-      chosen.section + ": Ix = " + fixedText(chosen.Ix, 2) + " in^4, E = 30,000 ksi, own weight ";
-  section += chosen.ownWeight != 0 ? measureText(units.load, chosen.ownWeight, true) + " included"
-                                   : std::string("not included");
-  d.text(kMargin, y, section);
-  y += kLineStep * 2;
+  std::string model = "Drawn on the beam model: Ix = " + fixedText(chosen.Ix, 2) +
+                      " in^4, E = 30,000 ksi, own weight ";
+  model += chosen.ownWeight != 0 ? measureText(units.load, chosen.ownWeight, true) + " included"
+                                 : std::string("not included");
+  d.text(kMargin + 8, y, model, "start", " id=\"model\"");
+  y += 10;
+  d.body.insert(0, "<rect" + attr("x", kMargin - 8) + attr("y", blockTop) +
+                       attr("width", kWidth - 2 * (kMargin - 8)) + attr("height", y - blockTop) +
+                       " fill=\"#f7f7f7\" stroke=\"#999999\" stroke-width=\"1.00\"/>\n");
+  y += 24;
 
   y = drawBeam(d, units, chosen, y);
   const double firstDiagram = y;
 
-  const std::string deflectionTitle =
-      "Deflection (" + std::string(units.deflection.unit) + "), down positive" +
-      (chosen.classicDeflection ? "" : " - from the beam model: the classic table gives none");
+  // The diagrams share what is left of the page, each plot kLeastPlot to
+  // kMostPlot high.
+  const double panelRoom = (kMostHeight - kMargin / 2 - firstDiagram) / 3;
+  const double plotHeight = std::clamp(panelRoom - kPanelTop - kPanelBottom, kLeastPlot, kMostPlot);
+  const double panel = plotHeight + kPanelTop + kPanelBottom;
+
+  // The deflection drawn is the total load's on the beam model; the
+  // deflection limits, where they are checked, take E = 29,000 ksi.
+  const std::string deflectionTitle = "Deflection (" + std::string(units.deflection.unit) +
+                                      "), total load, E = 30,000 ksi, down positive";
+  std::string deflectionNote;
+  if (verdict.deflectionChecked) {
+    deflectionNote = chosen.classicDeflection ? "limits checked at E = 29,000 ksi"
+                                              : "beam model; limits checked at E = 29,000 ksi";
+  } else if (!chosen.classicDeflection) {
+    deflectionNote = "from the beam model: the classic table gives none";
+  }
   const Plotted plots[] = {
-      {"shear", "Shear V (" + std::string(units.force.unit) + ")", &units.force, 1, 0, "", ""},
-      {"moment", "Bending moment M (" + std::string(units.moment.unit) + "), sagging positive",
+      {"shear", "Shear V (" + std::string(units.force.unit) + ")", "", &units.force, 1, 0, "", ""},
+      {"moment", "Bending moment M (" + std::string(units.moment.unit) + "), sagging positive", "",
        &units.moment, 1, 1, "sagging", "hogging"},
-      {"deflection", deflectionTitle, &units.deflection, -1, 2, "down", "up"},
+      {"deflection", deflectionTitle, deflectionNote, &units.deflection, -1, 2, "down", "up"},
   };
   // Guides from the supports down through the diagrams.
-  const double bottom = firstDiagram + 3 * kPanel - 30;
+  const double bottom = firstDiagram + 3 * panel - kPanelBottom + 4;
   for (const BeamSupport& support : chosen.beam.supports) {
     d.line(d.X(support.x), firstDiagram + 10, d.X(support.x), bottom, kGuide, 0.75,
            " stroke-dasharray=\"4,4\"");
   }
   for (const Plotted& plotted : plots) {
-    drawDiagram(d, units, chosen, plotted, y);
-    y += kPanel;
+    drawDiagram(d, units, chosen, plotted, y, plotHeight);
+    y += panel;
   }
 
-  const double height = std::ceil(y);
+  const double height = std::ceil(y - kPanelBottom + 22);
   std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n";
   document += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"" + attr("width", kWidth) +
               attr("height", height) + " viewBox=\"0 0 " + num(kWidth) + " " + num(height) +

@@ -1,5 +1,9 @@
 #include "report/SvgFile.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include "io/FileFault.h"
 #include "io/WholeFile.h"
 
@@ -43,17 +47,31 @@ std::string svgFileName(std::string_view designation, int loadType) {
   return safe + "_load_type_" + std::to_string(loadType) + ".svg";
 }
 
+std::string nextSvgFileName(SvgNames& names, std::string_view designation, int loadType) {
+  const std::string first = svgFileName(designation, loadType);
+  std::string name = first;
+  const auto given = [&names](const std::string& candidate) {
+    return std::find(names.given.begin(), names.given.end(), candidate) != names.given.end();
+  };
+  const std::string stem = first.substr(0, first.size() - std::string_view(".svg").size());
+  for (int n = 2; given(name); ++n) name = stem + "_" + std::to_string(n) + ".svg";
+  names.given.push_back(name);
+  return name;
+}
+
 std::string svgFileFault(std::string_view path, std::string_view fault) {
   return fileFault(path, std::string(fault) +
                              "; check that the folder given with --svg exists and can be written");
 }
 
 bool writeSvgFile(std::string_view directory, std::string_view name, std::string_view document,
-                  std::string& path, std::string& message) {
+                  std::string& path, bool& replaced, std::string& message) {
   path = std::string(directory);
   if (path.empty()) path = ".";
   if (path.back() != '/') path += '/';
   path += name;
+  struct stat before {};
+  replaced = ::lstat(path.c_str(), &before) == 0;
   FileFailure failure;
   if (!writeWholeFile(path, document, failure)) {
     message = svgFileFault(path, failure.reason);

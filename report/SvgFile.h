@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torva {
 
@@ -15,16 +16,31 @@ namespace torva {
 // put in and never starts with a dot.
 std::string svgFileName(std::string_view designation, int loadType);
 
+// The names of the drawings a run has given, so that no drawing of the run
+// takes the name of another (a run-wide record; one per run).
+struct SvgNames {
+  std::vector<std::string> given;
+};
+
+// The name of the next drawing of the run: svgFileName, and for the second
+// and later drawing of that name in the run "_2", "_3", ... before ".svg"
+// ("B_1_load_type_1_2.svg"; "B 1", "B.1", "B/1" and "B_1" all make
+// "B_1"). Keeps the name in `names`. Never fails.
+std::string nextSvgFileName(SvgNames& names, std::string_view designation, int loadType);
+
 // "<path>: <fault>; <what to do>": every failure to write a drawing is said
 // through here.
 std::string svgFileFault(std::string_view path, std::string_view fault);
 
-// Writes `document` to `name` (from svgFileName) in `directory` through the
-// whole-file writer (io/WholeFile.h): the file holds a whole document or
-// what it held before, and a link of that name is replaced, not followed. Sets `path` to the file's
-// path. Returns false with a message from svgFileFault (the system's reason, and what to do) when
-// the folder cannot take the file.
+// Writes `document` to `name` (from nextSvgFileName) in `directory` through
+// the whole-file writer (io/WholeFile.h): the file holds a whole document
+// or what it held before, and a link of that name is replaced, not
+// followed. Sets `path` to the file's path, and `replaced` when something
+// of that name was there before (a name of the run is new to it, so that
+// is a file the run did not write). Returns false with a message from
+// svgFileFault (the system's reason, and what to do) when the folder cannot
+// take the file.
 bool writeSvgFile(std::string_view directory, std::string_view name, std::string_view document,
-                  std::string& path, std::string& message);
+                  std::string& path, bool& replaced, std::string& message);
 
 }  // namespace torva

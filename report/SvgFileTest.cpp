@@ -67,14 +67,46 @@ class SvgFileWrite : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(SvgFileWrite, WritesTheDocumentAndReplacesAnOlderOne) {
+TEST(SvgFile, NamesAreUniqueWithinARun) {
+  // Designations that make one name, and a designation that is the suffixed
+  // name itself: each drawing of the run gets a name of its own.
+  SvgNames names;
+  const struct {
+    const char* designation;
+    int loadType;
+    const char* name;
+  } cases[] = {
+      {"B 1", 1, "B_1_load_type_1.svg"},
+      {"B.1", 1, "B_1_load_type_1_2.svg"},
+      {"B/1", 1, "B_1_load_type_1_3.svg"},
+      {"B_1", 2, "B_1_load_type_2.svg"},
+      {"B_1", 1, "B_1_load_type_1_4.svg"},
+      {"..", 1, "beam_load_type_1.svg"},
+      {"/", 1, "beam_load_type_1_2.svg"},
+      {"\xff\xfe", 1, "beam_load_type_1_3.svg"},
+      {"B_1_load_type_1_2", 1, "B_1_load_type_1_2_load_type_1.svg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.designation);
+    EXPECT_EQ(nextSvgFileName(names, c.designation, c.loadType), c.name);
+  }
+  // Another run starts afresh.
+  SvgNames next;
+  EXPECT_EQ(nextSvgFileName(next, "B.1", 1), "B_1_load_type_1.svg");
+}
+
+TEST_F(SvgFileWrite, WritesTheDocumentAndSaysWhenItReplacedAFile) {
   std::string path, message;
-  ASSERT_TRUE(writeSvgFile(dir_.string(), "B-1_load_type_1.svg", "first", path, message));
+  bool replaced = true;
+  ASSERT_TRUE(writeSvgFile(dir_.string(), "B-1_load_type_1.svg", "first", path, replaced, message));
   EXPECT_EQ(path, (dir_ / "B-1_load_type_1.svg").string());
   EXPECT_EQ(message, "");
-  ASSERT_TRUE(writeSvgFile(dir_.string() + "/", "B-1_load_type_1.svg", "second", path, message));
+  EXPECT_FALSE(replaced);
+  ASSERT_TRUE(
+      writeSvgFile(dir_.string() + "/", "B-1_load_type_1.svg", "second", path, replaced, message));
   EXPECT_EQ(path, (dir_ / "B-1_load_type_1.svg").string());
   EXPECT_EQ(contents(path), "second");
+  EXPECT_TRUE(replaced);
   EXPECT_EQ(names(), std::vector<std::string>{"B-1_load_type_1.svg"}) << "no scratch file left";
   struct stat status {};
   ASSERT_EQ(stat(path.c_str(), &status), 0);
@@ -89,8 +121,10 @@ TEST_F(SvgFileWrite, ALinkOfTheNameIsReplacedNotFollowed) {
   fs::create_directory(dir_ / "out");
   fs::create_symlink(outside, dir_ / "out" / "B-1_load_type_1.svg");
   std::string path, message;
-  ASSERT_TRUE(
-      writeSvgFile((dir_ / "out").string(), "B-1_load_type_1.svg", "<svg/>", path, message));
+  bool replaced = false;
+  ASSERT_TRUE(writeSvgFile((dir_ / "out").string(), "B-1_load_type_1.svg", "<svg/>", path, replaced,
+                           message));
+  EXPECT_TRUE(replaced);
   EXPECT_EQ(contents(outside), "keep");
   EXPECT_FALSE(fs::is_symlink(path));
   EXPECT_EQ(contents(path), "<svg/>");
@@ -110,7 +144,9 @@ TEST_F(SvgFileWrite, FailuresNameTheFileAndTheFault) {
   };
   for (const Case& c : cases) {
     std::string path, message;
-    EXPECT_FALSE(writeSvgFile(c.folder.string(), "B-1_load_type_1.svg", "<svg/>", path, message));
+    bool replaced = false;
+    EXPECT_FALSE(
+        writeSvgFile(c.folder.string(), "B-1_load_type_1.svg", "<svg/>", path, replaced, message));
     EXPECT_EQ(message, (c.folder / "B-1_load_type_1.svg").string() + ": " + c.fault + advice);
   }
   EXPECT_EQ(fs::directory_iterator(dir_ / "taken")->path().filename(), "B-1_load_type_1.svg")

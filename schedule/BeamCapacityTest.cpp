@@ -1,31 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "ShippedTable.h"
 #include "schedule/BeamCapacity.h"
 
 namespace torva {
 namespace {
 
-// The shipped beam table, loaded once for all the tests here.
-const BeamTable& shippedTable() {
-  static const std::unique_ptr<BeamTable> table = [] {
-    auto loaded = std::make_unique<BeamTable>();
-    std::string message;
-    EXPECT_TRUE(openBeamTableAt(*loaded, TORVA_SHIPPED_TABLE, message)) << message;
-    EXPECT_TRUE(loadBeamIndex(*loaded, message)) << message;
-    return loaded;
-  }();
-  return *table;
-}
-
 std::int16_t rowOf(std::string_view designation) {
   const BeamTable& table = shippedTable();
   for (std::int16_t r = 1; r <= table.index.rowCount; ++r) {
-    std::string_view text = sectionText(readBeamRecord(table, r).section);
-    if (text.substr(0, text.find_last_not_of(' ') + 1) == designation) return r;
+    if (trimmedDesignation(readBeamRecord(table, r).section) == designation) return r;
   }
   ADD_FAILURE() << designation << " is not in the table";
   return 1;

@@ -42,6 +42,7 @@ void chooseUnderCriteria(const Problem& problem, const CriteriaRow& first, bool 
   const SectionEvaluation& e = first.evaluation;
   result.designed = true;
   result.underCriteria = true;
+  result.listed = 1;
   result.evaluation = e;
   CandidateRow& row = result.chosen;
   row = first.classic;

@@ -41,7 +41,7 @@ struct BeamResult {
   // criteria M, V, Sx req (M / Fb), fv and Fv are those of the checks, and
   // so is the deflection when a limit is given (E = 29,000 ksi).
   CandidateRow chosen;
-  int listed = 0;                // classic: the chosen row's place in the candidate list, from 1
+  int listed = 0;                // the chosen row's place in the list, from 1 (1 under criteria)
   std::int16_t tableRow = 0;     // the chosen section's row of the table
   float utilisation = 0;         // the largest demand over capacity
   std::string_view governs;      // the check of that demand: "bending", "shear", ...

@@ -57,6 +57,7 @@ std::optional<ScheduleColumn> differingCriterion(const DesignCriteria& x, const 
   if (x.totalLimit != y.totalLimit) return ScheduleColumn::total_limit;
   if (x.liveShare != y.liveShare) return ScheduleColumn::live_share;
   if (x.unbraced != y.unbraced) return ScheduleColumn::unbraced;
+  if (x.tipBraced != y.tipBraced) return ScheduleColumn::tip_braced;
   if (x.shapes != y.shapes) return ScheduleColumn::shapes;
   if (x.maxDepth != y.maxDepth) return ScheduleColumn::max_depth;
   if (x.minDepth != y.minDepth) return ScheduleColumn::min_depth;

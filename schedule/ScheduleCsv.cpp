@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "analysis/Units.h"
+#include "console/VisibleText.h"
 #include "io/CsvReader.h"
 #include "report/CriteriaText.h"
 #include "report/ShownRow.h"
@@ -22,7 +23,7 @@ constexpr std::string_view kHeader =
     "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,"
     "span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,"
     "live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,"
-    "reason\r\n";
+    "reason,tables\r\n";
 
 template <typename Number>
 void appendNumber(std::string& out, Number value) {
@@ -128,10 +129,12 @@ void appendReactionFields(std::string& out, const BeamResult& result, bool metri
 
 std::string_view scheduleCsvHeader() { return kHeader; }
 
-void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
+void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::string_view tables) {
   const ScheduleRow* lead = result.lead;
   const Problem* p = lead != nullptr ? &lead->problem : nullptr;
-  appendCsvField(out, p != nullptr ? std::string_view(p->designation) : "");
+  // The mark as typed where it is valid text; escaped where not (a control
+  // character, a byte that is not UTF-8), as every output shows it.
+  appendCsvField(out, p != nullptr ? visibleText(p->designation) : "");
   appendNumberField(out, lead != nullptr ? lead->line : result.fault.line);
   appendNumberField(out, result.rowCount);
   appendField(out, result.loadTypes);
@@ -154,7 +157,8 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
     out += ",,,,,,,,,,,,,,";  // section to governs
     appendField(out, read ? criteriaOptionsText(lead->criteria) : "");
     out += ",,,,,,,,,,,,,,,,,";  // Lb to M2
-    appendField(out, rowFaultText(result.fault));
+    appendField(out, visibleText(rowFaultText(result.fault)));
+    appendField(out, tables);
     out += "\r\n";
     return;
   }
@@ -181,13 +185,15 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   appendCriteriaFields(out, result, p->metric == 1);
   appendCapacityFields(out, result, p->metric == 1);
   appendReactionFields(out, result, p->metric == 1);
-  out += ",\r\n";
+  out += ',';  // no reason
+  appendField(out, tables);
+  out += "\r\n";
 }
 
-std::string scheduleCsv(std::span<const BeamResult> results) {
+std::string scheduleCsv(std::span<const BeamResult> results, std::string_view tables) {
   std::string csv(kHeader);
-  csv.reserve(results.size() * 180 + kHeader.size());
-  for (const BeamResult& result : results) appendScheduleCsvRow(csv, result);
+  csv.reserve(results.size() * (180 + tables.size()) + kHeader.size());
+  for (const BeamResult& result : results) appendScheduleCsvRow(csv, result, tables);
   return csv;
 }
 

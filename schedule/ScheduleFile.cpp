@@ -20,10 +20,11 @@ namespace {
 
 // By ScheduleColumn.
 constexpr std::array<std::string_view, kScheduleColumnCount> kNames = {
-    "mark",       "type",     "units",  "weight",    "Fy",        "l",          "w",
-    "w1",         "w2",       "W",      "P",         "P1",        "P2",         "M",
-    "M1",         "M2",       "a",      "b",         "c",         "live_limit", "total_limit",
-    "live_share", "unbraced", "shapes", "max_depth", "min_depth", "bearing",    "load_bearing",
+    "mark",   "type",       "units",       "weight",     "Fy",       "l",
+    "w",      "w1",         "w2",          "W",          "P",        "P1",
+    "P2",     "M",          "M1",          "M2",         "a",        "b",
+    "c",      "live_limit", "total_limit", "live_share", "unbraced", "tip_braced",
+    "shapes", "max_depth",  "min_depth",   "source",     "bearing",  "load_bearing",
     "note"};
 
 constexpr int kFirstQuantityColumn = static_cast<int>(ScheduleColumn::l);
@@ -296,6 +297,27 @@ bool readCriteria(const RowReader& r) {
   return true;
 }
 
+// The source of the row's loads, or --source's where the cell is empty. A
+// row with a source gives no live share: all of its load is of its source.
+bool readSource(const RowReader& r, const ScheduleDefaults& defaults) {
+  r.row.source = defaults.source;
+  const std::string_view text = r.field(ScheduleColumn::source);
+  if (!text.empty()) {
+    LoadSource source = LoadSource::D;
+    if (!parseLoadSource(text, source)) {
+      return r.fail(ScheduleColumn::source,
+                    quoted(text) + " is not a load source - write " + std::string(kLoadSourceList));
+    }
+    r.row.source = source;
+  }
+  if (r.row.source && !r.field(ScheduleColumn::live_share).empty()) {
+    return r.fail(ScheduleColumn::live_share,
+                  "a row with a source gives no live share - all of its load is " +
+                      std::string(loadSourceName(*r.row.source)) + "; leave this cell empty");
+  }
+  return true;
+}
+
 bool readQuantities(const RowReader& r, const LoadType& type) {
   Problem& p = r.row.problem;
   const bool metric = p.metric == 1;
@@ -374,10 +396,11 @@ bool readScheduleHeader(const CsvRecord& record, ScheduleHeader& header, std::st
     const std::string_view name = trimmedField(record.fields[f]);
     const int column = columnNamed(name);
     if (column < 0) {
-      fault = "the header names no column " + quoted(name) +
-              " - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, "
-              "units, weight, Fy, live_limit, total_limit, live_share, unbraced, shapes, "
-              "max_depth, min_depth, bearing, load_bearing and note";
+      fault =
+          "the header names no column " + quoted(name) +
+          " - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, "
+          "units, weight, Fy, live_limit, total_limit, live_share, unbraced, tip_braced, shapes, "
+          "max_depth, min_depth, source, bearing, load_bearing and note";
       return false;
     }
     int& at = header.field[static_cast<std::size_t>(column)];
@@ -424,7 +447,7 @@ bool readScheduleRow(const CsvRecord& record, const ScheduleHeader& header,
     return false;
   }
   row.criteria = defaults.criteria;
-  if (!readCriteria(r)) return false;
+  if (!readCriteria(r) || !readSource(r, defaults)) return false;
   const LoadType& type = *findLoadType(p.loadType);
   if (!readQuantities(r, type)) return false;
   return readRules(r, type);

@@ -7,11 +7,15 @@
 // beam stand in columns of their own, as the options of the command line
 // give them (selection/DesignCriteria.h): `live_limit` and `total_limit`
 // (N of span/N), `live_share` (0 to 1), `unbraced` (ft, or m in SI),
-// `shapes` (W, M, S, C, MC, separated by commas or blanks), `max_depth`
-// and `min_depth` (in, or mm in SI), and the bearing lengths of the web
-// checks, `bearing` at the supports and `load_bearing` under the point
-// loads (in, or mm in SI; for a run that checks the web). A `note` column
-// is free text and read by no one.
+// `tip_braced` (Y or N: free ends braced as well), `shapes` (W, M, S, C,
+// MC, separated by commas or blanks), `max_depth` and `min_depth` (in, or
+// mm in SI). The column `source` gives the source of the row's loads (D, L,
+// Lr, S or R, analysis/LoadSource.h; rows of one mark may have different
+// sources); a row without one splits by the live share, and a row with one
+// gives no live share. The bearing lengths of the web checks, `bearing` at
+// the supports and `load_bearing` under the point loads (in, or mm in SI),
+// are for a run that checks the web. A `note` column is free text and read
+// by no one.
 //
 // Columns come in any order; their names are matched without regard to
 // case, but for `w` and `W`, which name the uniform load and the total
@@ -21,9 +25,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "analysis/LoadSource.h"
 #include "analysis/Problem.h"
 #include "analysis/Quantity.h"
 #include "io/CsvReader.h"
@@ -56,14 +62,16 @@ enum class ScheduleColumn {
   total_limit,
   live_share,
   unbraced,
+  tip_braced,
   shapes,
   max_depth,
   min_depth,
+  source,
   bearing,
   load_bearing,
   note,
 };
-inline constexpr int kScheduleColumnCount = 29;
+inline constexpr int kScheduleColumnCount = 31;
 
 // The name of a column as the program writes it: "mark", "Fy", "w1".
 std::string_view scheduleColumnName(ScheduleColumn column);
@@ -90,6 +98,7 @@ struct ScheduleDefaults {
   std::int16_t includeWeight = 0;
   float Fy = 0;
   DesignCriteria criteria{};
+  std::optional<LoadSource> source{};  // --source: of the rows that give none
 };
 
 // One row of the schedule: the problem it answers, as typed (designation =
@@ -99,7 +108,8 @@ struct ScheduleDefaults {
 struct ScheduleRow {
   int line = 0;
   Problem problem;
-  DesignCriteria criteria;  // the command line's, with what the row gives in their place
+  DesignCriteria criteria;           // the command line's, with what the row gives in their place
+  std::optional<LoadSource> source;  // of the row's loads; none: split by the live share
   bool faulty = false;
   RowFault fault;
 };

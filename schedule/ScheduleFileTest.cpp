@@ -41,11 +41,11 @@ TEST(ScheduleHeader, NamesColumnsInAnyOrderAndCase) {
       {"mark,type,l,span",
        "the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
        "P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, "
-       "shapes, max_depth, min_depth, bearing, load_bearing and note"},
+       "tip_braced, shapes, max_depth, min_depth, source, bearing, load_bearing and note"},
       {"mark,type,l,,w",
        "the header names no column \"\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
        "P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, "
-       "shapes, max_depth, min_depth, bearing, load_bearing and note"},
+       "tip_braced, shapes, max_depth, min_depth, source, bearing, load_bearing and note"},
       {"mark,type,l,Mark",
        "the header names the column mark twice, in fields 1 and 4 - keep one of them"},
       {"mark,type,l,P,p",
@@ -257,8 +257,9 @@ constexpr std::string_view kCriteriaHeader =
     "depth,bearing,load_bearing\n";
 
 // The criteria of a row under kCriteriaHeader, or its fault.
-std::string criteriaVerdict(std::string_view line, const DesignCriteria& given = {}) {
-  const std::string text = std::string(kCriteriaHeader) + std::string(line) + "\n";
+std::string criteriaVerdict(std::string_view line, const DesignCriteria& given = {},
+                            std::string_view head = kCriteriaHeader) {
+  const std::string text = std::string(head) + std::string(line) + "\n";
   CsvReader reader = csvReaderOf(text);
   CsvRecord record;
   readCsvRecord(reader, record);
@@ -276,8 +277,9 @@ std::string criteriaVerdict(std::string_view line, const DesignCriteria& given =
   };
   std::string shown = number("live", c.liveLimit) + number("total", c.totalLimit) + "share " +
                       std::to_string(c.liveShare) + " " + number("unbraced", c.unbraced) +
-                      number("max", c.maxDepth) + number("min", c.minDepth) +
-                      number("bearing", c.bearing) + number("load", c.loadBearing) + "shapes";
+                      (c.tipBraced ? "tip braced " : "") + number("max", c.maxDepth) +
+                      number("min", c.minDepth) + number("bearing", c.bearing) +
+                      number("load", c.loadBearing) + "shapes";
   for (const Shape shape : c.shapes) shown += " " + std::string(shapeName(shape));
   return shown;
 }
@@ -313,6 +315,35 @@ TEST(ScheduleRow, TheCriteriaOfABeamAsTheCommandLineGivesThem) {
             "share 1.000000 bearing 3.500000 load 0.000000 shapes");
   EXPECT_EQ(criteriaVerdict("B,1,M,345,6,10,,,,,,,,,100", {.webChecks = true}),
             "share 1.000000 load 100.000000 shapes");
+}
+
+// tip_braced takes Y or N as --tip-braced gives Y; an empty one takes the
+// option's, and it needs a bracing spacing, of the row or the option.
+TEST(ScheduleRow, TheTipBracedColumn) {
+  constexpr std::string_view head = "mark,type,units,Fy,l,w,unbraced,tip_braced\n";
+  DesignCriteria braced;
+  braced.tipBraced = true;
+  DesignCriteria spaced;
+  spaced.unbraced = 8;
+  const struct {
+    const char* line;
+    const DesignCriteria& given;
+    const char* verdict;
+  } cases[] = {
+      {"B,1,E,50,420,0.1,8,Y", {}, "share 1.000000 unbraced 8.000000 tip braced shapes"},
+      {"B,1,E,50,420,0.1,8,y", {}, "share 1.000000 unbraced 8.000000 tip braced shapes"},
+      {"B,1,E,50,420,0.1,8,n", braced, "share 1.000000 unbraced 8.000000 shapes"},
+      {"B,1,E,50,420,0.1,8,", braced, "share 1.000000 unbraced 8.000000 tip braced shapes"},
+      {"B,1,E,50,420,0.1,,Y", spaced, "share 1.000000 unbraced 8.000000 tip braced shapes"},
+      {"B,1,E,50,420,0.1,8,yes", {}, "line 2, column tip_braced: \"yes\" is not Y or N"},
+      {"B,1,E,50,420,0.1,,Y",
+       {},
+       "line 2, column tip_braced: needs a unbraced - a braced tip is one more point of the "
+       "bracing"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(criteriaVerdict(c.line, c.given, head), c.verdict) << c.line;
+  }
 }
 
 TEST(ScheduleRow, EachCriterionByTheRuleOfItsOption) {
@@ -362,6 +393,51 @@ TEST(ScheduleRow, EachCriterionByTheRuleOfItsOption) {
                             {.method = DesignMethod::Aisc360, .webChecks = false}),
             "line 2, column bearing: needs the web checks - design with --check aisc360 or "
             "--web-checks, or leave it empty");
+}
+
+// The source of a row's loads: one of the five in either case, --source's
+// where the cell is empty, none without either; a row with a source gives
+// no live share.
+TEST(ScheduleRow, TheSourceOfItsLoads) {
+  const auto verdict = [](std::string_view line, std::optional<LoadSource> given) {
+    const std::string text =
+        "mark,type,units,Fy,l,w,live_limit,live_share,source\n" + std::string(line) + "\n";
+    CsvReader reader = csvReaderOf(text);
+    CsvRecord record;
+    readCsvRecord(reader, record);
+    ScheduleHeader header;
+    std::string fault;
+    EXPECT_TRUE(readScheduleHeader(record, header, fault)) << fault;
+    EXPECT_TRUE(readCsvRecord(reader, record));
+    ScheduleRow row;
+    ScheduleDefaults defaults;
+    defaults.source = given;
+    if (!readScheduleRow(record, header, defaults, row)) return rowFaultText(row.fault);
+    return row.source ? std::string(loadSourceName(*row.source)) : std::string("none");
+  };
+  const struct {
+    const char* line;
+    std::optional<LoadSource> given;
+    const char* verdict;
+  } cases[] = {
+      {"B,1,E,50,420,0.1,,,D", std::nullopt, "D"},
+      {"B,1,E,50,420,0.1,,, lr ", std::nullopt, "Lr"},
+      {"B,1,E,50,420,0.1,,,S", LoadSource::L, "S"},
+      {"B,1,E,50,420,0.1,,,", LoadSource::R, "R"},
+      {"B,1,E,50,420,0.1,,,", std::nullopt, "none"},
+      {"B,1,E,50,420,0.1,360,0.625,", std::nullopt, "none"},
+      {"B,1,E,50,420,0.1,,,W", std::nullopt,
+       "line 2, column source: \"W\" is not a load source - write D, L, Lr, S or R"},
+      {"B,1,E,50,420,0.1,,,DL", std::nullopt,
+       "line 2, column source: \"DL\" is not a load source - write D, L, Lr, S or R"},
+      {"B,1,E,50,420,0.1,360,0.625,L", std::nullopt,
+       "line 2, column live_share: a row with a source gives no live share - all of its load is "
+       "L; leave this cell empty"},
+      {"B,1,E,50,420,0.1,360,1,", LoadSource::D,
+       "line 2, column live_share: a row with a source gives no live share - all of its load is "
+       "D; leave this cell empty"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(verdict(c.line, c.given), c.verdict) << c.line;
 }
 
 // Each rule of the criteria that names a column names one of the schedule's.

@@ -220,7 +220,7 @@ TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
             "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,"
             "deflection,span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,"
             "bending_use,shear_use,live_use,total_use,load_multiple,multiple_governs,longest_span,"
-            "span_governs,R1,R2,R3,M1,M2,reason\r\n");
+            "span_governs,R1,R2,R3,M1,M2,reason,tables\r\n");
   const ScheduleRow english = rowOf("B-1");
   const ScheduleRow si = rowOf("Girder \"A\", east", 1);
   BeamResult two = designed(si, w16x26());
@@ -294,15 +294,19 @@ TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
        "not a "
        "number - give w in kips/in\"\r\n"},
   };
+  // The tables that designed the beams close every record.
+  const std::string tables = "beam table /t/BEAMTAB.DAT, check value 0BADF00D";
   for (const auto& c : cases) {
     std::string out;
-    appendScheduleCsvRow(out, c.result);
-    EXPECT_EQ(out, c.record);
-    // Every record has the header's 42 fields.
+    appendScheduleCsvRow(out, c.result, tables);
+    const std::string_view record(c.record);
+    EXPECT_EQ(out, std::string(record.substr(0, record.size() - 2)) + ",\"" + tables + "\"\r\n");
+    // Every record has the header's 43 fields.
     CsvReader reader = csvReaderOf(out);
-    CsvRecord record;
-    ASSERT_TRUE(readCsvRecord(reader, record));
-    EXPECT_EQ(record.fields.size(), 42u) << out;
+    CsvRecord fields;
+    ASSERT_TRUE(readCsvRecord(reader, fields));
+    ASSERT_EQ(fields.fields.size(), 43u) << out;
+    EXPECT_EQ(fields.fields.back(), tables);
   }
 }
 
@@ -351,7 +355,7 @@ TEST(ScheduleOutput, UnderCriteriaTheChecksGiveTheValues) {
       "T-1,2,1,1,E,N,36,240,designed,W 21 x 44,81.6,66.818184,2205,21,2.8985507,20,5.6,1.0358,"
       "405.4836841089013,28.409,Y,0.8878286,live deflection,--live-limit 360 --live-share "
       "0.625 --shapes W,0,1,27.022058823529413,33,0.8188502673796791,0.14492753623188406,"
-      "0.8878285714285714,,,,,,,,,,,\r\n");
+      "0.8878285714285714,,,,,,,,,,,,\r\n");
   // The deflection of a limit is the model's, in double precision: a ratio
   // just short of 493 shows 492, as the design-checks block shows it.
   CriteriaRow justShort = textbookUnderCriteria();

@@ -5,6 +5,7 @@
 #include "checks/DeflectionLimit.h"
 #include "console/NumberText.h"
 #include "console/Utf8Text.h"
+#include "console/VisibleText.h"
 #include "report/ShownRow.h"
 
 namespace torva {
@@ -21,10 +22,11 @@ constexpr int kDeflectionWidth = 8;
 // the design checks show it.
 constexpr double kSingleRounding = 1e-6;
 
-// Appends `text` (any bytes, read as UTF-8) in exactly `width` characters:
-// cut to width - 1 and "~" when longer (`mark`), or just cut; blanks after it.
+// Appends `text` (any bytes, read as UTF-8, a control character escaped by
+// console/VisibleText.h) in exactly `width` characters: cut to width - 1
+// and "~" when longer (`mark`), or just cut; blanks after it.
 void appendFitted(std::string& out, std::string_view text, int width, bool mark) {
-  const std::string valid = validUtf8(text);
+  const std::string valid = visibleText(text);
   int count = 0;
   const int total = characterCount(valid);
   const int room = mark && total > width ? width - 1 : width;
@@ -113,27 +115,43 @@ std::string scheduleSummaryLine(std::size_t designed, std::size_t beams) {
          " designed, " + std::to_string(notDesigned) + " not designed";
 }
 
-std::string scheduleTable(std::span<const BeamResult> results) {
-  std::string table;
-  table.reserve(results.size() * 72 + 80);
-  int units = -1;
-  std::size_t designed = 0;
-  for (const BeamResult& result : results) {
-    const bool known = result.lead != nullptr && !result.lead->faulty;
-    const int metric = known ? result.lead->problem.metric : units < 0 ? 0 : units;
-    if (metric != units) {
-      table += scheduleHeaderLine(metric);
-      table += '\n';
-      units = metric;
-    }
-    appendScheduleLine(table, result);
-    table += '\n';
-    if (result.designed) ++designed;
+void addScheduleTableLine(ScheduleTableText& table, const BeamResult& result,
+                          std::string_view line) {
+  const bool known = result.lead != nullptr && !result.lead->faulty;
+  const int metric = known ? result.lead->problem.metric : table.units < 0 ? 0 : table.units;
+  if (metric != table.units) {
+    table.text += scheduleHeaderLine(metric);
+    table.text += '\n';
+    table.units = metric;
   }
-  table += '\n';
-  table += scheduleSummaryLine(designed, results.size());
-  table += '\n';
-  return table;
+  table.text += line;
+  table.text += '\n';
+  ++table.beams;
+  if (result.designed) ++table.designed;
+}
+
+std::string finishedScheduleTable(ScheduleTableText table, std::string_view tables) {
+  table.text += '\n';
+  table.text += scheduleSummaryLine(table.designed, table.beams);
+  table.text += '\n';
+  if (!tables.empty()) {
+    table.text += "Tables: ";
+    table.text += tables;
+    table.text += '\n';
+  }
+  return std::move(table.text);
+}
+
+std::string scheduleTable(std::span<const BeamResult> results) {
+  ScheduleTableText table;
+  table.text.reserve(results.size() * 72 + 80);
+  std::string line;
+  for (const BeamResult& result : results) {
+    line.clear();
+    appendScheduleLine(line, result);
+    addScheduleTableLine(table, result, line);
+  }
+  return finishedScheduleTable(std::move(table));
 }
 
 }  // namespace torva

@@ -34,6 +34,27 @@ void appendScheduleLine(std::string& out, const BeamResult& result);
 // "3 beams: 2 designed, 1 not designed".
 std::string scheduleSummaryLine(std::size_t designed, std::size_t beams);
 
+// The table as it is built beam by beam: the header before the first beam
+// and wherever the units change from the beam before (a beam whose first
+// row is faulty keeps the units of the beam before).
+struct ScheduleTableText {
+  std::string text;
+  int units = -1;  // of the last beam; -1 before the first
+  std::size_t beams = 0;
+  std::size_t designed = 0;
+};
+
+// Adds the beam of `result`, whose line is `line` (scheduleLine), with a
+// header line before it when its units call for one.
+void addScheduleTableLine(ScheduleTableText& table, const BeamResult& result,
+                          std::string_view line);
+
+// The table's text: the lines added, then an empty line and the summary,
+// and with `tables` (the tables that designed the beams, as
+// table/TableDescription.h's tablesUsedText names them, shown as given) a
+// last line "Tables: " and those.
+std::string finishedScheduleTable(ScheduleTableText table, std::string_view tables = {});
+
 // The whole table: a line per beam, each line ended by a line feed, the
 // header before the first beam and wherever the units change from the
 // beam before (a beam whose first row is faulty keeps the units of the

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ProblemSamples.h"
+#include "ShippedTable.h"
 #include "analysis/LoadType.h"
 #include "checks/Aisc360.h"
 #include "checks/AiscSectionCheck.h"
@@ -25,17 +26,8 @@ namespace {
 
 class AiscOnShippedTables : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    std::string message;
-    ASSERT_TRUE(openBeamTableAt(table, TORVA_SHIPPED_TABLE, message)) << message;
-    ASSERT_TRUE(loadBeamIndex(table, message)) << message;
-    ASSERT_TRUE(loadSectionTableFor(table, properties, message)) << message;
-  }
-  static void TearDownTestSuite() { closeBeamTable(table); }
-
   static std::string name(const std::array<char, 13>& section) {
-    std::string text(sectionText(section));
-    return text.substr(0, text.find_last_not_of(' ') + 1);
+    return std::string(trimmedDesignation(section));
   }
   static std::vector<std::string> names(const std::vector<CriteriaRow>& rows, std::size_t most) {
     std::vector<std::string> list;
@@ -65,11 +57,9 @@ class AiscOnShippedTables : public testing::Test {
     return 0;
   }
 
-  static BeamTable table;
-  static SectionTable properties;
+  static inline const BeamTable& table = shippedTable();
+  static inline const SectionTable& properties = shippedProperties();
 };
-BeamTable AiscOnShippedTables::table;
-SectionTable AiscOnShippedTables::properties;
 
 // The textbook beam: 35 ft, 0.1 kip/in, Fy 50, own weight left out:
 // Ma = 0.1 * 420^2 / 8 = 2205 kip-in, Va = 21 kips.

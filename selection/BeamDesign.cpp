@@ -78,7 +78,8 @@ void listPage(BeamDesign& design, std::size_t from) {
 }
 
 void designUnderCriteria(const BeamToDesign& beam, const DesignTables& tables,
-                         const DesignCriteria& criteria, BeamDesign& design) {
+                         const DesignCriteria& criteria, CombinedBeam& combined,
+                         BeamDesign& design) {
   if (criteria.method == DesignMethod::Aisc360 && !tables.properties) {
     design.outcome = DesignOutcome::NotChecked;
     design.fault = kNoPropertiesTable;
@@ -90,7 +91,6 @@ void designUnderCriteria(const BeamToDesign& beam, const DesignTables& tables,
     return;
   }
   const CheckMethod method = checkMethodOf(criteria, tables);
-  CombinedBeam combined;
   const std::optional<BeamCases> cases =
       bySource(beam, criteria) ? std::optional<BeamCases>(casesOf(beam, criteria)) : std::nullopt;
   const ClassicAnalysis classic = classicAnalysisOf(beam, combined, cases ? &*cases : nullptr);
@@ -147,6 +147,12 @@ void warnOfTheWeb(const BeamToDesign& beam, const CombinedBeam& combined, const 
 
 BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
                       const DesignCriteria& criteria, std::size_t pageRows) {
+  DesignWork work;
+  return designBeam(beam, tables, criteria, pageRows, work);
+}
+
+BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
+                      const DesignCriteria& criteria, std::size_t pageRows, DesignWork& work) {
   BeamDesign design;
   design.pageRows = pageSize(pageRows);
   design.underCriteria = criteriaGiven(criteria);
@@ -156,16 +162,15 @@ BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
     return design;
   }
   if (design.underCriteria) {
-    designUnderCriteria(beam, tables, criteria, design);
+    designUnderCriteria(beam, tables, criteria, work.combined, design);
     return design;
   }
-  CombinedBeam combined;
   const std::optional<BeamCases> cases =
       bySource(beam, criteria) ? std::optional<BeamCases>(casesOf(beam, criteria)) : std::nullopt;
-  design.outcome =
-      designClassic(classicAnalysisOf(beam, combined, cases ? &*cases : nullptr), *tables.sections,
-                    kFirstBeamWeight, design.loads, design.selection, design.candidates);
-  warnOfTheWeb(beam, combined, cases ? &*cases : nullptr, tables, criteria, design);
+  design.outcome = designClassic(classicAnalysisOf(beam, work.combined, cases ? &*cases : nullptr),
+                                 *tables.sections, kFirstBeamWeight, design.loads,
+                                 design.selection, design.candidates);
+  warnOfTheWeb(beam, work.combined, cases ? &*cases : nullptr, tables, criteria, design);
   return design;
 }
 

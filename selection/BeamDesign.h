@@ -33,6 +33,7 @@
 #include <span>
 #include <string>
 
+#include "analysis/CombinedBeam.h"
 #include "analysis/DesignLoads.h"
 #include "analysis/LoadSource.h"
 #include "analysis/Problem.h"
@@ -63,8 +64,13 @@ struct BeamToDesign {
   std::span<const std::optional<LoadSource>> sources{};  // empty, or one a row
 };
 
-// The beam of one problem (the dialogue's).
-inline BeamToDesign beamOf(const Problem& problem) { return {{&problem, 1}}; }
+// The beam of one problem (the dialogue's), its loads of `source` when it
+// holds one; the beam refers to `source`, which must outlive it.
+inline BeamToDesign beamOf(const Problem& problem,
+                           const std::optional<LoadSource>& source = std::nullopt) {
+  if (!source) return {{&problem, 1}};
+  return {{&problem, 1}, {&source, 1}};
+}
 
 // The tables a design reads: the beam table, and the properties of its
 // sections (null when the run has none), which the AISC 360 method needs
@@ -103,6 +109,13 @@ struct BeamDesign {
   std::size_t pageRows = 0;
 };
 
+// Storage a design works in (the exact beam of several rows), which a
+// caller that designs many beams keeps to reuse: one per thread. What it
+// holds between designs plays no part in the next.
+struct DesignWork {
+  CombinedBeam combined;
+};
+
 // Designs `beam` on `tables` under `criteria` as said above; under criteria
 // a page lists `pageRows` passing sections (1 to kMaxCandidates; the value
 // is clamped to that). The outcome:
@@ -118,6 +131,8 @@ struct BeamDesign {
 // classicWeb.
 BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
                       const DesignCriteria& criteria, std::size_t pageRows = kMaxCandidates);
+BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
+                      const DesignCriteria& criteria, std::size_t pageRows, DesignWork& work);
 
 // The next group after the one listed (the menu's S key): the next group
 // of heavier sections of the classic search (selectMoreBeams), with the

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedTable.h"
 #include "analysis/LoadCombination.h"
 #include "analysis/LoadType.h"
 #include "analysis/Steel.h"
@@ -29,14 +30,6 @@ using enum LoadSource;
 
 class DesignBySource : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    std::string message;
-    ASSERT_TRUE(openBeamTableAt(table, TORVA_SHIPPED_TABLE, message)) << message;
-    ASSERT_TRUE(loadBeamIndex(table, message)) << message;
-    ASSERT_TRUE(loadSectionTableFor(table, properties, message)) << message;
-  }
-  static void TearDownTestSuite() { closeBeamTable(table); }
-
   static std::string name(const std::array<char, 13>& section) {
     return std::string(trimmedDesignation(section));
   }
@@ -46,11 +39,9 @@ class DesignBySource : public testing::Test {
     return designBeam({rows, sources}, {&table, &properties}, criteria);
   }
 
-  static BeamTable table;
-  static SectionTable properties;
+  static inline const BeamTable& table = shippedTable();
+  static inline const SectionTable& properties = shippedProperties();
 };
-BeamTable DesignBySource::table;
-SectionTable DesignBySource::properties;
 
 // A uniform load of w kip/ft over a simple span of `feet`, Fy 50.
 Problem uniform(double feet, double w, float Fy = 50) {

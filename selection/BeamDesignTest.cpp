@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
-#include <memory>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ProblemSamples.h"
+#include "ShippedTable.h"
 #include "TestTable.h"
 #include "analysis/CombinedBeam.h"
 #include "analysis/LoadType.h"
@@ -19,18 +19,6 @@
 
 namespace torva {
 namespace {
-
-// The shipped beam table, loaded once for all the tests here.
-const BeamTable& shippedTable() {
-  static const std::unique_ptr<BeamTable> table = [] {
-    auto loaded = std::make_unique<BeamTable>();
-    std::string message;
-    EXPECT_TRUE(openBeamTableAt(*loaded, TORVA_SHIPPED_TABLE, message)) << message;
-    EXPECT_TRUE(loadBeamIndex(*loaded, message)) << message;
-    return loaded;
-  }();
-  return *table;
-}
 
 struct Designed {
   DesignOutcome outcome;
@@ -45,8 +33,7 @@ Designed design(const std::vector<Problem>& rows) {
 }
 
 std::string sectionOf(const CandidateRow& row) {
-  std::string text(sectionText(row.section));
-  return text.substr(0, text.find_last_not_of(' ') + 1);
+  return std::string(trimmedDesignation(row.section));
 }
 
 // A simple span of 240 in carrying 0.1 kip/in and 10 kips at the centre,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ProblemSamples.h"
+#include "ShippedTable.h"
 #include "analysis/LoadAnalysis.h"
 #include "analysis/LoadType.h"
 #include "selection/BeamSelection.h"
@@ -177,6 +178,27 @@ TEST_F(Search, FirstAdequateRowAndEconomyRow) {
     EXPECT_EQ(sectionText(s.candidates.rows[count + 1].section),
               sectionText(sectionField("SENTINEL")));
   }
+}
+
+// Only '*' marks an economy row: rows of any other flag ('C', 'X') are
+// walked past as blank ones are. 0.05 kip/in needs 15.15 in^3, met first
+// by row 2.
+TEST(EconomyRow, OnlyAStarMarksIt) {
+  const Row rows[] = {{' ', "W 8 x 10", 10},
+                      {'X', "W 10 x 12", 20},
+                      {'C', "W 12 x 16", 30},
+                      {'*', "W 12 x 19", 40},
+                      {' ', "W 14 x 22", 50}};
+  FixtureTable fixture(rows);
+  Session s;
+  ASSERT_EQ(designPass(uniformLoad(0.05f, 0), fixture.table, kFirstBeamWeight, s.loads, s.selection,
+                       s.candidates),
+            DesignOutcome::Selected);
+  EXPECT_EQ(s.selection.firstRow, 2);
+  EXPECT_EQ(s.selection.economyRow, 4);
+  ASSERT_EQ(s.candidates.shownCount, 3);
+  EXPECT_EQ(s.candidates.rows[2].flag, 'C');
+  EXPECT_EQ(s.candidates.rows[3].flag, 'X');
 }
 
 // ---------------------------------------------------------------------------
@@ -406,10 +428,7 @@ float iteratedWeight(const Problem& problem, const BeamTable& table) {
 // The economy section of the shipped table against every section with its
 // own weight: it is the lightest that meets its own Sxreq.
 TEST(StepDown, TheEconomySectionIsTheLightestAdequateOfTheWholeTable) {
-  BeamTable table;
-  std::string message;
-  ASSERT_TRUE(openBeamTableAt(table, TORVA_SHIPPED_TABLE, message)) << message;
-  ASSERT_TRUE(loadBeamIndex(table, message)) << message;
+  const BeamTable& table = shippedTable();
   ProblemSampler sampler(53);
   int designed = 0, stepped = 0;
   for (int sample = 0; sample < 600; ++sample) {
@@ -448,7 +467,6 @@ TEST(StepDown, TheEconomySectionIsTheLightestAdequateOfTheWholeTable) {
 
     if (economy < iteratedWeight(problem, table)) ++stepped;
   }
-  closeBeamTable(table);
   EXPECT_GT(designed, 400);
   // The iteration alone settles on a heavier section in a few of them.
   EXPECT_GT(stepped, 0);

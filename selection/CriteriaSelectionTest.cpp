@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "ProblemSamples.h"
+#include "ShippedTable.h"
+#include "TestTable.h"
 #include "selection/CriteriaSelection.h"
 
 namespace torva {
@@ -16,16 +18,8 @@ namespace {
 
 class ShippedTable : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    std::string message;
-    ASSERT_TRUE(openBeamTableAt(table, TORVA_SHIPPED_TABLE, message)) << message;
-    ASSERT_TRUE(loadBeamIndex(table, message)) << message;
-  }
-  static void TearDownTestSuite() { closeBeamTable(table); }
-
   static std::string name(std::int16_t row) {
-    std::string text(sectionText(readBeamRecord(table, row).section));
-    return text.substr(0, text.find_last_not_of(' ') + 1);
+    return std::string(trimmedDesignation(readBeamRecord(table, row).section));
   }
   static std::vector<std::string> names(const std::vector<CriteriaRow>& rows, std::size_t most) {
     std::vector<std::string> list;
@@ -41,9 +35,8 @@ class ShippedTable : public testing::Test {
     return rows;
   }
 
-  static BeamTable table;
+  static inline const BeamTable& table = shippedTable();
 };
-BeamTable ShippedTable::table;
 
 Problem textbook(std::int16_t includeWeight = 0) {
   return Problem{.includeWeight = includeWeight, .loadType = 1, .Fy = 50, .l = 420, .w = 0.1f};
@@ -333,6 +326,32 @@ TEST_F(ShippedTable, AFreeEndIsNoBrace) {
     EXPECT_NEAR(e.bending.Lb, c.Lb, 1e-9);
     EXPECT_NEAR(e.bending.Cb, c.Cb, 1e-6);
   }
+}
+
+// Of equal weights the larger Sx first, and of equal weight and Sx the
+// earlier row of the table, among the sections that pass and those passed
+// over alike. 475.2 kip-in (0.066 kip/in over 240 in) at Fb = 23.76 ksi
+// needs 20 in^3: the sections of 19 lb/ft pass, those of 10 lb/ft do not.
+TEST(CriteriaSelection, OfEqualWeightsTheLargerSxThenTheEarlierRow) {
+  const BeamRecord rows[] = {testBeam(' ', "W 8 x 10", 5),   testBeam(' ', "S 8 x 10", 5),
+                             testBeam('*', "M 8 x 10", 6),   testBeam(' ', "W 12 x 19", 40),
+                             testBeam(' ', "S 12 x 19", 40), testBeam('*', "M 12 x 19", 45)};
+  BeamTable table;
+  loadTestTable(table, rows);
+  CriteriaRows found;
+  std::string message;
+  ASSERT_EQ(selectByCriteria({.loadType = 1, .Fy = 36, .l = 240, .w = 0.066f}, table,
+                             {.rejected = 5}, found, message),
+            CriteriaOutcome::Selected)
+      << message;
+  const auto rowsOf = [](const std::vector<CriteriaRow>& list) {
+    std::vector<std::int16_t> order;
+    for (const CriteriaRow& row : list) order.push_back(row.tableRow);
+    return order;
+  };
+  EXPECT_EQ(rowsOf(found.passing), (std::vector<std::int16_t>{6, 4, 5}));
+  EXPECT_EQ(rowsOf(found.passedOver), (std::vector<std::int16_t>{3, 1, 2}));
+  closeBeamTable(table);
 }
 
 }  // namespace

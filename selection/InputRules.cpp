@@ -20,7 +20,8 @@ constexpr std::array kInputRules = {
   InputRule{"--total-limit", "total_limit", "N", "Total-load deflection limit span/N", Number, kAboveZero, kNoUpperBound, "the limit is span/N", &C::totalLimit},
   InputRule{"--live-share", "live_share", "F", "Live share of the entered loads (default 1)", Number, atLeast(0), atMost(1), "", &C::liveShare, "--live-limit", "the share is of the live-load limit"},
   InputRule{"--unbraced", "unbraced", "LEN", "Flange braced every LEN ft (m in SI)", Length, kAboveZero, kNoUpperBound, "", &C::unbraced},
-  InputRule{"--cb", "", "X", "Cb of every unbraced length, 1 to 2.3", Number, atLeast(1), atMost(2.3), "", &C::cb, "--unbraced", "Cb is that of the unbraced lengths"},
+  InputRule{"--cb", "", "X", "Cb of each length between braces, 1 to 2.3", Number, atLeast(1), atMost(2.3), "", &C::cb, "--unbraced", "Cb is that of the unbraced lengths"},
+  InputRule{"--tip-braced", "tip_braced", "", "Free ends braced too (a cantilever's tip)", Flag, {}, kNoUpperBound, "", &C::tipBraced, "--unbraced", "a braced tip is one more point of the bracing"},
   InputRule{"--shapes", "shapes", "LIST", "Shapes that may be chosen: W,M,S,C,MC", Shapes},
   InputRule{"--max-depth", "max_depth", "D", "Sections no deeper than D in (mm in SI)", Depth, kAboveZero, kNoUpperBound, "", &C::maxDepth},
   InputRule{"--min-depth", "min_depth", "D", "Sections at least D in (mm in SI) deep", Depth, kAboveZero, kNoUpperBound, "", &C::minDepth},
@@ -62,6 +63,8 @@ std::string_view kindText(InputKind kind) {
       return "a bearing length";
     case Shapes:
       return "shapes";
+    case Flag:
+      return "Y or N";
   }
   return "";
 }
@@ -86,6 +89,7 @@ const InputRule* findInputRule(std::string_view option) {
 
 std::string ruleText(const InputRule& rule, RuleUnits units) {
   std::string text(kindText(rule.kind));
+  if (rule.kind == Flag) return text;
   if (bounded(rule.high) && rule.low.included && rule.high.included) {
     text += " from " + numberText(rule.low.value) + " to " + numberText(rule.high.value);
   } else {
@@ -105,6 +109,17 @@ std::string ruleText(const InputRule& rule, RuleUnits units) {
 
 bool readByRule(const InputRule& rule, std::string_view text, DesignCriteria& criteria) {
   if (rule.kind == Shapes) return false;
+  if (rule.kind == Flag) {
+    const bool yes = text == "Y" || text == "y";
+    if (!yes && text != "N" && text != "n") return false;
+    std::visit(
+        [&](auto field) {
+          using Field = std::remove_cvref_t<decltype(criteria.*field)>;
+          if constexpr (std::is_same_v<Field, bool>) criteria.*field = yes;
+        },
+        rule.field);
+    return true;
+  }
   double value = 0;
   const char* end = text.data() + text.size();
   const auto read = std::from_chars(text.data(), end, value);
@@ -117,7 +132,7 @@ bool readByRule(const InputRule& rule, std::string_view text, DesignCriteria& cr
         using Field = std::remove_cvref_t<decltype(criteria.*field)>;
         if constexpr (std::is_same_v<Field, std::optional<int>>) {
           criteria.*field = static_cast<int>(value);
-        } else {
+        } else if constexpr (!std::is_same_v<Field, bool>) {
           criteria.*field = value;
         }
       },
@@ -132,6 +147,8 @@ bool givenByRule(const InputRule& rule, const DesignCriteria& criteria) {
         using Field = std::remove_cvref_t<decltype(criteria.*field)>;
         if constexpr (std::is_same_v<Field, double>) {
           return false;
+        } else if constexpr (std::is_same_v<Field, bool>) {
+          return criteria.*field;
         } else {
           return (criteria.*field).has_value();
         }

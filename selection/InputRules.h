@@ -28,6 +28,7 @@ enum class InputKind {
   Depth,        // "a depth ... (in, or mm in SI)"
   Bearing,      // "a bearing length ... (in, or mm in SI)"
   Shapes,       // the list of shapes: no bounds, read by each reader as it takes a list
+  Flag,         // an option without a value; its column takes Y or N (either case)
 };
 
 // One end of the values a rule takes; an end at infinity is no end.
@@ -38,8 +39,9 @@ struct InputBound {
 inline constexpr InputBound kNoUpperBound{HUGE_VAL, false};
 
 // Where the value of a rule goes.
-using CriteriaField = std::variant<std::optional<double> DesignCriteria::*,
-                                   double DesignCriteria::*, std::optional<int> DesignCriteria::*>;
+using CriteriaField =
+    std::variant<std::optional<double> DesignCriteria::*, double DesignCriteria::*,
+                 std::optional<int> DesignCriteria::*, bool DesignCriteria::*>;
 
 struct InputRule {
   std::string_view option{};    // "--live-limit"
@@ -73,11 +75,14 @@ std::string ruleText(const InputRule& rule, RuleUnits units);
 
 // Reads `text` by the rule into its field of `criteria`: the whole text a
 // finite decimal number (as std::from_chars reads it), within both bounds,
-// and whole for a WholeNumber. False, with `criteria` untouched, otherwise.
+// and whole for a WholeNumber; for a Flag "Y" or "N" (either case), true or
+// false (the option parser gives "Y" for an option given). False, with
+// `criteria` untouched, otherwise.
 bool readByRule(const InputRule& rule, std::string_view text, DesignCriteria& criteria);
 
 // True when the rule's field of `criteria` holds a value (a field that is
-// always set, such as the live share, never counts as given).
+// always set, such as the live share, never counts as given; a Flag when it
+// is set).
 bool givenByRule(const InputRule& rule, const DesignCriteria& criteria);
 
 }  // namespace torva

@@ -100,8 +100,33 @@ TEST(InputRules, EachBoundJustInsideAndJustOutside) {
   std::set<std::string> tested;
   for (const BoundCase& c : kBoundCases) tested.insert(c.option);
   for (const InputRule& rule : inputRules()) {
-    if (rule.kind == InputKind::Shapes) continue;
+    if (rule.kind == InputKind::Shapes || rule.kind == InputKind::Flag) continue;
     EXPECT_EQ(tested.count(std::string(rule.option)), 1u) << rule.option;
+  }
+}
+
+// A flag: the option given reads as "Y"; its column takes Y or N in either
+// case, and nothing else.
+TEST(InputRules, AFlagTakesYOrN) {
+  const InputRule* rule = findInputRule("--tip-braced");
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(rule->kind, InputKind::Flag);
+  EXPECT_EQ(rule->column, "tip_braced");
+  EXPECT_EQ(rule->needs, "--unbraced");
+  const struct {
+    const char* text;
+    bool read, braced;
+  } cases[] = {
+      {"Y", true, true}, {"y", true, true},    {"N", true, false}, {"n", true, false},
+      {"", false, true}, {"yes", false, true}, {"1", false, true}, {"Y ", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    DesignCriteria criteria;
+    criteria.tipBraced = true;  // untouched by a refusal
+    EXPECT_EQ(readByRule(*rule, c.text, criteria), c.read);
+    EXPECT_EQ(criteria.tipBraced, c.braced);
+    EXPECT_EQ(givenByRule(*rule, criteria), c.braced);
   }
 }
 
@@ -122,6 +147,7 @@ TEST(InputRules, TheTextOfEachRuleInEachUnitSystem) {
       {"--unbraced", "a length greater than zero (ft, or m in SI)",
        "a length greater than zero (ft)", "a length greater than zero (m)"},
       {"--cb", "a number from 1 to 2.3", "a number from 1 to 2.3", "a number from 1 to 2.3"},
+      {"--tip-braced", "Y or N", "Y or N", "Y or N"},
       {"--max-depth", "a depth greater than zero (in, or mm in SI)",
        "a depth greater than zero (in)", "a depth greater than zero (mm)"},
       {"--min-depth", "a depth greater than zero (in, or mm in SI)",

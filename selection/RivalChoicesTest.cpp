@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ShippedTable.h"
 #include "selection/RivalChoices.h"
 
 namespace torva {
@@ -13,15 +14,12 @@ namespace {
 
 std::string name(const std::optional<CriteriaRow>& row) {
   if (!row) return "none";
-  std::string text(sectionText(row->section));
-  return text.substr(0, text.find_last_not_of(' ') + 1);
+  return std::string(trimmedDesignation(row->section));
 }
 
 TEST(RivalChoices, TheStrengthAndClassicChoicesJudgedUnderTheCriteria) {
-  BeamTable table;
+  const BeamTable& table = shippedTable();
   std::string message;
-  ASSERT_TRUE(openBeamTableAt(table, TORVA_SHIPPED_TABLE, message)) << message;
-  ASSERT_TRUE(loadBeamIndex(table, message)) << message;
   const Problem problem{.loadType = 1, .Fy = 50, .l = 420, .w = 0.1f};
   struct Case {
     const char* what;
@@ -95,7 +93,6 @@ TEST(RivalChoices, TheStrengthAndClassicChoicesJudgedUnderTheCriteria) {
       EXPECT_NEAR(failure->utilisation, c.utilisation, 0.001);
     }
   }
-  closeBeamTable(table);
 }
 
 }  // namespace

@@ -20,6 +20,11 @@ const BeamRecord kW16x26 = {' ', sectionField("W 16 x 26"), 15.7f, 5.5f, 0.345f,
 const BeamRecord kW18x40 = {'*',  sectionField("W 18 x 40"), 17.9f, 6.02f, 0.525f, 0.315f, 612,
                             68.4f};
 const BeamRecord kW21x44 = {'*', sectionField("W 21 x 44"), 20.7f, 6.5f, 0.45f, 0.35f, 843, 81.6f};
+// A made-up section of 6000 lb/ft (g = 0.5 kip/in) on a web of 12 x 0.25
+// in (Vc = 43.2 kips at 36 ksi), of Sx 100 (Mc = 2376 kip-in) or 140
+// (3326.4 kip-in).
+const BeamRecord kHeavy100 = {' ', sectionField("W 12 x 6000"), 12, 6.5f, 0.4f, 0.25f, 1000, 100};
+const BeamRecord kHeavy140 = {' ', sectionField("W 12 x 6000"), 12, 6.5f, 0.4f, 0.25f, 1000, 140};
 
 Problem problemOf(std::int16_t type, float Fy, bool weight, float l) {
   Problem p;
@@ -111,6 +116,14 @@ const CapacityCase kCapacityCases[] = {
      std::sqrt(8 * 912.384 / (0.1 + 26.0 / 12000)), Bending},
     {"no load", uniform(36, false, 240, 0), kW16x26, Unlimited, kLargestFactor, Bending, Unlimited,
      240 * kLargestFactor, Bending},
+    // The own weight alone fails both checks, g l^2/8 = 3600 kip-in and
+    // g l/2 = 60 kips over 240 in: the check it overstresses more is named,
+    // bending at 3600 / 2376 = 1.52 against 60 / 43.2 = 1.39, shear against
+    // 3600 / 3326.4 = 1.08. The span from (w + g) l/2 = Vc, 144 in.
+    {"own weight alone fails both, bending more", uniform(36, true, 240, 0.1f), kHeavy100, None, 0,
+     Bending, Limited, 144, Shear},
+    {"own weight alone fails both, shear more", uniform(36, true, 240, 0.1f), kHeavy140, None, 0,
+     Shear, Limited, 144, Shear},
 };
 
 TEST(SectionCapacity, ClassicChecksByHand) {
@@ -133,6 +146,56 @@ TEST(SectionCapacity, ClassicChecksByHand) {
     if (c.spanReach != Unlimited) {
       EXPECT_EQ(span.governing, c.spanGoverns);
     }
+  }
+}
+
+// A section exactly on a classic limit at the span as entered carries that
+// span (Sx equal to Sx req, fv equal to Fv pass, as the program lists
+// them): the longest span is the span itself (or the longest that rounds
+// to it); one step less of Sx, or of the web, and it is shorter. At 30 ksi, Fv = 0.4 Fy is 12 ksi
+// to single precision, and 0.1 kip/in over 240 in gives V = 12 kips, on a web of 8 x 0.125 in
+// exactly 12 ksi.
+TEST(SectionCapacity, ExactlyOnAClassicLimitTheSpanIsCarried) {
+  const Problem bending = uniform(36, false, 240, 0.1f);
+  const Problem shear = uniform(30, false, 240, 0.1f);
+  DesignLoads loads;
+  analyseLoads(bending, loads);
+  BeamRecord onBending = kW16x26;
+  onBending.Sx = loads.Sxreq;
+  onBending.tw = 1;  // the web far from its limit
+  analyseLoads(shear, loads);
+  ASSERT_EQ(loads.Vmax, 12.0f);
+  ASSERT_EQ(30 * 0.4f, 12.0f);
+  BeamRecord onShear = kW16x26;
+  onShear.Sx = 1000;  // far from its Sx req
+  onShear.d = 8;
+  onShear.tw = 0.125f;
+  BeamRecord belowBending = onBending;
+  belowBending.Sx = std::nextafter(belowBending.Sx, 0.0f);
+  BeamRecord belowShear = onShear;
+  belowShear.tw = std::nextafter(belowShear.tw, 0.0f);
+  const struct {
+    const char* what;
+    Problem problem;
+    BeamRecord on, below;
+    CheckKind governs;
+  } cases[] = {
+      {"Sx equal to Sx req", bending, onBending, belowBending, Bending},
+      {"fv equal to Fv", shear, onShear, belowShear, Shear},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SectionCapacity on, below;
+    std::string message;
+    ASSERT_TRUE(classicCapacity(c.problem, c.on, on, message)) << message;
+    ASSERT_TRUE(classicCapacity(c.problem, c.below, below, message)) << message;
+    EXPECT_EQ(on.longestSpan.reach, Limited);
+    // Spans that round to 240 in in single precision pass as it does.
+    EXPECT_GE(on.longestSpan.value, 240.0);
+    EXPECT_LT(on.longestSpan.value, 240.0 * (1 + 1e-6));
+    EXPECT_EQ(on.longestSpan.governing, c.governs);
+    EXPECT_LT(below.longestSpan.value, 240.0);
+    EXPECT_GT(below.longestSpan.value, 240.0 * (1 - 1e-5));
   }
 }
 
@@ -373,6 +436,37 @@ TEST(SectionCapacity, WithoutCriteriaTheClassicChecksHold) {
   EXPECT_EQ(inForce.loadMultiple.value, classic.loadMultiple.value);
   EXPECT_EQ(inForce.longestSpan.value, classic.longestSpan.value);
   EXPECT_TRUE(inForce.loadMultiple.exact);
+}
+
+// Without the own weight the multiple is 1 / the largest utilisation, and
+// a utilisation of 1 / kLargestFactor or less is no limit: on it, no limit;
+// just above it, the limit 1 / u.
+TEST(SectionCapacity, AUtilisationOnTheSmallestThatCountsIsNoLimit) {
+  for (const double u : {1 / kLargestFactor, std::nextafter(1 / kLargestFactor, 1.0)}) {
+    const CheckMethod method = [u](const CheckedBeam&, const DesignCriteria&, std::int16_t,
+                                   const BeamRecord&, SectionEvaluation& evaluation, std::string&) {
+      evaluation = {};
+      CheckResult& live = checkOf(evaluation, LiveDeflection);
+      live = {.asked = true, .demand = u, .capacity = 1, .utilisation = u, .passes = true};
+      settleEvaluation(evaluation);
+      return true;
+    };
+    SectionCapacity capacity;
+    std::string message;
+    ASSERT_TRUE(
+        sectionCapacity(textbook(false), liveLimit(), 3, kW21x44, capacity, message, method));
+    const CapacityLimit& multiple = capacity.loadMultiple;
+    EXPECT_TRUE(multiple.exact);
+    if (u == 1 / kLargestFactor) {
+      EXPECT_EQ(multiple.reach, Unlimited);
+      EXPECT_EQ(multiple.value, kLargestFactor);
+    } else {
+      EXPECT_EQ(multiple.reach, Limited);
+      EXPECT_EQ(multiple.value, 1 / u);
+      EXPECT_LT(multiple.value, kLargestFactor);
+      EXPECT_EQ(multiple.governing, LiveDeflection);
+    }
+  }
 }
 
 TEST(SectionCapacity, AJudgementThatFailsNamesTheSectionAndWhere) {

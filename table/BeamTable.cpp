@@ -94,7 +94,9 @@ std::string tableFault(std::string_view file, std::string_view fault) {
 bool openBeamTableAt(BeamTable& table, const std::string& path, std::string& message) {
   closeBeamTable(table);
   table.path = path;
+  table.loaded = false;
   table.checked = false;
+  table.checkValue = 0;
   // The kind of file is asked before it is opened, and again of what was
   // opened: opening a FIFO for reading would wait for a writer.
   struct stat status {};
@@ -127,7 +129,13 @@ bool openBeamTableAt(BeamTable& table, const std::string& path, std::string& mes
 bool openBeamTable(BeamTable& table, std::string_view executablePath, std::string& message) {
   namespace fs = std::filesystem;
   std::error_code error;
-  fs::path programDir = fs::path(executablePath).parent_path();
+  // The program's own directory, links followed: a link to the program
+  // elsewhere does not make the table beside the link the program's.
+  fs::path programDir;
+  if (fs::path(executablePath).has_parent_path()) {
+    const fs::path real = fs::weakly_canonical(fs::path(executablePath), error);
+    programDir = (error ? fs::path(executablePath) : real).parent_path();
+  }
   if (programDir.empty()) {
     // Started by a bare name through PATH: ask the system where it lives.
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
@@ -162,7 +170,9 @@ bool openBeamTable(BeamTable& table, std::string_view executablePath, std::strin
 bool readBeamTableRecords(BeamTable& table, std::string& message) {
   table.index = BeamIndex{};
   table.records.fill(BeamRecord{});
+  table.loaded = false;
   table.checked = false;
+  table.checkValue = 0;
   const std::string& file = table.path;
   if (table.file == nullptr) {
     message = tableFault(file, "is not open - open it before loading the index");
@@ -214,6 +224,7 @@ bool readBeamTableRecords(BeamTable& table, std::string& message) {
       return false;
     }
     table.checked = tail == CheckTail::Present;
+    table.checkValue = table.checked ? written : 0;
     table.index.rowCount = static_cast<std::int16_t>(n - 1);
     return true;
   }
@@ -329,9 +340,11 @@ bool loadBeamIndex(BeamTable& table, std::string& message) {
     if (!first[0].empty()) message = first[0];
     table.index = BeamIndex{};
     table.checked = false;
+    table.checkValue = 0;
     closeBeamTable(table);
     return false;
   }
+  table.loaded = true;
   return true;
 }
 

@@ -60,9 +60,11 @@ struct BeamIndex {
 };
 
 struct BeamTable {
-  std::string path;           // where the table was found
-  std::FILE* file = nullptr;  // open for the whole run
-  bool checked = false;       // its check value was there and matched
+  std::string path;              // where the table was found
+  std::FILE* file = nullptr;     // open for the whole run
+  bool loaded = false;           // loadBeamIndex accepted it
+  bool checked = false;          // its check value was there and matched
+  std::uint32_t checkValue = 0;  // that check value
   BeamIndex index;
   // Every record as decoded when the table was loaded and checked.
   std::array<BeamRecord, kMaxRecords + 1> records{};
@@ -73,7 +75,9 @@ struct BeamTable {
 std::string tableFault(std::string_view file, std::string_view fault);
 
 // Finds BEAMTAB.DAT: in the working directory by its bare name, then beside
-// the executable (`executablePath`, may be empty), then in the installed
+// the executable (`executablePath`, may be empty: in the directory of the
+// program itself, every link on the way followed; for a bare name or none,
+// where the system says the running program is), then in the installed
 // data directory; opens the first one that exists for reading. On failure
 // returns false and a message naming the file and the fault (for a missing
 // file, every place it looked).

@@ -494,6 +494,16 @@ TEST_F(BeamTableFile, FindsTheTableInItsPlaces) {
   ASSERT_TRUE(openBeamTable(*table, program, message)) << message;
   EXPECT_EQ(table->path, beside);
 
+  // Run through a link elsewhere, the table beside the program itself,
+  // not one beside the link.
+  const fs::path links = dir / "links";
+  fs::create_directories(links);
+  std::ofstream(program, std::ios::binary) << "a program";
+  fs::create_symlink(program, links / "torva");
+  std::ofstream(links / "BEAMTAB.DAT", std::ios::binary) << terminatingRecord();
+  ASSERT_TRUE(openBeamTable(*table, (links / "torva").string(), message)) << message;
+  EXPECT_EQ(table->path, fs::canonical(beside).string());
+
   std::ofstream("BEAMTAB.DAT", std::ios::binary) << terminatingRecord();
   ASSERT_TRUE(openBeamTable(*table, program, message)) << message;
   EXPECT_EQ(table->path, "BEAMTAB.DAT");

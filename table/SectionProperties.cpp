@@ -254,9 +254,8 @@ bool checkSectionTableMatches(const SectionTable& table, const BeamTable& beams,
     for (const auto& value : values) {
       if (value.beam != value.here) {
         message = tableFault(table.path, quoted(row.section) + ": " + value.name + " is " +
-                                             realText(value.here) +
-                                             " here but " + realText(value.beam) + " in " +
-                                             beams.path + rebuild);
+                                             realText(value.here) + " here but " +
+                                             realText(value.beam) + " in " + beams.path + rebuild);
         return false;
       }
     }

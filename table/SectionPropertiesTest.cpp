@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "PropertiesRows.h"
+#include "ShippedTable.h"
 #include "table/BeamTableWriter.h"
 #include "table/CheckValue.h"
 #include "table/SectionProperties.h"
@@ -383,12 +384,7 @@ TEST(ShippedSectionTable, MatchesTheShippedBeamTable) {
   std::string message;
   ASSERT_TRUE(readSectionTable(TORVA_SHIPPED_PROPERTIES, table, message)) << message;
   EXPECT_EQ(table.sections.size(), 401u);
-  const auto beams = std::make_unique<BeamTable>();
-  ASSERT_TRUE(openBeamTableAt(*beams, TORVA_SHIPPED_TABLE, message) &&
-              loadBeamIndex(*beams, message))
-      << message;
-  closeBeamTable(*beams);
-  EXPECT_TRUE(checkSectionTableMatches(table, *beams, message)) << message;
+  EXPECT_TRUE(checkSectionTableMatches(table, shippedTable(), message)) << message;
 
   // Rows of the properties list as published.
   const SectionProperties* w18 = findSectionProperties(table, "W 18 x 50");
@@ -403,8 +399,9 @@ TEST(ShippedSectionTable, MatchesTheShippedBeamTable) {
   EXPECT_EQ(sectionText(first->section), "M 3 x 2.9    ");
   EXPECT_EQ(sectionText(first->metric), "M100X4.3     ");
   EXPECT_FLOAT_EQ(first->Cw, 0.511f);
-  for (std::int16_t row = 1; row <= beams->index.rowCount; ++row) {
-    ASSERT_EQ(sectionPropertiesOfRow(table, row)->section, beams->records[row].section) << row;
+  const BeamTable& beams = shippedTable();
+  for (std::int16_t row = 1; row <= beams.index.rowCount; ++row) {
+    ASSERT_EQ(sectionPropertiesOfRow(table, row)->section, beams.records[row].section) << row;
   }
   EXPECT_EQ(sectionPropertiesOfRow(table, 0), nullptr);
   EXPECT_EQ(sectionPropertiesOfRow(table, 402), nullptr);

@@ -111,10 +111,9 @@ std::string sectionShapeFault(const SectionProperties& section, bool channel) {
   sectionPoundsPerFoot(sectionText(section.section), poundsPerFoot);
   const auto written = static_cast<float>(poundsPerFoot);
   if (section.W != written) {
-    std::string name(sectionText(section.section));
-    name.erase(name.find_last_not_of(' ') + 1);
-    return "W is " + realText(section.W) + " - the designation \"" + name + "\" gives " +
-           realText(written) + " lb/ft";
+    return "W is " + realText(section.W) + " - the designation \"" +
+           std::string(trimmedDesignation(section.section)) + "\" gives " + realText(written) +
+           " lb/ft";
   }
   for (const SectionShapeRule& rule : kRules) {
     if (!applies(rule.kind, channel)) continue;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "ShippedTable.h"
 #include "table/BeamTable.h"
 #include "table/CheckValue.h"
 #include "table/Mbf.h"
@@ -90,20 +91,16 @@ bool inDesignationForm(std::string_view text) {
 class ShippedTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string message;
-    ASSERT_TRUE(openBeamTableAt(*table, TORVA_SHIPPED_TABLE, message)) << message;
-    ASSERT_TRUE(loadBeamIndex(*table, message)) << message;
     rows = table->index.rowCount;
     for (int n = 1; n <= rows; ++n) {
       const std::string section(sectionText(table->records[n].section));
       weights.push_back(std::stod(section.substr(section.find(" x ") + 3)));
     }
   }
-  void TearDown() override { closeBeamTable(*table); }
 
   bool economy(int n) const { return table->index.flag[n] == '*'; }
 
-  std::unique_ptr<BeamTable> table = std::make_unique<BeamTable>();
+  const BeamTable* table = &shippedTable();
   int rows = 0;
   std::vector<double> weights;  // lb/ft of row n at [n - 1]
 };

@@ -116,6 +116,9 @@ $rule
 REACTIONS AND DIAGRAMS - W 16 x 26" <<< "$both" || fail "both: the capacity block does not lead"
 
 # The option is on the usage text.
-"$torva" --help | grep -qE '^  --capacity +Add to each printed report' || fail "no --capacity in --help"
+# (Read whole first: grep -q would stop reading, and the program writing the
+# rest of the text would end on a broken pipe.)
+help=$("$torva" --help)
+grep -qE '^  --capacity +Add to each printed report' <<< "$help" || fail "no --capacity in --help"
 
 echo "capacity_run: ok"

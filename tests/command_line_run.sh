@@ -58,6 +58,15 @@ done
 "$torva" --version > out.txt
 expect_eq "version: the table beside the program" \
   "Beam table $(cd "$(dirname "$torva")" && pwd)/BEAMTAB.DAT - 401 sections" "$(sed -n 2p out.txt)"
+# Through a link in another folder, with a table beside the link: the
+# table beside the program itself still.
+mkdir linked
+ln -s "$torva" linked/torva
+cp "$(dirname "$torva")/BEAMTAB.DAT" linked/
+(cd / && "$scratch/linked/torva" --version) > out.txt
+expect_eq "version: run through a link" \
+  "Beam table $(cd "$(dirname "$torva")" && pwd -P)/BEAMTAB.DAT - 401 sections" "$(sed -n 2p out.txt)"
+rm -r linked
 cp "$(dirname "$torva")/BEAMTAB.DAT" .
 "$torva" --version > out.txt
 expect_eq "version: the table of the working directory" \
@@ -75,6 +84,30 @@ for option in "--csv FILE" "--report" "--units E|M" "--weight Y|N" "--fy FY"; do
 done
 awk 'length > 79 { exit 1 }' out.txt || fail "a usage line is wider than 79 columns"
 
+# It ends with its examples, the exit status of each outcome and the files,
+# among them the page of the load types.
+for heading in "Examples:" "Exit status:" "Files:"; do
+  grep -qxF "$heading" out.txt || fail "no $heading section"
+done
+for status in 0 1 2 3 4; do
+  grep -qE "^  $status  [a-z]" out.txt || fail "no exit status $status"
+done
+grep -qE '^  docs/load-types.md  the 33 load types' out.txt || fail "no pointer to docs/load-types.md"
+# Each example is a command line the program takes: run with the files it
+# names, and an answers file to end the dialogue, none ends with status 2.
+printf '%s\n' Brix "J. Doe" Roof 1987 E N B-1 1 50 420 0.1 Q > answers.txt
+printf '%s\n' "mark,type,l,w,Fy" "B-1,1,240,0.1,36" > floor.csv
+grep -E '^  torva( |$)' out.txt | sed -E 's/^  //; s/  +[a-z].*$//' > examples.txt
+expect_eq "examples" 6 "$(wc -l < examples.txt)"
+while read -r example; do
+  status=0
+  # shellcheck disable=SC2086 # the example is split as a shell splits it
+  (eval "timeout 10 \"$torva\" ${example#torva}" < answers.txt > example.out 2> example.err) ||
+    status=$?
+  expect_eq "the example [$example]: status" 0 "$status"
+done < examples.txt
+rm -f answers.txt floor.csv examples.txt example.out example.err out.csv b1.txt TORVA.PRN
+
 # Without arguments the dialogue runs as ever: the first question, then
 # end of input with its note and status 3.
 status=0
@@ -82,5 +115,21 @@ printf 'Brix\n' | timeout 5 "$torva" > out.txt 2> err.txt || status=$?
 expect_eq "no arguments: status at end of input" 3 "$status"
 grep -qF "       Company: Brix" out.txt || fail "no arguments: no company question"
 expect_eq "no arguments: stderr" "torva: end of input - the run stops here" "$(cat err.txt)"
+
+# Control characters of an argument, of a record's first line or of an
+# answer reach neither stdout nor stderr raw: they show escaped ("\x1b").
+esc=$'\033'
+"$torva" "--bo${esc}[2Jgus" > out.txt 2> err.txt || true
+expect_eq "hostile option" "torva: unknown option '--bo\\x1b[2Jgus' - see torva --help" "$(cat err.txt)"
+printf '# torva --live-limit \033]0;owned\007\nBrix\033[2J\n' | timeout 5 "$torva" > out.txt 2> err.txt || true
+expect_eq "hostile record line" \
+  "torva: the record's first line \"# torva --live-limit \\x1b]0;owned\\x07\" cannot be used: --live-limit needs a number greater than zero (the limit is span/N), not '\\x1b]0;owned\\x07'" \
+  "$(cat err.txt)"
+printf 'Brix\033[2J\233\n' | timeout 5 "$torva" > out.txt 2> err.txt || true
+for f in out.txt err.txt; do
+  [ "$(tr -d '\n' < "$f" | tr -d '\040-\176\200-\377' | wc -c)" -eq 0 ] ||
+    fail "hostile answer: a control byte in $f: $(od -c "$f" | grep -F '033' | head -3)"
+done
+grep -qF "       Company: Brix[2J" out.txt || fail "hostile answer: the answer, its controls left out"
 
 echo "command line runs: all passed"

@@ -145,9 +145,9 @@ done
 
 # The usage names every option of the criteria.
 "$torva" --help > usage.txt
-for option in --live-limit --total-limit --live-share --unbraced --cb --shapes --max-depth \
+for option in --live-limit --total-limit --live-share --unbraced --cb --tip-braced --shapes --max-depth \
   --min-depth --rejected; do
-  grep -qE "^  $option " usage.txt || fail "the usage does not name $option"
+  grep -qE "^  $option( |$)" usage.txt || fail "the usage does not name $option"
 done
 
 echo "criteria runs: all passed"

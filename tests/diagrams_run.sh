@@ -49,8 +49,10 @@ tr -d '\f' <<< "$block" | awk 'length > 79 { exit 1 }' ||
   fail "a block line is wider than 79 columns"
 expect_eq "the block's closing line" "$(printf '%079d' 0 | tr 0 -)" "$(tail -n 1 <<< "$block")"
 
-# The drawing of the same design: SVG 1.1 that parses, with no script, and
-# the hand values labelled.
+# The drawing of the same design: SVG 1.1 that parses, with no script, the
+# hand values labelled, the reactions drawn with them, and the title block
+# naming the section, what governs it and by how much (M / (0.66 Fy Sx) =
+# 632.81 / (0.66 x 36 x 29.0) = 0.918) and the criteria.
 [ "$(ls drawn)" = "B-24_load_type_24.svg" ] || fail "drawn/ holds: $(ls drawn)"
 python3 - drawn/B-24_load_type_24.svg <<'PY' || fail "the overhang's drawing"
 import sys, xml.etree.ElementTree as ET
@@ -68,6 +70,32 @@ want = {
 for key, text in want.items():
     assert labels.get(key) == text, (key, labels.get(key))
 assert set(labels) >= {"deflection-max", "deflection-min"}, labels
+texts = {e.get("id"): e.text for e in root.iter(ns + "text") if e.get("id")}
+want = {
+    "reaction-1": "R1 11.25 Kips up",
+    "reaction-2": "R2 18.75 Kips up",
+    "chosen": "Chosen section W 14 x 22: bending governs, utilisation 0.918",
+    "criteria": "Criteria: the classic design, bending at 0.66 Fy and web shear at 0.4 Fy",
+    "model": "Drawn on the beam model: Ix = 199.00 in^4, E = 30,000 ksi, own weight not included",
+}
+for key, text in want.items():
+    assert texts.get(key) == text, (key, texts.get(key))
+assert "reaction-3" not in texts, texts
+assert float(root.get("height")) <= 800, root.get("height")
+PY
+
+# Under criteria the title block names the check of the criteria that
+# governs: the textbook beam, W 21 x 44 at 0.888 of span/360 on its live
+# share.
+printf '%s\n' Brix "J. Doe" Floor 1987 E N T-1 1 50 420 0.1 Q |
+  run_in_folder criteria --svg "$scratch/drawn" --live-limit 360 --live-share 0.625 --shapes W
+python3 - drawn/T-1_load_type_1.svg <<'PY' || fail "the drawing under criteria"
+import sys, xml.etree.ElementTree as ET
+ns = "{http://www.w3.org/2000/svg}"
+texts = {e.get("id"): e.text for e in ET.parse(sys.argv[1]).getroot().iter(ns + "text")}
+assert texts["chosen"] == "Chosen section W 21 x 44: live deflection governs, utilisation 0.888", texts
+assert texts["criteria"] == ("Criteria: the classic allowable stresses, --live-limit 360 "
+                             "--live-share 0.625 --shapes W"), texts
 PY
 
 # Every load type drawn in one run, each problem after N: 33 files, each
@@ -102,6 +130,7 @@ for n in range(1, 34):
     for quantity in ("shear", "moment", "deflection"):
         assert ids & {quantity + "-max", quantity + "-min"}, (path, quantity, ids)
     assert not any(e.tag == ns + "script" for e in root.iter()), path
+    assert float(root.get("height")) <= 800, (path, root.get("height"))
 PY
 
 # SI: a simple span of 6 m under 1.5 kN/m. By hand 4.5 kN at each end and

@@ -207,6 +207,37 @@ expect_eq "classic table: status" 0 "$status"
 grep -qE "^ +Beam table /.*/BEAMTAB\.DAT - 401 sections, no check value *$" classic.out ||
   fail "classic table: the notice line does not say it has no check value"
 grep -qF "*W 16 x 26       38.40   30.30    5.60       0.478" classic.out || fail "classic table: no design"
+# A table without a check value (here the shipped one with its check value
+# blanked) is named on stderr in every run that uses it; --require-check
+# refuses it before the first question, status 1 (2 for a schedule).
+unchecked="torva: $PWD/BEAMTAB.DAT: carries no check value - damage to it would go unnoticed; beamtab write makes a table that carries one (--require-check refuses a table without one)"
+expect_eq "classic table: named on stderr" "$unchecked" "$(cat classic.err)"
+status=0
+timeout 10 "$torva" --require-check < simple.txt > required.out 2> required.err || status=$?
+expect_eq "--require-check: status" 1 "$status"
+grep -qF "Company:" required.out && fail "--require-check: a question was asked"
+expect_eq "--require-check: message" \
+  "torva: BEAMTAB.DAT: carries no check value, and --require-check asks for one - beamtab write makes a table that carries one (beamtab write sections.csv BEAMTAB.DAT)" \
+  "$(cat required.err)"
+printf 'mark,type,l,w,Fy\nB-1,1,240,0.1,36\n' > one.csv
+status=0
+timeout 10 "$torva" one.csv > schedule.out 2> schedule.err || status=$?
+expect_eq "classic table, schedule: status" 0 "$status"
+# This table has no properties table beside it: the web is not checked,
+# and the run says so once.
+expect_eq "classic table, schedule: named on stderr" "$unchecked
+torva: the web at the reactions and point loads is not checked - there is no properties table (BEAMPROP.DAT) beside the beam table" \
+  "$(cat schedule.err)"
+status=0
+timeout 10 "$torva" --require-check one.csv > schedule.out 2> schedule.err || status=$?
+expect_eq "--require-check, schedule: status" 2 "$status"
+expect_eq "--require-check, schedule: stdout" "" "$(cat schedule.out)"
 rm BEAMTAB.DAT
+# The shipped table carries its check value: nothing said, and
+# --require-check takes it.
+status=0
+timeout 10 "$torva" --require-check < simple.txt > required.out 2> required.err || status=$?
+expect_eq "--require-check, shipped table: status" 0 "$status"
+expect_eq "--require-check, shipped table: stderr" "" "$(cat required.err)"
 
 echo "fault runs: all passed"

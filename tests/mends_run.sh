@@ -125,5 +125,14 @@ expect_eq "free end, classic" \
   "  W 8 x 18      bending  fb  25.72 Ksi  Fb  26.60 Ksi  Lb > Lc, d/Af
                          M     390.91 K-in  Lb   8.00 ft  Lc   4.70 ft  Cb 1.00" \
   "$(printf '%s\n' C E T D E Y B-7 22 50 96 4 P Y Q | free_end free_classic --shapes W --unbraced 8)"
+# Braced at its tip as the engineer says, the length takes Cb from its
+# moments, 1.75 with none at the tip, and W 12 x 16 carries it.
+expect_eq "tip braced, classic" \
+  " *W 12 x 16     bending  fb  22.82 Ksi  Fb  24.28 Ksi  Lb > Lc, Lb/rT inelastic
+                         M     390.14 K-in  Lb   8.00 ft  Lc   2.94 ft  Cb 1.75" \
+  "$(printf '%s\n' C E T D E Y B-7 22 50 96 4 P Y Q |
+    free_end tip_braced --shapes W --unbraced 8 --tip-braced)"
+grep -qxF "           free ends braced too (--tip-braced)" TORVA.PRN ||
+  fail "tip braced: the criteria in force do not say so"
 
 echo "mend runs: all passed"

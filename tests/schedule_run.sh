@@ -22,6 +22,27 @@ run() {
   (cd "$dir" && timeout 20 "$torva" "$@" > out.txt 2> err.txt) || status=$?
 }
 
+# The tables every run here uses, as the outputs name them: the check value
+# of BEAMTAB.DAT from the text of its terminating record, that of
+# BEAMPROP.DAT from its header (a little-endian word at byte 24). Every run
+# reads both, the properties table for the k of the web checks.
+tables_dir=$(cd "$(dirname "$torva")" && pwd -P)
+beam_check=$(tail -c 34 "$tables_dir/BEAMTAB.DAT" | cut -c14-21)
+props_check=$(od -An -tx4 -j24 -N4 "$tables_dir/BEAMPROP.DAT" | tr -d ' ' | tr a-f A-F)
+beam_tables="beam table $tables_dir/BEAMTAB.DAT, check value $beam_check"
+both_tables="$beam_tables; properties table $tables_dir/BEAMPROP.DAT, check value $props_check"
+
+# without_tables FILE: a schedule's TORVA.PRN without the lines that name
+# its tables above each closing rule, as the dialogue's report has none.
+without_tables() {
+  grep -vE '^  (Beam|Properties) table /.*, (check value [0-9A-F]{8}|no check value)$' "$1"
+}
+
+# summary DIR: the summary line of the table, the line before the tables.
+summary() {
+  tail -n 2 "$1/out.txt" | head -n 1
+}
+
 # line_of DIR MARK: the table line of the beam MARK.
 line_of() {
   grep -E "^$2 " "$1/out.txt" || true
@@ -45,13 +66,14 @@ MARK     BEAM            M kN-m    V kN  Sx req  UTIL DEFL.    GOVERNS
 R-1     *W 16 x 31       114.55   76.36   42.36  0.90 L/451    bending
 
 5 beams: 5 designed, 0 not designed
+Tables: $both_tables
 " "the example's table"
 expect_eq "example: CSV records" 6 "$(grep -c $'\r$' example.csv)"
 expect_eq "example: CSV header" \
-  "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason" \
+  "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason,tables" \
   "$(head -n 1 example.csv | tr -d '\r')"
 expect_eq "example: the beam of two rows in the CSV" \
-  "B-2,5,2,1+7,E,N,36,240,designed,W 18 x 35,57.6,55.555557,1320,17,3.2015064,14.400001,6.3333335,0.47058824,509.9999887638844,34.722225,Y,0.9645062,bending,,,,,,,,,,,,,,17.000000178813934,17.000000178813934,,,," \
+  "B-2,5,2,1+7,E,N,36,240,designed,W 18 x 35,57.6,55.555557,1320,17,3.2015064,14.400001,6.3333335,0.47058824,509.9999887638844,34.722225,Y,0.9645062,bending,,,,,,,,,,,,,,17.000000178813934,17.000000178813934,,,,,\"$both_tables\"" \
   "$(grep '^B-2,' example.csv | tr -d '\r')"
 [ ! -e example/TORVA.PRN ] || fail "example: TORVA.PRN without --report"
 
@@ -79,6 +101,7 @@ expect_eq "capacity: B-2" "B-2,1.0367999553673144,bending,245.6675796507625,bend
 # against J10-3 36 x 0.25 x 3.5 x 0.747 / 1.50 = 15.687 kips, 0.765.
 run aisc ../schedule-example.csv --check aisc360
 expect_eq "aisc360: status" 0 "$status"
+expect_eq "aisc360: the tables" "Tables: $both_tables" "$(tail -n 1 aisc/out.txt)"
 expect_eq "aisc360: B-1" "B-1     *W 16 x 26       720.00   12.00   30.30  0.76 L/501    web" \
   "$(line_of aisc B-1)"
 expect_eq "aisc360: B-2" "B-2     *W 18 x 35      1320.00   17.00   55.56  0.92 L/510    bending" \
@@ -149,8 +172,16 @@ for case in "${same[@]}"; do
     (cd "$s" && timeout 10 "$torva" $extra --report "row$n.csv" > out.txt 2> err.txt) || status=$?
     expect_eq "$mark $extra: status" 0 "$status"
     [ -s "$d/TORVA.PRN" ] || fail "$mark $extra: the dialogue printed nothing"
-    cmp "$d/TORVA.PRN" "$s/TORVA.PRN" ||
-      fail "$mark $extra: the schedule's report differs from the dialogue's: $(diff "$d/TORVA.PRN" "$s/TORVA.PRN" | head -5)"
+    # The same but for the lines naming the tables, at its end.
+    expect_eq "$mark $extra: the report's beam table" \
+      "  Beam table $tables_dir/BEAMTAB.DAT, check value $beam_check" \
+      "$(grep '^  Beam table ' "$s/TORVA.PRN")"
+    expect_eq "$mark $extra: the report's last line" \
+      "  Properties table $tables_dir/BEAMPROP.DAT, check value $props_check" \
+      "$(tail -n 1 "$s/TORVA.PRN")"
+    without_tables "$s/TORVA.PRN" > "$s/without.prn"
+    cmp "$d/TORVA.PRN" "$s/without.prn" ||
+      fail "$mark $extra: the schedule's report differs from the dialogue's: $(diff "$d/TORVA.PRN" "$s/without.prn" | head -5)"
   done
   grep -qF "CAPACITY OF EACH SECTION" "schedule$n--capacity/TORVA.PRN" ||
     fail "$mark: no capacity block with --capacity"
@@ -197,8 +228,9 @@ printf '%s\n' "mark,type,units,weight,Fy,l,w,live_limit,live_share,shapes" \
 status=0
 (cd cschedule && timeout 20 "$torva" --report crit1.csv > out.txt 2> err.txt) || status=$?
 expect_eq "criteria row: status" 0 "$status"
-cmp cdialogue/TORVA.PRN cschedule/TORVA.PRN ||
-  fail "criteria row: the report differs from the dialogue's: $(diff cdialogue/TORVA.PRN cschedule/TORVA.PRN | head -5)"
+without_tables cschedule/TORVA.PRN > cschedule/without.prn
+cmp cdialogue/TORVA.PRN cschedule/without.prn ||
+  fail "criteria row: the report differs from the dialogue's: $(diff cdialogue/TORVA.PRN cschedule/without.prn | head -5)"
 printf '%s\n' "mark,type,l,w,P,Fy,total_limit" "C,1,240,0.1,,36,360" "C,7,240,,10,36,360" > ctwo.csv
 run ctwo --report ../ctwo.csv
 expect_eq "criteria, two rows: status" 0 "$status"
@@ -269,7 +301,9 @@ for case in "${bad[@]}"; do
   expect_eq "bad row [$rows]: OK designed" "OK      *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending" \
     "$(line_of bad OK)"
   grep -qE '^OK2 +\*' bad/out.txt || fail "bad row [$rows]: OK2 not designed"
-  awk 'length > 79 { exit 1 }' bad/out.txt || fail "bad row [$rows]: a line wider than 79 columns"
+  # The beams' lines; the last one names the tables by their whole paths.
+  awk '!/^Tables: / && length > 79 { exit 1 }' bad/out.txt ||
+    fail "bad row [$rows]: a line wider than 79 columns"
 done
 
 # A schedule of bad rows only still runs to the end, every row named.
@@ -277,7 +311,7 @@ printf '%s\n' "$bad_header" "A,1,E,N,36,240,x" ",7" "C,99" "D,1,E,N,36,240,0.1,5
 run allbad ../allbad.csv
 expect_eq "all bad: status" 1 "$status"
 expect_eq "all bad: stderr lines" 4 "$(wc -l < allbad/err.txt)"
-expect_eq "all bad: summary" "4 beams: 0 designed, 4 not designed" "$(tail -n 1 allbad/out.txt)"
+expect_eq "all bad: summary" "4 beams: 0 designed, 4 not designed" "$(summary allbad)"
 expect_eq "all bad: lines" 4 "$(grep -c 'not designed - line' allbad/out.txt)"
 
 # --- Files that cannot serve: status 2, one line, nothing designed ------------
@@ -291,7 +325,7 @@ unusable=(
   "adir|torva: adir: cannot be read - Is a directory; give the path of a schedule file"
   "empty.csv|torva: empty.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
   "blank.csv|torva: blank.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
-  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, shapes, max_depth, min_depth, bearing, load_bearing and note"
+  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, tip_braced, shapes, max_depth, min_depth, source, bearing, load_bearing and note"
 )
 for case in "${unusable[@]}"; do
   IFS='|' read -r file want_err <<< "$case"
@@ -306,7 +340,9 @@ done
 printf 'mark,type,l\n' > norows.csv
 run norows ../norows.csv
 expect_eq "no rows: status" 0 "$status"
-expect_eq "no rows: table" "0 beams: 0 designed, 0 not designed" "$(cat norows/out.txt | tr -d '\n')"
+expect_eq "no rows: table" "
+0 beams: 0 designed, 0 not designed
+Tables: $both_tables" "$(cat norows/out.txt)"
 
 # A beam table that cannot serve (an empty one in the working directory,
 # which is looked at first): status 2 and the table's own message.
@@ -352,6 +388,42 @@ grep -qF "Loads superposed: M, V and dx are the extremes of their sum" report/TO
 (cd report && timeout 10 "$torva" --report ../schedule-example.csv > /dev/null)
 expect_eq "report twice: form feeds" 17 "$(tr -cd '\f' < report/TORVA.PRN | wc -c)"
 
+# --- Control characters of the cells reach no output raw --------------------
+# Marks and a cell holding ESC sequences (clear the screen, set the window
+# title), the one-byte CSI 0x9B, a NUL and a bell: stdout, stderr, the CSV
+# and the report show them escaped ("\x1b"), and hold no byte below 0x20
+# but their line ends (CRLF in the CSV, form feeds in the report).
+printf 'mark,type,l,w,Fy\n' > hostile.csv
+printf 'B\033[2J,1,240,0.1,36\n' >> hostile.csv
+printf '\033]0;owned\a,1,240,0.1,36\n' >> hostile.csv
+printf 'C\2332J,1,240,0.1,36\n' >> hostile.csv
+printf 'D,1,240,0.1,\033[31m36\n' >> hostile.csv
+run hostile ../hostile.csv --csv ../hostile-out.csv --report
+expect_eq "hostile: status" 1 "$status"
+for f in hostile/out.txt hostile/err.txt; do
+  [ "$(tr -d '\n' < "$f" | tr -d '\040-\176\200-\377' | wc -c)" -eq 0 ] ||
+    fail "hostile: a control byte in $f: $(od -c "$f" | head -5)"
+done
+[ "$(tr -d '\r\n' < hostile-out.csv | tr -d '\040-\176\200-\377' | wc -c)" -eq 0 ] ||
+  fail "hostile: a control byte in the CSV"
+[ "$(tr -d '\n\f' < hostile/TORVA.PRN | tr -d '\040-\176\200-\377' | wc -c)" -eq 0 ] ||
+  fail "hostile: a control byte in TORVA.PRN"
+# A mark with a C0 control is refused (a mark is text on one line); one with
+# the byte 0x9B is designed and shows it escaped.
+expect_eq "hostile: stdout" 'MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+B\x1b[~ not designed - line 2, column mark: holds a control character - a mark
+\x1b]0~ not designed - line 3, column mark: holds a control character - a mark
+C\x9b2J *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending
+D       not designed - line 5, column Fy: "\x1b[31m36" is not a number - give t
+
+4 beams: 1 designed, 3 not designed
+Tables: '"$both_tables" "$(cat hostile/out.txt)"
+grep -qxF '../hostile.csv:5: column Fy: "\x1b[31m36" is not a number - give the yield strength in ksi' \
+  hostile/err.txt || fail "hostile: the cell on stderr: $(cat hostile/err.txt)"
+grep -qF '\x1b]0;owned\x07,' hostile-out.csv || fail "hostile: the title sequence in the CSV"
+grep -qF 'C\x9b2J,' hostile-out.csv || fail "hostile: the one-byte CSI in the CSV"
+grep -qF 'Beam Designation  -  C\x9b2J' hostile/TORVA.PRN || fail "hostile: the mark in the report"
+
 # --- No progress line when stderr is no terminal ---------------------------
 {
   echo "mark,type,l,w,P,a,b,Fy,weight"
@@ -371,6 +443,58 @@ grep -vE '^\.\./many\.csv:[0-9]+: beam U[0-9]+: [A-Z]+ [0-9.]+ x [0-9.]+: WEB (Y
   many/err.txt | grep -q . && fail "many: stderr holds more than the web warnings"
 grep -qxF "../many.csv:34: beam U17: W 16 x 26: WEB YIELDING AT R1 - NEEDS 0.90 IN. BEARING" \
   many/err.txt || fail "many: no web warning of U17"
-expect_eq "many: summary" "3000 beams: 3000 designed, 0 not designed" "$(tail -n 1 many/out.txt)"
+expect_eq "many: summary" "3000 beams: 3000 designed, 0 not designed" "$(summary many)"
+
+# --- Loads by source ----------------------------------------------------------
+# D 0.50, L 0.80, S 0.30 kip/ft on 30 ft at Fy 36 (A): D + 0.75L + 0.75S =
+# 1.325 kip/ft governs over D + L = 1.30, M = 1.325 / 12 * 360^2 / 8 =
+# 1788.75 kip-in (149.1 kip-ft), V = 19.88, Sx req = 1788.75 / 23.76 =
+# 75.28. The textbook beam by source (T): D + L = 2205 by ASD; by LRFD
+# 1.2D + 1.6L = 1.74 kip/ft, Mu = 3197.25 kip-in (266.4 kip-ft), W 18 x 40
+# at phi_b Mn = 0.9 x 50 x 78.4 = 3528: 0.91.
+printf '%s\n' "mark,type,l,w,Fy,source" "A,1,360,0.041666667,36,D" "A,1,360,0.066666667,36,L" \
+  "A,1,360,0.025,36,S" "T,1,420,0.0375,50,D" "T,1,420,0.0625,50,l" > sources.csv
+run sources ../sources.csv
+expect_eq "sources: status" 0 "$status"
+expect_eq "sources: A" "A       *W 21 x 44      1788.75   19.88   75.28  0.92 L/312    bending" \
+  "$(line_of sources A)"
+expect_eq "sources: T" "T       *W 18 x 40      2205.00   21.00   66.82  0.98 L/190    bending" \
+  "$(line_of sources T)"
+run lrfd ../sources.csv --check aisc360 --design lrfd --report
+expect_eq "lrfd: T" "T       *W 18 x 40      3197.25   30.45   96.89  0.91 L/190    bending" \
+  "$(line_of lrfd T)"
+expect_eq "lrfd: governs" "                governs  yielding under 1.2D + 1.6L, utilisation 0.906" \
+  "$(grep -F 'under 1.2D + 1.6L,' lrfd/TORVA.PRN | head -n 1)"
+expect_eq "lrfd: A governs" "                governs  yielding under 1.2D + 1.6L + 0.5S, utilisation 0.887" \
+  "$(grep -F 'under 1.2D + 1.6L + 0.5S,' lrfd/TORVA.PRN | head -n 1)"
+
+# A schedule whose rows have no source, and the same with an empty source
+# column: the same screen, report and CSV, byte for byte.
+cp schedule-example.csv plain.csv
+sed -e '1s/$/,source/' -e '2,$s/$/,/' plain.csv > empty-source.csv
+for extra in "" "--check aisc360"; do
+  cp plain.csv beams.csv
+  # shellcheck disable=SC2086
+  run plain ../beams.csv --report --csv out.csv $extra
+  cp empty-source.csv beams.csv
+  # shellcheck disable=SC2086
+  run empty ../beams.csv --report --csv out.csv $extra
+  cmp plain/TORVA.PRN empty/TORVA.PRN || fail "no source $extra: the reports differ"
+  cmp plain/out.csv empty/out.csv || fail "no source $extra: the CSVs differ"
+  cmp plain/out.txt empty/out.txt || fail "no source $extra: the screens differ"
+done
+
+# Refused in one line (exit 2): LRFD under the classic method, --source
+# with --live-share, a source or a basis that is none.
+for bad in "--design lrfd|--design lrfd needs --check aisc360: the classic method is allowable stress design alone" \
+  "--check aisc360 --design usd|--design takes asd or lrfd, not 'usd'" \
+  "--source W|--source takes D, L, Lr, S or R, not 'W'" \
+  "--source D --live-limit 360 --live-share 0.5|--source and --live-share together: the live share splits loads without a source - give one of them" \
+  "--live-sources L,D|--live-sources takes L, Lr, S and R, separated by commas, not 'D'"; do
+  # shellcheck disable=SC2086
+  run refused ../sources.csv ${bad%%|*}
+  expect_eq "${bad%%|*}: status" 2 "$status"
+  expect_eq "${bad%%|*}: stderr" "torva: ${bad#*|} - see torva --help" "$(cat refused/err.txt)"
+done
 
 echo "schedule runs: all passed"

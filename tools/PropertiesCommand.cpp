@@ -32,9 +32,7 @@ bool matches(const std::string& properties, const BeamTable& beams, SectionTable
 }
 
 std::string quoted(const std::array<char, 13>& section) {
-  std::string name(sectionText(section));
-  name.erase(name.find_last_not_of(' ') + 1);
-  return "\"" + name + "\"";
+  return "\"" + std::string(trimmedDesignation(section)) + "\"";
 }
 
 // The sections of the list in the order of the beam table's rows, as the

@@ -26,7 +26,7 @@ inline std::string sampleDrawing() {
   ChosenBeam chosen;
   std::string message;
   if (!solveChosenBeam(problem, section, chosen, message)) return "";
-  return svgDrawing(problem, chosen);
+  return svgDrawing(problem, chosen, {});
 }
 
 inline CalculationPackage samplePackage(bool schedule) {

@@ -153,15 +153,14 @@ void scheduleOfTenThousandBeams(benchmark::State& state) {
       state.SkipWithError(fault.c_str());
       return;
     }
-    const std::string csv = torva::scheduleCsv(work.results);
-    csvBytes = csv.size();
-    benchmark::DoNotOptimize(csv.data());
+    csvBytes = work.csv.size();
+    benchmark::DoNotOptimize(work.csv.data());
     benchmark::ClobberMemory();
   }
   std::size_t designed = 0;
   for (const torva::BeamResult& result : work.results) designed += result.designed ? 1 : 0;
   state.counters["beams"] = static_cast<double>(work.results.size());
-  state.counters["rows"] = static_cast<double>(work.rows.size());
+  state.counters["rows"] = static_cast<double>(work.schedule.rows.size());
   state.counters["designed"] = static_cast<double>(designed);
   state.counters["faults"] = static_cast<double>(work.faults.size());
   state.counters["csv_bytes"] = static_cast<double>(csvBytes);

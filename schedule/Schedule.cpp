@@ -1,0 +1,39 @@
+#include "schedule/Schedule.h"
+
+#include "schedule/ScheduleFault.h"
+
+namespace torva {
+
+bool readSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
+                  Schedule& schedule, std::string& fault) {
+  schedule.rows.clear();
+  schedule.beams.rows.clear();
+  schedule.beams.beams.clear();
+  CsvReader reader = csvReaderOf(text);
+  CsvRecord& record = schedule.record;
+  // Blank rows before the header are passed over, as after it.
+  bool read = readCsvRecord(reader, record);
+  while (read && isBlankRecord(record)) read = readCsvRecord(reader, record);
+  if (!read) {
+    fault = scheduleFileFault(
+        file,
+        "has no header row - a schedule begins with a row naming its columns, such as "
+        "mark,type,l,w");
+    return false;
+  }
+  ScheduleHeader header;
+  std::string headerFault;
+  if (!readScheduleHeader(record, header, headerFault)) {
+    fault = scheduleFileFault(file, "line " + std::to_string(record.line) + ": " + headerFault);
+    return false;
+  }
+  while (readCsvRecord(reader, record)) {
+    if (isBlankRecord(record)) continue;
+    ScheduleRow& row = schedule.rows.emplace_back();
+    readScheduleRow(record, header, defaults, row);
+  }
+  groupScheduleBeams(schedule.rows, schedule.beams);
+  return true;
+}
+
+}  // namespace torva

@@ -1,0 +1,251 @@
+#include "schedule/ScheduleDesign.h"
+
+#include <cmath>
+
+#include "analysis/LoadType.h"
+#include "analysis/Units.h"
+#include "console/NumberText.h"
+#include "report/CapacityBlock.h"
+#include "report/CaseLines.h"
+#include "report/CriteriaTable.h"
+#include "report/DesignView.h"
+#include "report/ResultsTable.h"
+#include "report/WebBearingText.h"
+#include "schedule/ScheduleCsv.h"
+#include "schedule/ScheduleTable.h"
+#include "selection/OwnWeight.h"
+
+namespace torva {
+
+namespace {
+
+// The screen the page of passing sections is taken from, as the piped
+// dialogue has it.
+constexpr int kReportScreenRows = 25;
+
+RowFault beamFault(const BeamResult& result, std::string reason) {
+  return {result.lead->line, "beam " + result.lead->problem.designation, std::move(reason)};
+}
+
+// "1", "1+7": the load types of the beam's rows, as far as they were read.
+void nameLoadTypes(const Schedule& schedule, std::span<const std::size_t> members,
+                   std::string& types) {
+  types.clear();
+  for (const std::size_t r : members) {
+    if (!types.empty()) types += '+';
+    const int type = schedule.rows[r].problem.loadType;
+    types += type == 0 ? std::string("?") : std::to_string(type);
+  }
+}
+
+// The rows of the beam in internal units, as the dialogue converts its
+// answers. False with the fault of the row when a value grows past single
+// precision on the way (1e38 m in inches).
+bool toInternalUnits(const Schedule& schedule, std::span<const std::size_t> members,
+                     ScheduleBeamWork& work, RowFault& fault) {
+  work.problems.resize(members.size());
+  work.sources.resize(members.size());
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    Problem& p = work.problems[i];
+    p = schedule.rows[members[i]].problem;
+    work.sources[i] = schedule.rows[members[i]].source;
+    if (p.metric != 1) continue;
+    convertToInternalUnits(p);
+    const LoadType& type = *findLoadType(p.loadType);
+    for (const AskedQuantity& asked : type.asked) {
+      if (!std::isfinite(quantityValue(p, asked.quantity))) {
+        fault = {schedule.rows[members[i]].line,
+                 "column " + std::string(scheduleColumnName(columnOf(asked.quantity))),
+                 "too large in inches and kips - give a smaller number"};
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The rows for their report: the schedule's file name as the title, each
+// row's case lines as the dialogue builds them from its answers.
+void reportCases(const Schedule& schedule, std::span<const std::size_t> members,
+                 std::string_view file, const ScheduleBeamWork& work, std::vector<Problem>& cases) {
+  cases = work.problems;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    Problem& p = cases[i];
+    const Problem& typed = schedule.rows[members[i]].problem;
+    p.companyLine = "  Company: ";
+    p.engineer.clear();
+    p.titleLine = "  Title  : ";
+    p.titleLine += file;
+    p.date.clear();
+    const CaseLines lines = caseLinesOf(typed.loadType, typed.Fy, typed.metric);
+    p.caseLine1 = lines.line1;
+    p.caseLine2 = lines.line2;
+    p.caseLine3 = lines.line3;
+  }
+}
+
+// Why a design chose no section, in the schedule's words.
+std::string notDesignedReason(const BeamDesign& design, bool overflows) {
+  switch (design.outcome) {
+    case DesignOutcome::LoadTooLarge:
+      return "no section of the table is strong enough (Sx req " +
+             fixedText(design.loads.Sxreq, 2) + " in3) - check the loads and the span";
+    case DesignOutcome::NonePasses:
+      return "no section of the table passes every check - check the loads and the criteria";
+    case DesignOutcome::NotChecked:
+      return design.fault;
+    default:
+      break;
+  }
+  if (!design.underCriteria) return "the loads cannot be analysed - check the load data";
+  const std::string why = overflows ? "a value overflows on its way to the report" : design.fault;
+  return "the loads cannot be analysed (" + why + ") - check the load data";
+}
+
+// The capacity of the sections listed from `from` to `to` (from 1), each as
+// a line of the capacity block.
+std::vector<CapacityLine> capacityLines(const BeamDesign& design, int from, int to,
+                                        const DesignCriteria& criteria, const DesignTables& tables,
+                                        ScheduleBeamWork& work) {
+  const CheckMethod method = checkMethodOf(criteria, tables);
+  std::vector<CapacityLine> lines;
+  for (int j = from; j <= to && j <= kMaxCandidates; ++j) {
+    const CandidateRow& row = design.candidates.rows[static_cast<std::size_t>(j)];
+    CapacityLine& line = lines.emplace_back();
+    line.flag = row.flag;
+    line.section = row.section;
+    line.worked = beamCapacity(work.problems, criteria, *tables.sections, listedTableRow(design, j),
+                               work.capacity, line.capacity, line.fault, method);
+  }
+  return lines;
+}
+
+// The support reactions of the designed beam: those of the loads of its
+// rows on the exact beam, with the chosen section's own weight over the
+// whole beam when it is included. For a beam of one row that is the beam
+// the dialogue's reactions block solves (report/ChosenBeam.h).
+void keepReactions(const DesignTables& tables, ScheduleBeamWork& work, ScheduledBeam& designed) {
+  BeamResult& result = designed.result;
+  const BeamRecord& section = readBeamRecord(*tables.sections, result.tableRow);
+  const Problem& lead = work.problems.front();
+  const float weight = includedOwnWeight(lead, section);
+  superposeRows(work.problems, work.combined);
+  if (!combinedReactions(work.combined, lead.includeWeight == 1, weight, result.reactions)) {
+    designed.faults.push_back(beamFault(
+        result,
+        "the reactions cannot be worked out (" + work.combined.message + ") - they are left out"));
+  }
+}
+
+// The design of the rows in hand, and what each output takes of it.
+void designRows(const Schedule& schedule, std::span<const std::size_t> members,
+                std::string_view file, const DesignTables& tables, const ScheduleOutputs& outputs,
+                ScheduleBeamWork& work, ScheduledBeam& designed) {
+  BeamResult& result = designed.result;
+  const Problem& lead = work.problems.front();
+  const DesignCriteria& criteria = result.lead->criteria;
+  const BeamDesign design = designBeam({work.problems, work.sources}, tables, criteria,
+                                       criteriaPageSize(kReportScreenRows), work.design);
+  // As the dialogue: results that overflow on their way out cannot be shown.
+  const bool overflows =
+      design.outcome == DesignOutcome::Selected && !designCanBeShown(lead, design);
+  if (design.outcome != DesignOutcome::Selected || overflows) {
+    beamNotDesigned(result, notDesignedReason(design, overflows));
+  } else {
+    const bool deflectionKnown = members.size() > 1 || hasDeflectionFormula(lead.loadType);
+    if (design.underCriteria) {
+      chooseUnderCriteria(lead, design.criteriaRows.passing.front(), deflectionKnown, result);
+    } else {
+      chooseFromCandidates(lead, design.candidates, deflectionKnown, result);
+    }
+    if (!result.designed && !design.selection.weightSettled) {
+      result.fault.reason =
+          "the own weight did not settle in 100 passes, and no section of the last pass meets "
+          "its own Sx req - check the loads";
+    }
+  }
+  if (!result.designed) {
+    designed.faults.push_back(result.fault);
+    return;
+  }
+  result.tableRow = listedTableRow(design, result.listed);
+  // Said as the dialogue says it under the table; the beam stands designed.
+  if (!design.selection.weightSettled) {
+    designed.faults.push_back(
+        beamFault(result, "the own weight did not settle in 100 passes - the last pass is shown"));
+  }
+  // The web of the section a classic design chose (the first of its list,
+  // or the one that carries itself), said likewise, a line for each force
+  // that fails; the beam stands designed.
+  std::vector<std::string> webLines;
+  if (!design.underCriteria) {
+    const ClassicWebWarning web =
+        result.listed == 1
+            ? design.classicWeb
+            : classicWebOf({work.problems, work.sources}, tables, criteria, result.tableRow);
+    if (web.state == ClassicWebState::Made) {
+      for (const std::string& line : webWarningLines(web.section, web.checks, lead.metric == 1)) {
+        designed.faults.push_back(beamFault(result, line));
+      }
+    }
+    for (const std::string& line : classicWebLines(web, lead.metric == 1, true)) {
+      webLines.push_back("  " + line);
+    }
+  }
+  std::vector<std::string> after;
+  if (outputs.capacity) {
+    // The chosen section alone, or every section the report lists.
+    const int from = outputs.report ? 1 : result.listed;
+    const int to = outputs.report ? design.candidates.shownCount : result.listed;
+    const std::vector<CapacityLine> lines = capacityLines(design, from, to, criteria, tables, work);
+    const CapacityLine& chosen = lines[static_cast<std::size_t>(result.listed - from)];
+    result.capacityWorked = chosen.worked;
+    result.capacity = chosen.capacity;
+    if (!chosen.worked) {
+      designed.faults.push_back(beamFault(result, chosen.fault + " - the capacity is left out"));
+    }
+    if (outputs.report) {
+      after = capacityBlock(lead, designCapacityChecks(lead, criteria, design), lines);
+    }
+  }
+  if (outputs.report) {
+    designed.reported = true;
+    ScheduleReport& report = designed.report;
+    reportCases(schedule, members, file, work, report.loadCases);
+    report.candidates = design.candidates;
+    report.after = std::move(after);
+    report.extras = designReportExtras({work.problems, work.sources}, tables, criteria, design);
+    if (!design.underCriteria) report.extras.warningLines = std::move(webLines);
+    // The tables the beam was designed by, below the report's last rule.
+    report.extras.lastLines.assign(outputs.tableLines.begin(), outputs.tableLines.end());
+  }
+  keepReactions(tables, work, designed);
+}
+
+}  // namespace
+
+void designScheduleBeam(const Schedule& schedule, const ScheduleBeam& beam, std::string_view file,
+                        const DesignTables& tables, const ScheduleOutputs& outputs,
+                        ScheduleBeamWork& work, ScheduledBeam& designed) {
+  const std::span<const std::size_t> members = rowsOf(schedule.beams, beam);
+  designed.faults.clear();
+  designed.reported = false;
+  BeamResult& result = designed.result;
+  result = BeamResult{};
+  result.lead = &schedule.rows[members.front()];
+  result.rowCount = members.size();
+  nameLoadTypes(schedule, members, result.loadTypes);
+  if (beam.faulty) {
+    result.fault = beam.fault;  // said with the faults of the rows
+  } else if (!toInternalUnits(schedule, members, work, result.fault)) {
+    designed.faults.push_back(result.fault);
+  } else {
+    designRows(schedule, members, file, tables, outputs, work, designed);
+  }
+  designed.tableLine.clear();
+  appendScheduleLine(designed.tableLine, result);
+  designed.csvRecord.clear();
+  appendScheduleCsvRow(designed.csvRecord, result, outputs.tables);
+}
+
+}  // namespace torva

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PropertiesRows.h"
+#include "ScratchFiles.h"
+#include "table/BeamTableWriter.h"
+#include "table/CheckValue.h"
+#include "table/RunTables.h"
+#include "table/SectionPropertiesWriter.h"
+#include "table/TableDescription.h"
+
+namespace torva {
+namespace {
+
+namespace fs = std::filesystem;
+
+BeamRecord beamRow(const SectionProperties& s) {
+  return {'*', s.section, s.d, s.bf, s.tf, s.tw, s.Ix, s.Sx};
+}
+
+// The tables in the working directory of the test, where a run looks first.
+class RunTablesHere : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::current_path(scratch.path); }
+  void TearDown() override {
+    closeBeamTable(*table);
+    fs::current_path(before);
+  }
+  void writeTables(TableLayout layout, bool withProperties) {
+    std::string message;
+    const std::vector<SectionProperties> sections = {c10x15(), w18x50()};
+    const std::vector<BeamRecord> rows = {beamRow(c10x15()), beamRow(w18x50())};
+    ASSERT_TRUE(writeBeamTable("BEAMTAB.DAT", rows, message, layout)) << message;
+    if (withProperties) {
+      ASSERT_TRUE(writeSectionTable("BEAMPROP.DAT", sections, message)) << message;
+    }
+  }
+
+  const fs::path before = fs::current_path();
+  const ScratchPath scratch{ScratchPath::EmptyDirectory};
+  std::unique_ptr<BeamTable> table = std::make_unique<BeamTable>();
+  SectionTable properties;
+};
+
+TEST_F(RunTablesHere, LoadsWhatTheRunNeedsAndRefusesWhatItMayNotTake) {
+  const std::string here = fs::current_path().string();
+  const std::string noCheckValue =
+      "BEAMTAB.DAT: carries no check value, and --require-check asks for one - beamtab write "
+      "makes a table that carries one (beamtab write sections.csv BEAMTAB.DAT)";
+  const std::string noProperties =
+      "BEAMPROP.DAT: cannot be opened (No such file or directory) - check that the file is there "
+      "and readable, or build it again with beamtab props";
+  const struct {
+    const char* what;
+    TableLayout layout;
+    bool propertiesThere;
+    TableNeeds needs;
+    std::string fault;  // "" when it loads
+  } cases[] = {
+      {"checked, beam table alone", TableLayout::Checked, false, {}, ""},
+      {"checked, check value asked", TableLayout::Checked, false, {false, true}, ""},
+      {"no check value", TableLayout::Classic, false, {}, ""},
+      {"no check value, one asked", TableLayout::Classic, false, {false, true}, noCheckValue},
+      {"both tables", TableLayout::Checked, true, {true, true}, ""},
+      {"no properties table", TableLayout::Checked, false, {true, false}, noProperties},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove("BEAMPROP.DAT");
+    writeTables(c.layout, c.propertiesThere);
+    std::string message;
+    EXPECT_EQ(loadRunTables(*table, properties, "", c.needs, message), c.fault.empty());
+    EXPECT_EQ(table->loaded, c.fault.empty());
+    if (!c.fault.empty()) {
+      EXPECT_EQ(message, c.fault);
+      EXPECT_EQ(table->file, nullptr);
+      continue;
+    }
+    EXPECT_EQ(table->checked, c.layout == TableLayout::Checked);
+    EXPECT_EQ(properties.sections.size(), c.needs.properties ? 2u : 0u);
+    // What the outputs of the run say of the tables.
+    const std::string beamText =
+        "beam table " + here + "/BEAMTAB.DAT, " +
+        (table->checked ? "check value " + checkValueText(table->checkValue) : "no check value");
+    EXPECT_EQ(tablesUsedText(*table, nullptr), beamText);
+    if (c.needs.properties) {
+      EXPECT_EQ(tablesUsedText(*table, &properties), beamText + "; properties table " + here +
+                                                         "/BEAMPROP.DAT, check value " +
+                                                         checkValueText(properties.checkValue));
+    }
+    closeBeamTable(*table);
+    properties = SectionTable{};
+  }
+}
+
+TEST_F(RunTablesHere, TheCheckValueIsThatOfTheFileAndATableWithoutOneIsNamed) {
+  writeTables(TableLayout::Checked, true);
+  std::string message;
+  ASSERT_TRUE(loadRunTables(*table, properties, "", {true, true}, message)) << message;
+  // The check values as the files carry them: the beam table's in the text
+  // of its terminating record, the properties table's in its header.
+  const std::string beams = contents("BEAMTAB.DAT");
+  EXPECT_EQ(beams.substr(beams.size() - 34, 21),
+            "TORVA CRC-32 " + checkValueText(table->checkValue));
+  const std::string props = contents("BEAMPROP.DAT");
+  std::uint32_t written = 0;
+  for (int i = 3; i >= 0; --i) written = written << 8 | static_cast<unsigned char>(props[24 + i]);
+  EXPECT_EQ(properties.checkValue, written);
+
+  closeBeamTable(*table);
+  writeTables(TableLayout::Classic, false);
+  ASSERT_TRUE(loadRunTables(*table, properties, "", {}, message)) << message;
+  EXPECT_EQ(uncheckedTableNotice(*table),
+            fs::current_path().string() +
+                "/BEAMTAB.DAT: carries no check value - damage to it would go unnoticed; beamtab "
+                "write makes a table that carries one (--require-check refuses a table without "
+                "one)");
+}
+
+}  // namespace
+}  // namespace torva

@@ -1,0 +1,52 @@
+// The tables the build makes, for the tests that work on the real
+// sections: BEAMTAB.DAT at TORVA_SHIPPED_TABLE and the properties table
+// beside it, each loaded once per test program as the program loads them
+// (at its start, for a test suite that holds them), and kept open to its
+// end. A test program that includes this defines TORVA_SHIPPED_TABLE (its
+// CMakeLists.txt) and depends on the targets that make the tables
+// (beam_table_data, and section_properties_data for the properties).
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "table/BeamTable.h"
+#include "table/SectionProperties.h"
+
+namespace torva {
+
+// No test of the real sections means anything without them: the test
+// program ends at once, naming the table and the fault.
+[[noreturn]] inline void shippedTableMissing(const std::string& message) {
+  std::fprintf(stderr, "%s - the tests need the tables the build makes\n", message.c_str());
+  std::exit(1);
+}
+
+// The shipped beam table, loaded and checked.
+inline const BeamTable& shippedTable() {
+  static const std::unique_ptr<BeamTable> table = [] {
+    auto loaded = std::make_unique<BeamTable>();
+    std::string message;
+    if (!openBeamTableAt(*loaded, TORVA_SHIPPED_TABLE, message) ||
+        !loadBeamIndex(*loaded, message)) {
+      shippedTableMissing(message);
+    }
+    return loaded;
+  }();
+  return *table;
+}
+
+// The properties table beside the shipped beam table, matched to it.
+inline const SectionTable& shippedProperties() {
+  static const std::unique_ptr<SectionTable> properties = [] {
+    auto loaded = std::make_unique<SectionTable>();
+    std::string message;
+    if (!loadSectionTableFor(shippedTable(), *loaded, message)) shippedTableMissing(message);
+    return loaded;
+  }();
+  return *properties;
+}
+
+}  // namespace torva
