@@ -31,6 +31,9 @@ struct RunOptions {
   // --svg DIR: the folder into which the drawing of every design goes;
   // empty for none.
   std::string svgDirectory{};
+  // --html FILE: the calculation package of the run, one HTML file (the
+  // dialogue's beams, or the schedule's); empty for none.
+  std::string htmlFile{};
   // --require-check: a beam table without a check value (the classic
   // layout, or one whose check value was blanked) is refused, not used.
   bool requireCheck = false;
@@ -56,15 +59,14 @@ struct RunOptions {
 };
 
 // The tables a run with `options` loads: the properties table beside the
-// beam table in every run, for the k of the web checks, which --check
-// aisc360 and the web checks under criteria cannot go without; and a
-// check value with --require-check.
+// beam table when it is there (table/RunTables.h), which --check aisc360
+// and the web checks under criteria cannot go without; and a check value
+// with --require-check.
 inline TableNeeds tableNeedsOf(const RunOptions& options) {
   const DesignCriteria& criteria = options.criteria;
   return {.properties = criteria.method == DesignMethod::Aisc360 ||
                         (criteriaGiven(criteria) && webChecksInForce(criteria)),
-          .checkValue = options.requireCheck,
-          .propertiesWanted = true};
+          .checkValue = options.requireCheck};
 }
 
 }  // namespace torva

@@ -7,6 +7,7 @@
 
 #include "console/VisibleText.h"
 #include "io/WholeFile.h"
+#include "report/PackageHtml.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleFault.h"
 #include "schedule/ScheduleTable.h"
@@ -54,7 +55,12 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   for (const std::string& line : tablesUsedLines(table, checks.properties, 77)) {
     tableLines.push_back("  " + visibleText(line));
   }
-  const ScheduleOutputs outputs{checks.capacity, report != nullptr, tablesUsed, tableLines};
+  const ScheduleOutputs outputs{checks.capacity, report != nullptr, tablesUsed, tableLines,
+                                checks.package.has_value()};
+  // The package's pages, each laid out as its beam is designed.
+  std::vector<std::string> packageRows;
+  std::string packagePages;
+  const std::size_t pages = beams.size() + 1;  // the summary, then a page per beam
   ScheduleTableText tableText;
   tableText.text.reserve(beams.size() * 72 + 80);
   work.csv = scheduleCsvHeader();
@@ -73,7 +79,17 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
       printBeamReport(*report, content.loadCases, content.candidates, work.pages, content.after,
                       content.extras);
     }
+    if (outputs.package) {
+      packageRows.push_back(packageSummaryRow(designed.package));
+      packagePages += packageBeamPage(*checks.package, designed.package, {i + 1, i + 2, pages});
+    }
     work.results.push_back(std::move(designed.result));
+  }
+  work.html.clear();
+  if (outputs.package) {
+    work.html = packageHtmlHead(*checks.package) +
+                packageSummaryPage(*checks.package, file, packageRows, pages) + packagePages +
+                packageHtmlEnd();
   }
   drawProgress(progress, beams.size(), beams.size());
   work.table = finishedScheduleTable(std::move(tableText), tablesUsed);
@@ -112,6 +128,7 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   ScheduleChecks checks;
   checks.capacity = options.capacity;
   checks.properties = properties;
+  if (!options.htmlFile.empty()) checks.package = PackageHeader{"", "", file, ""};
   std::string fault;
   if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
                       options.report ? &printer : nullptr, &progress, work, fault, checks)) {
@@ -134,6 +151,15 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
                  "torva: " +
                      scheduleFileFault(options.csvFile, "cannot be written - " + failure.reason +
                                                             "; the CSV output is lost") +
+                     "\n");
+    status = kScheduleUnreadable;
+  }
+  if (!options.htmlFile.empty() && !writeWholeFile(options.htmlFile, work.html, failure)) {
+    writeVisible(err,
+                 "torva: " +
+                     scheduleFileFault(options.htmlFile, "cannot be written - " + failure.reason +
+                                                             "; the calculation package is "
+                                                             "lost") +
                      "\n");
     status = kScheduleUnreadable;
   }

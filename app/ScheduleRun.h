@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "app/RunOptions.h"
 #include "console/Printer.h"
+#include "report/CalculationPackage.h"
 #include "report/PrintedReport.h"
 #include "schedule/BeamResult.h"
 #include "schedule/ProgressLine.h"
@@ -45,11 +47,13 @@ struct ScheduleProgress {
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-// What a run adds to the design of its beams: --capacity, and the
-// properties table of the beam table when the run has one.
+// What a run adds to the design of its beams: --capacity, the properties
+// table of the beam table when the run has one, and with --html the header
+// of the calculation package whose pages the run makes.
 struct ScheduleChecks {
   bool capacity = false;
   const SectionTable* properties = nullptr;
+  std::optional<PackageHeader> package{};
 };
 
 // What a run works in and what it gives, kept from run to run so that
@@ -63,6 +67,7 @@ struct ScheduleWork {
   std::vector<std::pair<int, std::string>> faults;
   std::string table;  // the table for stdout (schedule/ScheduleTable.h)
   std::string csv;    // the CSV output (schedule/ScheduleCsv.h)
+  std::string html;   // with checks.package, the calculation package (report/PackageHtml.h)
   PageState pages;
 };
 
@@ -76,7 +81,10 @@ struct ScheduleWork {
 // checks.capacity, works out the capacity of each chosen section into its
 // result (a fault line for one that cannot be worked out; the beam stands
 // designed) and adds the capacity block of the sections listed to each
-// report. Under --check aisc360 (the rows' criteria) the beams are judged
+// report. With checks.package, lays out each beam's page of the
+// calculation package as the beam is designed, and the package into
+// work.html: the summary of every beam, then their pages in the order of
+// the table. Under --check aisc360 (the rows' criteria) the beams are judged
 // by that method on checks.properties; a beam of several rows is not
 // designed. Returns false with `fault` ("FILE: ...") when the text is no
 // schedule: empty, or a header that cannot serve.
@@ -89,7 +97,8 @@ ScheduleDefaults scheduleDefaultsOf(const RunOptions& options);
 
 // The whole run with the beam table loaded: reads options.schedule,
 // designs it, writes the fault lines to `err`, the table to `out`, the CSV
-// file of --csv and, with --report, the reports to `printer` (flushed
+// file of --csv, the calculation package of --html (its title the
+// schedule's file) and, with --report, the reports to `printer` (flushed
 // once, at the end). The progress line goes to `err` when `errIsTerminal`.
 // Under --check aisc360, `properties` is the properties table loaded for
 // `table` (table/SectionProperties.h). Returns the exit status.

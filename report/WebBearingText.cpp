@@ -158,9 +158,22 @@ std::string webSummaryLine(const BeamWebChecks& checks, bool metric) {
   return line + "needs lb " + bearingText(item.check.neededLb, metric);
 }
 
+std::string webForcePlace(const BeamWebForce& force, bool metric) {
+  return (force.support > 0 ? webForceName(force) : std::string("the load")) + ", " +
+         positionText(force.x, metric);
+}
+
+std::string webBearingText(double inches, bool metric) { return bearingText(inches, metric); }
+
+std::string webRuleText(const WebLimit& limit, bool yielding) {
+  const std::string equation(webEquationText(limit.equation));
+  const bool classic = equation.starts_with("K1");
+  return std::string(classic ? "1989 ASD " : "AISC 360-16 ") + equation +
+         (yielding ? " web local yielding" : " web crippling");
+}
+
 std::string webPlaceText(const BeamWebForce& force, bool metric) {
-  std::string text = force.support > 0 ? "at " + webForceName(force) : std::string("at the load");
-  text += ", " + positionText(force.x, metric) + ": ";
+  std::string text = "at " + webForcePlace(force, metric) + ": ";
   if (force.check.shortBearing && force.check.ratio <= 1) {
     return text + "the bearing is shorter than k = " + bearingText(force.check.k, metric);
   }

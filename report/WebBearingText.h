@@ -57,6 +57,17 @@ const BeamWebForce* webFailure(const BeamWebChecks& checks);
 // passes.
 std::string webFailureText(const BeamWebChecks& checks, WebRules rules, bool metric);
 
+// Where a force stands: "R1, 0.00 ft", "the load, 3.00 ft" (m in SI).
+std::string webForcePlace(const BeamWebForce& force, bool metric);
+
+// A bearing length: "0.83 in", "21.1 mm".
+std::string webBearingText(double inches, bool metric);
+
+// The rule of a limit as a calculation names it: "AISC 360-16 J10-3 web
+// local yielding", "AISC 360-16 J10-5a web crippling", "1989 ASD K1-2 web
+// yielding", "1989 ASD K1-5 web crippling".
+std::string webRuleText(const WebLimit& limit, bool yielding);
+
 // Where a force stands and what bearing it needs, for the reasons a
 // section was passed over: "at R1, 0.00 ft: needs a bearing of 7.88 in";
 // "at the load, 3.00 ft: no bearing suffices without stiffeners"; a

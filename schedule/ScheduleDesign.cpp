@@ -1,5 +1,6 @@
 #include "schedule/ScheduleDesign.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "analysis/LoadType.h"
@@ -9,6 +10,7 @@
 #include "report/CaseLines.h"
 #include "report/CriteriaTable.h"
 #include "report/DesignView.h"
+#include "report/PackageBeam.h"
 #include "report/ResultsTable.h"
 #include "report/WebBearingText.h"
 #include "schedule/ScheduleCsv.h"
@@ -35,6 +37,31 @@ void nameLoadTypes(const Schedule& schedule, std::span<const std::size_t> member
     if (!types.empty()) types += '+';
     const int type = schedule.rows[r].problem.loadType;
     types += type == 0 ? std::string("?") : std::to_string(type);
+  }
+}
+
+// The loads of the beam's rows as typed, "1: w=0.1; 7: P=10": each row's
+// load type and the quantities it asks but the span, which the rows share.
+void nameLoads(const Schedule& schedule, std::span<const std::size_t> members, std::string& loads) {
+  loads.clear();
+  for (const std::size_t r : members) {
+    const Problem& p = schedule.rows[r].problem;
+    const LoadType* type = findLoadType(p.loadType);
+    if (schedule.rows[r].faulty || type == nullptr) {
+      loads.clear();  // a row not read has no loads to say
+      return;
+    }
+    if (!loads.empty()) loads += "; ";
+    loads += std::to_string(p.loadType) + ":";
+    for (const AskedQuantity& asked : type->asked) {
+      if (asked.quantity == Quantity::l) continue;
+      char text[32];
+      const auto end = std::to_chars(text, text + sizeof text, quantityValue(p, asked.quantity));
+      loads += ' ';
+      loads += quantitySymbol(asked.quantity);
+      loads += '=';
+      loads.append(text, end.ptr);
+    }
   }
 }
 
@@ -164,6 +191,15 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
           "its own Sx req - check the loads";
     }
   }
+  if (outputs.package) {
+    std::vector<Problem> cases;
+    reportCases(schedule, members, file, work, cases);
+    designed.package = packageBeam({cases, work.sources}, design, tables, criteria);
+    if (!result.designed) {
+      designed.package.designed = false;
+      designed.package.notDesigned = result.fault.reason;
+    }
+  }
   if (!result.designed) {
     designed.faults.push_back(result.fault);
     return;
@@ -235,12 +271,21 @@ void designScheduleBeam(const Schedule& schedule, const ScheduleBeam& beam, std:
   result.lead = &schedule.rows[members.front()];
   result.rowCount = members.size();
   nameLoadTypes(schedule, members, result.loadTypes);
+  nameLoads(schedule, members, result.loads);
+  designed.package = PackageBeam{};
   if (beam.faulty) {
     result.fault = beam.fault;  // said with the faults of the rows
   } else if (!toInternalUnits(schedule, members, work, result.fault)) {
     designed.faults.push_back(result.fault);
   } else {
     designRows(schedule, members, file, tables, outputs, work, designed);
+  }
+  if (outputs.package && !result.designed && designed.package.mark.empty()) {
+    // The rows could not be read: the page says where and why.
+    designed.package.mark = result.lead->problem.designation;
+    designed.package.designed = false;
+    designed.package.notDesigned = "line " + std::to_string(result.fault.line) + ", " +
+                                   result.fault.subject + ": " + result.fault.reason;
   }
   designed.tableLine.clear();
   appendScheduleLine(designed.tableLine, result);

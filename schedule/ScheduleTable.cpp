@@ -7,6 +7,7 @@
 #include "console/Utf8Text.h"
 #include "console/VisibleText.h"
 #include "report/ShownRow.h"
+#include "report/WrappedLines.h"
 
 namespace torva {
 
@@ -15,12 +16,6 @@ namespace {
 constexpr int kLineWidth = 79;
 constexpr int kMarkWidth = 7;
 constexpr int kDeflectionWidth = 8;
-// The classic deflection is held in single precision: a span ratio within
-// its rounding below a whole number shows that number (240 in over
-// 0.47058824 in, 8/17 in rounded up, is 510, not 509). The deflection of a
-// limit under criteria is the model's, in double precision, and shows as
-// the design checks show it.
-constexpr double kSingleRounding = 1e-6;
 
 // Appends `text` (any bytes, read as UTF-8, a control character escaped by
 // console/VisibleText.h) in exactly `width` characters: cut to width - 1
@@ -75,9 +70,14 @@ void appendScheduleLine(std::string& out, const BeamResult& result) {
   appendFitted(out, mark, kMarkWidth, true);
   out += ' ';
   if (!result.designed) {
-    const std::string why = "not designed - " + rowFaultText(result.fault);
-    appendFitted(out, why, kLineWidth - kMarkWidth - 1, false);
-    out.erase(out.find_last_not_of(' ') + 1);
+    // Why, at a word into lines of the table's width, under the first.
+    const std::string why = visibleText("not designed - " + rowFaultText(result.fault));
+    bool first = true;
+    for (const std::string& line : wrappedLines(why, "", kLineWidth - kMarkWidth - 1)) {
+      if (!first) out += "\n" + std::string(kMarkWidth + 1, ' ');
+      out += line;
+      first = false;
+    }
     return;
   }
   const CandidateRow& row = result.chosen;

@@ -12,22 +12,22 @@
 namespace torva {
 
 struct TableNeeds {
-  bool properties = false;  // --check aisc360: the properties table too
+  bool properties = false;  // --check aisc360: the properties table must be there
   bool checkValue = false;  // --require-check: no beam table without a check value
-  // The properties table when it is there and sound, the run going on
-  // without it (empty) when it is not: the k of the web checks.
-  bool propertiesWanted = false;
 };
 
 // Finds and loads the beam table (openBeamTable from `executablePath`,
 // loadBeamIndex), refuses one without a check value when `needs.checkValue`
 // ("<path>: carries no check value, and --require-check asks for one -
 // beamtab write makes a table that carries one (beamtab write sections.csv
-// BEAMTAB.DAT)"), then with `needs.properties` loads the properties table
-// beside it (loadSectionTableFor), or with `needs.propertiesWanted` alone
-// tries to and leaves `properties` empty when it cannot. On failure returns false with the
+// BEAMTAB.DAT)"), then loads the properties table beside it
+// (loadSectionTableFor) and gives each record its web slenderness
+// (attachWebSlenderness). Without `needs.properties` a run may have no
+// properties table (its classic shear then takes h = d - 2 tf, and its web
+// at reactions and loads goes unchecked and says so); one that
+// is there must be sound and match. On failure returns false with the
 // message of the first fault; the beam table is then closed and not
-// `loaded`.
+// `loaded`, and `properties` empty.
 bool loadRunTables(BeamTable& table, SectionTable& properties, std::string_view executablePath,
                    const TableNeeds& needs, std::string& message);
 
