@@ -332,11 +332,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
     }
     return fault("unexpected argument '" + extra + "'");
   }
-  DesignCriteria criteria;
-  if (const std::optional<CommandLine> refused = readCriteria(criteriaTexts, criteria)) {
-    return *refused;
-  }
-  options.criteria = criteria;
+  // The source first: with it a live share is refused whatever else it lacks.
   if (criteriaTexts.source) {
     LoadSource source = LoadSource::D;
     if (!parseLoadSource(*criteriaTexts.source, source)) {
@@ -349,6 +345,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
     }
     options.source = source;
   }
+  DesignCriteria criteria;
+  if (const std::optional<CommandLine> refused = readCriteria(criteriaTexts, criteria)) {
+    return *refused;
+  }
+  options.criteria = criteria;
   // The options of the schedule run mean nothing without a schedule, and
   // those of the dialogue nothing with one.
   if (options.schedule.empty()) {

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -55,6 +56,10 @@ TEST(CommandLine, WhatTheCriteriaOptionsSet) {
       {"--check aisc360 --bearing 3.5 --load-bearing 0",
        "--check aisc360 --bearing 3.5 --load-bearing 0"},
       {"--web-checks --load-bearing 6", "--web-checks --load-bearing 6"},
+      {"--check aisc360 --design LRFD", "--check aisc360 --design lrfd"},
+      {"--check aisc360 --design asd", "--check aisc360"},  // the default basis
+      {"--live-limit 360 --live-sources s,L", "--live-sources L,S --live-limit 360"},
+      {"--live-limit 360 --live-sources L", "--live-limit 360"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -114,6 +119,17 @@ TEST(CommandLine, RefusesCriteriaThatMeanNothing) {
        "--load-bearing needs a bearing length at least 0 (in, or mm in SI), not '1e999'"},
       {"--web-checks --no-web-checks",
        "--web-checks and --no-web-checks ask opposite things - give one of them"},
+      {"--design lrfd",
+       "--design lrfd needs --check aisc360: the classic method is allowable stress design "
+       "alone"},
+      {"--check aisc360 --design usd", "--design takes asd or lrfd, not 'usd'"},
+      {"--source W", "--source takes D, L, Lr, S or R, not 'W'"},
+      // Said before what else the share lacks.
+      {"--source D --live-share 0.5",
+       "--source and --live-share together: the live share splits loads without a source - give "
+       "one of them"},
+      {"--live-limit 360 --live-sources L,D",
+       "--live-sources takes L, Lr, S and R, separated by commas, not 'D'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -125,6 +141,18 @@ TEST(CommandLine, RefusesCriteriaThatMeanNothing) {
     EXPECT_EQ(line.error, "torva: " + c.fault + " - see torva --help\n");
     EXPECT_FALSE(criteriaGiven(options.criteria));  // nothing half set
   }
+}
+
+TEST(CommandLine, TheSourceOfTheEnteredLoads) {
+  for (const auto& [args, source] : {std::pair{"--source lr", LoadSource::Lr},
+                                     std::pair{"--source S --live-limit 360", LoadSource::S}}) {
+    RunOptions options;
+    EXPECT_TRUE(parse(args, options).run) << args;
+    EXPECT_EQ(options.source, source) << args;
+  }
+  RunOptions none;
+  EXPECT_TRUE(parse("--live-limit 360", none).run);
+  EXPECT_FALSE(none.source);
 }
 
 }  // namespace

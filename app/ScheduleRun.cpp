@@ -55,15 +55,19 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   for (const std::string& line : tablesUsedLines(table, checks.properties, 77)) {
     tableLines.push_back("  " + visibleText(line));
   }
-  const ScheduleOutputs outputs{checks.capacity, report != nullptr, tablesUsed, tableLines,
-                                checks.package.has_value()};
+  const ScheduleOutputs outputs{.capacity = checks.capacity,
+                                .report = report != nullptr,
+                                .tables = tablesUsed,
+                                .tableLines = tableLines,
+                                .package = checks.package.has_value(),
+                                .combinations = designedBySource(work.schedule)};
   // The package's pages, each laid out as its beam is designed.
   std::vector<std::string> packageRows;
   std::string packagePages;
   const std::size_t pages = beams.size() + 1;  // the summary, then a page per beam
   ScheduleTableText tableText;
   tableText.text.reserve(beams.size() * 72 + 80);
-  work.csv = scheduleCsvHeader();
+  work.csv = scheduleCsvHeader(outputs.combinations);
   work.csv.reserve(beams.size() * 180 + work.csv.size());
   work.results.reserve(beams.size());
   work.pages = PageState{};
@@ -128,7 +132,9 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   ScheduleChecks checks;
   checks.capacity = options.capacity;
   checks.properties = properties;
-  if (!options.htmlFile.empty()) checks.package = PackageHeader{"", "", file, ""};
+  if (!options.htmlFile.empty()) {
+    checks.package = PackageHeader{"", "", file, "", tablesUsedText(table, properties)};
+  }
   std::string fault;
   if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
                       options.report ? &printer : nullptr, &progress, work, fault, checks)) {

@@ -32,6 +32,14 @@ TEST(CriteriaText, TheOptionsInOrder) {
       {{.method = DesignMethod::Aisc360, .unbraced = 8}, "--check aisc360 --unbraced 8"},
       {{.rejected = 0}, "--rejected 0"},
       {{.unbraced = 8, .tipBraced = true}, "--unbraced 8 --tip-braced"},
+      // By LRFD, and a live limit on the roof's snow too; ASD and L alone
+      // are the defaults.
+      {{.method = DesignMethod::Aisc360, .basis = DesignBasis::Lrfd},
+       "--check aisc360 --design lrfd"},
+      {{.method = DesignMethod::Aisc360, .basis = DesignBasis::Asd}, "--check aisc360"},
+      {{.liveLimit = 360, .liveSources = {false, true, false, true, false}},
+       "--live-sources L,S --live-limit 360"},
+      {{.liveLimit = 360, .liveSources = kLiveLoadAlone}, "--live-limit 360"},
       {{.liveLimit = 240.5,
         .totalLimit = 180,
         .liveShare = 0.5,
@@ -227,6 +235,51 @@ TEST(CriteriaText, TheWebInForceOrNot) {
                                           english)),
             std::vector<std::string>{
                 "  web      local yielding and crippling not checked (--no-web-checks)"});
+}
+
+// By LRFD the method and its strengths; by source the sources each limit
+// judges, unfactored, and the envelope the strength checks take.
+TEST(CriteriaText, TheCriteriaInForceByLrfdAndBySource) {
+  const Problem weighed{.metric = 0, .includeWeight = 1};
+  EXPECT_EQ(criteriaInForceLines({.method = DesignMethod::Aisc360,
+                                  .basis = DesignBasis::Lrfd,
+                                  .liveLimit = 360,
+                                  .totalLimit = 240,
+                                  .liveSources = {false, true, true, false, false}},
+                                 weighed, true),
+            (std::vector<std::string>{
+                " CRITERIA IN FORCE",
+                "  method   AISC 360-16 load and resistance factor design (--check aisc360",
+                "           --design lrfd)",
+                "  bending  Mu <= phiMn (phi_b = 0.90); Mn the least of yielding,",
+                "           lateral-torsional buckling and flange local buckling",
+                "           compression flange braced throughout",
+                "  shear    Vu <= phiVn (phi_v = 1.00 or 0.90), Vn = 0.6 Fy d tw Cv1",
+                "  web      local yielding (J10-2, J10-3; phi 1.00) and crippling (J10-4,",
+                "           J10-5a, J10-5b; phi 0.75) at every reaction and point load,",
+                "           bearing k of each section at the supports, none under the loads",
+                "  live     span/360 under the L, Lr loads, unfactored",
+                "  total    span/240 under every load and the own weight, unfactored",
+                "  sections every shape",
+                "           a slender flange or a web with h/tw > 3.76 sqrt(E/Fy) is outside",
+                "           this check: such a section is never chosen",
+                "  loads    by source; bending and shear on the envelope of the LRFD",
+                "           combinations of ASCE 7-22 2.3.1, wind and earthquake not",
+                "           considered",
+                "  M, V and deflections of the exact beam; E = 29000 Ksi, span/N on twice",
+                "  the length of a cantilever or an overhang",
+            }));
+  const std::vector<std::string> classic =
+      criteriaInForceLines({.totalLimit = 240}, Problem{}, true);
+  EXPECT_EQ(classic[5], "  total    span/240 under every load, unfactored");
+  EXPECT_EQ(classic[7], "  loads    by source; bending and shear on the envelope of the ASD");
+  EXPECT_EQ(classic[8], "           combinations of ASCE 7-22 2.4.1, wind and earthquake not");
+
+  EXPECT_EQ(criteriaMethodText({}), "classic allowable stress");
+  EXPECT_EQ(criteriaMethodText({.method = DesignMethod::Aisc360}),
+            "AISC 360-16 allowable strength design");
+  EXPECT_EQ(criteriaMethodText({.method = DesignMethod::Aisc360, .basis = DesignBasis::Lrfd}),
+            "AISC 360-16 load and resistance factor design");
 }
 
 }  // namespace

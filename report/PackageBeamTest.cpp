@@ -320,7 +320,8 @@ TEST_F(PackageBeamTest, ByLrfdTheCombinations) {
   ASSERT_TRUE(p.designed);
   EXPECT_EQ(p.section, "W 18 x 40");
   EXPECT_EQ(p.utilisation, "1.000");
-  EXPECT_EQ(p.method, "AISC 360-16 load and resistance factor design (LRFD): --check aisc360");
+  EXPECT_EQ(p.method,
+            "AISC 360-16 load and resistance factor design (LRFD): --check aisc360 --design lrfd");
   EXPECT_EQ(loads(p)[1], "uniform load w | 0.1000 K/in. | none given: L");
   EXPECT_EQ(p.combinations, (std::vector<std::string>{"1.4D: M 0.00 K-in., V 0.00 Kips",
                                                       "1.2D + 1.6L: M 3528.00 K-in., V 33.60 Kips",
@@ -366,7 +367,10 @@ TEST_F(PackageBeamTest, ABeamOfTwoRows) {
   EXPECT_EQ(reactions(p),
             (std::vector<std::string>{"R1 | pinned | 0.00 in. | 17.00 Kips up | ",
                                       "R2 | pinned | 240.00 in. | 17.00 Kips up | "}));
-  EXPECT_NE(p.drawing.find("W 18 x 35"), std::string::npos);
+  // The drawing names both load types and says their loads are summed.
+  EXPECT_NE(p.drawing.find(">Beam B-2 - load types 1+7<"), std::string::npos);
+  EXPECT_NE(p.drawing.find(">LOADS OF LOAD TYPES 1+7 SUPERPOSED<"), std::string::npos);
+  EXPECT_NE(p.drawing.find("Chosen section W 18 x 35"), std::string::npos);
 }
 
 // In SI, 6 m at 25 kN/m, 250 MPa, own weight included: W 16 x 31 (31 lb/ft

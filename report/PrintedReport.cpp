@@ -194,9 +194,9 @@ std::string bodyText(std::span<const Problem> cases, const CandidateList& candid
     printRow(printer, candidates.rows[static_cast<std::size_t>(i)], metric);
   }
   printRemarks(printer, problem, candidates);
-  if (cases.size() > 1) {
+  if (!extras.loadsRemark.empty() || cases.size() > 1) {
     tabTo(printer, 6);
-    putText(printer, kSuperposedLoads);
+    putText(printer, extras.loadsRemark.empty() ? kSuperposedLoads : extras.loadsRemark);
   }
   for (const Problem& loadCase : cases) printLoads(printer, loadCase);
   printClosing(printer, extras);

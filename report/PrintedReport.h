@@ -56,6 +56,10 @@ struct ReportExtras {
   // before bodyLines; they alone do not put the report on sheets.
   std::vector<std::string> warningLines;
   std::vector<std::string> lastLines;
+  // The remark on the loads in place of kSuperposedLoads (and for a beam
+  // of one row too); none when empty. It alone does not put the report on
+  // sheets.
+  std::string_view loadsRemark;
 };
 
 // The printer fault line for `reason`. It keeps within 79 columns: a reason

@@ -141,8 +141,9 @@ std::vector<CapacityLine> capacityLines(const BeamDesign& design, int from, int 
     CapacityLine& line = lines.emplace_back();
     line.flag = row.flag;
     line.section = row.section;
-    line.worked = beamCapacity(work.problems, criteria, *tables.sections, listedTableRow(design, j),
-                               work.capacity, line.capacity, line.fault, method);
+    line.worked =
+        beamCapacity({work.problems, work.sources}, criteria, *tables.sections,
+                     listedTableRow(design, j), work.capacity, line.capacity, line.fault, method);
   }
   return lines;
 }
@@ -183,7 +184,7 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
     if (design.underCriteria) {
       chooseUnderCriteria(lead, design.criteriaRows.passing.front(), deflectionKnown, result);
     } else {
-      chooseFromCandidates(lead, design.candidates, deflectionKnown, result);
+      chooseFromCandidates(lead, design.candidates, deflectionKnown, result, design.combinations);
     }
     if (!result.designed && !design.selection.weightSettled) {
       result.fault.reason =
@@ -290,7 +291,7 @@ void designScheduleBeam(const Schedule& schedule, const ScheduleBeam& beam, std:
   designed.tableLine.clear();
   appendScheduleLine(designed.tableLine, result);
   designed.csvRecord.clear();
-  appendScheduleCsvRow(designed.csvRecord, result, outputs.tables);
+  appendScheduleCsvRow(designed.csvRecord, result, outputs.tables, outputs.combinations);
 }
 
 }  // namespace torva

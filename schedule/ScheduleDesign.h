@@ -48,7 +48,8 @@ struct ScheduleOutputs {
   // last lines of each report do (tablesUsedLines); either may be empty.
   std::string_view tables{};
   std::span<const std::string> tableLines{};
-  bool package = false;  // --html: each beam's page of the calculation package
+  bool package = false;       // --html: each beam's page of the calculation package
+  bool combinations = false;  // the CSV has the column combination (designedBySource)
 };
 
 // What the design of a beam works in, kept from beam to beam so that

@@ -521,7 +521,7 @@ bool readScheduleRow(const CsvRecord& record, const ScheduleHeader& header,
     return false;
   }
   row.criteria = defaults.criteria;
-  if (!readCriteria(r) || !readSource(r, defaults)) return false;
+  if (!readSource(r, defaults) || !readCriteria(r)) return false;
   const LoadType& type = *findLoadType(p.loadType);
   if (!readQuantities(r, type)) return false;
   return readRules(r, type);

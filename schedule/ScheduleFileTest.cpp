@@ -466,6 +466,12 @@ TEST(ScheduleRow, TheSourceOfItsLoads) {
       {"B,1,E,50,420,0.1,360,1,", LoadSource::D,
        "line 2, column live_share: a row with a source gives no live share - all of its load is "
        "D; leave this cell empty"},
+      // Said before what else the share lacks: its live limit.
+      {"B,1,E,50,420,0.1,,0.625,L", std::nullopt,
+       "line 2, column live_share: a row with a source gives no live share - all of its load is "
+       "L; leave this cell empty"},
+      {"B,1,E,50,420,0.1,,0.625,", std::nullopt,
+       "line 2, column live_share: needs a live_limit - the share is of the live-load limit"},
   };
   for (const auto& c : cases) EXPECT_EQ(verdict(c.line, c.given), c.verdict) << c.line;
 }

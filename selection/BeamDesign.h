@@ -32,6 +32,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "analysis/CombinedBeam.h"
 #include "analysis/DesignLoads.h"
@@ -72,6 +74,16 @@ inline BeamToDesign beamOf(const Problem& problem,
   return {{&problem, 1}, {&source, 1}};
 }
 
+// True when `beam` is designed for the envelope of its load combinations
+// under `criteria`: a row has a source, or the basis is LRFD.
+bool designedBySource(const BeamToDesign& beam, const DesignCriteria& criteria);
+
+// The cases of a beam designed by source (analysis/LoadCase.h): each row's
+// loads by its source, or by the live share of the criteria without one;
+// the combinations of the criteria's basis and the deflection cases, the
+// live one judging the criteria's live sources.
+BeamCases designCases(const BeamToDesign& beam, const DesignCriteria& criteria);
+
 // The tables a design reads: the beam table, and the properties of its
 // sections (null when the run has none), which the AISC 360 method needs
 // and the web checks read k from.
@@ -100,6 +112,11 @@ struct BeamDesign {
   // The classic search: the web of the first section listed, which the
   // screen and the report warn of when it fails (WebCriteria.h).
   ClassicWebWarning classicWeb;
+  // The classic search of a beam designed by source: the names of the load
+  // combinations it took the envelope of, in order, which the momentCase
+  // and shearCase of each candidate row index. Empty otherwise (under
+  // criteria each check names its own).
+  std::vector<std::string> combinations;
 
   // Under criteria: every passing section and the lighter ones passed
   // over, and the page listed (the passing sections from pageFrom on, at
@@ -108,6 +125,15 @@ struct BeamDesign {
   std::size_t pageFrom = 0;
   std::size_t pageRows = 0;
 };
+
+// The combinations the classic search took the M and the V of candidate
+// row `row` from, by name ("D + 0.75L + 0.75S"); empty names for a design
+// that is not by source.
+struct ClassicCombinations {
+  std::string_view moment;
+  std::string_view shear;
+};
+ClassicCombinations classicCombinations(const BeamDesign& design, const CandidateRow& row);
 
 // Storage a design works in (the exact beam of several rows), which a
 // caller that designs many beams keeps to reuse: one per thread. What it

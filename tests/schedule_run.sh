@@ -495,22 +495,94 @@ expect_eq "many: summary" "3000 beams: 3000 designed, 0 not designed" "$(summary
 # 1788.75 kip-in (149.1 kip-ft), V = 19.88, Sx req = 1788.75 / 23.76 =
 # 75.28. The textbook beam by source (T): D + L = 2205 by ASD; by LRFD
 # 1.2D + 1.6L = 1.74 kip/ft, Mu = 3197.25 kip-in (266.4 kip-ft), W 18 x 40
-# at phi_b Mn = 0.9 x 50 x 78.4 = 3528: 0.91.
+# at phi_b Mn = 0.9 x 50 x 78.4 = 3528: 0.91. Each line numbers the
+# combination of its governing check, the key below the table names it,
+# and the CSV has it in full. The load multiple scales every source: W 21
+# x 44 carries 81.6 x 23.76 / 1788.75 = 1.0839 times A's loads, W 18 x 40
+# 3528 / 3197.25 = 1.1034 times T's by LRFD.
 printf '%s\n' "mark,type,l,w,Fy,source" "A,1,360,0.041666667,36,D" "A,1,360,0.066666667,36,L" \
   "A,1,360,0.025,36,S" "T,1,420,0.0375,50,D" "T,1,420,0.0625,50,l" > sources.csv
-run sources ../sources.csv
+run sources ../sources.csv --csv ../sources-out.csv --capacity --report
 expect_eq "sources: status" 0 "$status"
-expect_eq "sources: A" "A       *W 21 x 44      1788.75   19.88   75.28  0.92 L/312    bending" \
-  "$(line_of sources A)"
-expect_eq "sources: T" "T       *W 18 x 40      2205.00   21.00   66.82  0.98 L/190    bending" \
-  "$(line_of sources T)"
-run lrfd ../sources.csv --check aisc360 --design lrfd --report
-expect_eq "lrfd: T" "T       *W 18 x 40      3197.25   30.45   96.89  0.91 L/190    bending" \
-  "$(line_of lrfd T)"
+holds sources/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+A       *W 21 x 44      1788.75   19.88   75.28  0.92 L/312    bending 1
+T       *W 18 x 40      2205.00   21.00   66.82  0.98 L/190    bending 2
+
+Combinations: 1 = D + 0.75L + 0.75S, 2 = D + L
+
+2 beams: 2 designed, 0 not designed
+Tables: $both_tables
+" "the table by source"
+expect_eq "sources: CSV header" \
+  "$(head -n 1 example.csv | tr -d '\r' | sed 's/,governs,/,governs,combination,/')" \
+  "$(head -n 1 sources-out.csv | tr -d '\r')"
+expect_eq "sources: A in the CSV" "A,bending,D + 0.75L + 0.75S,1.08389,bending" \
+  "$(grep '^A,' sources-out.csv | cut -d, -f1,28,29,39,40)"
+expect_eq "sources: T in the CSV" "T,bending,D + L" "$(grep '^T,' sources-out.csv | cut -d, -f1,28,29)"
+for line in " Sources of the loads above, in turn: D, L, S" \
+  "   D, D + L, D + S, D + 0.75L + 0.75S" \
+  " M under D + 0.75L + 0.75S, V under D + 0.75L + 0.75S" \
+  "     Loads by source: M and V the largest of the combinations, dx of all loads" \
+  "  on the envelope of the ASD combinations."; do
+  grep -qxF "$line" <(sed 's/ *$//' sources/TORVA.PRN) || fail "sources: no line [$line] in the report"
+done
+grep -qF "Loads superposed" sources/TORVA.PRN && fail "sources: the report says the loads are superposed"
+run lrfd ../sources.csv --check aisc360 --design lrfd --report --csv ../lrfd-out.csv --capacity
+holds lrfd/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+A       *W 21 x 44      2740.50   30.45  115.34  0.89 L/312    bending 1
+T       *W 18 x 40      3197.25   30.45   96.89  0.91 L/190    bending 2
+
+Combinations: 1 = 1.2D + 1.6L + 0.5S, 2 = 1.2D + 1.6L
+
+2 beams: 2 designed, 0 not designed
+Tables: $both_tables
+" "the table by LRFD"
+expect_eq "lrfd: T in the CSV" "T,bending,1.2D + 1.6L,--check aisc360 --design lrfd,1.10345" \
+  "$(grep '^T,' lrfd-out.csv | cut -d, -f1,28-30,39)"
 expect_eq "lrfd: governs" "                governs  yielding under 1.2D + 1.6L, utilisation 0.906" \
   "$(grep -F 'under 1.2D + 1.6L,' lrfd/TORVA.PRN | head -n 1)"
 expect_eq "lrfd: A governs" "                governs  yielding under 1.2D + 1.6L + 0.5S, utilisation 0.887" \
   "$(grep -F 'under 1.2D + 1.6L + 0.5S,' lrfd/TORVA.PRN | head -n 1)"
+expect_eq "lrfd: A selected" " SELECTED  W 21 x 44: yielding under 1.2D + 1.6L + 0.5S governs, utilisation
+           0.887
+           AISC 360-16 load and resistance factor design, --check aisc360
+           --design lrfd" "$(grep -A3 '^ SELECTED  W 21 x 44' lrfd/TORVA.PRN | sed 's/ *$//')"
+
+# Under a live limit on L and S the deflection that governs names no number:
+# the key's second line says what each limit judges. A's live case is
+# L + S = 1.1 kip/ft: 5 w l^4 / (384 E I) = 0.820 in on W 21 x 44 (Ix 843,
+# E 29,000), span/439; T has no S, its L/405 that of the textbook.
+run roof ../sources.csv --live-limit 360 --live-sources L,S
+holds roof/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+A       *W 21 x 44      1788.75   19.88   75.28  0.92 L/439    bending 1
+T       *W 21 x 44      2205.00   21.00   66.82  0.89 L/405    live deflection
+
+Combinations: 1 = D + 0.75L + 0.75S
+Deflections: live under L, S, unfactored
+
+2 beams: 2 designed, 0 not designed
+Tables: $both_tables
+" "the deflection key"
+
+# Bad rows by source: a source that is none, a row with a source and a
+# live share (refused before the live limit it also lacks): one line each
+# naming the row and column, their beams not designed, the others are.
+printf '%s\n' "mark,type,l,w,Fy,source,live_share" "A,1,360,0.04,36,D," "A,1,360,0.06,36,W," \
+  "B,1,240,0.1,36,L,0.5" "C,1,240,0.1,36,," "D,1,240,0.1,36,S," > bad-sources.csv
+run badsources ../bad-sources.csv
+expect_eq "bad sources: status" 1 "$status"
+expect_eq "bad sources: stderr" \
+  "../bad-sources.csv:3: column source: \"W\" is not a load source - write D, L, Lr, S or R
+../bad-sources.csv:4: column live_share: a row with a source gives no live share - all of its load is L; leave this cell empty" \
+  "$(cat badsources/err.txt)"
+expect_eq "bad sources: A" "A       not designed - line 3, column source: \"W\" is not a load source - write" \
+  "$(line_of badsources A)"
+expect_eq "bad sources: C" "C       *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending" \
+  "$(line_of badsources C)"
+expect_eq "bad sources: D" "D       *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending 1" \
+  "$(line_of badsources D)"
+expect_eq "bad sources: summary" "4 beams: 2 designed, 2 not designed" \
+  "$(grep ' beams: ' badsources/out.txt)"
 
 # A schedule whose rows have no source, and the same with an empty source
 # column: the same screen, report and CSV, byte for byte.
@@ -526,6 +598,21 @@ for extra in "" "--check aisc360"; do
   cmp plain/TORVA.PRN empty/TORVA.PRN || fail "no source $extra: the reports differ"
   cmp plain/out.csv empty/out.csv || fail "no source $extra: the CSVs differ"
   cmp plain/out.txt empty/out.txt || fail "no source $extra: the screens differ"
+  # --design asd, the default, changes nothing either; and nothing of the
+  # combinations shows.
+  cp plain.csv beams.csv
+  # shellcheck disable=SC2086
+  run asd ../beams.csv --report --csv out.csv $extra --design asd
+  cmp plain/TORVA.PRN asd/TORVA.PRN || fail "--design asd $extra: the reports differ"
+  cmp plain/out.csv asd/out.csv || fail "--design asd $extra: the CSVs differ"
+  cmp plain/out.txt asd/out.txt || fail "--design asd $extra: the screens differ"
+  ! grep -qE "Combinations|combination|Loads by source|Sources? of the loads" \
+    plain/out.txt plain/out.csv plain/TORVA.PRN || fail "no source $extra: a combination shows"
+  # The classic table is the one the README shows (above); so is its CSV header.
+  if [ -z "$extra" ]; then
+    cmp plain/out.txt example/out.txt || fail "no source: the screen is not the example's"
+    expect_eq "no source: CSV header" "$(head -n 1 example.csv)" "$(head -n 1 plain/out.csv)"
+  fi
 done
 
 # Refused in one line (exit 2): LRFD under the classic method, --source
