@@ -381,6 +381,30 @@ TEST_F(PackageBeamTest, ABeamOfTwoRows) {
   EXPECT_NE(p.drawing.find("Chosen section W 18 x 35"), std::string::npos);
 }
 
+// Loads by source in the classic search: 0.04 kip/in dead and 0.06 live on
+// 20 ft at 36 ksi are designed for D, D + L and D + 0.75L; D + L gives the README's
+// 720 kip-in and 12 kips, so W 16 x 26 again, each check naming it.
+TEST_F(PackageBeamTest, TheClassicSearchByItsLoadSources) {
+  Problem dead = kRoofBeam;
+  dead.w = 0.04f;
+  Problem live = kRoofBeam;
+  live.w = 0.06f;
+  const std::vector<Problem> rows{dead, live};
+  const std::vector<std::optional<LoadSource>> sources{LoadSource::D, LoadSource::L};
+  const DesignTables tables{&table, &properties};
+  const BeamToDesign beam{rows, sources};
+  const PackageBeam p = packageBeam(beam, designBeam(beam, tables, {}), tables, {});
+  ASSERT_TRUE(p.designed);
+  EXPECT_EQ(p.section, "W 16 x 26");
+  EXPECT_EQ(loads(p)[1], "load case 1: uniform load w | 0.0400 K/in. | D");
+  EXPECT_EQ(loads(p)[2], "load case 1: uniform load w | 0.0600 K/in. | L");
+  EXPECT_EQ(p.combinations, (std::vector<std::string>{"D", "D + L", "D + 0.75L"}));
+  ASSERT_GE(p.checks.size(), 2u);
+  EXPECT_EQ(p.checks[0].name, "bending (D + L)");
+  EXPECT_EQ(p.checks[0].demand, "M 720.00 K-in., Sx req 30.30 in3");
+  EXPECT_EQ(p.checks[1].name, "shear (D + L)");
+}
+
 // In SI, 6 m at 25 kN/m, 250 MPa, own weight included: W 16 x 31 (31 lb/ft
 // = 0.45 kN/m); 0.66 x 250 = 165 MPa; reactions (25 + 0.45) x 6 / 2 =
 // 76.36 kN.
