@@ -273,6 +273,22 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                  "none")
       ->check(letterOf('Y', 'N'))
       ->type_name("Y|N");
+  const auto heading = [&app](const char* name, std::string& text, const char* what) {
+    app.add_option(name, text, what)->type_name("TEXT");
+  };
+  heading("--company", options.company,
+          "With SCHEDULE and --report or --html: the\n"
+          "company at the head of each page");
+  heading("--engineer", options.engineer,
+          "With SCHEDULE and --report or --html: the\n"
+          "engineer at the head of each page");
+  heading("--title", options.title,
+          "With SCHEDULE and --report or --html: the\n"
+          "problem title at the head of each page (the\n"
+          "schedule's file name)");
+  heading("--date", options.date,
+          "With SCHEDULE and --report or --html: the date\n"
+          "at the head of each page");
   app.add_option("--fy", options.fy,
                  "With SCHEDULE: Fy where it gives none (ksi, or\n"
                  "MPa in SI)")
@@ -335,13 +351,19 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
   // The options of the schedule run mean nothing without a schedule, and
   // those of the dialogue nothing with one.
   if (options.schedule.empty()) {
-    for (const char* name : {"--csv", "--report", "--units", "--weight", "--fy"}) {
+    for (const char* name : {"--csv", "--report", "--units", "--weight", "--fy", "--company",
+                             "--engineer", "--title", "--date"}) {
       if (app.count(name) > 0) return fault(std::string(name) + " needs a SCHEDULE to design");
     }
   } else {
-    for (const char* name : {"--record", "--diagrams", "--svg"}) {
-      if (app.count(name) > 0) {
-        return fault(std::string(name) + " is for the dialogue, not for a SCHEDULE");
+    if (app.count("--record") > 0) return fault("--record is for the dialogue, not for a SCHEDULE");
+    if (app.count("--diagrams") > 0 && !options.report) {
+      return fault("--diagrams needs --report with a SCHEDULE: it ends each report");
+    }
+    for (const char* name : {"--company", "--engineer", "--title", "--date"}) {
+      if (app.count(name) > 0 && !options.report && options.htmlFile.empty()) {
+        return fault(std::string(name) +
+                     " needs --report or --html: it heads each report page and the package");
       }
     }
   }

@@ -55,6 +55,12 @@ struct RunOptions {
   std::string units;   // "E" or "M" (either case); empty: English
   std::string weight;  // "Y" or "N" (either case); empty: no own weight
   float fy = 0;        // 0: none, every row gives its own
+  // --company, --engineer, --title, --date: the header texts of the
+  // report pages of --report (the title the schedule's name when empty).
+  std::string company;
+  std::string engineer;
+  std::string title;
+  std::string date;
 };
 
 // The tables a run with `options` loads: the properties table beside the

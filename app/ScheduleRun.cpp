@@ -24,6 +24,26 @@ void addFault(ScheduleWork& work, std::string_view file, const RowFault& fault) 
   work.faults.emplace_back(fault.line, rowFaultLine(file, fault));
 }
 
+// The drawing of a designed beam into `directory`, under the next name of
+// the run; a fault line when it cannot be written, or when it takes the
+// place of a file the run did not write.
+void writeDrawing(ScheduleWork& work, std::string_view file, std::string_view directory,
+                  const ScheduledBeam& designed) {
+  const BeamResult& result = designed.result;
+  const Problem& lead = result.lead->problem;
+  const std::string name = nextSvgFileName(work.drawings, lead.designation, lead.loadType);
+  std::string path, message;
+  bool replaced = false;
+  const RowFault at{result.lead->line, "beam " + lead.designation, ""};
+  if (!writeSvgFile(directory, name, designed.drawing, path, replaced, message)) {
+    addFault(work, file, {at.line, at.subject, "the drawing cannot be written: " + message});
+    work.drawingLost = true;
+  } else if (replaced) {
+    addFault(work, file,
+             {at.line, at.subject, "the drawing replaces a file this run did not write: " + path});
+  }
+}
+
 void drawProgress(ScheduleProgress* progress, std::size_t done, std::size_t total) {
   if (progress == nullptr || progress->out == nullptr) return;
   const double seconds =
@@ -59,8 +79,13 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
                                 .report = report != nullptr,
                                 .tables = tablesUsed,
                                 .tableLines = tableLines,
+                                .heading = checks.heading,
+                                .diagrams = checks.diagrams,
+                                .drawing = !checks.svgDirectory.empty(),
                                 .package = checks.package.has_value(),
                                 .combinations = designedBySource(work.schedule)};
+  work.drawings = SvgNames{};
+  work.drawingLost = false;
   // The package's pages, each laid out as its beam is designed.
   std::vector<std::string> packageRows;
   std::string packagePages;
@@ -83,6 +108,7 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
       printBeamReport(*report, content.loadCases, content.candidates, work.pages, content.after,
                       content.extras);
     }
+    if (designed.drawn) writeDrawing(work, file, checks.svgDirectory, designed);
     if (outputs.package) {
       packageRows.push_back(packageSummaryRow(designed.package));
       packagePages += packageBeamPage(*checks.package, designed.package, {i + 1, i + 2, pages});
@@ -132,8 +158,17 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   ScheduleChecks checks;
   checks.capacity = options.capacity;
   checks.properties = properties;
+  // The header texts as every output shows text of the command line.
+  const std::string company = visibleText(options.company);
+  const std::string engineer = visibleText(options.engineer);
+  const std::string title = visibleText(options.title);
+  const std::string date = visibleText(options.date);
+  checks.heading = {company, engineer, title, date};
+  checks.diagrams = options.diagrams;
+  checks.svgDirectory = options.svgDirectory;
   if (!options.htmlFile.empty()) {
-    checks.package = PackageHeader{"", "", file, "", tablesUsedText(table, properties)};
+    checks.package = PackageHeader{company, engineer, title.empty() ? file : title, date,
+                                   tablesUsedText(table, properties)};
   }
   std::string fault;
   if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
@@ -149,6 +184,7 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   for (const BeamResult& result : work.results) {
     if (!result.designed) status = kScheduleNotDesigned;
   }
+  if (work.drawingLost) status = kScheduleUnreadable;
   if (!options.csvFile.empty() && !writeWholeFile(options.csvFile, work.csv, failure)) {
     writeVisible(err,
                  "torva: " +

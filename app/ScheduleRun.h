@@ -18,6 +18,7 @@
 #include "console/Printer.h"
 #include "report/CalculationPackage.h"
 #include "report/PrintedReport.h"
+#include "report/SvgFile.h"
 #include "schedule/BeamResult.h"
 #include "schedule/ProgressLine.h"
 #include "schedule/Schedule.h"
@@ -47,6 +48,9 @@ struct ScheduleProgress {
 struct ScheduleChecks {
   bool capacity = false;
   const SectionTable* properties = nullptr;
+  ScheduleHeading heading{};      // the header texts of the report pages
+  bool diagrams = false;          // --diagrams: each report ends with its reactions and diagrams
+  std::string_view svgDirectory;  // --svg DIR: the folder of the drawings; empty for none
   std::optional<PackageHeader> package{};
 };
 
@@ -63,6 +67,8 @@ struct ScheduleWork {
   std::string csv;    // the CSV output (schedule/ScheduleCsv.h)
   std::string html;   // with checks.package, the calculation package (report/PackageHtml.h)
   PageState pages;
+  SvgNames drawings;         // the names of the drawings written
+  bool drawingLost = false;  // a drawing could not be written
 };
 
 // Reads the schedule `text` of the file named `file` and designs every
@@ -75,7 +81,11 @@ struct ScheduleWork {
 // checks.capacity, works out the capacity of each chosen section into its
 // result (a fault line for one that cannot be worked out; the beam stands
 // designed) and adds the capacity block of the sections listed to each
-// report. With checks.package, lays out each beam's page of the
+// report. With checks.diagrams each report ends with the beam's reactions
+// and diagrams; with checks.svgDirectory the drawing of every designed beam
+// goes into that folder, named by its mark and first load type
+// (report/SvgFile.h), and one that cannot be written gets a fault line and
+// sets work.drawingLost. With checks.package, lays out each beam's page of the
 // calculation package as the beam is designed, and the package into
 // work.html: the summary of every beam, then their pages in the order of
 // the table. Under --check aisc360 (the rows' criteria) the beams are judged

@@ -582,10 +582,15 @@ std::string svgDrawing(const Problem& problem, const ChosenBeam& chosen,
   d.text(kMargin + 8, y,
          "Beam " + drawnDesignation(problem.designation) + " - " + loadTypeText(problem, chosen),
          "start", " font-size=\"16\" font-weight=\"bold\"");
-  for (const std::string* caseLine : {&problem.caseLine1, &problem.caseLine2, &problem.caseLine3}) {
-    if (caseLine->empty()) continue;
-    y += kLineStep;
-    d.text(kMargin + 8, y, drawnCaseLine(*caseLine));
+  std::vector<std::string> caseLines = verdict.caseLines;
+  if (caseLines.empty()) caseLines = {problem.caseLine1, problem.caseLine2, problem.caseLine3};
+  for (const std::string& caseLine : caseLines) {
+    if (caseLine.empty()) continue;
+    for (const std::string& line :
+         wrappedLines(drawnCaseLine(caseLine), "", kTitleBlockCharacters)) {
+      y += kLineStep;
+      d.text(kMargin + 8, y, line);
+    }
   }
   y += kLineStep + 2;
   std::string chosenLine = "Chosen section " + chosen.section;

@@ -8,10 +8,15 @@
 #include "console/NumberText.h"
 #include "report/CapacityBlock.h"
 #include "report/CaseLines.h"
+#include "report/ChosenBeam.h"
 #include "report/CriteriaTable.h"
+#include "report/CriteriaText.h"
+#include "report/DesignChecksBlock.h"
 #include "report/DesignView.h"
+#include "report/DiagramBlock.h"
 #include "report/PackageBeam.h"
 #include "report/ResultsTable.h"
+#include "report/SvgDrawing.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
 #include "selection/OwnWeight.h"
@@ -90,19 +95,22 @@ bool toInternalUnits(const Schedule& schedule, std::span<const std::size_t> memb
   return true;
 }
 
-// The rows for their report: the schedule's file name as the title, each
-// row's case lines as the dialogue builds them from its answers.
+// The rows for their report: the heading's texts (the schedule's file name
+// as the title where it gives none), each row's case lines as the dialogue
+// builds them from its answers.
 void reportCases(const Schedule& schedule, std::span<const std::size_t> members,
-                 std::string_view file, const ScheduleBeamWork& work, std::vector<Problem>& cases) {
+                 std::string_view file, const ScheduleHeading& heading,
+                 const ScheduleBeamWork& work, std::vector<Problem>& cases) {
   cases = work.problems;
   for (std::size_t i = 0; i < members.size(); ++i) {
     Problem& p = cases[i];
     const Problem& typed = schedule.rows[members[i]].problem;
     p.companyLine = "  Company: ";
-    p.engineer.clear();
+    p.companyLine += heading.company;
+    p.engineer.assign(heading.engineer);
     p.titleLine = "  Title  : ";
-    p.titleLine += file;
-    p.date.clear();
+    p.titleLine += heading.title.empty() ? file : heading.title;
+    p.date.assign(heading.date);
     const CaseLines lines = caseLinesOf(typed.loadType, typed.Fy, typed.metric);
     p.caseLine1 = lines.line1;
     p.caseLine2 = lines.line2;
@@ -164,6 +172,68 @@ void keepReactions(const DesignTables& tables, ScheduleBeamWork& work, Scheduled
   }
 }
 
+// What the drawing's title block says of the beam: its load types and case
+// lines (those of a beam of several rows: the first row's support and Fy,
+// then the load of each row), and the verdict of its design.
+DrawingVerdict drawingVerdictOf(const BeamResult& result, const std::vector<Problem>& cases) {
+  DrawingVerdict title;
+  const DesignCriteria& criteria = result.lead->criteria;
+  title.governs =
+      result.underCriteria ? governingCheckText(result.evaluation) : std::string(result.governs);
+  title.utilisation = result.underCriteria ? result.evaluation.utilisation
+                                           : static_cast<double>(result.utilisation);
+  if (!result.underCriteria) {
+    title.criteria = "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy";
+  } else {
+    title.criteria = criteria.method == DesignMethod::Aisc360
+                         ? "AISC 360-16 allowable strength design"
+                         : "the classic allowable stresses";
+    const std::string options = criteriaOptionsText(criteria);
+    if (!options.empty()) title.criteria += ", " + options;
+  }
+  title.deflectionChecked = result.underCriteria && (criteria.liveLimit || criteria.totalLimit);
+  if (cases.size() > 1) {
+    title.caseLines.push_back(cases.front().caseLine1);
+    std::string loads = "Loads superposed:";
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      loads +=
+          (i == 0 ? " " : " + ") + std::to_string(cases[i].loadType) + " " + cases[i].caseLine3;
+    }
+    title.caseLines.push_back(loads);
+  }
+  return title;
+}
+
+// The reactions and diagrams block of the designed beam at the end of its
+// report (--diagrams), and its drawing (--svg): the chosen section on the
+// exact beam of the rows, with its own weight when it is included.
+void drawRows(const Schedule& schedule, std::span<const std::size_t> members, std::string_view file,
+              const DesignTables& tables, const ScheduleOutputs& outputs, ScheduleBeamWork& work,
+              ScheduledBeam& designed) {
+  const bool block = outputs.diagrams && designed.reported;
+  if (!block && !outputs.drawing) return;
+  BeamResult& result = designed.result;
+  const BeamRecord& section = readBeamRecord(*tables.sections, result.tableRow);
+  ChosenBeam chosen;
+  std::string message;
+  const bool solved =
+      solveChosenBeam(std::span<const Problem>(work.problems), section, chosen, message);
+  if (block) {
+    const std::vector<std::string> lines =
+        solved ? diagramBlock(work.problems.front(), chosen) : diagramBlockFault(message);
+    designed.report.after.insert(designed.report.after.end(), lines.begin(), lines.end());
+  }
+  if (!outputs.drawing) return;
+  if (!solved) {
+    designed.faults.push_back(beamFault(result, message + " - the drawing is left out"));
+    return;
+  }
+  std::vector<Problem> cases;
+  reportCases(schedule, members, file, outputs.heading, work, cases);
+  designed.drawn = true;
+  designed.drawing = svgDrawing(cases.front(), chosen, drawingVerdictOf(result, cases));
+}
+
 // The design of the rows in hand, and what each output takes of it.
 void designRows(const Schedule& schedule, std::span<const std::size_t> members,
                 std::string_view file, const DesignTables& tables, const ScheduleOutputs& outputs,
@@ -193,7 +263,7 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
   }
   if (outputs.package) {
     std::vector<Problem> cases;
-    reportCases(schedule, members, file, work, cases);
+    reportCases(schedule, members, file, outputs.heading, work, cases);
     designed.package = packageBeam({cases, work.sources}, design, tables, criteria);
     if (!result.designed) {
       designed.package.designed = false;
@@ -229,7 +299,7 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
   if (outputs.report) {
     designed.reported = true;
     ScheduleReport& report = designed.report;
-    reportCases(schedule, members, file, work, report.loadCases);
+    reportCases(schedule, members, file, outputs.heading, work, report.loadCases);
     report.candidates = design.candidates;
     report.after = std::move(after);
     report.extras = designReportExtras({work.problems, work.sources}, tables, criteria, design);
@@ -237,6 +307,7 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
     report.extras.lastLines.assign(outputs.tableLines.begin(), outputs.tableLines.end());
   }
   keepReactions(tables, work, designed);
+  drawRows(schedule, members, file, tables, outputs, work, designed);
 }
 
 }  // namespace
@@ -247,6 +318,8 @@ void designScheduleBeam(const Schedule& schedule, const ScheduleBeam& beam, std:
   const std::span<const std::size_t> members = rowsOf(schedule.beams, beam);
   designed.faults.clear();
   designed.reported = false;
+  designed.drawn = false;
+  designed.drawing.clear();
   BeamResult& result = designed.result;
   result = BeamResult{};
   result.lead = &schedule.rows[members.front()];

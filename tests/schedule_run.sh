@@ -422,9 +422,74 @@ grep -qF "  Criteria: --live-limit 360 --live-share 0.625 --shapes W" report/TOR
   fail "report: the beam under criteria has no criteria in its page header"
 grep -qF "Loads superposed: M, V and dx are the extremes of their sum" report/TORVA.PRN ||
   fail "report: the beam of two rows has no remark"
+# The page header: the schedule's name as the title, no company, engineer
+# or date; with --company, --engineer, --title and --date those, on every
+# page, a control character escaped.
+expect_eq "report: a header without the options" \
+  "  Company:                                            Engineer :
+  Title  : ../schedule-example.csv                    Date     :" \
+  "$(grep -m 1 -A 1 '^  Company:' report/TORVA.PRN | sed 's/ *$//')"
+run headed --report --company "Brix Engineering" --engineer "J. Doe" --title "Floor 2"$'\a' \
+  --date 1987-06-01 ../schedule-example.csv
+expect_eq "headed: status" 0 "$status"
+expect_eq "headed: every page" 9 "$(grep -c '^  Company: Brix Engineering  *Engineer : J. Doe$' headed/TORVA.PRN)"
+expect_eq "headed: the title and date" 9 \
+  "$(grep -cF '  Title  : Floor 2\x07                                Date     : 1987-06-01' headed/TORVA.PRN)"
 # Run again into the same file: the first page begins with a form feed.
 (cd report && timeout 10 "$torva" --report ../schedule-example.csv > /dev/null)
 expect_eq "report twice: form feeds" 17 "$(tr -cd '\f' < report/TORVA.PRN | wc -c)"
+
+# --- --diagrams and --svg DIR: the reactions, diagrams and drawing of each beam
+# Every designed beam's report ends with its block, after its capacity
+# block; each gets a drawing named by its mark, whose title block names the
+# section and the check that govern as the table does. B-2, the beam of two
+# rows, by hand: 0.1 kip/in and 10 kips at the centre of 240 in, 12 + 5 =
+# 17 kips at each support, 720 + 600 = 1320 kip-in, deflection 0.470588 in.
+mkdir drawings
+run drawn --report --capacity --diagrams --svg ../drawings ../schedule-example.csv
+expect_eq "drawn: status" 0 "$status"
+expect_eq "drawn: stderr" "" "$(cat drawn/err.txt)"
+cmp -s example/out.txt drawn/out.txt || fail "drawn: the table changed"
+expect_eq "drawn: blocks" 5 "$(grep -c '^REACTIONS AND DIAGRAMS - ' drawn/TORVA.PRN)"
+awk '/CAPACITY OF EACH SECTION/ { c = NR } /^REACTIONS AND DIAGRAMS/ { if (c == 0) exit 1; c = 0 }' \
+  drawn/TORVA.PRN || fail "drawn: a block stands before its capacity block"
+grep -qxF "REACTIONS AND DIAGRAMS - W 18 x 35" drawn/TORVA.PRN || fail "drawn: no block of B-2"
+expect_eq "drawn: files" "B-1_load_type_1.svg B-2_load_type_1.svg R-1_load_type_1.svg T-1_load_type_1.svg T-2_load_type_1.svg" \
+  "$(ls drawings | tr '\n' ' ' | sed 's/ $//')"
+python3 - drawings <<'PY' || fail "drawn: the drawings"
+import os, sys, xml.etree.ElementTree as ET
+ns = "{http://www.w3.org/2000/svg}"
+def texts(name):
+    root = ET.parse(os.path.join(sys.argv[1], name)).getroot()
+    assert float(root.get("height")) <= 800, (name, root.get("height"))
+    return {e.get("id"): e.text for e in root.iter(ns + "text") if e.get("id")}
+b2 = texts("B-2_load_type_1.svg")
+want = {
+    "chosen": "Chosen section W 18 x 35: bending governs, utilisation 0.965",
+    "reaction-1": "R1 17.00 Kips up",
+    "reaction-2": "R2 17.00 Kips up",
+    "moment-max": "max 1320.00 K-in. sagging at x = 120.00 in.",
+    "deflection-max": "max 0.471 in. down at x = 120.00 in.",
+}
+for key, text in want.items():
+    assert b2.get(key) == text, (key, b2.get(key))
+t2 = texts("T-2_load_type_1.svg")
+assert t2["chosen"] == "Chosen section W 21 x 44: live deflection governs, utilisation 0.888", t2
+assert t2["criteria"] == ("Criteria: the classic allowable stresses, --live-limit 360 "
+                          "--live-share 0.625 --shapes W"), t2
+PY
+grep -q "Beam B-2 - load types 1+7 - W 18 x 35" drawings/B-2_load_type_1.svg ||
+  fail "drawn: the title of the beam of two rows"
+# A drawing that cannot be written is said, the others are written, and
+# the run ends with status 2.
+rm drawings/*
+mkdir drawings/B-1_load_type_1.svg
+run lost --svg ../drawings ../schedule-example.csv
+expect_eq "lost drawing: status" 2 "$status"
+expect_eq "lost drawing: stderr" \
+  "../schedule-example.csv:2: beam B-1: the drawing cannot be written: ../drawings/B-1_load_type_1.svg: Is a directory; check that the folder given with --svg exists and can be written" \
+  "$(cat lost/err.txt)"
+expect_eq "lost drawing: the others" 5 "$(ls drawings | wc -l)"
 
 # --- Control characters of the cells reach no output raw --------------------
 # Marks and a cell holding ESC sequences (clear the screen, set the window
