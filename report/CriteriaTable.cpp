@@ -5,6 +5,7 @@
 #include "console/LineDevice.h"
 #include "console/NumberText.h"
 #include "console/TextRoutines.h"
+#include "report/WebBearingText.h"
 
 namespace torva {
 
@@ -19,8 +20,9 @@ std::string utilisationField(float use) {
 
 // The governing check in its field: under AISC 360 the limit state when
 // bending governs, shortened to fit ("LT buckling", "FL buckling").
-std::string_view governingName(const SectionEvaluation& e) {
-  if (!e.aisc || e.governing != CheckKind::Bending) return checkName(e.governing);
+std::string governingName(const SectionEvaluation& e) {
+  if (e.governing == CheckKind::Web && e.web) return webGoverningText(e.web->checks);
+  if (!e.aisc || e.governing != CheckKind::Bending) return std::string(checkName(e.governing));
   switch (e.aisc->check.governingSegment().flexure.limit) {
     case FlexureLimit::Yielding:
       return "yielding";
@@ -38,7 +40,9 @@ std::string_view governingName(const SectionEvaluation& e) {
 // under, from 1 in the order of the beam's cases; 0 for a deflection
 // limit, and for a beam without sources.
 std::size_t combinationNumber(const SectionEvaluation& e) {
-  if (e.governing != CheckKind::Bending && e.governing != CheckKind::Shear) return 0;
+  if (e.governing == CheckKind::LiveDeflection || e.governing == CheckKind::TotalDeflection) {
+    return 0;
+  }
   const std::string& name = checkOf(e, e.governing).combination;
   for (std::size_t i = 0; i < e.cases.size(); ++i) {
     if (e.cases[i].name == name) return i + 1;
@@ -55,7 +59,10 @@ std::string criteriaTableRow(const CriteriaRow& row) {
   line += "  ";
   const float Sx[] = {row.classic.Sx};
   line += formatFields("###.##", Sx);
-  for (const CheckResult& check : e.checks) {
+  // The web has no column: it shows where it governs.
+  for (const CheckKind kind : {CheckKind::Bending, CheckKind::Shear, CheckKind::LiveDeflection,
+                               CheckKind::TotalDeflection}) {
+    const CheckResult& check = checkOf(e, kind);
     line += "  ";
     line += check.asked ? utilisationField(static_cast<float>(check.utilisation)) : "    -";
   }

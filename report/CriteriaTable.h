@@ -8,7 +8,9 @@
 //
 // Under AISC 360 bending is Ma / (Mn / Omega_b) and shear Va / (Vn / Omega_v),
 // and when bending governs the check names its limit state: "yielding",
-// "LT buckling" (lateral-torsional), "FL buckling" (flange local).
+// "LT buckling" (lateral-torsional), "FL buckling" (flange local). The web
+// under reactions and point loads has no column; where it governs the
+// check is "web yielding" or "web crippling".
 //
 // Columns: flag 1, designation 2-14, Sx 17-22, bending 25-29, shear 32-36,
 // live deflection 39-43, total deflection 46-50, governing check 53-68,

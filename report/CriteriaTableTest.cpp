@@ -120,9 +120,13 @@ TEST(CriteriaTable, AiscRowsNameTheLimitState) {
       {"flange local buckling",
        {.shape = &kW6x15, .Ix = 29.1f, .l = 120},
        " W 6 x 15         9.72  0.591  0.218      -      -  FL buckling       0.591"},
-      {"shear",
-       {.l = 48, .w = 2},
+      {"shear, the web left out",
+       {.l = 48, .w = 2, .webChecks = false},
        " W 18 x 50       88.90  0.190  0.376      -      -  shear             0.376"},
+      // The web at each 48 kip reaction on k: J10-3 40.257, 1.192.
+      {"the web",
+       {.l = 48, .w = 2},
+       " W 18 x 50       88.90  0.190  0.376      -      -  web yielding      1.192"},
       {"a deflection",
        {.liveLimit = 360},
        " W 18 x 50       88.90  0.729  0.164  1.497      -  live deflection   1.497"},
@@ -194,6 +198,13 @@ TEST(CriteriaTable, TheCombinationsByNumberWithTheKeyInTheRule) {
                {"1.4D", "1.2D + 0.5Lr", "1.2D + 1.6Lr"}, "1.2D + 1.6Lr", "Lr", "D + Lr");
   EXPECT_EQ(criteriaRuleLine(longest),
             ruled("+++ 1 = 1.4D, 2 = 1.2D + 0.5Lr, 3 = 1.2D + 1.6Lr; live Lr, total D + Lr "));
+  // The web, a strength check too, under its combination.
+  CriteriaRow web = bySource(criteriaRow({.live = -1}), asd, "D + L");
+  setCheck(checkOf(web.evaluation, CheckKind::Web), CheckUnit::Force, 19, 20);
+  checkOf(web.evaluation, CheckKind::Web).combination = "D + 0.75L";
+  settleEvaluation(web.evaluation);
+  EXPECT_EQ(criteriaTableRow(web),
+            "*W 21 x 44       81.60  0.819  0.145      -      -  web 3             0.950");
   // Without sources: no number, the plain rule.
   EXPECT_EQ(criteriaRuleLine(criteriaRow({})), std::string(79, '+'));
 
