@@ -178,4 +178,13 @@ DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDe
   return verdict;
 }
 
+std::vector<std::string> superposedCaseLines(std::span<const Problem> rows) {
+  if (rows.size() < 2) return {};
+  std::string loads = "Loads superposed:";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    loads += (i == 0 ? " " : " + ") + std::to_string(rows[i].loadType) + " " + rows[i].caseLine3;
+  }
+  return {rows.front().caseLine1, loads};
+}
+
 }  // namespace torva

@@ -214,14 +214,9 @@ void addBeam(const BeamToDesign& beam, const BeamRecord& section, const DiagramU
          shown.force.empty() ? "" : unitAfterNumber(shown.force, units.force),
          shown.moment.empty() ? "" : unitAfterNumber(shown.moment, units.moment)});
   }
-  // The title block holds the case lines of one row: those of a beam of
-  // several name their supports and say that their loads are summed.
-  Problem drawn = beam.rows.front();
-  if (beam.rows.size() > 1) {
-    drawn.caseLine2.clear();
-    drawn.caseLine3 = "LOADS OF LOAD TYPES " + chosen.loadTypes + " SUPERPOSED";
-  }
-  page.drawing = svgDrawing(drawn, chosen, verdict);
+  DrawingVerdict drawn = verdict;
+  drawn.caseLines = superposedCaseLines(beam.rows);
+  page.drawing = svgDrawing(beam.rows.front(), chosen, drawn);
 }
 
 // ---- The classic search ----------------------------------------------

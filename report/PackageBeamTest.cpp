@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/Units.h"
+#include "report/CaseLines.h"
 #include "report/CriteriaText.h"
 #include "report/PackageBeam.h"
 
@@ -353,6 +354,11 @@ TEST_F(PackageBeamTest, ABeamOfTwoRows) {
   load.P = 10;
   Problem uniform = kRoofBeam;
   uniform.designation = "B-2";
+  for (Problem* row : {&uniform, &load}) {
+    const CaseLines lines = caseLinesOf(row->loadType, row->Fy, row->metric);
+    row->caseLine1 = lines.line1;
+    row->caseLine3 = lines.line3;
+  }
   const PackageBeam p = page({uniform, load});
   ASSERT_TRUE(p.designed);
   EXPECT_EQ(p.section, "W 18 x 35");
@@ -369,7 +375,9 @@ TEST_F(PackageBeamTest, ABeamOfTwoRows) {
                                       "R2 | pinned | 240.00 in. | 17.00 Kips up | "}));
   // The drawing names both load types and says their loads are summed.
   EXPECT_NE(p.drawing.find(">Beam B-2 - load types 1+7<"), std::string::npos);
-  EXPECT_NE(p.drawing.find(">LOADS OF LOAD TYPES 1+7 SUPERPOSED<"), std::string::npos);
+  EXPECT_NE(p.drawing.find(">Loads superposed: 1 UNIFORMLY DISTRIBUTED LOAD + 7 CONCENTRATED "
+                           "LOAD AT CENTER<"),
+            std::string::npos);
   EXPECT_NE(p.drawing.find("Chosen section W 18 x 35"), std::string::npos);
 }
 
