@@ -11,6 +11,7 @@
 #include "app/VersionText.h"
 #include "console/Console.h"
 #include "selection/InputRules.h"
+#include "selection/WebCriteria.h"
 
 namespace torva {
 
@@ -39,6 +40,9 @@ constexpr const char* kFooter =
     "  torva --check aisc360 --unbraced 11.67\n"
     "                           check by AISC 360-16, the compression flange\n"
     "                           braced every 11.67 ft\n"
+    "  torva --check aisc360 --design lrfd roof.csv\n"
+    "                           design every beam of roof.csv by LRFD, for the\n"
+    "                           load combinations of its rows' sources\n"
     "  torva --csv out.csv --report floor.csv\n"
     "                           design every beam of floor.csv, their values\n"
     "                           into out.csv and their reports into TORVA.PRN\n"
@@ -88,6 +92,8 @@ CommandLine fault(const std::string& what) {
 struct CriteriaTexts {
   std::optional<std::string> check, design, source;
   std::vector<std::string> liveSources;
+  bool webOn = false;   // --web-checks
+  bool webOff = false;  // --no-web-checks
   std::vector<std::optional<std::string>> numbers =
       std::vector<std::optional<std::string>>(inputRules().size());
   std::vector<std::string> shapes;
@@ -96,7 +102,7 @@ struct CriteriaTexts {
 void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
   app.add_option("--check", texts.check,
                  "Rules each section is checked by: classic (the\n"
-                 "default) or aisc360 (AISC 360-16 ASD)")
+                 "default) or aisc360 (AISC 360-16, ASD or LRFD)")
       ->type_name("RULES")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--design", texts.design,
@@ -116,6 +122,11 @@ void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
       ->type_name("LIST")
       ->delimiter(',')
       ->allow_extra_args(false);
+  app.add_flag("--web-checks", texts.webOn,
+               "Check the web at every reaction and point load\n"
+               "(local yielding and crippling; on by default\n"
+               "under --check aisc360)");
+  app.add_flag("--no-web-checks", texts.webOff, "Leave the web checks out");
   const std::span<const InputRule> rules = inputRules();
   for (std::size_t i = 0; i < rules.size(); ++i) {
     const InputRule& rule = rules[i];
@@ -189,6 +200,19 @@ std::optional<CommandLine> readCriteria(const CriteriaTexts& texts, DesignCriter
         !givenByRule(*findInputRule(rule.needs), criteria)) {
       return fault(std::string(rule.option) + " needs " + std::string(rule.needs) + ": " +
                    std::string(rule.needsWhy));
+    }
+  }
+  if (texts.webOn && texts.webOff) {
+    return fault("--web-checks and --no-web-checks ask opposite things - give one of them");
+  }
+  if (texts.webOn || texts.webOff) criteria.webChecks = texts.webOn;
+  // A bearing length means nothing where the web is not checked.
+  for (const char* option : {"--bearing", "--load-bearing"}) {
+    const std::size_t i = static_cast<std::size_t>(findInputRule(option) - rules.data());
+    if (texts.numbers[i] && !webChecksInForce(criteria)) {
+      return fault(std::string(option) +
+                   " needs the web checks: --check aisc360 (without --no-web-checks) or "
+                   "--web-checks");
     }
   }
   if (criteria.minDepth && criteria.maxDepth && *criteria.minDepth > *criteria.maxDepth) {

@@ -49,6 +49,13 @@ TEST(CommandLine, WhatTheCriteriaOptionsSet) {
       {"--check=aisc360 --unbraced 8", "--check aisc360 --unbraced 8"},
       {"--check classic", ""},  // the default: no criteria
       {"--check aisc360 --check classic", ""},
+      // The web: on by default under AISC 360, asked for the classic method.
+      {"--web-checks", "--web-checks"},
+      {"--check aisc360 --no-web-checks", "--check aisc360 --no-web-checks"},
+      {"--no-web-checks", "--no-web-checks"},  // no criterion: the classic design keeps it
+      {"--check aisc360 --bearing 3.5 --load-bearing 0",
+       "--check aisc360 --bearing 3.5 --load-bearing 0"},
+      {"--web-checks --load-bearing 6", "--web-checks --load-bearing 6"},
       {"--check aisc360 --design LRFD", "--check aisc360 --design lrfd"},
       {"--check aisc360 --design asd", "--check aisc360"},  // the default basis
       {"--live-limit 360 --live-sources s,L", "--live-sources L,S --live-limit 360"},
@@ -66,6 +73,10 @@ TEST(CommandLine, WhatTheCriteriaOptionsSet) {
 
 TEST(CommandLine, RefusesCriteriaThatMeanNothing) {
   const std::string limit = "a number greater than zero (the limit is span/N)";
+  const auto kBearingNeeds = [](const std::string& option) {
+    return option +
+           " needs the web checks: --check aisc360 (without --no-web-checks) or --web-checks";
+  };
   struct Case {
     const char* args;
     std::string fault;
@@ -99,6 +110,15 @@ TEST(CommandLine, RefusesCriteriaThatMeanNothing) {
       {"--rejected 2.5", "--rejected needs a whole number from 0 to 100, not '2.5'"},
       {"--rejected -1", "--rejected needs a whole number from 0 to 100, not '-1'"},
       {"--rejected 101", "--rejected needs a whole number from 0 to 100, not '101'"},
+      {"--bearing 3", kBearingNeeds("--bearing")},
+      {"--load-bearing 3 --live-limit 360", kBearingNeeds("--load-bearing")},
+      {"--check aisc360 --no-web-checks --bearing 3", kBearingNeeds("--bearing")},
+      {"--check aisc360 --bearing -0.5",
+       "--bearing needs a bearing length at least 0 (in, or mm in SI), not '-0.5'"},
+      {"--web-checks --load-bearing 1e999",
+       "--load-bearing needs a bearing length at least 0 (in, or mm in SI), not '1e999'"},
+      {"--web-checks --no-web-checks",
+       "--web-checks and --no-web-checks ask opposite things - give one of them"},
       {"--design lrfd",
        "--design lrfd needs --check aisc360: the classic method is allowable stress design "
        "alone"},

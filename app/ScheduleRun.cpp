@@ -178,6 +178,9 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   }
   const std::string clear = progressClear(progress.line);
   std::fputs(clear.c_str(), err);
+  if (properties == nullptr && options.criteria.webChecks.value_or(true)) {
+    writeVisible(err, "torva: " + std::string(kScheduleWebNotChecked) + "\n");
+  }
   for (const auto& line : work.faults) writeVisible(err, line.second + "\n");
 
   int status = kScheduleDesigned;

@@ -35,6 +35,12 @@ inline constexpr int kScheduleNotDesigned = 1;  // some beams not
 inline constexpr int kScheduleUnreadable = 2;   // the schedule, the table or an output file failed
 inline constexpr int kScheduleOutputLost = 4;   // the table could not be written to stdout
 
+// Said on stderr once by a run without the properties table: its classic
+// designs leave the web unchecked.
+inline constexpr std::string_view kScheduleWebNotChecked =
+    "the web at the reactions and point loads is not checked - there is no properties table "
+    "(BEAMPROP.DAT) beside the beam table";
+
 // The progress line of a run and where it goes; `out` null for none.
 struct ScheduleProgress {
   std::FILE* out = nullptr;
@@ -42,9 +48,9 @@ struct ScheduleProgress {
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-// What a run adds to the design of its beams: --capacity, under --check
-// aisc360 the properties table of the beam table, and with --html the
-// header of the calculation package whose pages the run makes.
+// What a run adds to the design of its beams: --capacity, the properties
+// table of the beam table when the run has one, and with --html the header
+// of the calculation package whose pages the run makes.
 struct ScheduleChecks {
   bool capacity = false;
   const SectionTable* properties = nullptr;

@@ -56,7 +56,10 @@ ReportExtras criteriaReportExtras(const Problem& problem, const DesignCriteria& 
   body.emplace_back(kDesignChecksHeading);
   const std::size_t shown = criteriaCandidates(rows, first, count).shownCount;
   for (std::size_t i = first; i < first + shown; ++i) {
-    for (std::string& line : designChecksLines(rows.passing[i], metric)) body.push_back(line);
+    // The web in full for the chosen section, the lightest that passes.
+    for (std::string& line : designChecksLines(rows.passing[i], metric, i == 0)) {
+      body.push_back(line);
+    }
     body.emplace_back("");
   }
   const std::vector<std::string> passedOver =

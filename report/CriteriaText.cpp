@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "analysis/LoadType.h"
+#include "selection/WebCriteria.h"
 
 namespace torva {
 
@@ -31,6 +32,34 @@ std::string shapesText(const std::vector<Shape>& shapes, std::string_view separa
 }
 
 std::string limitText(double N) { return "span/" + optionNumberText(N); }
+
+// The web under reactions and point loads: the rules and bearing lengths,
+// or that it is not checked and how it would be.
+std::vector<std::string> webInForceLines(const DesignCriteria& c, bool metric) {
+  const bool aisc = c.method == DesignMethod::Aisc360;
+  if (!webChecksInForce(c)) {
+    return {aisc
+                ? "  web      local yielding and crippling not checked (--no-web-checks)"
+                : "  web      local yielding and crippling not checked (--web-checks checks them)"};
+  }
+  const std::string unit = metric ? " mm" : " in";
+  const std::string bearing =
+      "           bearing " +
+      (c.bearing ? optionNumberText(*c.bearing) + unit : std::string("k of each section")) +
+      " at the supports, " +
+      (c.loadBearing ? optionNumberText(*c.loadBearing) + unit : std::string("none")) +
+      " under the loads";
+  if (aisc && c.basis == DesignBasis::Lrfd) {
+    return {"  web      local yielding (J10-2, J10-3; phi 1.00) and crippling (J10-4,",
+            "           J10-5a, J10-5b; phi 0.75) at every reaction and point load,", bearing};
+  }
+  if (aisc) {
+    return {"  web      local yielding (J10-2, J10-3; O 1.50) and crippling (J10-4,",
+            "           J10-5a, J10-5b; O 2.00) at every reaction and point load,", bearing};
+  }
+  return {"  web      local yielding R/(tw (lb + 5k)) <= 0.66 Fy, 2.5k within d of an",
+          "           end, and crippling K1-4 and K1-5 at every reaction and point load,", bearing};
+}
 
 }  // namespace
 
@@ -65,6 +94,10 @@ std::string criteriaOptionsText(const DesignCriteria& c) {
     std::erase(sources, ' ');
     addOption(text, "--live-sources", sources);
   }
+  if (c.webChecks) {
+    if (!text.empty()) text += ' ';
+    text += *c.webChecks ? "--web-checks" : "--no-web-checks";
+  }
   if (c.liveLimit) addOption(text, "--live-limit", optionNumberText(*c.liveLimit));
   if (c.totalLimit) addOption(text, "--total-limit", optionNumberText(*c.totalLimit));
   if (c.liveShare != 1) addOption(text, "--live-share", optionNumberText(c.liveShare));
@@ -75,6 +108,8 @@ std::string criteriaOptionsText(const DesignCriteria& c) {
   if (c.maxDepth) addOption(text, "--max-depth", optionNumberText(*c.maxDepth));
   if (c.minDepth) addOption(text, "--min-depth", optionNumberText(*c.minDepth));
   if (c.rejected) addOption(text, "--rejected", std::to_string(*c.rejected));
+  if (c.bearing) addOption(text, "--bearing", optionNumberText(*c.bearing));
+  if (c.loadBearing) addOption(text, "--load-bearing", optionNumberText(*c.loadBearing));
   return text;
 }
 
@@ -168,6 +203,7 @@ std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Pro
   if (c.method == DesignMethod::Classic) {
     lines.push_back("  shear    fv <= Fv = 0.40 Fy, less for a slender web (h/tw > 380/sqrt(Fy))");
   }
+  for (std::string& line : webInForceLines(c, metric)) lines.push_back(std::move(line));
   if (c.liveLimit && bySource) {
     lines.push_back("  live     " + limitText(*c.liveLimit) + " under the " +
                     sourceSetText(c.liveSources) + " loads, unfactored");

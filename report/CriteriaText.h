@@ -19,8 +19,9 @@ std::string optionNumberText(double value);
 // The options, in the order of torva --help, each as "--name value":
 // "--live-limit 360 --live-share 0.625 --shapes W". --check stands only
 // when it is aisc360, --design only when it is lrfd, --live-sources only
-// when it is not L alone, --live-share only when it is not 1 and
-// --rejected only when given. Empty without criteria.
+// when it is not L alone, --live-share only when it is not 1, --rejected
+// and --web-checks or --no-web-checks only when given. Empty without
+// criteria.
 std::string criteriaOptionsText(const DesignCriteria& criteria);
 
 // The header lines: "  Criteria: " and the options, broken at blanks so
@@ -28,8 +29,9 @@ std::string criteriaOptionsText(const DesignCriteria& criteria);
 // option. None without criteria.
 std::vector<std::string> criteriaHeaderLines(const DesignCriteria& criteria);
 
-// " CRITERIA IN FORCE" and one line each for bending, shear, the live and
-// the total deflection, the sections that may be chosen, and the modulus
+// " CRITERIA IN FORCE" and one line each for bending, shear, the web under
+// reactions and point loads (its rules and bearing lengths, or that it is
+// not checked), the live and the total deflection, the sections that may be chosen, and the modulus
 // and beam the checks take; lengths in the units of the problem. Under
 // AISC 360 the method first (by ASD or LRFD), its bending and shear rules,
 // and what lies outside the check after the sections. For a beam designed

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/TextRoutines.h"
 #include "report/CapacityBlock.h"
 #include "report/CriteriaReport.h"
 #include "report/CriteriaTable.h"
@@ -9,6 +10,7 @@
 #include "report/DesignChecksBlock.h"
 #include "report/ResultsTable.h"
 #include "report/ShownRow.h"
+#include "report/WebBearingText.h"
 #include "report/WrappedLines.h"
 
 namespace torva {
@@ -32,6 +34,13 @@ void showDesignTable(Console& console, const Problem& problem, const BeamDesign&
   if (console.column() != 1) console.endLine();
   showCriteriaTable(console, design.criteriaRows, design.pageFrom,
                     static_cast<std::size_t>(design.candidates.shownCount));
+}
+
+void showWebWarning(Console& console, const Problem& problem, const BeamDesign& design) {
+  if (design.underCriteria) return;
+  for (const std::string& line : classicWebLines(design.classicWeb, problem.metric == 1, false)) {
+    centreOnScreen(console, line);
+  }
 }
 
 namespace {
@@ -95,6 +104,10 @@ ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& cr
   if (design.underCriteria) {
     extras = criteriaReportExtras(problem, criteria, design.criteriaRows, design.pageFrom,
                                   static_cast<std::size_t>(design.candidates.shownCount), rivals);
+  } else {
+    for (const std::string& line : classicWebLines(design.classicWeb, problem.metric == 1, true)) {
+      extras.warningLines.push_back("  " + line);
+    }
   }
   if (!designedBySource(design)) return extras;
   extras.loadsRemark = kBySourceRemark;
@@ -163,6 +176,15 @@ DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDe
   if (!options.empty()) verdict.criteria += ", " + options;
   verdict.deflectionChecked = criteria.liveLimit.has_value() || criteria.totalLimit.has_value();
   return verdict;
+}
+
+std::vector<std::string> superposedCaseLines(std::span<const Problem> rows) {
+  if (rows.size() < 2) return {};
+  std::string loads = "Loads superposed:";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    loads += (i == 0 ? " " : " + ") + std::to_string(rows[i].loadType) + " " + rows[i].caseLine3;
+  }
+  return {rows.front().caseLine1, loads};
 }
 
 }  // namespace torva

@@ -32,8 +32,14 @@ bool designCanBeShown(const Problem& problem, const BeamDesign& design);
 // begins on a line of its own.
 void showDesignTable(Console& console, const Problem& problem, const BeamDesign& design);
 
-// What the report of the design adds to the classic page: nothing for the
-// classic search; under `criteria` the options in the page header, the
+// Under the table of a classic design, from the cursor on: the web line of
+// its first section, centred, when it fails or was not checked
+// (report/WebBearingText.h); nothing otherwise, and nothing under criteria.
+void showWebWarning(Console& console, const Problem& problem, const BeamDesign& design);
+
+// What the report of the design adds to the classic page: for the classic
+// search the web lines of its first section as warnings, when it fails or
+// was not checked; under `criteria` the options in the page header, the
 // design checks of the sections listed, the lighter ones passed over and
 // the criteria in force (CriteriaReport.h), with the `rivals` of the
 // chosen section among the sections passed over when given.
@@ -89,5 +95,12 @@ std::string designCapacityChecks(const Problem& problem, const DesignCriteria& c
 // evaluation), and the criteria: the classic design's checks, or the
 // method and the options in force. Without a listed section, no verdict.
 DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design);
+
+// The case lines of the drawing's title block for a beam of several rows
+// (DrawingVerdict::caseLines): the first row's support and Fy, then the
+// load of each row, "Loads superposed: 1 UNIFORMLY DISTRIBUTED LOAD + 7
+// CONCENTRATED LOAD AT CENTER". None for one row, whose drawing takes its
+// own case lines.
+std::vector<std::string> superposedCaseLines(std::span<const Problem> rows);
 
 }  // namespace torva

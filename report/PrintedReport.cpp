@@ -172,11 +172,12 @@ void printLoads(Printer& printer, const Problem& problem) {
   }
 }
 
-void printClosing(Printer& printer, const std::vector<std::string>& extraLines) {
+void printClosing(Printer& printer, const ReportExtras& extras) {
   putText(printer, "  ");
   printer.endLine();
   putLine(printer, "  ");
-  for (const std::string& line : extraLines) putLine(printer, line);
+  for (const std::string& line : extras.warningLines) putLine(printer, line);
+  for (const std::string& line : extras.bodyLines) putLine(printer, line);
   putLine(printer, repeatChar(79, '-'));
 }
 
@@ -198,7 +199,7 @@ std::string bodyText(std::span<const Problem> cases, const CandidateList& candid
     putText(printer, extras.loadsRemark.empty() ? kSuperposedLoads : extras.loadsRemark);
   }
   for (const Problem& loadCase : cases) printLoads(printer, loadCase);
-  printClosing(printer, extras.bodyLines);
+  printClosing(printer, extras);
   if (!after.empty()) {
     putLine(printer, "");
     for (const std::string& line : after) putLine(printer, line);

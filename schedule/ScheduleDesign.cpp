@@ -17,6 +17,7 @@
 #include "report/PackageBeam.h"
 #include "report/ResultsTable.h"
 #include "report/SvgDrawing.h"
+#include "report/WebBearingText.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
 #include "selection/OwnWeight.h"
@@ -192,15 +193,7 @@ DrawingVerdict drawingVerdictOf(const BeamResult& result, const std::vector<Prob
     if (!options.empty()) title.criteria += ", " + options;
   }
   title.deflectionChecked = result.underCriteria && (criteria.liveLimit || criteria.totalLimit);
-  if (cases.size() > 1) {
-    title.caseLines.push_back(cases.front().caseLine1);
-    std::string loads = "Loads superposed:";
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-      loads +=
-          (i == 0 ? " " : " + ") + std::to_string(cases[i].loadType) + " " + cases[i].caseLine3;
-    }
-    title.caseLines.push_back(loads);
-  }
+  title.caseLines = superposedCaseLines(cases);
   return title;
 }
 
@@ -280,6 +273,24 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
     designed.faults.push_back(
         beamFault(result, "the own weight did not settle in 100 passes - the last pass is shown"));
   }
+  // The web of the section a classic design chose (the first of its list,
+  // or the one that carries itself), said likewise, a line for each force
+  // that fails; the beam stands designed.
+  std::vector<std::string> webLines;
+  if (!design.underCriteria) {
+    const ClassicWebWarning web =
+        result.listed == 1
+            ? design.classicWeb
+            : classicWebOf({work.problems, work.sources}, tables, criteria, result.tableRow);
+    if (web.state == ClassicWebState::Made) {
+      for (const std::string& line : webWarningLines(web.section, web.checks, lead.metric == 1)) {
+        designed.faults.push_back(beamFault(result, line));
+      }
+    }
+    for (const std::string& line : classicWebLines(web, lead.metric == 1, true)) {
+      webLines.push_back("  " + line);
+    }
+  }
   std::vector<std::string> after;
   if (outputs.capacity) {
     // The chosen section alone, or every section the report lists.
@@ -303,6 +314,7 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
     report.candidates = design.candidates;
     report.after = std::move(after);
     report.extras = designReportExtras({work.problems, work.sources}, tables, criteria, design);
+    if (!design.underCriteria) report.extras.warningLines = std::move(webLines);
     // The tables the beam was designed by, below the report's last rule.
     report.extras.lastLines.assign(outputs.tableLines.begin(), outputs.tableLines.end());
   }

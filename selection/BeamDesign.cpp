@@ -9,6 +9,7 @@
 #include "selection/AiscCriteria.h"
 #include "selection/ClassicAnalysis.h"
 #include "selection/ClassicCriteria.h"
+#include "selection/WebCriteria.h"
 
 namespace torva {
 
@@ -20,6 +21,9 @@ constexpr std::string_view kLrfdNeedsAisc =
 constexpr std::string_view kNoPropertiesTable =
     "the AISC 360 check needs the properties table beside the beam table - run again where it "
     "can be read";
+constexpr std::string_view kWebNeedsProperties =
+    "the web checks need the properties table beside the beam table for k - run again where it "
+    "can be read, or without --web-checks";
 
 // The cases of the beam when it is designed by source.
 std::optional<BeamCases> casesOf(const BeamToDesign& beam, const DesignCriteria& criteria) {
@@ -70,6 +74,11 @@ void designUnderCriteria(const BeamToDesign& beam, const DesignTables& tables,
     design.fault = kNoPropertiesTable;
     return;
   }
+  if (webChecksInForce(criteria) && !tables.properties) {
+    design.outcome = DesignOutcome::NotChecked;
+    design.fault = kWebNeedsProperties;
+    return;
+  }
   const CheckMethod method = checkMethodOf(criteria, tables);
   const std::optional<BeamCases> cases = casesOf(beam, criteria);
   const ClassicAnalysis classic = classicAnalysisOf(beam, combined, cases ? &*cases : nullptr);
@@ -94,6 +103,32 @@ void designUnderCriteria(const BeamToDesign& beam, const DesignTables& tables,
   }
   design.outcome = DesignOutcome::Selected;
   listPage(design, 0);
+}
+
+// The web of `section` in a classic design of `beam`. `combined` holds the
+// superposed rows of a beam of several, as classicAnalysisOf leaves it;
+// `cases` the load combinations of a beam by source (null without).
+ClassicWebWarning webOfSection(const BeamToDesign& beam, const CombinedBeam& combined,
+                               const BeamCases* cases, const DesignTables& tables,
+                               const DesignCriteria& criteria, const BeamRecord& section) {
+  CheckedBeam checked{&beam.rows.front(), {}};
+  if (cases != nullptr) {
+    checked.cases = cases;
+  } else if (beam.rows.size() == 1) {
+    checked = checkedBeamOf(beam.rows.front());
+  } else {
+    checked.applied = combined.applied;
+  }
+  return classicWebWarning(tables.properties, checked, criteria, section);
+}
+
+// The web of the first section a classic design lists.
+void warnOfTheWeb(const BeamToDesign& beam, const CombinedBeam& combined, const BeamCases* cases,
+                  const DesignTables& tables, const DesignCriteria& criteria, BeamDesign& design) {
+  if (design.outcome != DesignOutcome::Selected) return;
+  const BeamRecord& first =
+      tables.sections->records[static_cast<std::size_t>(listedTableRow(design, 1))];
+  design.classicWeb = webOfSection(beam, combined, cases, tables, criteria, first);
 }
 
 }  // namespace
@@ -150,6 +185,7 @@ BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
   design.outcome = designClassic(classicAnalysisOf(beam, work.combined, cases ? &*cases : nullptr),
                                  *tables.sections, kFirstBeamWeight, design.loads, design.selection,
                                  design.candidates);
+  warnOfTheWeb(beam, work.combined, cases ? &*cases : nullptr, tables, criteria, design);
   return design;
 }
 
@@ -166,13 +202,24 @@ DesignOutcome designMoreBeams(const BeamToDesign& beam, const DesignTables& tabl
   CombinedBeam combined;
   DesignCriteria classic;
   const std::optional<BeamCases> cases = casesOf(beam, classic);
-  return selectMoreBeams(classicAnalysisOf(beam, combined, cases ? &*cases : nullptr),
-                         *tables.sections, design.loads, design.selection, design.candidates);
+  const DesignOutcome outcome =
+      selectMoreBeams(classicAnalysisOf(beam, combined, cases ? &*cases : nullptr),
+                      *tables.sections, design.loads, design.selection, design.candidates);
+  // The criteria of a classic design say no more than whether the web is
+  // checked, and that stays as the first group had it.
+  if (outcome == DesignOutcome::Selected) {
+    if (design.classicWeb.state == ClassicWebState::SwitchedOff) classic.webChecks = false;
+    warnOfTheWeb(beam, combined, cases ? &*cases : nullptr, tables, classic, design);
+  }
+  return outcome;
 }
 
 CheckMethod checkMethodOf(const DesignCriteria& criteria, const DesignTables& tables) {
   if (criteria.method == DesignMethod::Aisc360 && tables.properties != nullptr) {
     return aiscCheckMethod(*tables.properties);
+  }
+  if (webChecksInForce(criteria) && tables.properties != nullptr) {
+    return classicWebCheckMethod(*tables.properties);
   }
   return evaluateClassicCriteria;
 }
@@ -183,6 +230,15 @@ std::int16_t listedTableRow(const BeamDesign& design, int j) {
   }
   // The classic list runs from the economy row down the table, a row a line.
   return static_cast<std::int16_t>(design.selection.economyRow - (j - 1));
+}
+
+ClassicWebWarning classicWebOf(const BeamToDesign& beam, const DesignTables& tables,
+                               const DesignCriteria& criteria, std::int16_t tableRow) {
+  CombinedBeam combined;
+  const std::optional<BeamCases> cases = casesOf(beam, criteria);
+  if (!cases && beam.rows.size() > 1) superposeRows(beam.rows, combined);
+  return webOfSection(beam, combined, cases ? &*cases : nullptr, tables, criteria,
+                      tables.sections->records[static_cast<std::size_t>(tableRow)]);
 }
 
 }  // namespace torva

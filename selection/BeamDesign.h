@@ -43,6 +43,7 @@
 #include "selection/CandidateList.h"
 #include "selection/CriteriaSelection.h"
 #include "selection/DesignCriteria.h"
+#include "selection/WebCriteria.h"
 #include "table/BeamTable.h"
 #include "table/SectionProperties.h"
 
@@ -83,8 +84,9 @@ bool designedBySource(const BeamToDesign& beam, const DesignCriteria& criteria);
 // live one judging the criteria's live sources.
 BeamCases designCases(const BeamToDesign& beam, const DesignCriteria& criteria);
 
-// The tables a design reads: the beam table, and for the AISC 360 method
-// the properties of its sections (null when that method is not asked).
+// The tables a design reads: the beam table, and the properties of its
+// sections (null when the run has none), which the AISC 360 method needs
+// and the web checks read k from.
 struct DesignTables {
   const BeamTable* sections = nullptr;
   const SectionTable* properties = nullptr;
@@ -107,6 +109,9 @@ struct BeamDesign {
   // analysis left them, from which the next group is filled.
   SelectionState selection;
   DesignLoads loads;
+  // The classic search: the web of the first section listed, which the
+  // screen and the report warn of when it fails (WebCriteria.h).
+  ClassicWebWarning classicWeb;
   // The classic search of a beam designed by source: the names of the load
   // combinations it took the envelope of, in order, which the momentCase
   // and shearCase of each candidate row index. Empty otherwise (under
@@ -146,17 +151,20 @@ struct DesignWork {
 //   NotFinite     the loads or a section's checks are not finite, or the
 //                 beam cannot be solved (under criteria `fault` says why);
 //   NotChecked    --check aisc360 without its properties table, or LRFD
-//                 without --check aisc360 (`fault` says why and what to do).
+//                 without --check aisc360, or --web-checks without the
+//                 properties table (`fault` says why and what to do).
+// A classic design that lists sections has the web of the first of them in
+// classicWeb.
 BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
                       const DesignCriteria& criteria, std::size_t pageRows = kMaxCandidates);
 BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
                       const DesignCriteria& criteria, std::size_t pageRows, DesignWork& work);
 
 // The next group after the one listed (the menu's S key): the next group
-// of heavier sections of the classic search (selectMoreBeams), or the next
-// page of passing sections. Returns Selected with design.candidates
-// listing it; NoFurtherBeams, changing nothing, when the group listed was
-// the last; NotFinite as designBeam does.
+// of heavier sections of the classic search (selectMoreBeams), with the
+// web of its first section, or the next page of passing sections. Returns Selected with
+// design.candidates listing it; NoFurtherBeams, changing nothing, when the group listed was the
+// last; NotFinite as designBeam does.
 DesignOutcome designMoreBeams(const BeamToDesign& beam, const DesignTables& tables,
                               BeamDesign& design, std::size_t pageRows = kMaxCandidates);
 
@@ -164,6 +172,12 @@ DesignOutcome designMoreBeams(const BeamToDesign& beam, const DesignTables& tabl
 // table (--check aisc360, when the tables have it), or the classic one.
 // The method keeps a reference to the properties table.
 CheckMethod checkMethodOf(const DesignCriteria& criteria, const DesignTables& tables);
+
+// The web of section `tableRow` of the table for the classic design of
+// `beam`, as classicWeb holds it for the first section listed (a schedule
+// may choose another of the list).
+ClassicWebWarning classicWebOf(const BeamToDesign& beam, const DesignTables& tables,
+                               const DesignCriteria& criteria, std::int16_t tableRow);
 
 // The table row of section `j` listed (1..candidates.shownCount): the
 // classic list runs from the economy row down the table, a row a line;

@@ -21,6 +21,7 @@
 #include "checks/AiscSectionCheck.h"
 #include "checks/ClassicAllowable.h"
 #include "checks/DeflectionLimit.h"
+#include "checks/WebBearing.h"
 #include "selection/BeamDesign.h"
 #include "selection/OwnWeight.h"
 
@@ -194,7 +195,8 @@ TEST_F(DesignBySource, NoSourceIsTheEnteredLoadsAsTheyStand) {
 // Lb = 0, fv = V / (d tw) against 0.4 Fy): the first passing section is
 // the lightest of the table (the larger Sx on a tie) that passes every
 // combination, each combination's beam built here from the rows and their
-// factors and checked directly.
+// factors and checked directly, the web under its point loads and
+// reactions among the checks of AISC 360.
 TEST_F(DesignBySource, TheLightestPassingEveryCombinationAgainstAScan) {
   std::mt19937 random(2822);
   const auto between = [&random](double low, double high) {
@@ -297,6 +299,15 @@ TEST_F(DesignBySource, TheLightestPassingEveryCombinationAgainstAScan) {
                                  &solution, bracing, check, message, criteria.basis))
             << message;
         if (!check.passes) return false;
+        // The web at every reaction and point load: k at the supports,
+        // no bearing under the loads; phi by LRFD, Omega by ASD.
+        BeamWebChecks web;
+        EXPECT_TRUE(checkBeamWeb(section, Fy, beamOf(c.factors, g), solution, {},
+                                 criteria.basis == DesignBasis::Lrfd ? WebRules::Aisc360Lrfd
+                                                                     : WebRules::Aisc360Asd,
+                                 web, message))
+            << message;
+        if (!web.passes) return false;
       }
       const struct {
         std::optional<double> N;

@@ -24,7 +24,8 @@ run() {
 
 # The tables every run here uses, as the outputs name them: the check value
 # of BEAMTAB.DAT from the text of its terminating record, that of
-# BEAMPROP.DAT from its header (a little-endian word at byte 24).
+# BEAMPROP.DAT from its header (a little-endian word at byte 24). Every run
+# reads both, the properties table for the k of the web checks.
 tables_dir=$(cd "$(dirname "$torva")" && pwd -P)
 beam_check=$(tail -c 34 "$tables_dir/BEAMTAB.DAT" | cut -c14-21)
 props_check=$(od -An -tx4 -j24 -N4 "$tables_dir/BEAMPROP.DAT" | tr -d ' ' | tr a-f A-F)
@@ -65,7 +66,7 @@ MARK     BEAM            M kN-m    V kN  Sx req  UTIL DEFL.    GOVERNS
 R-1     *W 16 x 31       114.55   76.36   42.36  0.90 L/451    bending
 
 5 beams: 5 designed, 0 not designed
-Tables: $beam_tables
+Tables: $both_tables
 " "the example's table"
 expect_eq "example: CSV records" 6 "$(grep -c $'\r$' example.csv)"
 expect_eq "example: CSV header" \
@@ -77,7 +78,7 @@ expect_eq "example: CSV header" \
 # as 14.400001, 509.99999 and 17.000000179); E = 30,000 ksi the classic
 # dX, no limit checked.
 expect_eq "example: the beam of two rows in the CSV" \
-  "B-2,5,2,1+7,E,N,36,240,1: w=0.1; 7: P=10,designed,W 18 x 35,57.6,55.5556,1320,17,3.20151,14.4,6.33333,0.470588,510,,,,,34.7222,Y,0.964506,bending,,,,,,,,,,,,,,17,17,,,,,\"$beam_tables\"" \
+  "B-2,5,2,1+7,E,N,36,240,1: w=0.1; 7: P=10,designed,W 18 x 35,57.6,55.5556,1320,17,3.20151,14.4,6.33333,0.470588,510,,,,,34.7222,Y,0.964506,bending,,,,,,,,,,,,,,17,17,,,,,\"$both_tables\"" \
   "$(grep '^B-2,' example.csv | tr -d '\r')"
 [ ! -e example/TORVA.PRN ] || fail "example: TORVA.PRN without --report"
 
@@ -100,11 +101,13 @@ expect_eq "capacity: B-2" "B-2,1.0368,bending,245.668,bending" \
 # braced, Mn / Omega = 36 x 44.2 / 1.67 = 952.81 kip-in against 720: 0.76;
 # Sx req stays the classic 720 / 23.76. The beam of two rows on the exact
 # sum of its rows: M = 720 + 600 = 1320 kip-in against W 18 x 35's
-# 36 x 66.5 / 1.67 = 1433.53: 0.92 (W 16 x 31, Zx 54, takes 1164.07).
+# 36 x 66.5 / 1.67 = 1433.53: 0.92 (W 16 x 31, Zx 54, takes 1164.07). The
+# web of W 16 x 26 governs by a little: each 12 kip reaction on k = 0.747 in
+# against J10-3 36 x 0.25 x 3.5 x 0.747 / 1.50 = 15.687 kips, 0.765.
 run aisc ../schedule-example.csv --check aisc360
 expect_eq "aisc360: status" 0 "$status"
 expect_eq "aisc360: the tables" "Tables: $both_tables" "$(tail -n 1 aisc/out.txt)"
-expect_eq "aisc360: B-1" "B-1     *W 16 x 26       720.00   12.00   30.30  0.76 L/501    bending" \
+expect_eq "aisc360: B-1" "B-1     *W 16 x 26       720.00   12.00   30.30  0.76 L/501    web" \
   "$(line_of aisc B-1)"
 expect_eq "aisc360: B-2" "B-2     *W 18 x 35      1320.00   17.00   55.56  0.92 L/510    bending" \
   "$(line_of aisc B-2)"
@@ -210,11 +213,9 @@ for case in "${same[@]}"; do
     expect_eq "$mark $extra: the report's beam table" \
       "  Beam table $tables_dir/BEAMTAB.DAT, check value $beam_check" \
       "$(grep '^  Beam table ' "$s/TORVA.PRN")"
-    if [ "${extra#--check}" != "$extra" ]; then
-      expect_eq "$mark $extra: the report's last line" \
-        "  Properties table $tables_dir/BEAMPROP.DAT, check value $props_check" \
-        "$(tail -n 1 "$s/TORVA.PRN")"
-    fi
+    expect_eq "$mark $extra: the report's last line" \
+      "  Properties table $tables_dir/BEAMPROP.DAT, check value $props_check" \
+      "$(tail -n 1 "$s/TORVA.PRN")"
     without_tables "$s/TORVA.PRN" > "$s/without.prn"
     cmp "$d/TORVA.PRN" "$s/without.prn" ||
       fail "$mark $extra: the schedule's report differs from the dialogue's: $(diff "$d/TORVA.PRN" "$s/without.prn" | head -5)"
@@ -341,7 +342,9 @@ for case in "${bad[@]}"; do
   expect_eq "bad row [$rows]: OK designed" "OK      *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending" \
     "$(line_of bad OK)"
   grep -qE '^OK2 +\*' bad/out.txt || fail "bad row [$rows]: OK2 not designed"
-  awk 'length > 79 { exit 1 }' bad/out.txt || fail "bad row [$rows]: a line wider than 79 columns"
+  # The beams' lines; the last one names the tables by their whole paths.
+  awk '!/^Tables: / && length > 79 { exit 1 }' bad/out.txt ||
+    fail "bad row [$rows]: a line wider than 79 columns"
 done
 
 # A schedule of bad rows only still runs to the end, every row named.
@@ -363,7 +366,7 @@ unusable=(
   "adir|torva: adir: cannot be read - Is a directory; give the path of a schedule file"
   "empty.csv|torva: empty.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
   "blank.csv|torva: blank.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
-  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, tip_braced, shapes, max_depth, min_depth, source and note"
+  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, tip_braced, shapes, max_depth, min_depth, source, bearing, load_bearing and note"
 )
 for case in "${unusable[@]}"; do
   IFS='|' read -r file want_err <<< "$case"
@@ -380,7 +383,7 @@ run norows ../norows.csv
 expect_eq "no rows: status" 0 "$status"
 expect_eq "no rows: table" "
 0 beams: 0 designed, 0 not designed
-Tables: $beam_tables" "$(cat norows/out.txt)"
+Tables: $both_tables" "$(cat norows/out.txt)"
 
 # A beam table that cannot serve (an empty one in the working directory,
 # which is looked at first): status 2 and the table's own message.
@@ -523,7 +526,7 @@ D       not designed - line 5, column Fy: "\x1b[31m36" is not a number - give
         the yield strength in ksi
 
 4 beams: 1 designed, 3 not designed
-Tables: '"$beam_tables" "$(cat hostile/out.txt)"
+Tables: '"$both_tables" "$(cat hostile/out.txt)"
 grep -qxF '../hostile.csv:5: column Fy: "\x1b[31m36" is not a number - give the yield strength in ksi' \
   hostile/err.txt || fail "hostile: the cell on stderr: $(cat hostile/err.txt)"
 grep -qF '\x1b]0;owned\x07,' hostile-out.csv || fail "hostile: the title sequence in the CSV"
@@ -540,7 +543,15 @@ grep -qF 'Beam Designation  -  C\x9b2J' hostile/TORVA.PRN || fail "hostile: the 
 } > many.csv
 run many ../many.csv
 expect_eq "many: status" 0 "$status"
-expect_eq "many: stderr" "" "$(cat many/err.txt)"
+# On stderr the web warnings of the chosen sections, and nothing else. U17:
+# 0.09 kip/in and 18 kips at 60 in on 137 in, W 16 x 26 with its own weight:
+# R1 = 6.165 + 18 x 77 / 137 + 0.0021667 x 137 / 2 = 16.431 kips against
+# K1-3 0.66 x 36 x 0.25 x (2.5 + 1) x 0.747 = 15.530, which needs 16.431 /
+# 5.94 - 1.8675 = 0.90 in.
+grep -vE '^\.\./many\.csv:[0-9]+: beam U[0-9]+: [A-Z]+ [0-9.]+ x [0-9.]+: WEB (YIELDING|CRIPPLING) AT ' \
+  many/err.txt | grep -q . && fail "many: stderr holds more than the web warnings"
+grep -qxF "../many.csv:34: beam U17: W 16 x 26: WEB YIELDING AT R1 - NEEDS 0.90 IN. BEARING" \
+  many/err.txt || fail "many: no web warning of U17"
 expect_eq "many: summary" "3000 beams: 3000 designed, 0 not designed" "$(summary many)"
 
 # --- Loads by source ----------------------------------------------------------
@@ -565,7 +576,7 @@ T       *W 18 x 40      2205.00   21.00   66.82  0.98 L/190    bending 2
 Combinations: 1 = D + 0.75L + 0.75S, 2 = D + L
 
 2 beams: 2 designed, 0 not designed
-Tables: $beam_tables
+Tables: $both_tables
 " "the table by source"
 expect_eq "sources: CSV header" \
   "$(head -n 1 example.csv | tr -d '\r' | sed 's/,governs,/,governs,combination,/')" \
@@ -615,7 +626,7 @@ Combinations: 1 = D + 0.75L + 0.75S
 Deflections: live under L, S, unfactored
 
 2 beams: 2 designed, 0 not designed
-Tables: $beam_tables
+Tables: $both_tables
 " "the deflection key"
 
 # Bad rows by source: a source that is none, a row with a source and a
