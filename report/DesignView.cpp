@@ -161,8 +161,7 @@ DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDe
     const std::string_view combination = shear > bending ? combinations.shear : combinations.moment;
     if (!combination.empty()) verdict.governs += " under " + std::string(combination);
     verdict.utilisation = std::max(bending, shear);
-    verdict.criteria =
-        "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy (less for a slender web)";
+    verdict.criteria = kClassicDrawingCriteria;
     return verdict;
   }
   if (design.pageFrom >= design.criteriaRows.passing.size()) return verdict;

@@ -184,7 +184,7 @@ DrawingVerdict drawingVerdictOf(const BeamResult& result, const std::vector<Prob
   title.utilisation = result.underCriteria ? result.evaluation.utilisation
                                            : static_cast<double>(result.utilisation);
   if (!result.underCriteria) {
-    title.criteria = "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy";
+    title.criteria = kClassicDrawingCriteria;
   } else {
     title.criteria = criteria.method == DesignMethod::Aisc360
                          ? "AISC 360-16 allowable strength design"
