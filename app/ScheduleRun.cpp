@@ -26,6 +26,26 @@ void addFault(ScheduleWork& work, std::string_view file, const RowFault& fault) 
   work.faults.emplace_back(fault.line, rowFaultLine(file, fault));
 }
 
+// The drawing of a designed beam into `directory`, under the next name of
+// the run; a fault line when it cannot be written, or when it takes the
+// place of a file the run did not write.
+void writeDrawing(ScheduleWork& work, std::string_view file, std::string_view directory,
+                  std::span<const RunFile> kept, const ScheduledBeam& designed) {
+  const BeamResult& result = designed.result;
+  const Problem& lead = result.lead->problem;
+  const std::string name = nextSvgFileName(work.drawings, lead.designation, lead.loadType);
+  std::string path, message;
+  bool replaced = false;
+  const RowFault at{result.lead->line, "beam " + lead.designation, ""};
+  if (!writeSvgFile(directory, name, designed.drawing, path, replaced, message, kept)) {
+    addFault(work, file, {at.line, at.subject, "the drawing cannot be written: " + message});
+    work.drawingLost = true;
+  } else if (replaced) {
+    addFault(work, file,
+             {at.line, at.subject, "the drawing replaces a file this run did not write: " + path});
+  }
+}
+
 void drawProgress(ScheduleProgress* progress, std::size_t done, std::size_t total) {
   if (progress == nullptr || progress->out == nullptr) return;
   const double seconds =
@@ -57,15 +77,24 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   for (const std::string& line : tablesUsedLines(table, checks.properties, 77)) {
     tableLines.push_back("  " + visibleText(line));
   }
-  const ScheduleOutputs outputs{checks.capacity, report != nullptr, tablesUsed, tableLines,
-                                checks.package.has_value()};
+  const ScheduleOutputs outputs{.capacity = checks.capacity,
+                                .report = report != nullptr,
+                                .tables = tablesUsed,
+                                .tableLines = tableLines,
+                                .heading = checks.heading,
+                                .diagrams = checks.diagrams,
+                                .drawing = !checks.svgDirectory.empty(),
+                                .package = checks.package.has_value(),
+                                .combinations = designedBySource(work.schedule)};
+  work.drawings = SvgNames{};
+  work.drawingLost = false;
   // The package's pages, each laid out as its beam is designed.
   std::vector<std::string> packageRows;
   std::string packagePages;
   const std::size_t pages = beams.size() + 1;  // the summary, then a page per beam
   ScheduleTableText tableText;
   tableText.text.reserve(beams.size() * 72 + 80);
-  work.csv = scheduleCsvHeader();
+  work.csv = scheduleCsvHeader(outputs.combinations);
   work.csv.reserve(beams.size() * 180 + work.csv.size());
   work.results.reserve(beams.size());
   work.pages = PageState{};
@@ -80,6 +109,9 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
       const ScheduleReport& content = designed.report;
       printBeamReport(*report, content.loadCases, content.candidates, work.pages, content.after,
                       content.extras);
+    }
+    if (designed.drawn) {
+      writeDrawing(work, file, checks.svgDirectory, checks.keptFromDrawings, designed);
     }
     if (outputs.package) {
       packageRows.push_back(packageSummaryRow(designed.package));
@@ -123,6 +155,8 @@ bool openScheduleOutputs(const RunOptions& options, const BeamTable& table,
     outputs.push_back({options.htmlFile, "the calculation package"});
   }
   if (!checkOutputsApart(kept, outputs, message)) return false;
+  files.files = kept;
+  files.files.insert(files.files.end(), outputs.begin(), outputs.end());
   FileFailure failure;
   for (const auto& [path, output] :
        {std::pair{&options.csvFile, &files.csv}, std::pair{&options.htmlFile, &files.html}}) {
@@ -169,7 +203,19 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
     ScheduleChecks checks;
     checks.capacity = options.capacity;
     checks.properties = properties;
-    if (!options.htmlFile.empty()) checks.package = PackageHeader{"", "", file, ""};
+    // The header texts as every output shows text of the command line.
+    const std::string company = visibleText(options.company);
+    const std::string engineer = visibleText(options.engineer);
+    const std::string title = visibleText(options.title);
+    const std::string date = visibleText(options.date);
+    checks.heading = {company, engineer, title, date};
+    checks.diagrams = options.diagrams;
+    checks.svgDirectory = options.svgDirectory;
+    checks.keptFromDrawings = files.files;
+    if (!options.htmlFile.empty()) {
+      checks.package = PackageHeader{company, engineer, title.empty() ? file : title, date,
+                                     tablesUsedText(table, properties)};
+    }
     if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
                         options.report ? &printer : nullptr, &progress, work, fault, checks)) {
       writeVisible(err, "torva: " + fault + "\n");
@@ -177,28 +223,37 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
     }
     const std::string clear = progressClear(progress.line);
     std::fputs(clear.c_str(), err);
+    if (properties == nullptr && options.criteria.webChecks.value_or(true)) {
+      writeVisible(err, "torva: " + std::string(kScheduleWebNotChecked) + "\n");
+    }
     for (const auto& line : work.faults) writeVisible(err, line.second + "\n");
 
     int status = kScheduleDesigned;
     for (const BeamResult& result : work.results) {
       if (!result.designed) status = kScheduleNotDesigned;
     }
-    if (files.csv.isOpen() && !(files.csv.write(work.csv, failure) && files.csv.finish(failure))) {
-      writeVisible(err, "torva: " +
-                            scheduleFileFault(options.csvFile,
-                                              "cannot be written - " + failure.reason +
-                                                  "; the CSV output is lost, the file as it was") +
-                            "\n");
-      status = kScheduleUnreadable;
-    }
-    if (files.html.isOpen() &&
-        !(files.html.write(work.html, failure) && files.html.finish(failure))) {
-      writeVisible(err, "torva: " +
-                            scheduleFileFault(options.htmlFile,
-                                              "cannot be written - " + failure.reason +
-                                                  "; the calculation package is lost, the file "
-                                                  "as it was") +
-                            "\n");
+    if (work.drawingLost) status = kScheduleUnreadable;
+    // Each output whole or not at all: written into its scratch file and
+    // put in place, or left as it was.
+    const struct {
+      WholeFileOutput& output;
+      const std::string& path;
+      const std::string& bytes;
+      const char* lost;
+    } wholeOutputs[] = {
+        {files.csv, options.csvFile, work.csv, "the CSV output is lost"},
+        {files.html, options.htmlFile, work.html, "the calculation package is lost"},
+    };
+    for (const auto& whole : wholeOutputs) {
+      if (!whole.output.isOpen() ||
+          (whole.output.write(whole.bytes, failure) && whole.output.finish(failure))) {
+        continue;
+      }
+      writeVisible(
+          err, "torva: " +
+                   scheduleFileFault(whole.path, "cannot be written - " + failure.reason + "; " +
+                                                     whole.lost + ", the file as it was") +
+                   "\n");
       status = kScheduleUnreadable;
     }
     std::string reason;

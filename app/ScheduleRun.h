@@ -16,9 +16,11 @@
 
 #include "app/RunOptions.h"
 #include "console/Printer.h"
+#include "io/RunFiles.h"
 #include "io/WholeFile.h"
 #include "report/CalculationPackage.h"
 #include "report/PrintedReport.h"
+#include "report/SvgFile.h"
 #include "schedule/BeamResult.h"
 #include "schedule/ProgressLine.h"
 #include "schedule/Schedule.h"
@@ -40,6 +42,12 @@ inline constexpr int kOutOfMemory = 5;          // the run ran out of memory (an
 inline constexpr const char* kOutOfMemoryLine =
     "torva: out of memory - the run stops here, and no output of it is left half written\n";
 
+// Said on stderr once by a run without the properties table: its classic
+// designs leave the web unchecked.
+inline constexpr std::string_view kScheduleWebNotChecked =
+    "the web at the reactions and point loads is not checked - there is no properties table "
+    "(BEAMPROP.DAT) beside the beam table";
+
 // The progress line of a run and where it goes; `out` null for none.
 struct ScheduleProgress {
   std::FILE* out = nullptr;
@@ -47,12 +55,17 @@ struct ScheduleProgress {
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-// What a run adds to the design of its beams: --capacity, under --check
-// aisc360 the properties table of the beam table, and with --html the
-// header of the calculation package whose pages the run makes.
+// What a run adds to the design of its beams: --capacity, the properties
+// table of the beam table when the run has one, and with --html the header
+// of the calculation package whose pages the run makes.
 struct ScheduleChecks {
   bool capacity = false;
   const SectionTable* properties = nullptr;
+  ScheduleHeading heading{};      // the header texts of the report pages
+  bool diagrams = false;          // --diagrams: each report ends with its reactions and diagrams
+  std::string_view svgDirectory;  // --svg DIR: the folder of the drawings; empty for none
+  // The files of the run no drawing may take the place of (io/RunFiles.h).
+  std::span<const RunFile> keptFromDrawings{};
   std::optional<PackageHeader> package{};
 };
 
@@ -69,6 +82,8 @@ struct ScheduleWork {
   std::string csv;    // the CSV output (schedule/ScheduleCsv.h)
   std::string html;   // with checks.package, the calculation package (report/PackageHtml.h)
   PageState pages;
+  SvgNames drawings;         // the names of the drawings written
+  bool drawingLost = false;  // a drawing could not be written
 };
 
 // Reads the schedule `text` of the file named `file` and designs every
@@ -81,7 +96,11 @@ struct ScheduleWork {
 // checks.capacity, works out the capacity of each chosen section into its
 // result (a fault line for one that cannot be worked out; the beam stands
 // designed) and adds the capacity block of the sections listed to each
-// report. With checks.package, lays out each beam's page of the
+// report. With checks.diagrams each report ends with the beam's reactions
+// and diagrams; with checks.svgDirectory the drawing of every designed beam
+// goes into that folder, named by its mark and first load type
+// (report/SvgFile.h), and one that cannot be written gets a fault line and
+// sets work.drawingLost. With checks.package, lays out each beam's page of the
 // calculation package as the beam is designed, and the package into
 // work.html: the summary of every beam, then their pages in the order of
 // the table. Under --check aisc360 (the rows' criteria) the beams are judged
@@ -101,11 +120,14 @@ ScheduleDefaults scheduleDefaultsOf(const RunOptions& options);
 // and the calculation package of --html stand apart from the schedule, the
 // tables, TORVA.PRN and each other (io/RunFiles.h), their scratch files are
 // made (io/WholeFile.h), and with --report the printer file can take a
-// report. A run that streams its
-// outputs keeps this step before its first beam.
+// report. A run that streams its outputs keeps this step before its first
+// beam.
 struct ScheduleOutputFiles {
   WholeFileOutput csv;   // open when --csv is given
   WholeFileOutput html;  // open when --html is given
+  // The files the run reads or keeps, and its outputs, which no drawing of
+  // --svg may take the place of.
+  std::vector<RunFile> files;
 };
 bool openScheduleOutputs(const RunOptions& options, const BeamTable& table,
                          const SectionTable* properties, Printer& printer,

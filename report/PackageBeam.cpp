@@ -21,6 +21,7 @@
 #include "report/DiagramUnits.h"
 #include "report/PassedOverBlock.h"
 #include "report/SvgDrawing.h"
+#include "report/WebBearingText.h"
 #include "selection/OwnWeight.h"
 #include "table/Designation.h"
 
@@ -39,10 +40,11 @@ struct PageUnits {
   DiagramUnits diagram;
   Measure stress;
   Measure bracing;
+  bool metric = false;
 };
 
 PageUnits pageUnits(bool metric) {
-  PageUnits units{diagramUnits(metric), {1, 2, "Ksi"}, {1 / 12.0, 2, "ft"}};
+  PageUnits units{diagramUnits(metric), {1, 2, "Ksi"}, {1 / 12.0, 2, "ft"}, metric};
   if (metric) {
     units.stress = {static_cast<double>(kMpaPerKsi<float>), 2, "MPa"};
     units.bracing = {static_cast<double>(kMetresPerInch<float>), 2, "m"};
@@ -73,14 +75,6 @@ int classicChoice(const CandidateList& candidates) {
     if (row.Sx >= row.Sxreq) return i;
   }
   return 0;
-}
-
-bool bySource(const BeamToDesign& beam, const DesignCriteria& criteria) {
-  if (criteria.basis == DesignBasis::Lrfd) return true;
-  for (const std::optional<LoadSource>& source : beam.sources) {
-    if (source) return true;
-  }
-  return false;
 }
 
 // ---- The loads -------------------------------------------------------
@@ -142,7 +136,7 @@ std::string sourceText(const BeamToDesign& beam, std::size_t row, const DesignCr
   if (row < beam.sources.size() && beam.sources[row]) {
     return std::string(loadSourceName(*beam.sources[row]));
   }
-  if (!bySource(beam, criteria) && !criteria.liveLimit) return "none given: as entered";
+  if (!designedBySource(beam, criteria) && !criteria.liveLimit) return "none given: as entered";
   const double live = criteria.liveShare;
   if (live == 1) return "none given: L";
   if (live == 0) return "none given: D";
@@ -212,7 +206,9 @@ void addBeam(const BeamToDesign& beam, const BeamRecord& section, const DiagramU
          shown.force.empty() ? "" : unitAfterNumber(shown.force, units.force),
          shown.moment.empty() ? "" : unitAfterNumber(shown.moment, units.moment)});
   }
-  page.drawing = svgDrawing(beam.rows.front(), chosen, verdict);
+  DrawingVerdict drawn = verdict;
+  drawn.caseLines = superposedCaseLines(beam.rows);
+  page.drawing = svgDrawing(beam.rows.front(), chosen, drawn);
 }
 
 // ---- The classic search ----------------------------------------------
@@ -270,12 +266,18 @@ void classicPage(const BeamToDesign& beam, const BeamDesign& design, const Desig
     page.why.push_back("the own weight did not settle in 100 passes: the last pass is shown");
   }
 
-  page.checks.push_back({"bending",
+  // By source, the combination each of M and V is of.
+  const ClassicCombinations cases = classicCombinations(design, row);
+  auto named = [](std::string name, std::string_view combination) {
+    if (!combination.empty()) name += " (" + std::string(combination) + ")";
+    return name;
+  };
+  page.checks.push_back({named("bending", cases.moment),
                          "M " + text(units.diagram.moment, static_cast<double>(row.M)) +
                              ", Sx req " + fixedText(row.Sxreq, 2) + " in3",
                          "Sx " + fixedText(row.Sx, 2) + " in3", ratioText(bending), bending <= 1,
                          std::string(kClassic) + ": Sx req = M / (0.66 Fy)"});
-  page.checks.push_back({"shear",
+  page.checks.push_back({named("shear", cases.shear),
                          "fv " + text(units.stress, static_cast<double>(row.fv)) + " (V " +
                              text(units.diagram.force, static_cast<double>(row.V)) + ")",
                          "Fv " + text(units.stress, static_cast<double>(row.FvAllow)),
@@ -378,6 +380,40 @@ std::string aiscFlexureClause(const AiscSectionCheck& check) {
   return clause;
 }
 
+constexpr std::string_view kWebLimits = "web local yielding and crippling";
+
+// The web at the force that governs it: its size and place, the strength
+// of its larger limit, the rule and the bearing, and what bearing it needs.
+PackageCheck webCheckRow(const BeamWebChecks& checks, WebRules rules, const CheckResult& check,
+                         const PageUnits& units) {
+  PackageCheck row;
+  row.name = withCombination("web", check);
+  row.passes = checks.passes;
+  row.ratio = ratioText(checks.ratio);
+  if (checks.forces.empty()) {
+    row.demand = "no reaction or point load";
+    row.capacity = "-";
+    row.clause = std::string(kWebLimits);
+    return row;
+  }
+  const BeamWebForce& force = checks.forces[checks.governing];
+  const bool yielding = force.check.yielding.ratio >= force.check.crippling.ratio;
+  const WebLimit& limit = yielding ? force.check.yielding : force.check.crippling;
+  const bool metric = units.metric;
+  const std::string label = rules == WebRules::Classic1989   ? "Rall "
+                            : rules == WebRules::Aisc360Lrfd ? "phi Rn "
+                                                             : "Rn/O ";
+  row.demand =
+      "R " + text(units.diagram.force, force.force.R) + " at " + webForcePlace(force, metric);
+  row.capacity = label + text(units.diagram.force, limit.available);
+  row.clause = webRuleText(limit, yielding) + " on lb " + webBearingText(force.force.lb, metric) +
+               "; " +
+               (force.check.lengthSuffices
+                    ? "it needs lb " + webBearingText(force.check.neededLb, metric)
+                    : std::string("no bearing on the beam suffices without stiffeners"));
+  return row;
+}
+
 void criteriaChecks(const Problem& lead, const BeamRecord& section, const DesignCriteria& criteria,
                     const CriteriaRow& chosen, const PageUnits& units, PackageBeam& page) {
   const SectionEvaluation& e = chosen.evaluation;
@@ -386,6 +422,7 @@ void criteriaChecks(const Problem& lead, const BeamRecord& section, const Design
     const auto kind = static_cast<CheckKind>(k);
     const CheckResult& check = e.checks[k];
     const std::string name(checkName(kind));
+    if (kind == CheckKind::Web) continue;  // below, after the bracing
     if (!check.asked) {
       page.checksNotMade.push_back({name, "no limit given"});
       continue;
@@ -451,6 +488,16 @@ void criteriaChecks(const Problem& lead, const BeamRecord& section, const Design
     page.checksNotMade.push_back(
         {"lateral-torsional buckling",
          "the compression flange is taken as braced throughout - give --unbraced to check it"});
+  }
+  if (e.web) {
+    page.checks.push_back(
+        webCheckRow(e.web->checks, e.web->rules, checkOf(e, CheckKind::Web), units));
+  } else {
+    page.checksNotMade.push_back(
+        {std::string(kWebLimits),
+         criteria.method == DesignMethod::Aisc360
+             ? std::string("left out (--no-web-checks)")
+             : std::string("not among the classic criteria - give --web-checks to check it")});
   }
 }
 
@@ -541,7 +588,7 @@ void criteriaPage(const BeamToDesign& beam, const BeamDesign& design, const Beam
 
 void addCombinations(const BeamToDesign& beam, const BeamDesign& design,
                      const DesignCriteria& criteria, const DiagramUnits& units, PackageBeam& page) {
-  if (!bySource(beam, criteria)) return;
+  if (!designedBySource(beam, criteria)) return;
   if (design.underCriteria && !design.criteriaRows.passing.empty()) {
     for (const CaseDemand& demand : design.criteriaRows.passing.front().evaluation.cases) {
       page.combinations.push_back(demand.name + ": M " + text(units.moment, demand.M) + ", V " +
@@ -549,20 +596,9 @@ void addCombinations(const BeamToDesign& beam, const BeamDesign& design,
     }
     if (!page.combinations.empty()) return;
   }
-  // The classic search keeps the envelope alone: the combinations it was
-  // taken over.
-  SourceSet present{};
-  present[sourceIndex(LoadSource::D)] = true;
-  for (std::size_t i = 0; i < beam.rows.size(); ++i) {
-    if (i < beam.sources.size() && beam.sources[i]) {
-      present[sourceIndex(*beam.sources[i])] = true;
-    } else if (criteria.liveShare > 0) {
-      present[sourceIndex(LoadSource::L)] = true;
-    }
-  }
-  for (const LoadCombination& combination : loadCombinations(criteria.basis, present)) {
-    page.combinations.push_back(combination.name);
-  }
+  // The classic search keeps the names of the combinations it took the
+  // envelope of; each check names the one of its M or V.
+  page.combinations = design.combinations;
 }
 
 std::vector<std::string> caseLinesOf(std::span<const Problem> rows) {
@@ -629,11 +665,28 @@ PackageBeam packageBeam(const BeamToDesign& beam, const BeamDesign& design,
     criteriaPage(beam, design, section, criteria, rivals ? &*rivals : nullptr, units, page);
   } else {
     classicPage(beam, design, tables, place, units, page);
+    // The web of the section chosen, by the 1989 rules on the bearings of
+    // a run without options, as the warning under the table gives it.
+    const ClassicWebWarning web =
+        place == 1 ? design.classicWeb : classicWebOf(beam, tables, criteria, tableRow);
+    switch (web.state) {
+      case ClassicWebState::Made:
+        page.checks.push_back(webCheckRow(web.checks, WebRules::Classic1989, {}, units));
+        break;
+      case ClassicWebState::SwitchedOff:
+        page.checksNotMade.push_back({std::string(kWebLimits), "left out (--no-web-checks)"});
+        break;
+      case ClassicWebState::NoPropertiesTable:
+        page.checksNotMade.push_back(
+            {std::string(kWebLimits),
+             "no properties table beside the beam table, which gives k - run where it is"});
+        break;
+      case ClassicWebState::NotSolved:
+        page.checksNotMade.push_back(
+            {std::string(kWebLimits), "the exact beam of the loads cannot be solved"});
+        break;
+    }
   }
-  // Not yet among the design's checks.
-  page.checksNotMade.push_back(
-      {"web local yielding and crippling",
-       "not among this design's checks: the web at the reactions and point loads is not checked"});
   addCombinations(beam, design, criteria, units.diagram, page);
   // The drawing's verdict is that of the section listed first; in the
   // rare classic list whose first row misses its own Sx req, that of the

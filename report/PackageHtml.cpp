@@ -39,6 +39,7 @@ tr.fails td { background: #fbe3e3; }
 figure.drawing { margin: 3mm 0 0; break-inside: avoid; page-break-inside: avoid; }
 figure.drawing svg { display: block; width: 100%; height: auto; max-height: 200mm; }
 figcaption { font-size: 8.5pt; }
+p.tables { margin-top: 3mm; font-size: 7.5pt; color: #444; overflow-wrap: anywhere; }
 col.w9 { width: 9%; } col.w10 { width: 10%; } col.w12 { width: 12%; } col.w14 { width: 14%; }
 col.w17 { width: 17%; } col.w18 { width: 18%; } col.w19 { width: 19%; } col.w23 { width: 23%; }
 col.w24 { width: 24%; } col.w25 { width: 25%; } col.w26 { width: 26%; } col.w33 { width: 33%; }
@@ -117,6 +118,12 @@ std::string pageText(std::size_t page, std::size_t pages) {
   return "Page " + std::to_string(page) + " of " + std::to_string(pages);
 }
 
+// The foot of a page: the tables that designed it.
+std::string tablesFoot(const PackageHeader& header) {
+  if (header.tables.empty()) return "";
+  return element("p", "Tables: " + header.tables, " class=\"tables\"") + "\n";
+}
+
 std::string reactionsText(const PackageBeam& beam) {
   std::string text;
   for (const PackageReaction& reaction : beam.reactions) {
@@ -151,7 +158,7 @@ std::string loadsSection(const PackageBeam& beam) {
   for (const PackageLoad& load : beam.loads) html += row({load.quantity, load.value, load.source});
   html += "</tbody></table>\n";
   if (beam.combinations.empty()) {
-    html += "<p>The loads are taken as entered: no load combinations.</p>\n";
+    html += "<p>No load combinations: the strength checks take the loads as entered.</p>\n";
   } else {
     html += "<h4>Load combinations</h4>\n" + list("combinations", beam.combinations);
   }
@@ -284,7 +291,7 @@ std::string packageSummaryPage(const PackageHeader& header, std::string_view sch
   html += tableStart("summary", {12, 18, 24, 12, 34},
                      {"Mark", "Section", "Governing check", "Utilisation", "Reactions"});
   for (const std::string& line : rows) html += line;
-  return html + "</tbody></table>\n</section>\n";
+  return html + "</tbody></table>\n" + tablesFoot(header) + "</section>\n";
 }
 
 std::string packageBeamPage(const PackageHeader& header, const PackageBeam& beam,
@@ -302,7 +309,7 @@ std::string packageBeamPage(const PackageHeader& header, const PackageBeam& beam
   }
   if (!beam.designed) {
     html += element("p", "Not designed: " + beam.notDesigned, " class=\"not-designed\"") + "\n";
-    return html + loadsSection(beam) + "</section>\n";
+    return html + loadsSection(beam) + tablesFoot(header) + "</section>\n";
   }
   html += selectionSection(beam) + loadsSection(beam) + checksSection(beam) +
           passedOverSection(beam) + reactionsSection(beam);
@@ -313,7 +320,7 @@ std::string packageBeamPage(const PackageHeader& header, const PackageBeam& beam
                     "shear, bending moment and deflection") +
             "</figcaption>\n</figure>\n";
   }
-  return html + "</section>\n";
+  return html + tablesFoot(header) + "</section>\n";
 }
 
 std::string packageHtml(const CalculationPackage& package) {

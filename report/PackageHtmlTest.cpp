@@ -51,6 +51,11 @@ TEST(PackageHtml, AScheduleHasItsSummaryPageThenAPagePerBeam) {
        "<section class=\"page beam\" id=\"beam-3\">", "<br>Page 4 of 4</div>", "<h2>Beam X-1</h2>",
        "<p class=\"not-designed\">Not designed: no section of the table is strong enough",
        "</main>\n</body>\n</html>\n"});
+  // Every page ends with the tables that designed it.
+  EXPECT_EQ(countOf(html,
+                    "<p class=\"tables\">Tables: beam table /usr/share/torva/BEAMTAB.DAT, check "
+                    "value 1A2B3C4D</p>\n</section>\n"),
+            4u);
   // Every page opens with the header texts.
   EXPECT_EQ(countOf(html,
                     "<header class=\"sheet-head\">\n<div><span class=\"company\">Brix "
@@ -82,7 +87,7 @@ TEST(PackageHtml, ABeamsPageInItsOrderWithEveryTable) {
        "<thead><tr><th scope=\"col\">Load</th><th scope=\"col\">Value</th><th "
        "scope=\"col\">Source</th></tr></thead>\n<tbody>\n<tr><td>span l</td><td>420 in</td><td>"
        "</td></tr>\n<tr><td>w</td><td>0.1 kip/in</td><td>as entered</td></tr>\n</tbody></table>\n"
-       "<p>The loads are taken as entered: no load combinations.</p>\n",
+       "<p>No load combinations: the strength checks take the loads as entered.</p>\n",
        "<th scope=\"col\">Check</th><th scope=\"col\">Demand</th><th scope=\"col\">Capacity</th>"
        "<th scope=\"col\">Ratio</th><th scope=\"col\">Clause</th><th scope=\"col\">Result</th>",
        "<tr><td>bending</td><td>fb 27.02 ksi</td><td>Fb 33.00 ksi</td><td class=\"number\">0.819"
@@ -133,7 +138,7 @@ TEST(PackageHtml, AFailingCheckAndLoadCombinations) {
   EXPECT_NE(html.find("<h4>Load combinations</h4>\n<ul class=\"combinations\">\n<li>D + L</li>\n"
                       "<li>D + 0.75 L + 0.75 S</li>\n</ul>\n"),
             std::string::npos);
-  EXPECT_EQ(countOf(html, "no load combinations"), 2u);  // B-2 and X-1
+  EXPECT_EQ(countOf(html, "No load combinations"), 2u);  // B-2 and X-1
 }
 
 TEST(PackageHtml, ARunWithoutABeamSaysSo) {

@@ -32,9 +32,8 @@ head -c 163840 /dev/zero > disk/filler
 status=0
 timeout 20 "$torva" --csv disk/out.csv floor.csv > out.txt 2> err.txt || status=$?
 expect_eq "full disk: status" 2 "$status"
-expect_eq "full disk: message" \
-  "torva: disk/out.csv: cannot be written - No space left on device; the CSV output is lost, the file as it was" \
-  "$(cat err.txt)"
+grep -qxF "torva: disk/out.csv: cannot be written - No space left on device; the CSV output is lost, the file as it was" \
+  err.txt || fail "full disk: no message for the CSV: $(tail -n 3 err.txt)"
 expect_eq "full disk: the earlier CSV" "the earlier CSV" "$(tr -d '\r' < disk/out.csv)"
 expect_eq "full disk: the files on the disk" "filler out.csv" "$(ls -A disk | tr '\n' ' ' | sed 's/ $//')"
 expect_eq "full disk: the table still on stdout" "400 beams: 400 designed, 0 not designed" \
