@@ -40,6 +40,9 @@ constexpr const char* kFooter =
     "  torva --check aisc360 --unbraced 11.67\n"
     "                           check by AISC 360-16, the compression flange\n"
     "                           braced every 11.67 ft\n"
+    "  torva --check aisc360 --design lrfd roof.csv\n"
+    "                           design every beam of roof.csv by LRFD, for the\n"
+    "                           load combinations of its rows' sources\n"
     "  torva --csv out.csv --report floor.csv\n"
     "                           design every beam of floor.csv, their values\n"
     "                           into out.csv and their reports into TORVA.PRN\n"
@@ -99,7 +102,7 @@ struct CriteriaTexts {
 void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
   app.add_option("--check", texts.check,
                  "Rules each section is checked by: classic (the\n"
-                 "default) or aisc360 (AISC 360-16 ASD)")
+                 "default) or aisc360 (AISC 360-16, ASD or LRFD)")
       ->type_name("RULES")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--design", texts.design,

@@ -40,7 +40,9 @@ std::string governingName(const SectionEvaluation& e) {
 // under, from 1 in the order of the beam's cases; 0 for a deflection
 // limit, and for a beam without sources.
 std::size_t combinationNumber(const SectionEvaluation& e) {
-  if (e.governing != CheckKind::Bending && e.governing != CheckKind::Shear) return 0;
+  if (e.governing == CheckKind::LiveDeflection || e.governing == CheckKind::TotalDeflection) {
+    return 0;
+  }
   const std::string& name = checkOf(e, e.governing).combination;
   for (std::size_t i = 0; i < e.cases.size(); ++i) {
     if (e.cases[i].name == name) return i + 1;

@@ -201,6 +201,13 @@ TEST(CriteriaTable, TheCombinationsByNumberWithTheKeyInTheRule) {
   // Without the web as well, the note in short: 79 columns whole.
   EXPECT_EQ(criteriaRuleLine(longest),
             "+++ 1 = 1.4D, 2 = 1.2D + 0.5Lr, 3 = 1.2D + 1.6Lr; live Lr, total D + Lr; no web");
+  // The web, a strength check too, under its combination.
+  CriteriaRow web = bySource(criteriaRow({.live = -1}), asd, "D + L");
+  setCheck(checkOf(web.evaluation, CheckKind::Web), CheckUnit::Force, 19, 20);
+  checkOf(web.evaluation, CheckKind::Web).combination = "D + 0.75L";
+  settleEvaluation(web.evaluation);
+  EXPECT_EQ(criteriaTableRow(web),
+            "*W 21 x 44       81.60  0.819  0.145      -      -  web 3             0.950");
   // Without sources: no number; the plain rule where the web is checked.
   EXPECT_EQ(criteriaRuleLine(criteriaRow({})), ruled("+++ web not checked "));
   EXPECT_EQ(criteriaRuleLine(aiscRow({})), std::string(79, '+'));
