@@ -1,16 +1,35 @@
 #include "report/WrappedLines.h"
 
+#include "console/Utf8Text.h"
+
 namespace torva {
+
+namespace {
+
+// The bytes of the first `count` characters of `text` (all of it when it
+// holds fewer): a cut there never splits a character.
+std::size_t bytesOfCharacters(std::string_view text, std::size_t count) {
+  std::size_t at = 0;
+  for (std::size_t n = 0; n < count && at < text.size(); ++n) {
+    at += firstCharacter(text.substr(at)).length;
+  }
+  return at;
+}
+
+}  // namespace
 
 std::vector<std::string> wrappedLines(std::string_view text, std::string_view indent,
                                       std::size_t width) {
   std::vector<std::string> lines;
-  const std::size_t room = width > indent.size() ? width - indent.size() : 1;
+  const std::size_t indentWidth = static_cast<std::size_t>(characterCount(indent));
+  const std::size_t room = width > indentWidth ? width - indentWidth : 1;
   while (!text.empty()) {
     std::size_t cut = text.size();
-    if (cut > room) {
-      cut = text.rfind(' ', room);
-      if (cut == std::string_view::npos || cut == 0) cut = room;
+    const std::size_t edge = bytesOfCharacters(text, room);
+    if (edge < text.size()) {
+      // The last blank that fits (the one just past the edge too), else the edge.
+      cut = text.rfind(' ', edge);
+      if (cut == std::string_view::npos || cut == 0) cut = edge;
     }
     std::string_view piece = text.substr(0, cut);
     while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);

@@ -22,6 +22,21 @@ TEST(WrappedLines, CutsAtTheLastBlankThatFitsOrAtTheEdge) {
       {"one   two", "", 5, {"one", "two"}},  // the blanks at the cut go
       {"abcdefghij", "", 4, {"abcd", "efgh", "ij"}},
       {"ab cdefghij", "> ", 6, {"> ab", "> cdef", "> ghij"}},
+      // Characters, not bytes: a letter of two bytes is one column, and a
+      // cut never falls inside it.
+      {"Tr\xc3\xa4ger \xc3\x9c"
+       "1 Stra\xc3\x9f"
+       "e",
+       "",
+       9,
+       {"Tr\xc3\xa4ger \xc3\x9c"
+        "1",
+        "Stra\xc3\x9f"
+        "e"}},
+      {"\xc3\x84\xc3\x84\xc3\x84\xc3\x84\xc3\x84",
+       "\xc3\x84 ",
+       4,
+       {"\xc3\x84 \xc3\x84\xc3\x84", "\xc3\x84 \xc3\x84\xc3\x84", "\xc3\x84 \xc3\x84"}},
   };
   for (const Case& c : cases) EXPECT_EQ(wrappedLines(c.text, c.indent, c.width), c.lines) << c.text;
 }

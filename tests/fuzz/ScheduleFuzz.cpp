@@ -8,7 +8,7 @@
 // one row, in file order, and in exactly one beam); a beam whose rows have
 // other marks, or that is faulty without a faulty row (or the other way
 // round); a fault without its line or reason; and of each beam designed: a
-// table line wider than 79 columns or holding a control character, a CSV
+// line of the table wider than 79 columns or holding a control character, a CSV
 // record that is not one record of the header's fields ended by CRLF, a
 // control character in the report (but its line and page ends), a value
 // that is not finite.
@@ -105,9 +105,14 @@ void checkRead(const torva::Schedule& schedule) {
 }
 
 void checkDesigned(const torva::ScheduledBeam& designed) {
-  const std::string& line = designed.tableLine;
-  if (torva::characterCount(line) > 79) fail("a table line wider than 79 columns", line);
-  if (hasControl(line, U"")) fail("a control character in a table line", line);
+  // A beam's lines of the table (a beam not designed may take several).
+  std::string_view lines = designed.tableLine;
+  while (!lines.empty()) {
+    const std::string_view line = lines.substr(0, lines.find('\n'));
+    lines.remove_prefix(std::min(lines.size(), line.size() + 1));
+    if (torva::characterCount(line) > 79) fail("a table line wider than 79 columns", line);
+    if (hasControl(line, U"")) fail("a control character in a table line", line);
+  }
   const std::string& csv = designed.csvRecord;
   if (csv.size() < 2 || csv.compare(csv.size() - 2, 2, "\r\n") != 0) {
     fail("a CSV record not ended by CRLF", csv);
