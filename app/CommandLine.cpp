@@ -53,9 +53,11 @@ constexpr const char* kFooter =
     "     cannot serve the dialogue; a beam of a schedule was not designed\n"
     "  2  an option or argument that torva does not take; a record that cannot\n"
     "     be opened, or whose options cannot be used; a schedule, its beam\n"
-    "     table or an output file of it that cannot be read or written\n"
+    "     table or an output file of it that cannot be read or written; an\n"
+    "     output that is the schedule, a table, TORVA.PRN or another output\n"
     "  3  the input ended before the dialogue did\n"
     "  4  the screen, or a schedule's table, cannot be written to stdout\n"
+    "  5  out of memory; no output is left half written\n"
     "\n"
     "Files:\n"
     "  TORVA.PRN           the printed reports, appended, in the working folder\n"
@@ -282,7 +284,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
   app.add_option("--csv", options.csvFile,
                  "With SCHEDULE: write every beam's values to\n"
                  "FILE (CSV)")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
   app.add_flag("--report", options.report,
                "With SCHEDULE: append every beam's report to\n"
                "TORVA.PRN");

@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "console/VisibleText.h"
+#include "io/RunFiles.h"
 #include "io/WholeFile.h"
 #include "report/PackageHtml.h"
 #include "schedule/ScheduleCsv.h"
@@ -28,14 +30,14 @@ void addFault(ScheduleWork& work, std::string_view file, const RowFault& fault) 
 // the run; a fault line when it cannot be written, or when it takes the
 // place of a file the run did not write.
 void writeDrawing(ScheduleWork& work, std::string_view file, std::string_view directory,
-                  const ScheduledBeam& designed) {
+                  std::span<const RunFile> kept, const ScheduledBeam& designed) {
   const BeamResult& result = designed.result;
   const Problem& lead = result.lead->problem;
   const std::string name = nextSvgFileName(work.drawings, lead.designation, lead.loadType);
   std::string path, message;
   bool replaced = false;
   const RowFault at{result.lead->line, "beam " + lead.designation, ""};
-  if (!writeSvgFile(directory, name, designed.drawing, path, replaced, message)) {
+  if (!writeSvgFile(directory, name, designed.drawing, path, replaced, message, kept)) {
     addFault(work, file, {at.line, at.subject, "the drawing cannot be written: " + message});
     work.drawingLost = true;
   } else if (replaced) {
@@ -108,7 +110,9 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
       printBeamReport(*report, content.loadCases, content.candidates, work.pages, content.after,
                       content.extras);
     }
-    if (designed.drawn) writeDrawing(work, file, checks.svgDirectory, designed);
+    if (designed.drawn) {
+      writeDrawing(work, file, checks.svgDirectory, checks.keptFromDrawings, designed);
+    }
     if (outputs.package) {
       packageRows.push_back(packageSummaryRow(designed.package));
       packagePages += packageBeamPage(*checks.package, designed.package, {i + 1, i + 2, pages});
@@ -138,86 +142,140 @@ ScheduleDefaults scheduleDefaultsOf(const RunOptions& options) {
   return defaults;
 }
 
-int runSchedule(const RunOptions& options, const BeamTable& table, Printer& printer, std::FILE* out,
-                std::FILE* err, bool errIsTerminal, const SectionTable* properties) {
-  const std::string& file = options.schedule;
-  std::string text;
-  FileFailure failure;
-  if (!readWholeFile(file, text, failure)) {
-    writeVisible(err, "torva: " +
-                          scheduleFileFault(file, "cannot be read - " + failure.reason +
-                                                      "; give the path of a schedule file") +
-                          "\n");
-    return kScheduleUnreadable;
-  }
-
-  ScheduleWork work;
-  ScheduleProgress progress;
-  progress.out = errIsTerminal ? err : nullptr;
-  progress.line.terminal = errIsTerminal;
-  ScheduleChecks checks;
-  checks.capacity = options.capacity;
-  checks.properties = properties;
-  // The header texts as every output shows text of the command line.
-  const std::string company = visibleText(options.company);
-  const std::string engineer = visibleText(options.engineer);
-  const std::string title = visibleText(options.title);
-  const std::string date = visibleText(options.date);
-  checks.heading = {company, engineer, title, date};
-  checks.diagrams = options.diagrams;
-  checks.svgDirectory = options.svgDirectory;
+bool openScheduleOutputs(const RunOptions& options, const BeamTable& table,
+                         const SectionTable* properties, Printer& printer,
+                         ScheduleOutputFiles& files, std::string& message) {
+  std::vector<RunFile> kept = {{options.schedule, "the schedule"},
+                               {table.path, "the beam table"},
+                               {"TORVA.PRN", "the printer file"}};
+  if (properties != nullptr) kept.push_back({properties->path, "the properties table"});
+  std::vector<RunFile> outputs;
+  if (!options.csvFile.empty()) outputs.push_back({options.csvFile, "the CSV output"});
   if (!options.htmlFile.empty()) {
-    checks.package = PackageHeader{company, engineer, title.empty() ? file : title, date,
-                                   tablesUsedText(table, properties)};
+    outputs.push_back({options.htmlFile, "the calculation package"});
   }
-  std::string fault;
-  if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
-                      options.report ? &printer : nullptr, &progress, work, fault, checks)) {
-    writeVisible(err, "torva: " + fault + "\n");
-    return kScheduleUnreadable;
-  }
-  const std::string clear = progressClear(progress.line);
-  std::fputs(clear.c_str(), err);
-  if (properties == nullptr && options.criteria.webChecks.value_or(true)) {
-    writeVisible(err, "torva: " + std::string(kScheduleWebNotChecked) + "\n");
-  }
-  for (const auto& line : work.faults) writeVisible(err, line.second + "\n");
-
-  int status = kScheduleDesigned;
-  for (const BeamResult& result : work.results) {
-    if (!result.designed) status = kScheduleNotDesigned;
-  }
-  if (work.drawingLost) status = kScheduleUnreadable;
-  if (!options.csvFile.empty() && !writeWholeFile(options.csvFile, work.csv, failure)) {
-    writeVisible(err,
-                 "torva: " +
-                     scheduleFileFault(options.csvFile, "cannot be written - " + failure.reason +
-                                                            "; the CSV output is lost") +
-                     "\n");
-    status = kScheduleUnreadable;
-  }
-  if (!options.htmlFile.empty() && !writeWholeFile(options.htmlFile, work.html, failure)) {
-    writeVisible(err,
-                 "torva: " +
-                     scheduleFileFault(options.htmlFile, "cannot be written - " + failure.reason +
-                                                             "; the calculation package is "
-                                                             "lost") +
-                     "\n");
-    status = kScheduleUnreadable;
+  if (!checkOutputsApart(kept, outputs, message)) return false;
+  files.files = kept;
+  files.files.insert(files.files.end(), outputs.begin(), outputs.end());
+  FileFailure failure;
+  for (const auto& [path, output] :
+       {std::pair{&options.csvFile, &files.csv}, std::pair{&options.htmlFile, &files.html}}) {
+    if (path->empty() || output->open(*path, failure)) continue;
+    message = scheduleFileFault(*path, "cannot be written - " + failure.reason +
+                                           "; name a file in a folder you can write to");
+    files.csv.abandon();
+    return false;
   }
   std::string reason;
-  if (options.report && !printer.flush(reason)) {
-    std::fprintf(err, "torva: TORVA.PRN cannot be written - %s; no report printed\n",
-                 reason.c_str());
-    status = kScheduleUnreadable;
+  if (options.report && !printer.canPrint(reason)) {
+    message = "TORVA.PRN cannot be written - " + reason + "; no beam is designed";
+    files.csv.abandon();
+    files.html.abandon();
+    return false;
   }
-  const std::string& tableText = work.table;
-  if (std::fwrite(tableText.data(), 1, tableText.size(), out) != tableText.size() ||
-      std::fflush(out) != 0) {
-    std::fprintf(err, "torva: cannot write the schedule to stdout - %s\n", std::strerror(errno));
-    return kScheduleOutputLost;
+  return true;
+}
+
+int runSchedule(const RunOptions& options, const BeamTable& table, Printer& printer, std::FILE* out,
+                std::FILE* err, bool errIsTerminal, const SectionTable* properties) {
+  try {
+    const std::string& file = options.schedule;
+    std::string text;
+    FileFailure failure;
+    if (!readWholeFile(file, text, failure)) {
+      writeVisible(err, "torva: " +
+                            scheduleFileFault(file, "cannot be read - " + failure.reason +
+                                                        "; give the path of a schedule file") +
+                            "\n");
+      return kScheduleUnreadable;
+    }
+    ScheduleOutputFiles files;
+    std::string fault;
+    if (!openScheduleOutputs(options, table, properties, printer, files, fault)) {
+      writeVisible(err, "torva: " + fault + "\n");
+      return kScheduleUnreadable;
+    }
+
+    ScheduleWork work;
+    ScheduleProgress progress;
+    progress.out = errIsTerminal ? err : nullptr;
+    progress.line.terminal = errIsTerminal;
+    ScheduleChecks checks;
+    checks.capacity = options.capacity;
+    checks.properties = properties;
+    // The header texts as every output shows text of the command line.
+    const std::string company = visibleText(options.company);
+    const std::string engineer = visibleText(options.engineer);
+    const std::string title = visibleText(options.title);
+    const std::string date = visibleText(options.date);
+    checks.heading = {company, engineer, title, date};
+    checks.diagrams = options.diagrams;
+    checks.svgDirectory = options.svgDirectory;
+    checks.keptFromDrawings = files.files;
+    if (!options.htmlFile.empty()) {
+      checks.package = PackageHeader{company, engineer, title.empty() ? file : title, date,
+                                     tablesUsedText(table, properties)};
+    }
+    if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
+                        options.report ? &printer : nullptr, &progress, work, fault, checks)) {
+      writeVisible(err, "torva: " + fault + "\n");
+      return kScheduleUnreadable;
+    }
+    const std::string clear = progressClear(progress.line);
+    std::fputs(clear.c_str(), err);
+    if (properties == nullptr && options.criteria.webChecks.value_or(true)) {
+      writeVisible(err, "torva: " + std::string(kScheduleWebNotChecked) + "\n");
+    }
+    for (const auto& line : work.faults) writeVisible(err, line.second + "\n");
+
+    int status = kScheduleDesigned;
+    for (const BeamResult& result : work.results) {
+      if (!result.designed) status = kScheduleNotDesigned;
+    }
+    if (work.drawingLost) status = kScheduleUnreadable;
+    // Each output whole or not at all: written into its scratch file and
+    // put in place, or left as it was.
+    const struct {
+      WholeFileOutput& output;
+      const std::string& path;
+      const std::string& bytes;
+      const char* lost;
+    } wholeOutputs[] = {
+        {files.csv, options.csvFile, work.csv, "the CSV output is lost"},
+        {files.html, options.htmlFile, work.html, "the calculation package is lost"},
+    };
+    for (const auto& whole : wholeOutputs) {
+      if (!whole.output.isOpen() ||
+          (whole.output.write(whole.bytes, failure) && whole.output.finish(failure))) {
+        continue;
+      }
+      writeVisible(
+          err, "torva: " +
+                   scheduleFileFault(whole.path, "cannot be written - " + failure.reason + "; " +
+                                                     whole.lost + ", the file as it was") +
+                   "\n");
+      status = kScheduleUnreadable;
+    }
+    std::string reason;
+    if (options.report && !printer.flush(reason)) {
+      std::fprintf(err, "torva: TORVA.PRN cannot be written - %s; no report printed\n",
+                   reason.c_str());
+      status = kScheduleUnreadable;
+    }
+    const std::string& tableText = work.table;
+    if (std::fwrite(tableText.data(), 1, tableText.size(), out) != tableText.size() ||
+        std::fflush(out) != 0) {
+      std::fprintf(err, "torva: cannot write the schedule to stdout - %s\n", std::strerror(errno));
+      return kScheduleOutputLost;
+    }
+    return status;
+  } catch (const std::bad_alloc&) {
+    // The outputs opened are abandoned on the way here; the reports
+    // printed so far go nowhere. The line needs no memory of its own.
+    printer.discard();
+    std::fputs(kOutOfMemoryLine, err);
+    return kOutOfMemory;
   }
-  return status;
 }
 
 }  // namespace torva
