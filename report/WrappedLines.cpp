@@ -6,11 +6,14 @@ namespace torva {
 
 namespace {
 
+// The size in characters, as the screen counts them.
+std::size_t width(std::string_view text) { return static_cast<std::size_t>(characterCount(text)); }
+
 // The bytes of the first `count` characters of `text` (all of it when it
-// holds fewer): a cut there never splits a character.
-std::size_t bytesOfCharacters(std::string_view text, std::size_t count) {
+// has fewer), so that a cut never falls inside a character.
+std::size_t bytesOf(std::string_view text, std::size_t count) {
   std::size_t at = 0;
-  for (std::size_t n = 0; n < count && at < text.size(); ++n) {
+  for (; count > 0 && at < text.size(); --count) {
     at += firstCharacter(text.substr(at)).length;
   }
   return at;
@@ -21,13 +24,12 @@ std::size_t bytesOfCharacters(std::string_view text, std::size_t count) {
 std::vector<std::string> wrappedLines(std::string_view text, std::string_view indent,
                                       std::size_t width) {
   std::vector<std::string> lines;
-  const std::size_t indentWidth = static_cast<std::size_t>(characterCount(indent));
+  const std::size_t indentWidth = torva::width(indent);
   const std::size_t room = width > indentWidth ? width - indentWidth : 1;
   while (!text.empty()) {
     std::size_t cut = text.size();
-    const std::size_t edge = bytesOfCharacters(text, room);
-    if (edge < text.size()) {
-      // The last blank that fits (the one just past the edge too), else the edge.
+    if (torva::width(text) > room) {
+      const std::size_t edge = bytesOf(text, room);
       cut = text.rfind(' ', edge);
       if (cut == std::string_view::npos || cut == 0) cut = edge;
     }
@@ -48,7 +50,7 @@ std::vector<std::string> wrappedItems(std::span<const std::string> items, std::s
   for (const std::string& item : items) {
     if (first) {
       line += item;
-    } else if (line.size() + 2 + item.size() > width) {
+    } else if (torva::width(line) + 2 + torva::width(item) > width) {
       lines.push_back(line + ",");
       line = std::string(indent) + item;
     } else {

@@ -8,7 +8,7 @@
 // one row, in file order, and in exactly one beam); a beam whose rows have
 // other marks, or that is faulty without a faulty row (or the other way
 // round); a fault without its line or reason; and of each beam designed: a
-// line of the table wider than 79 columns or holding a control character, a CSV
+// table line wider than 79 columns or holding a control character, a CSV
 // record that is not one record of the header's fields ended by CRLF, a
 // control character in the report (but its line and page ends), a value
 // that is not finite.
@@ -105,13 +105,16 @@ void checkRead(const torva::Schedule& schedule) {
 }
 
 void checkDesigned(const torva::ScheduledBeam& designed) {
-  // A beam's lines of the table (a beam not designed may take several).
+  // A beam not designed may take more than one line: its reason is broken
+  // at words, each line within the 79 columns.
   std::string_view lines = designed.tableLine;
-  while (!lines.empty()) {
-    const std::string_view line = lines.substr(0, lines.find('\n'));
-    lines.remove_prefix(std::min(lines.size(), line.size() + 1));
+  for (;;) {
+    const std::size_t end = lines.find('\n');
+    const std::string_view line = lines.substr(0, end);
     if (torva::characterCount(line) > 79) fail("a table line wider than 79 columns", line);
     if (hasControl(line, U"")) fail("a control character in a table line", line);
+    if (end == std::string_view::npos) break;
+    lines.remove_prefix(end + 1);
   }
   const std::string& csv = designed.csvRecord;
   if (csv.size() < 2 || csv.compare(csv.size() - 2, 2, "\r\n") != 0) {
