@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <system_error>
 
 #include "analysis/LoadType.h"
 #include "selection/WebCriteria.h"
@@ -12,6 +13,8 @@ namespace torva {
 namespace {
 
 constexpr std::size_t kWidth = 79;
+// The longest plain decimal an option's number is written as.
+constexpr std::size_t kLongestPlainNumber = 20;
 constexpr std::string_view kHeaderLead = "  Criteria: ";
 
 void addOption(std::string& text, std::string_view name, const std::string& value) {
@@ -64,9 +67,14 @@ std::vector<std::string> webInForceLines(const DesignCriteria& c, bool metric) {
 }  // namespace
 
 std::string optionNumberText(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  // to_chars refuses a plain decimal longer than the buffer.
+  char plain[kLongestPlainNumber];
+  const auto fixed = std::to_chars(plain, plain + sizeof plain, value, std::chars_format::fixed);
+  if (fixed.ec == std::errc{}) return std::string(plain, fixed.ptr);
+  char scientific[32];
+  const auto result = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                    std::chars_format::scientific);
+  return std::string(scientific, result.ptr);
 }
 
 std::string sourceSetText(const SourceSet& sources) {

@@ -12,8 +12,11 @@
 
 namespace torva {
 
-// A number of an option as it is written back: the shortest decimal text
-// that reads as the same double ("360", "0.625", "2.4").
+// A number of an option as it is written back: the shortest plain decimal
+// that reads as the same double ("360", "0.625", "200000", "0.0000001"),
+// never in an exponent's form; only a number whose plain decimal would take
+// more than 20 characters (1e20, 1e-19) is written in the shortest
+// scientific form ("1e+20").
 std::string optionNumberText(double value);
 
 // The options, in the order of torva --help, each as "--name value":

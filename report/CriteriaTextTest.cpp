@@ -8,13 +8,37 @@
 namespace torva {
 namespace {
 
+// A number reads back as typed or as a plain decimal, never with an
+// exponent; only one whose plain decimal takes more than 20 characters is
+// written in the scientific form.
 TEST(CriteriaText, NumbersOfTheOptions) {
-  EXPECT_EQ(optionNumberText(360), "360");
-  EXPECT_EQ(optionNumberText(0.625), "0.625");
-  EXPECT_EQ(optionNumberText(2.4), "2.4");
-  EXPECT_EQ(optionNumberText(457.2), "457.2");
-  EXPECT_EQ(optionNumberText(0), "0");
-  EXPECT_EQ(optionNumberText(1e-7), "1e-07");
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {360, "360"},
+      {0.625, "0.625"},
+      {2.4, "2.4"},
+      {457.2, "457.2"},
+      {0, "0"},
+      {200000, "200000"},  // not "2e+05"
+      {1e6, "1000000"},
+      {123456789012, "123456789012"},
+      {0.0001, "0.0001"},
+      {1e-7, "0.0000001"},  // as typed "0.0000001", or as typed "1e-7"
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1e19, "10000000000000000000"},   // 20 characters
+      {1e20, "1e+20"},                  // 21
+      {1e-18, "0.000000000000000001"},  // 20
+      {1e-19, "1e-19"},                 // 21
+      {1e300, "1e+300"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(optionNumberText(c.value), c.text) << c.value;
+  // Wherever the criteria stand.
+  EXPECT_EQ(criteriaOptionsText({.liveLimit = 200000, .totalLimit = 100000}),
+            "--live-limit 200000 --total-limit 100000");
+  EXPECT_EQ(criteriaInForceLines({.liveLimit = 200000}, Problem{})[4],
+            "  live     span/200000 under the entered loads");
 }
 
 TEST(CriteriaText, TheOptionsInOrder) {
