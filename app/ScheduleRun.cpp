@@ -10,6 +10,7 @@
 #include "io/RunFiles.h"
 #include "io/WholeFile.h"
 #include "report/PackageHtml.h"
+#include "report/PrinterFile.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleFault.h"
 #include "schedule/ScheduleTable.h"
@@ -168,7 +169,7 @@ bool openScheduleOutputs(const RunOptions& options, const BeamTable& table,
   }
   std::string reason;
   if (options.report && !printer.canPrint(reason)) {
-    message = "TORVA.PRN cannot be written - " + reason + "; no beam is designed";
+    message = printerFileFault(reason, "no beam is designed");
     files.csv.abandon();
     files.html.abandon();
     return false;
@@ -258,8 +259,7 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
     }
     std::string reason;
     if (options.report && !printer.flush(reason)) {
-      std::fprintf(err, "torva: TORVA.PRN cannot be written - %s; no report printed\n",
-                   reason.c_str());
+      std::fprintf(err, "torva: %s\n", printerFileFault(reason, "no report printed").c_str());
       status = kScheduleUnreadable;
     }
     const std::string& tableText = work.table;
