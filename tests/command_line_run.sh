@@ -40,6 +40,8 @@ cases=(
   "--weight yes a.csv|2||torva: --weight: 'yes' is neither Y nor N - see torva --help"
   "--fy 0 a.csv|2||torva: --fy: '0' is not a yield strength greater than zero - see torva --help"
   "--fy 1e39 a.csv|2||torva: --fy: '1e39' is not a yield strength greater than zero - see torva --help"
+  "--units E --fy 345 a.csv|2||torva: --fy '345' with --units E: the yield strength must be from 25 to 100 ksi in English units - see torva --help"
+  "--units M --fy 345 a.csv|2||torva: a.csv: cannot be read - No such file or directory; give the path of a schedule file"
   "a.csv --csv|2||torva: --csv: 1 required FILE missing - see torva --help"
   "--record r.txt a.csv|2||torva: --record is for the dialogue, not for a SCHEDULE - see torva --help"
   "a.csv --diagrams|2||torva: --diagrams needs --report with a SCHEDULE: it ends each report - see torva --help"
