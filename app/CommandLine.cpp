@@ -243,7 +243,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
   addCriteriaOptions(app, criteriaTexts);
   app.add_option("SCHEDULE", options.schedule,
                  "Design every beam of this CSV file, without a\n"
-                 "question (docs/schedules.md)")
+                 "question (docs/schedules.md). A bare number is\n"
+                 "in the dialogue's units (in, kips/in, kips,\n"
+                 "kip-in, ksi; or m, kN/m, kN, kN-m, MPa), but\n"
+                 "unbraced in ft (m) and depths in in (mm); a\n"
+                 "cell may name its unit: 8 ft, 96 in, 2.4 m")
       ->type_name("");
   app.add_option("--csv", options.csvFile,
                  "With SCHEDULE: write every beam's values to\n"

@@ -10,6 +10,7 @@
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleFault.h"
 #include "schedule/ScheduleTable.h"
+#include "table/TableDescription.h"
 
 namespace torva {
 
@@ -47,7 +48,13 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
 
   const std::vector<ScheduleBeam>& beams = work.schedule.beams.beams;
   const DesignTables tables{&table, checks.properties};
-  const ScheduleOutputs outputs{checks.capacity, report != nullptr};
+  // The tables named by every output, worked out once.
+  const std::string tablesUsed = visibleText(tablesUsedText(table, checks.properties));
+  std::vector<std::string> tableLines;
+  for (const std::string& line : tablesUsedLines(table, checks.properties, 77)) {
+    tableLines.push_back("  " + visibleText(line));
+  }
+  const ScheduleOutputs outputs{checks.capacity, report != nullptr, tablesUsed, tableLines};
   ScheduleTableText tableText;
   tableText.text.reserve(beams.size() * 72 + 80);
   work.csv = scheduleCsvHeader();
@@ -69,7 +76,7 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
     work.results.push_back(std::move(designed.result));
   }
   drawProgress(progress, beams.size(), beams.size());
-  work.table = finishedScheduleTable(std::move(tableText));
+  work.table = finishedScheduleTable(std::move(tableText), tablesUsed);
   std::stable_sort(work.faults.begin(), work.faults.end(),
                    [](const auto& x, const auto& y) { return x.first < y.first; });
   return true;

@@ -68,7 +68,8 @@ DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDe
     const double shear = static_cast<double>(row.fv) / static_cast<double>(row.FvAllow);
     verdict.governs = shear > bending ? "shear" : "bending";
     verdict.utilisation = std::max(bending, shear);
-    verdict.criteria = "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy";
+    verdict.criteria =
+        "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy (less for a slender web)";
     return verdict;
   }
   if (design.pageFrom >= design.criteriaRows.passing.size()) return verdict;

@@ -205,6 +205,7 @@ std::string bodyText(std::span<const Problem> cases, const CandidateList& candid
     putLine(printer, "");
     putLine(printer, repeatChar(79, '-'));
   }
+  for (const std::string& line : extras.lastLines) putLine(printer, line);
   return printer.output;
 }
 

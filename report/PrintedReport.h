@@ -44,9 +44,14 @@ inline constexpr std::string_view kSuperposedLoads =
 // feed and the page header, with the next page number and `headerLines`,
 // begin the next one. A classic report runs on as one stream of lines, as
 // the line printer always printed it.
+//
+// `lastLines` end the report, below its last dash line (a schedule's report
+// names its tables there); they alone do not put a report on sheets, and
+// they move no page break before them.
 struct ReportExtras {
   std::vector<std::string> headerLines;
   std::vector<std::string> bodyLines;
+  std::vector<std::string> lastLines;
 };
 
 // The printer fault line for `reason`. It keeps within 79 columns: a reason

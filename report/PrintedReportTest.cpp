@@ -484,6 +484,32 @@ TEST(BeamReport, OneLoadCaseIsTheDialoguesReportOnANewPage) {
   EXPECT_EQ(pages.printedBefore, 1);
 }
 
+// The last lines (a schedule names its tables there) end the report below
+// its last rule, the classic one or that of the lines after it, and do not
+// put a classic report on sheets.
+TEST(BeamReport, TheLastLinesEndTheReport) {
+  const CandidateList candidates = candidateList(kFloorBeamRows);
+  const Problem problem = englishFloorBeam();
+  ReportExtras extras;
+  extras.lastLines = {"  Beam table /t/BEAMTAB.DAT, check value 0BADF00D"};
+  const std::vector<std::string> after = {"CAPACITY OF EACH SECTION"};
+  for (const bool withAfter : {false, true}) {
+    SCOPED_TRACE(withAfter);
+    const std::span<const std::string> lines =
+        withAfter ? std::span<const std::string>(after) : std::span<const std::string>();
+    MemoryPrinter plain;
+    PageState plainPages;
+    printBeamReport(plain, std::span<const Problem>(&problem, 1), candidates, plainPages, lines);
+    MemoryPrinter printer;
+    PageState pages;
+    printBeamReport(printer, std::span<const Problem>(&problem, 1), candidates, pages, lines,
+                    extras);
+    EXPECT_EQ(printer.output, plain.output + extras.lastLines.front() + "\n");
+    EXPECT_TRUE(plain.output.ends_with(std::string(79, '-') + "\n"));
+    EXPECT_EQ(pages.linesOnPage, plainPages.linesOnPage + 1);
+  }
+}
+
 // Several load cases of one beam: the case lines of each, the remark that
 // their loads are superposed, and each case's loads on a line of its own.
 TEST(BeamReport, TheLoadCasesOfOneBeam) {

@@ -294,8 +294,9 @@ LabelPlace clearOfPointLoads(const BeamDefinition& beam, const Drawing& d, doubl
   for (const auto& [from, to] : gaps) places.push_back({(from + to) / 2, "middle"});
   for (const LabelPlace& place : places) {
     const auto [from, to] = extentOf(place.px, place.anchor, width);
-    const bool clear = std::none_of(points.begin(), points.end(),
-                                    [&](double px) { return px > from - 20 && px < to + 20; });
+    const bool clear =
+        std::none_of(points.begin(), points.end(),
+                     [from = from, to = to](double px) { return px > from - 20 && px < to + 20; });
     if (clear) return place;
   }
   return places[0];

@@ -32,6 +32,9 @@ void chooseFromCandidates(const Problem& problem, const CandidateList& candidate
     // The deflection is held in thousandths of an inch.
     const double inches = static_cast<double>(row.deflection) * 1000.0;
     result.spanRatio = deflectionKnown ? spanRatio(static_cast<double>(problem.l), inches) : 0.0;
+    result.classicDeflection = row.deflection;
+    result.classicSpanRatio = result.spanRatio;
+    result.classicDeflectionKnown = deflectionKnown;
     return;
   }
   beamNotDesigned(result, "no section of the table meets its own Sx req - check the loads");
@@ -46,6 +49,12 @@ void chooseUnderCriteria(const Problem& problem, const CriteriaRow& first, bool 
   result.evaluation = e;
   CandidateRow& row = result.chosen;
   row = first.classic;
+  result.classicDeflection = row.deflection;
+  result.classicSpanRatio =
+      deflectionKnown
+          ? spanRatio(static_cast<double>(problem.l), static_cast<double>(row.deflection) * 1000.0)
+          : 0.0;
+  result.classicDeflectionKnown = deflectionKnown;
   row.M = static_cast<float>(e.bending.M);
   row.V = static_cast<float>(e.V);
   // A bending check in moments (the AISC 360 method, Ma against Mn / Omega)

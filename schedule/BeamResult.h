@@ -34,6 +34,7 @@ struct BeamResult {
   const ScheduleRow* lead = nullptr;  // the beam's first row, as typed
   std::size_t rowCount = 0;           // its load rows
   std::string loadTypes;              // "1", or "1+7" for a beam of two rows
+  std::string loads;  // the loads of its rows as typed: "1: w=0.1; 7: P=10"
   bool designed = false;
   RowFault fault;  // when not designed
 
@@ -49,6 +50,13 @@ struct BeamResult {
   double spanRatio = 0;          // span (under a limit, its length) over the deflection, when known
                                  // (checks/DeflectionLimit.h: finite; kNoDeflectionRatio for none)
   bool singleDeflection = true;  // the deflection is the classic one, in single precision
+  // The classic dX of the chosen section whatever the criteria: the total
+  // load (with the own weight when included), E = 30,000 ksi, in
+  // thousandths of an inch as the candidate rows hold it; known as
+  // `deflectionKnown` was for the classic columns.
+  float classicDeflection = 0;
+  double classicSpanRatio = 0;  // span / classic dX, when known
+  bool classicDeflectionKnown = false;
 
   bool underCriteria = false;
   SectionEvaluation evaluation;  // under criteria: the chosen section's checks

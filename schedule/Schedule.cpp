@@ -21,7 +21,16 @@ bool readSchedule(std::string_view text, std::string_view file, const ScheduleDe
         "mark,type,l,w");
     return false;
   }
+  // A spreadsheet that writes "," as the decimal mark saves ";" between
+  // fields: a header of one field with a ";" in it is read again so.
+  if (record.fault == CsvFault::None && record.fields.size() == 1 &&
+      record.fields.front().find(';') != std::string_view::npos) {
+    reader = csvReaderOf(text, ';');
+    read = readCsvRecord(reader, record);
+    while (read && isBlankRecord(record)) read = readCsvRecord(reader, record);
+  }
   ScheduleHeader header;
+  header.decimalComma = reader.separator == ';';
   std::string headerFault;
   if (!readScheduleHeader(record, header, headerFault)) {
     fault = scheduleFileFault(file, "line " + std::to_string(record.line) + ": " + headerFault);

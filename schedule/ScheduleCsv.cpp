@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "analysis/Units.h"
+#include "checks/DeflectionLimit.h"
 #include "console/VisibleText.h"
 #include "io/CsvReader.h"
 #include "report/CriteriaText.h"
@@ -20,28 +21,66 @@ constexpr std::size_t kForceColumns = 3;
 constexpr std::size_t kMomentColumns = 2;
 
 constexpr std::string_view kHeader =
-    "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,"
-    "span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,"
-    "live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,"
-    "reason\r\n";
+    "mark,line,rows,types,units,weight,Fy,l,loads,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,"
+    "deflection_total_E30000,span_ratio_total_E30000,deflection_live_E29000,"
+    "span_ratio_live_E29000,deflection_total_E29000,span_ratio_total_E29000,Fy_req,compact,"
+    "utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,"
+    "load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason,tables\r\n";
 
-template <typename Number>
-void appendNumber(std::string& out, Number value) {
-  if (value == 0) value = 0;  // a zero of either sign is 0
-  std::array<char, 64> text{};
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-  out.append(text.data(), result.ptr);
-}
+// The significant digits of a value worked out: all that a value worked
+// out from single-precision inputs holds for certain (FLT_DIG).
+constexpr int kWorkedDigits = 6;
 
 void appendField(std::string& out, std::string_view text) {
   out += ',';
   appendCsvField(out, text);
 }
 
-template <typename Number>
-void appendNumberField(std::string& out, Number value) {
+// A value as typed (Fy, l): the shortest decimal that reads back as the
+// single the program holds, which is the decimal typed.
+void appendTypedField(std::string& out, float value) {
   out += ',';
-  appendNumber(out, value);
+  std::array<char, 32> text{};
+  const auto result =
+      std::to_chars(text.data(), text.data() + text.size(), value == 0 ? 0.0f : value);
+  out.append(text.data(), result.ptr);
+}
+
+// A whole number (a line, a count).
+void appendCountField(std::string& out, std::size_t value) {
+  out += ',';
+  out += std::to_string(value);
+}
+
+// A value worked out, of single or double precision: the shortest decimal
+// of at most kWorkedDigits significant digits ("14.4", not the 14.400001
+// that 0.4 x 36 is in single precision; "12" for a force of
+// 12.000000178813934 worked out from a load of 0.1 kip/in, a single).
+void appendNumberField(std::string& out, double value) {
+  out += ',';
+  std::array<char, 32> text{};
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), value == 0 ? 0.0 : value,
+                                    std::chars_format::general, kWorkedDigits);
+  out.append(text.data(), result.ptr);
+}
+void appendNumberField(std::string& out, float value) {
+  appendNumberField(out, static_cast<double>(value));
+}
+void appendNumberField(std::string& out, int value) {
+  appendNumberField(out, static_cast<double>(value));
+}
+
+// The deflection and span ratio of a deflection limit checked, in the units
+// of the report; empty when the limit was not asked.
+void appendLimitDeflection(std::string& out, const BeamResult& result, CheckKind kind,
+                           bool metric) {
+  const CheckResult* check = result.underCriteria ? &checkOf(result.evaluation, kind) : nullptr;
+  if (check == nullptr || !check->asked) {
+    out += ",,";
+    return;
+  }
+  appendNumberField(out, metric ? check->demand * kMillimetresPerInch<double> : check->demand);
+  appendNumberField(out, spanRatio(check->limitLength, check->demand));
 }
 
 // The criteria in force and what the checks under them found; empty fields
@@ -129,35 +168,37 @@ void appendReactionFields(std::string& out, const BeamResult& result, bool metri
 
 std::string_view scheduleCsvHeader() { return kHeader; }
 
-void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
+void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::string_view tables) {
   const ScheduleRow* lead = result.lead;
   const Problem* p = lead != nullptr ? &lead->problem : nullptr;
   // The mark as typed where it is valid text; escaped where not (a control
   // character, a byte that is not UTF-8), as every output shows it.
   appendCsvField(out, p != nullptr ? visibleText(p->designation) : "");
-  appendNumberField(out, lead != nullptr ? lead->line : result.fault.line);
-  appendNumberField(out, result.rowCount);
+  appendCountField(out, static_cast<std::size_t>(lead != nullptr ? lead->line : result.fault.line));
+  appendCountField(out, result.rowCount);
   appendField(out, result.loadTypes);
   // Of a faulty row only the mark is sure.
   const bool read = p != nullptr && !lead->faulty;
   appendField(out, !read ? "" : p->metric == 1 ? "M" : "E");
   appendField(out, !read ? "" : p->includeWeight == 1 ? "Y" : "N");
   if (read && p->Fy > 0.0f) {
-    appendNumberField(out, p->Fy);
+    appendTypedField(out, p->Fy);
   } else {
     out += ',';
   }
   if (read && p->l != 0.0f) {
-    appendNumberField(out, p->l);
+    appendTypedField(out, p->l);
   } else {
     out += ',';
   }
+  appendField(out, result.loads);
   appendField(out, result.designed ? "designed" : "not designed");
   if (!result.designed) {
-    out += ",,,,,,,,,,,,,,";  // section to governs
+    out += ",,,,,,,,,,,,,,,,,,";  // section to governs
     appendField(out, read ? criteriaOptionsText(lead->criteria) : "");
     out += ",,,,,,,,,,,,,,,,,";  // Lb to M2
     appendField(out, visibleText(rowFaultText(result.fault)));
+    appendField(out, tables);
     out += "\r\n";
     return;
   }
@@ -171,12 +212,18 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   appendNumberField(out, shown.fv);
   appendNumberField(out, shown.Fv);
   appendNumberField(out, shown.Lc);
-  if (result.deflectionKnown) {
-    appendNumberField(out, shown.deflection);
-    appendNumberField(out, result.spanRatio);
+  // The classic dX (total load, E = 30,000 ksi), then the deflections the
+  // limits checked (E = 29,000 ksi), each with its span ratio.
+  if (result.classicDeflectionKnown) {
+    CandidateRow classic = row;
+    classic.deflection = result.classicDeflection;
+    appendNumberField(out, shownRow(classic, p->metric == 1).deflection);
+    appendNumberField(out, result.classicSpanRatio);
   } else {
     out += ",,";
   }
+  appendLimitDeflection(out, result, CheckKind::LiveDeflection, p->metric == 1);
+  appendLimitDeflection(out, result, CheckKind::TotalDeflection, p->metric == 1);
   appendNumberField(out, row.FyReq);
   appendField(out, row.flag == 'C' ? "N" : "Y");
   appendNumberField(out, result.utilisation);
@@ -184,13 +231,15 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result) {
   appendCriteriaFields(out, result, p->metric == 1);
   appendCapacityFields(out, result, p->metric == 1);
   appendReactionFields(out, result, p->metric == 1);
-  out += ",\r\n";
+  out += ',';  // no reason
+  appendField(out, tables);
+  out += "\r\n";
 }
 
-std::string scheduleCsv(std::span<const BeamResult> results) {
+std::string scheduleCsv(std::span<const BeamResult> results, std::string_view tables) {
   std::string csv(kHeader);
-  csv.reserve(results.size() * 180 + kHeader.size());
-  for (const BeamResult& result : results) appendScheduleCsvRow(csv, result);
+  csv.reserve(results.size() * (180 + tables.size()) + kHeader.size());
+  for (const BeamResult& result : results) appendScheduleCsvRow(csv, result, tables);
   return csv;
 }
 

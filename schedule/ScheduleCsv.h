@@ -23,8 +23,10 @@
 // support in order of x (kips or kN, up positive; empty at a guided
 // support, which takes none, and past the last support) and M1, M2 the
 // moment at the first two (kip-in or kN-m, clockwise on the beam
-// positive; empty at a pinned support); and reason, why a beam was not
-// designed. Under criteria
+// positive; empty at a pinned support); reason, why a beam was not
+// designed; and tables, the tables that designed it with their check values
+// (table/TableDescription.h, tablesUsedText), the same in every record.
+// Under criteria
 // M, V, Sx_req, fv and Fv are those of the checks, and the deflection that
 // of the total-load limit, else of the live-load limit (E = 29,000 ksi),
 // span_ratio then its length for the limit over it; 1e+300 for a beam that
@@ -35,6 +37,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "schedule/BeamResult.h"
 
@@ -43,10 +46,11 @@ namespace torva {
 // The header record, with its CRLF.
 std::string_view scheduleCsvHeader();
 
-// Appends the record of one beam, with its CRLF.
-void appendScheduleCsvRow(std::string& out, const BeamResult& result);
+// Appends the record of one beam, with its CRLF; `tables` fills the tables
+// column.
+void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::string_view tables = {});
 
 // The whole CSV output: the header and a record per beam.
-std::string scheduleCsv(std::span<const BeamResult> results);
+std::string scheduleCsv(std::span<const BeamResult> results, std::string_view tables = {});
 
 }  // namespace torva

@@ -1,5 +1,6 @@
 #include "schedule/ScheduleDesign.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "analysis/LoadType.h"
@@ -34,6 +35,32 @@ void nameLoadTypes(const Schedule& schedule, std::span<const std::size_t> member
     if (!types.empty()) types += '+';
     const int type = schedule.rows[r].problem.loadType;
     types += type == 0 ? std::string("?") : std::to_string(type);
+  }
+}
+
+// The loads of the beam's rows as typed, "1: w=0.1; 7: P=10": each row's
+// load type and the quantities it asks but the span, which the rows share.
+void nameLoads(const Schedule& schedule, std::span<const std::size_t> members,
+               std::string& loads) {
+  loads.clear();
+  for (const std::size_t r : members) {
+    const Problem& p = schedule.rows[r].problem;
+    const LoadType* type = findLoadType(p.loadType);
+    if (schedule.rows[r].faulty || type == nullptr) {
+      loads.clear();  // a row not read has no loads to say
+      return;
+    }
+    if (!loads.empty()) loads += "; ";
+    loads += std::to_string(p.loadType) + ":";
+    for (const AskedQuantity& asked : type->asked) {
+      if (asked.quantity == Quantity::l) continue;
+      char text[32];
+      const auto end = std::to_chars(text, text + sizeof text, quantityValue(p, asked.quantity));
+      loads += ' ';
+      loads += quantitySymbol(asked.quantity);
+      loads += '=';
+      loads.append(text, end.ptr);
+    }
   }
 }
 
@@ -196,6 +223,8 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
     report.candidates = design.candidates;
     report.after = std::move(after);
     report.extras = designReportExtras({work.problems, work.sources}, tables, criteria, design);
+    // The tables the beam was designed by, below the report's last rule.
+    report.extras.lastLines.assign(outputs.tableLines.begin(), outputs.tableLines.end());
   }
   keepReactions(tables, work, designed);
 }
@@ -213,6 +242,7 @@ void designScheduleBeam(const Schedule& schedule, const ScheduleBeam& beam, std:
   result.lead = &schedule.rows[members.front()];
   result.rowCount = members.size();
   nameLoadTypes(schedule, members, result.loadTypes);
+  nameLoads(schedule, members, result.loads);
   if (beam.faulty) {
     result.fault = beam.fault;  // said with the faults of the rows
   } else if (!toInternalUnits(schedule, members, work, result.fault)) {
@@ -223,7 +253,7 @@ void designScheduleBeam(const Schedule& schedule, const ScheduleBeam& beam, std:
   designed.tableLine.clear();
   appendScheduleLine(designed.tableLine, result);
   designed.csvRecord.clear();
-  appendScheduleCsvRow(designed.csvRecord, result);
+  appendScheduleCsvRow(designed.csvRecord, result, outputs.tables);
 }
 
 }  // namespace torva

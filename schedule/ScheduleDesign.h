@@ -40,6 +40,11 @@ namespace torva {
 struct ScheduleOutputs {
   bool capacity = false;  // --capacity
   bool report = false;    // --report: the content of each designed beam's report
+  // The tables that design the beams, as each CSV record names them
+  // (table/TableDescription.h, tablesUsedText, shown as given), and as the
+  // last lines of each report do (tablesUsedLines); either may be empty.
+  std::string_view tables{};
+  std::span<const std::string> tableLines{};
 };
 
 // What the design of a beam works in, kept from beam to beam so that

@@ -118,6 +118,7 @@ TEST(ScheduleTable, OneLinePerBeamUnderItsHeader) {
   CandidateRow noDeflection = w16x26();
   BeamResult unknown = designed(english, noDeflection);
   unknown.deflectionKnown = false;
+  unknown.classicDeflectionKnown = false;
   CandidateRow wide = w16x26();
   wide.M = 123456.78f;
   wide.flag = 'C';
@@ -174,7 +175,9 @@ TEST(ScheduleOutput, NoDeflectionIsNoneAndAFiniteRatio) {
   }
 }
 
-TEST(ScheduleTable, ABeamNotDesignedSaysWhyWithinTheLine) {
+// Why, broken at words into lines of 79 columns, the later ones under the
+// first; a word longer than a line is cut at the edge.
+TEST(ScheduleTable, ABeamNotDesignedSaysWhyAtAWord) {
   const ScheduleRow lead = rowOf("B-2");
   BeamResult result;
   result.lead = &lead;
@@ -182,16 +185,23 @@ TEST(ScheduleTable, ABeamNotDesignedSaysWhyWithinTheLine) {
   EXPECT_EQ(scheduleLine(result),
             "B-2     not designed - line 4, column w: \"x\" is not a number - give w");
   result.fault.reason = "a + b must equal the span l = 240 (a + b = 250), and this text is long";
-  const std::string line = scheduleLine(result);
-  EXPECT_EQ(line,
-            "B-2     not designed - line 4, column w: a + b must equal the span l = 240 (a +");
-  EXPECT_EQ(line.size(), 79u);
+  EXPECT_EQ(scheduleLine(result),
+            "B-2     not designed - line 4, column w: a + b must equal the span l = 240 (a +\n"
+            "        b = 250), and this text is long");
+  result.fault.reason = "a + b must equal the span l = 240 (a + b = 250) a";
+  EXPECT_EQ(scheduleLine(result),
+            "B-2     not designed - line 4, column w: a + b must equal the span l = 240 (a +\n"
+            "        b = 250) a");
+  result.fault.reason = "t" + std::string(80, 'x');
+  EXPECT_EQ(scheduleLine(result), "B-2     not designed - line 4, column w:\n        t" +
+                                      std::string(70, 'x') + "\n        " + std::string(10, 'x'));
   // A row without a mark.
   const ScheduleRow unmarked = rowOf("");
   result.lead = &unmarked;
   result.fault = {3, "column mark", "is empty - give each row the mark of its beam"};
   EXPECT_EQ(scheduleLine(result),
-            "        not designed - line 3, column mark: is empty - give each row the mark o");
+            "        not designed - line 3, column mark: is empty - give each row the mark\n"
+            "        of its beam");
 }
 
 TEST(ScheduleTable, Summary) {
@@ -210,6 +220,19 @@ BeamResult withCapacity(BeamResult result, CapacityLimit multiple, CapacityLimit
   return result;
 }
 
+BeamResult withLoads(BeamResult result, std::string loads) {
+  result.loads = std::move(loads);
+  return result;
+}
+
+// W 16 x 26 with its allowable shear worked out in single precision.
+CandidateRow noisy() {
+  CandidateRow row = w16x26();
+  const float Fy = 36.0f;
+  row.FvAllow = 0.4f * Fy;
+  return row;
+}
+
 BeamResult withReactions(BeamResult result, std::vector<SupportReaction> reactions) {
   result.reactions = std::move(reactions);
   return result;
@@ -217,10 +240,11 @@ BeamResult withReactions(BeamResult result, std::vector<SupportReaction> reactio
 
 TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
   EXPECT_EQ(scheduleCsvHeader(),
-            "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,"
-            "deflection,span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,"
-            "bending_use,shear_use,live_use,total_use,load_multiple,multiple_governs,longest_span,"
-            "span_governs,R1,R2,R3,M1,M2,reason\r\n");
+            "mark,line,rows,types,units,weight,Fy,l,loads,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,"
+            "deflection_total_E30000,span_ratio_total_E30000,deflection_live_E29000,"
+            "span_ratio_live_E29000,deflection_total_E29000,span_ratio_total_E29000,Fy_req,compact,"
+            "utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,"
+            "load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason,tables\r\n");
   const ScheduleRow english = rowOf("B-1");
   const ScheduleRow si = rowOf("Girder \"A\", east", 1);
   BeamResult two = designed(si, w16x26());
@@ -230,6 +254,7 @@ TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
   noncompact.flag = 'C';
   BeamResult unknown = designed(english, noncompact);
   unknown.deflectionKnown = false;
+  unknown.classicDeflectionKnown = false;
   BeamResult faulty;
   faulty.lead = &english;
   faulty.rowCount = 1;
@@ -240,37 +265,46 @@ TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
     const char* record;
   } cases[] = {
       {designed(english, w16x26()),
-       "B-1,2,1,1,E,N,36,240,designed,W 16 x 26,38.4,30.30303,720,12,3.057325,14.4,5.6,0.47796002,"
-       "502.13405604880256,28.409,Y,0.78914136,bending,,,,,,,,,,,,,,,,,,,\r\n"},
+       "B-1,2,1,1,E,N,36,240,,designed,W 16 x 26,38.4,30.303,720,12,3.05732,14.4,5.6,0.47796,502.1"
+       "34,,,,,28.409,Y,0.789141,bending,,,,,,,,,,,,,,,,,,,\r\n"},
       // SI values as the report shows them: 720 x 0.112994 kN-m, 12 x 4.44822 kN,
       // 3.0573 x 6.89479 MPa, 5.6 x 0.3048 m, 0.47796 x 25.4 mm; the span ratio
       // is the span in inches over the deflection in inches, 240 / 0.47796.
       {two,
-       "\"Girder \"\"A\"\", east\",2,2,1+7,M,N,250,6.096,designed,W 16 x 26,38.4,30.30303,"
-       "81.35568,53.37864,21.079613,99.28497,1.70688,12.140183,502.13405604880256,28.409,Y,"
-       "0.78914136,bending,,,,,,,,,,,,,,,,,,,\r\n"},
+       "\"Girder \"\"A\"\", east\",2,2,1+7,M,N,250,6.096,,designed,W 16 x 26,38.4,30.303,81.3557,5"
+       "3.3786,21.0796,99.285,1.70688,12.1402,502.134,,,,,28.409,Y,0.789141,bending,,,,,,,,,,,,,,,"
+       ",,,,\r\n"},
       {unknown,
-       "B-1,2,1,1,E,N,36,240,designed,W 16 x 26,38.4,30.30303,720,12,3.057325,14.4,5.6,,,"
-       "28.409,N,0.78914136,bending,,,,,,,,,,,,,,,,,,,\r\n"},
+       "B-1,2,1,1,E,N,36,240,,designed,W 16 x 26,38.4,30.303,720,12,3.05732,14.4,5.6,,,,,,,28.409,"
+       "N,0.789141,bending,,,,,,,,,,,,,,,,,,,\r\n"},
       // The capacity of the README's example, W 16 x 26 under 0.1 kip/in on
       // 240 in at 36 ksi: 38.4 x 0.66 x 36 / 720 = 1.2672 times the loads,
       // sqrt(8 x 912.384 / 0.1) = 270.168 in, both by bending; in SI the span
       // in m (6.8622672), and the limits that are not reached.
       {withCapacity(designed(english, w16x26()), limited(1.2672, CheckKind::Bending),
                     limited(270.168, CheckKind::Bending)),
-       "B-1,2,1,1,E,N,36,240,designed,W 16 x 26,38.4,30.30303,720,12,3.057325,14.4,5.6,0.47796002,"
-       "502.13405604880256,28.409,Y,0.78914136,bending,,,,,,,,,,1.2672,bending,270.168,bending,"
-       ",,,,,\r\n"},
+       "B-1,2,1,1,E,N,36,240,,designed,W 16 x 26,38.4,30.303,720,12,3.05732,14.4,5.6,0.47796,502.1"
+       "34,,,,,28.409,Y,0.789141,bending,,,,,,,,,,1.2672,bending,270.168,bending,,,,,,\r\n"},
       {withCapacity(designed(si, w16x26()), limited(1.2672, CheckKind::Shear),
                     limited(270.168, CheckKind::Bending)),
-       "\"Girder \"\"A\"\", east\",2,1,1,M,N,250,6.096,designed,W 16 x 26,38.4,30.30303,"
-       "81.35568,53.37864,21.079613,99.28497,1.70688,12.140183,502.13405604880256,28.409,Y,"
-       "0.78914136,bending,,,,,,,,,,1.2672,shear,6.8622672,bending,,,,,,\r\n"},
+       "\"Girder \"\"A\"\", east\",2,1,1,M,N,250,6.096,,designed,W 16 x 26,38.4,30.303,81.3557,53."
+       "3786,21.0796,99.285,1.70688,12.1402,502.134,,,,,28.409,Y,0.789141,bending,,,,,,,,,,1.2672,"
+       "shear,6.86227,bending,,,,,,\r\n"},
       {withCapacity(designed(english, w16x26()),
                     {CapacityReach::Unlimited, kLargestFactor, CheckKind::Bending, true},
                     {CapacityReach::None, 0, CheckKind::Shear, false}),
-       "B-1,2,1,1,E,N,36,240,designed,W 16 x 26,38.4,30.30303,720,12,3.057325,14.4,5.6,0.47796002,"
-       "502.13405604880256,28.409,Y,0.78914136,bending,,,,,,,,,,,no limit,0,shear,,,,,,\r\n"},
+       "B-1,2,1,1,E,N,36,240,,designed,W 16 x 26,38.4,30.303,720,12,3.05732,14.4,5.6,0.47796,502.1"
+       "34,,,,,28.409,Y,0.789141,bending,,,,,,,,,,,no limit,0,shear,,,,,,\r\n"},
+      // The float noise of single-precision work is not written: Fv = 0.4 x
+      // 36 in single precision is 14.400001, the reactions of 0.1 kip/in (a
+      // single) on 240 in 12.000000178813934: six significant digits give
+      // 14.4 and 12. The loads of the rows as typed.
+      {withLoads(withReactions(designed(english, noisy()),
+                               {{{0, SupportKind::Pinned}, 12.000000178813934, 0},
+                                {{240, SupportKind::Pinned}, 12.000000178813934, 0}}),
+                 "1: w=0.1; 7: P=10"),
+       "B-1,2,1,1,E,N,36,240,1: w=0.1; 7: P=10,designed,W 16 x 26,38.4,30.303,720,12,3.05732,14.4,"
+       "5.6,0.47796,502.134,,,,,28.409,Y,0.789141,bending,,,,,,,,,,,,,,12,12,,,,\r\n"},
       // Reactions, one column per support: the fixed ends of 10 kips at
       // a = 60 on 240 in (P b^2 (3a + b) / l^3 = 8.4375 up, moments
       // -P a b^2 / l^2 = -337.5 and P a^2 b / l^2 = 112.5 kip-in); a
@@ -278,31 +312,31 @@ TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
       // and kN-m (x 4.44822 and x 0.112994).
       {withReactions(designed(english, w16x26()), {{{0, SupportKind::Fixed}, 8.4375, -337.5},
                                                    {{240, SupportKind::Fixed}, 1.5625, 112.5}}),
-       "B-1,2,1,1,E,N,36,240,designed,W 16 x 26,38.4,30.30303,720,12,3.057325,14.4,5.6,0.47796002,"
-       "502.13405604880256,28.409,Y,0.78914136,bending,,,,,,,,,,,,,,8.4375,1.5625,,-337.5,112.5,"
-       "\r\n"},
+       "B-1,2,1,1,E,N,36,240,,designed,W 16 x 26,38.4,30.303,720,12,3.05732,14.4,5.6,0.47796,502.1"
+       "34,,,,,28.409,Y,0.789141,bending,,,,,,,,,,,,,,8.4375,1.5625,,-337.5,112.5,\r\n"},
       {withReactions(designed(si, w16x26()), {{{0, SupportKind::Pinned}, 2, 0},
                                               {{120, SupportKind::Guided}, 0, -10},
                                               {{240, SupportKind::Pinned}, -0.5, 0}}),
-       "\"Girder \"\"A\"\", east\",2,1,1,M,N,250,6.096,designed,W 16 x 26,38.4,30.30303,"
-       "81.35568,53.37864,21.079613,99.28497,1.70688,12.140183,502.13405604880256,28.409,Y,"
-       "0.78914136,bending,,,,,,,,,,,,,,8.89644,,-2.22411,,-1.12994,\r\n"},
+       "\"Girder \"\"A\"\", east\",2,1,1,M,N,250,6.096,,designed,W 16 x 26,38.4,30.303,81.3557,53."
+       "3786,21.0796,99.285,1.70688,12.1402,502.134,,,,,28.409,Y,0.789141,bending,,,,,,,,,,,,,,8.8"
+       "9644,,-2.22411,,-1.12994,\r\n"},
       {faulty,
-       "B-1,2,1,1,E,N,36,240,not designed,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\"line 2, column w: "
-       "\"\"x\"\" "
-       "is "
-       "not a "
-       "number - give w in kips/in\"\r\n"},
+       "B-1,2,1,1,E,N,36,240,,not designed,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\"line 2, column w:"
+       " \"\"x\"\" is not a number - give w in kips/in\"\r\n"},
   };
+  // The tables that designed the beams close every record.
+  const std::string tables = "beam table /t/BEAMTAB.DAT, check value 0BADF00D";
   for (const auto& c : cases) {
     std::string out;
-    appendScheduleCsvRow(out, c.result);
-    EXPECT_EQ(out, c.record);
-    // Every record has the header's 42 fields.
+    appendScheduleCsvRow(out, c.result, tables);
+    const std::string_view record(c.record);
+    EXPECT_EQ(out, std::string(record.substr(0, record.size() - 2)) + ",\"" + tables + "\"\r\n");
+    // Every record has the header's 48 fields.
     CsvReader reader = csvReaderOf(out);
-    CsvRecord record;
-    ASSERT_TRUE(readCsvRecord(reader, record));
-    EXPECT_EQ(record.fields.size(), 42u) << out;
+    CsvRecord fields;
+    ASSERT_TRUE(readCsvRecord(reader, fields));
+    ASSERT_EQ(fields.fields.size(), 48u) << out;
+    EXPECT_EQ(fields.fields.back(), tables);
   }
 }
 
@@ -348,16 +382,29 @@ TEST(ScheduleOutput, UnderCriteriaTheChecksGiveTheValues) {
   appendScheduleCsvRow(out, result);
   EXPECT_EQ(
       out,
-      "T-1,2,1,1,E,N,36,240,designed,W 21 x 44,81.6,66.818184,2205,21,2.8985507,20,5.6,1.0358,"
-      "405.4836841089013,28.409,Y,0.8878286,live deflection,--live-limit 360 --live-share "
-      "0.625 --shapes W,0,1,27.022058823529413,33,0.8188502673796791,0.14492753623188406,"
-      "0.8878285714285714,,,,,,,,,,,\r\n");
+      // The classic dX of the section's classic row (E = 30,000 ksi), then the
+      // live deflection the limit checked (E = 29,000 ksi), 420 / 1.0358.
+      "T-1,2,1,1,E,N,36,240,,designed,W 21 x 44,81.6,66.8182,2205,21,2.89855,20,5.6,"
+      "0.47796,502.134,1.0358,405.484,,,28.409,Y,0.887829,live deflection,"
+      "--live-limit 360 --live-share 0.625 --shapes W,0,1,27.0221,33,0.81885,0.144928,0.887829,,,,"
+      ",,,,,,,,\r\n");
   // The deflection of a limit is the model's, in double precision: a ratio
   // just short of 493 shows 492, as the design-checks block shows it.
   CriteriaRow justShort = textbookUnderCriteria();
   checkOf(justShort.evaluation, CheckKind::LiveDeflection).demand = 420 / (493 - 4.4e-6);
   chooseUnderCriteria(internal, justShort, true, result);
   EXPECT_EQ(scheduleLine(result).substr(54, 8), "L/492   ");
+  // With a total-load limit as well, its deflection has its own columns:
+  // 1.5 in on 420 in, span/280.
+  CriteriaRow both = textbookUnderCriteria();
+  checkOf(both.evaluation, CheckKind::TotalDeflection) = {
+      true, CheckUnit::Deflection, 1.5, 420.0 / 240, 1.5 / (420.0 / 240), true, 240, 420};
+  settleEvaluation(both.evaluation);
+  chooseUnderCriteria(internal, both, true, result);
+  out.clear();
+  appendScheduleCsvRow(out, result);
+  EXPECT_NE(out.find(",5.6,0.47796,502.134,1.0358,405.484,1.5,280,28.409,"), std::string::npos)
+      << out;
   // Without a deflection limit the classic deflection stands.
   CriteriaRow braced = textbookUnderCriteria();
   checkOf(braced.evaluation, CheckKind::LiveDeflection) = {};

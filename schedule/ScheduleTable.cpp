@@ -7,6 +7,7 @@
 #include "console/Utf8Text.h"
 #include "console/VisibleText.h"
 #include "report/ShownRow.h"
+#include "report/WrappedLines.h"
 
 namespace torva {
 
@@ -75,9 +76,14 @@ void appendScheduleLine(std::string& out, const BeamResult& result) {
   appendFitted(out, mark, kMarkWidth, true);
   out += ' ';
   if (!result.designed) {
-    const std::string why = "not designed - " + rowFaultText(result.fault);
-    appendFitted(out, why, kLineWidth - kMarkWidth - 1, false);
-    out.erase(out.find_last_not_of(' ') + 1);
+    // Why, at a word into lines of the table's width, under the first.
+    const std::string why = visibleText("not designed - " + rowFaultText(result.fault));
+    bool first = true;
+    for (const std::string& line : wrappedLines(why, "", kLineWidth - kMarkWidth - 1)) {
+      if (!first) out += "\n" + std::string(kMarkWidth + 1, ' ');
+      out += line;
+      first = false;
+    }
     return;
   }
   const CandidateRow& row = result.chosen;
@@ -130,10 +136,15 @@ void addScheduleTableLine(ScheduleTableText& table, const BeamResult& result,
   if (result.designed) ++table.designed;
 }
 
-std::string finishedScheduleTable(ScheduleTableText table) {
+std::string finishedScheduleTable(ScheduleTableText table, std::string_view tables) {
   table.text += '\n';
   table.text += scheduleSummaryLine(table.designed, table.beams);
   table.text += '\n';
+  if (!tables.empty()) {
+    table.text += "Tables: ";
+    table.text += tables;
+    table.text += '\n';
+  }
   return std::move(table.text);
 }
 

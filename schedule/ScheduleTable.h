@@ -3,7 +3,6 @@
 //
 //   MARK    BEAM             M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
 //   B-1     *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending
-//   B-2     not designed - line 4, column w: "x" is not a number - give w in
 //
 // The mark takes 7 characters (a longer one is cut to 6 and "~"); then the
 // flag and the section as the results table writes them; M and V as the
@@ -14,7 +13,11 @@
 // rounding of single precision for the classic one: "L/502"; "-" for a
 // load type without a deflection formula); the governing check. A value too
 // wide for its field is written whole with "%" in front and the rest of
-// the line moves right. A beam not designed shows why, cut to the line.
+// the line moves right. A beam not designed shows why, in as many lines
+// as it takes, each broken at a word and the later ones under the first:
+//
+//   B-2     not designed - line 4, column w: "x" is not a number - give w in
+//           kips/in
 #pragma once
 
 #include <span>
@@ -27,7 +30,8 @@ namespace torva {
 // The header line for English (metric 0) or SI units.
 std::string scheduleHeaderLine(int metric);
 
-// The line of one beam, without its line end.
+// The line of one beam, without its line end (the lines of a beam not
+// designed, with a line feed between them).
 std::string scheduleLine(const BeamResult& result);
 void appendScheduleLine(std::string& out, const BeamResult& result);
 
@@ -49,8 +53,11 @@ struct ScheduleTableText {
 void addScheduleTableLine(ScheduleTableText& table, const BeamResult& result,
                           std::string_view line);
 
-// The table's text: the lines added, then an empty line and the summary.
-std::string finishedScheduleTable(ScheduleTableText table);
+// The table's text: the lines added, then an empty line and the summary,
+// and with `tables` (the tables that designed the beams, as
+// table/TableDescription.h's tablesUsedText names them, shown as given) a
+// last line "Tables: " and those.
+std::string finishedScheduleTable(ScheduleTableText table, std::string_view tables = {});
 
 // The whole table: a line per beam, each line ended by a line feed, the
 // header before the first beam and wherever the units change from the

@@ -132,6 +132,17 @@ bool readSectionTable(const std::string& path, SectionTable& table, std::string&
     return fault("cannot be opened (" + failure.reason +
                  ") - check that the file is there and readable, or " + std::string(kRebuild));
   }
+  return readSectionTableBytes(text, path, table, message);
+}
+
+bool readSectionTableBytes(std::string_view text, const std::string& path, SectionTable& table,
+                           std::string& message) {
+  table = SectionTable{};
+  const auto fault = [&](const std::string& reason) {
+    message = tableFault(path, reason);
+    table = SectionTable{};
+    return false;
+  };
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                             text.size());
 
@@ -271,6 +282,15 @@ bool checkSectionTableMatches(const SectionTable& table, const BeamTable& beams,
 
 std::string sectionTablePathFor(const BeamTable& beams) {
   return (std::filesystem::path(beams.path).parent_path() / kPropertiesName).string();
+}
+
+void attachWebSlenderness(BeamTable& beams, const SectionTable& table) {
+  for (std::int16_t row = 1; row <= beams.index.rowCount; ++row) {
+    const SectionProperties* properties = sectionPropertiesOfRow(table, row);
+    if (properties != nullptr) {
+      beams.records[static_cast<std::size_t>(row)].hOverTw = properties->hOverTw;
+    }
+  }
 }
 
 bool loadSectionTableFor(const BeamTable& beams, SectionTable& table, std::string& message) {

@@ -115,6 +115,11 @@ std::uint32_t propertiesCheckValue(std::span<const std::uint8_t> bytes);
 // that appears twice) and leaves `table` empty.
 bool readSectionTable(const std::string& path, SectionTable& table, std::string& message);
 
+// The same for the `bytes` of a table file read already, named `path` in
+// the messages (the faults of the file's contents alone).
+bool readSectionTableBytes(std::string_view bytes, const std::string& path, SectionTable& table,
+                           std::string& message);
+
 // The properties of `section`, a designation as the beam table writes it
 // (trailing blanks may be left off); nullptr when the table has none.
 const SectionProperties* findSectionProperties(const SectionTable& table, std::string_view section);
@@ -142,5 +147,11 @@ std::string sectionTablePathFor(const BeamTable& beams);
 // failure returns false with the message of the first fault and leaves
 // `table` empty.
 bool loadSectionTableFor(const BeamTable& beams, SectionTable& table, std::string& message);
+
+// Gives every record of the beam table the web slenderness h/tw of its row
+// in `table`, which matches it (checkSectionTableMatches), for the classic
+// shear of slender webs (checks/ClassicShear.h). Rows the table lacks keep
+// theirs.
+void attachWebSlenderness(BeamTable& beams, const SectionTable& table);
 
 }  // namespace torva

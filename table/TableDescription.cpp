@@ -19,15 +19,11 @@ std::string absolutePath(const std::string& path) {
   return error ? path : absolute.lexically_normal().string();
 }
 
-}  // namespace
-
-std::string describeBeamTable(const BeamTable& table, std::size_t width) {
-  const int rows = table.index.rowCount;
-  std::string suffix = " - " + std::to_string(rows) + (rows == 1 ? " section" : " sections");
-  if (!table.checked) suffix += ", no check value";
-
-  std::string path = absolutePath(table.path);
-  const std::size_t fixed = kPrefix.size() + suffix.size();
+// "<prefix><path><suffix>" in at most `width` characters: the front of the
+// path gives way to "..." (cut at a directory where it can be).
+std::string fittedLine(std::string_view prefix, std::string path, std::string_view suffix,
+                       std::size_t width) {
+  const std::size_t fixed = prefix.size() + suffix.size();
   if (fixed + path.size() > width) {
     const std::size_t room =
         width > fixed + kEllipsis.size() ? width - fixed - kEllipsis.size() : 0;
@@ -37,13 +33,40 @@ std::string describeBeamTable(const BeamTable& table, std::size_t width) {
     if (slash != std::string::npos) tail.erase(0, slash);
     path = std::string(kEllipsis) + tail;
   }
-  return std::string(kPrefix) + path + suffix;
+  std::string line(prefix);
+  line += path;
+  line += suffix;
+  return line;
+}
+
+std::string checkValueWords(bool checked, std::uint32_t value) {
+  return checked ? "check value " + checkValueText(value) : std::string("no check value");
+}
+
+}  // namespace
+
+std::string describeBeamTable(const BeamTable& table, std::size_t width) {
+  const int rows = table.index.rowCount;
+  std::string suffix = " - " + std::to_string(rows) + (rows == 1 ? " section" : " sections");
+  if (!table.checked) suffix += ", no check value";
+  return fittedLine(kPrefix, absolutePath(table.path), suffix, width);
+}
+
+std::vector<std::string> tablesUsedLines(const BeamTable& table, const SectionTable* properties,
+                                         std::size_t width) {
+  std::vector<std::string> lines;
+  lines.push_back(fittedLine(kPrefix, absolutePath(table.path),
+                             ", " + checkValueWords(table.checked, table.checkValue), width));
+  if (properties != nullptr) {
+    lines.push_back(fittedLine("Properties table ", absolutePath(properties->path),
+                               ", " + checkValueWords(true, properties->checkValue), width));
+  }
+  return lines;
 }
 
 std::string tablesUsedText(const BeamTable& table, const SectionTable* properties) {
   std::string text = "beam table " + absolutePath(table.path) + ", " +
-                     (table.checked ? "check value " + checkValueText(table.checkValue)
-                                    : std::string("no check value"));
+                     checkValueWords(table.checked, table.checkValue);
   if (properties != nullptr) {
     text += "; properties table " + absolutePath(properties->path) + ", check value " +
             checkValueText(properties->checkValue);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "table/BeamTable.h"
 #include "table/SectionProperties.h"
@@ -26,6 +27,14 @@ std::string describeBeamTable(const BeamTable& table, std::size_t width = 79);
 // value 5E6F7A8B" when `properties` is given, and "no check value" for a
 // beam table without one. Never fails.
 std::string tablesUsedText(const BeamTable& table, const SectionTable* properties);
+
+// The same as lines of at most `width` characters, one a table, for the
+// end of each printed report of a schedule (the front of a long path gives
+// way to "...", as in describeBeamTable):
+//   "Beam table /usr/share/torva/BEAMTAB.DAT, check value 1A2B3C4D"
+//   "Properties table /usr/share/torva/BEAMPROP.DAT, check value 5E6F7A8B"
+std::vector<std::string> tablesUsedLines(const BeamTable& table, const SectionTable* properties,
+                                         std::size_t width = 79);
 
 // What a run says on stderr when it uses a beam table without a check value:
 // "<path>: carries no check value - damage to it would go unnoticed; beamtab

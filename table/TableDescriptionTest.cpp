@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "table/TableDescription.h"
 
@@ -59,6 +60,29 @@ TEST(DescribeBeamTable, ALongPathGivesWayAtTheFront) {
   const std::string cut = describeBeamTable(table);
   EXPECT_EQ(cut.size(), 79u);
   EXPECT_EQ(cut, "Beam table ..." + std::string(46, 'n') + ".DAT - 249 sections");
+}
+
+TEST(TablesUsedLines, EachTableOnALineOfItsOwnWithinTheWidth) {
+  BeamTable table;
+  table.path = "/usr/share/torva/BEAMTAB.DAT";
+  table.checked = true;
+  table.checkValue = 0x50F48D59u;
+  SectionTable properties;
+  properties.path = "/usr/share/torva/BEAMPROP.DAT";
+  properties.checkValue = 0x0BADF00Du;
+  EXPECT_EQ(tablesUsedLines(table, &properties),
+            (std::vector<std::string>{
+                "Beam table /usr/share/torva/BEAMTAB.DAT, check value 50F48D59",
+                "Properties table /usr/share/torva/BEAMPROP.DAT, check value 0BADF00D"}));
+  EXPECT_EQ(tablesUsedText(table, &properties),
+            "beam table /usr/share/torva/BEAMTAB.DAT, check value 50F48D59; properties table "
+            "/usr/share/torva/BEAMPROP.DAT, check value 0BADF00D");
+  // A long path gives way at its front; no check value is said.
+  table.path = "/home/engineer/projects/bridge-17/design/steel/tables/BEAMTAB.DAT";
+  table.checked = false;
+  EXPECT_EQ(tablesUsedLines(table, nullptr, 60),
+            (std::vector<std::string>{"Beam table .../steel/tables/BEAMTAB.DAT, no check value"}));
+  EXPECT_EQ(tablesUsedText(table, nullptr), "beam table " + table.path + ", no check value");
 }
 
 }  // namespace

@@ -96,8 +96,10 @@ expect_eq "zero loads: table" \
   "Z-1     *M 3 x 2.9         0.00    0.00    0.00  0.00 none     bending
 Z-2     *M 3 x 2.9         0.00    0.00    0.00  0.00 none     bending
 Z-3     *W 16 x 26       720.00   12.00   30.30  0.79 none     bending" "$(sed -n 2,4p zero.txt)"
-expect_eq "zero loads: ratios in the CSV" "1e+300 1e+300 1e+300" \
-  "$(tail -n +2 zero-out.csv | cut -d, -f19 | tr '\n' ' ' | tr -d '\r' | sed 's/ $//')"
+# (Z-3 deflects under its total load, E = 30,000 ksi; its live share of
+# none does not: the live deflection's ratio is 1e+300.)
+expect_eq "zero loads: ratios in the CSV" "1e+300, 1e+300, 501.667,1e+300" \
+  "$(tail -n +2 zero-out.csv | cut -d, -f20,22 | tr '\n' ' ' | tr -d '\r' | sed 's/ $//')"
 grep -qiE 'inf|nan|(^|,)-0(,|$)' zero-out.csv zero.txt && fail "zero loads: a non-finite value or -0 was written"
 
 # A free end is no brace: a bracing spacing equal to a cantilever's length

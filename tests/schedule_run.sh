@@ -22,6 +22,26 @@ run() {
   (cd "$dir" && timeout 20 "$torva" "$@" > out.txt 2> err.txt) || status=$?
 }
 
+# The tables every run here uses, as the outputs name them: the check value
+# of BEAMTAB.DAT from the text of its terminating record, that of
+# BEAMPROP.DAT from its header (a little-endian word at byte 24).
+tables_dir=$(cd "$(dirname "$torva")" && pwd -P)
+beam_check=$(tail -c 34 "$tables_dir/BEAMTAB.DAT" | cut -c14-21)
+props_check=$(od -An -tx4 -j24 -N4 "$tables_dir/BEAMPROP.DAT" | tr -d ' ' | tr a-f A-F)
+beam_tables="beam table $tables_dir/BEAMTAB.DAT, check value $beam_check"
+both_tables="$beam_tables; properties table $tables_dir/BEAMPROP.DAT, check value $props_check"
+
+# without_tables FILE: a schedule's TORVA.PRN without the lines that name
+# its tables above each closing rule, as the dialogue's report has none.
+without_tables() {
+  grep -vE '^  (Beam|Properties) table /.*, (check value [0-9A-F]{8}|no check value)$' "$1"
+}
+
+# summary DIR: the summary line of the table, the line before the tables.
+summary() {
+  tail -n 2 "$1/out.txt" | head -n 1
+}
+
 # line_of DIR MARK: the table line of the beam MARK.
 line_of() {
   grep -E "^$2 " "$1/out.txt" || true
@@ -45,13 +65,19 @@ MARK     BEAM            M kN-m    V kN  Sx req  UTIL DEFL.    GOVERNS
 R-1     *W 16 x 31       114.55   76.36   42.36  0.90 L/451    bending
 
 5 beams: 5 designed, 0 not designed
+Tables: $beam_tables
 " "the example's table"
 expect_eq "example: CSV records" 6 "$(grep -c $'\r$' example.csv)"
 expect_eq "example: CSV header" \
-  "mark,line,rows,types,units,weight,Fy,l,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection,span_ratio,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason" \
+  "mark,line,rows,types,units,weight,Fy,l,loads,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection_total_E30000,span_ratio_total_E30000,deflection_live_E29000,span_ratio_live_E29000,deflection_total_E29000,span_ratio_total_E29000,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason,tables" \
   "$(head -n 1 example.csv | tr -d '\r')"
+# The beam of two rows: its loads as typed; 6 significant digits of each
+# value worked out (Fv 0.4 x 36 = 14.4, the deflection of 8/17 in at
+# span/510, the reactions 17 and 17 kips, which single-precision work gives
+# as 14.400001, 509.99999 and 17.000000179); E = 30,000 ksi the classic
+# dX, no limit checked.
 expect_eq "example: the beam of two rows in the CSV" \
-  "B-2,5,2,1+7,E,N,36,240,designed,W 18 x 35,57.6,55.555557,1320,17,3.2015064,14.400001,6.3333335,0.47058824,509.9999887638844,34.722225,Y,0.9645062,bending,,,,,,,,,,,,,,17.000000178813934,17.000000178813934,,,," \
+  "B-2,5,2,1+7,E,N,36,240,1: w=0.1; 7: P=10,designed,W 18 x 35,57.6,55.5556,1320,17,3.20151,14.4,6.33333,0.470588,510,,,,,34.7222,Y,0.964506,bending,,,,,,,,,,,,,,17,17,,,,,\"$beam_tables\"" \
   "$(grep '^B-2,' example.csv | tr -d '\r')"
 [ ! -e example/TORVA.PRN ] || fail "example: TORVA.PRN without --report"
 
@@ -64,10 +90,10 @@ expect_eq "example: the beam of two rows in the CSV" \
 run capacity ../schedule-example.csv --capacity --csv ../capacity.csv
 expect_eq "capacity: status" 0 "$status"
 cmp -s example/out.txt capacity/out.txt || fail "capacity: --capacity changed the table"
-expect_eq "capacity: B-1" "B-1,1.2672000624389654,bending,270.1679534910363,bending" \
-  "$(grep '^B-1,' capacity.csv | tr -d '\r' | cut -d, -f1,33-36)"
-expect_eq "capacity: B-2" "B-2,1.0367999553673144,bending,245.6675796507625,bending" \
-  "$(grep '^B-2,' capacity.csv | tr -d '\r' | cut -d, -f1,33-36)"
+expect_eq "capacity: B-1" "B-1,1.2672,bending,270.168,bending" \
+  "$(grep '^B-1,' capacity.csv | tr -d '\r' | cut -d, -f1,38-41)"
+expect_eq "capacity: B-2" "B-2,1.0368,bending,245.668,bending" \
+  "$(grep '^B-2,' capacity.csv | tr -d '\r' | cut -d, -f1,38-41)"
 
 # --check aisc360: the beams of one row by the AISC 360 method, as the
 # dialogue designs them (the comparison with the dialogue below). W 16 x 26,
@@ -77,11 +103,44 @@ expect_eq "capacity: B-2" "B-2,1.0367999553673144,bending,245.6675796507625,bend
 # 36 x 66.5 / 1.67 = 1433.53: 0.92 (W 16 x 31, Zx 54, takes 1164.07).
 run aisc ../schedule-example.csv --check aisc360
 expect_eq "aisc360: status" 0 "$status"
+expect_eq "aisc360: the tables" "Tables: $both_tables" "$(tail -n 1 aisc/out.txt)"
 expect_eq "aisc360: B-1" "B-1     *W 16 x 26       720.00   12.00   30.30  0.76 L/501    bending" \
   "$(line_of aisc B-1)"
 expect_eq "aisc360: B-2" "B-2     *W 18 x 35      1320.00   17.00   55.56  0.92 L/510    bending" \
   "$(line_of aisc B-2)"
 expect_eq "aisc360: stderr" "" "$(cat aisc/err.txt)"
+
+# --- Cells with their units -------------------------------------------------
+# The README's example as 20 ft under 1.2 kip/ft at 36 ksi is the same beam
+# (W 16 x 26, L/501); in an SI row 6096 mm under 1.75127 kN/m is 240 in
+# under 0.01 kip/in. A cantilever of 8 ft braced every 96 in is braced at 8
+# ft, as a bare 8 says; 96 bare is 96 ft, the flange braced at its support
+# alone.
+printf '%s\r\n' "mark,type,units,Fy,l,w,P,unbraced,live_limit" \
+  "U-1,1,E,36 ksi,20 ft,1.2 kip/ft,,," "U-2,1,E,36,240,0.1,,," \
+  "C-1,22,E,50,96,,5 kips,96 in,240" "C-2,22,E,50,8 ft,,5,8,240" "C-3,22,E,50,96,,5,96,240" \
+  > units.csv
+run units ../units.csv --csv ../units-out.csv
+expect_eq "units: status" 0 "$status"
+expect_eq "units: U-1 as U-2" "$(line_of units U-2 | cut -c9-)" "$(line_of units U-1 | cut -c9-)"
+expect_eq "units: C-1 as C-2" "$(line_of units C-2 | cut -c9-)" "$(line_of units C-1 | cut -c9-)"
+expect_eq "units: the bracing in the CSV" \
+  "C-1,--live-limit 240 --unbraced 8|C-2,--live-limit 240 --unbraced 8|C-3,--live-limit 240 --unbraced 96" \
+  "$(grep '^C-' units-out.csv | cut -d, -f1,29 | tr -d '\r' | paste -sd '|')"
+printf '%s\r\n' "mark,type,l,w,Fy" "Y,1,20 yd,0.1,36" > yards.csv
+run yards ../yards.csv
+expect_eq "units: a unit of another kind" \
+  '../yards.csv:2: column l: "20 yd": yd is no unit of length - give l in in, or with one of in, ft, mm, cm, m' \
+  "$(cat yards/err.txt)"
+
+# A file saved with ";" between fields and "," as the decimal mark designs
+# as the same file with commas does.
+printf '%s\r\n' "mark;type;units;Fy;l;w;P;unbraced;live_limit;note" \
+  'U-2;1;E;36;240;0,1;;;;"roof; east"' "C-2;22;E;50;8 ft;;5;8;240;" > semicolons.csv
+run semicolons ../semicolons.csv
+expect_eq "semicolons: status" 0 "$status"
+expect_eq "semicolons: U-2" "$(line_of units U-2)" "$(line_of semicolons U-2)"
+expect_eq "semicolons: C-2" "$(line_of units C-2)" "$(line_of semicolons C-2)"
 
 # --- A beam of two rows against a hand superposition ------------------------
 # 0.1 kip/in and 10 kips at the centre of 240 in, Fy 36: M = 720 + 600 =
@@ -147,8 +206,18 @@ for case in "${same[@]}"; do
     (cd "$s" && timeout 10 "$torva" $extra --report "row$n.csv" > out.txt 2> err.txt) || status=$?
     expect_eq "$mark $extra: status" 0 "$status"
     [ -s "$d/TORVA.PRN" ] || fail "$mark $extra: the dialogue printed nothing"
-    cmp "$d/TORVA.PRN" "$s/TORVA.PRN" ||
-      fail "$mark $extra: the schedule's report differs from the dialogue's: $(diff "$d/TORVA.PRN" "$s/TORVA.PRN" | head -5)"
+    # The same but for the lines naming the tables, at its end.
+    expect_eq "$mark $extra: the report's beam table" \
+      "  Beam table $tables_dir/BEAMTAB.DAT, check value $beam_check" \
+      "$(grep '^  Beam table ' "$s/TORVA.PRN")"
+    if [ "${extra#--check}" != "$extra" ]; then
+      expect_eq "$mark $extra: the report's last line" \
+        "  Properties table $tables_dir/BEAMPROP.DAT, check value $props_check" \
+        "$(tail -n 1 "$s/TORVA.PRN")"
+    fi
+    without_tables "$s/TORVA.PRN" > "$s/without.prn"
+    cmp "$d/TORVA.PRN" "$s/without.prn" ||
+      fail "$mark $extra: the schedule's report differs from the dialogue's: $(diff "$d/TORVA.PRN" "$s/without.prn" | head -5)"
   done
   grep -qF "CAPACITY OF EACH SECTION" "schedule$n--capacity/TORVA.PRN" ||
     fail "$mark: no capacity block with --capacity"
@@ -195,8 +264,9 @@ printf '%s\n' "mark,type,units,weight,Fy,l,w,live_limit,live_share,shapes" \
 status=0
 (cd cschedule && timeout 20 "$torva" --report crit1.csv > out.txt 2> err.txt) || status=$?
 expect_eq "criteria row: status" 0 "$status"
-cmp cdialogue/TORVA.PRN cschedule/TORVA.PRN ||
-  fail "criteria row: the report differs from the dialogue's: $(diff cdialogue/TORVA.PRN cschedule/TORVA.PRN | head -5)"
+without_tables cschedule/TORVA.PRN > cschedule/without.prn
+cmp cdialogue/TORVA.PRN cschedule/without.prn ||
+  fail "criteria row: the report differs from the dialogue's: $(diff cdialogue/TORVA.PRN cschedule/without.prn | head -5)"
 printf '%s\n' "mark,type,l,w,P,Fy,total_limit" "C,1,240,0.1,,36,360" "C,7,240,,10,36,360" > ctwo.csv
 run ctwo --report ../ctwo.csv
 expect_eq "criteria, two rows: status" 0 "$status"
@@ -258,12 +328,16 @@ for case in "${bad[@]}"; do
   mark=X
   [ "${rows:0:1}" = "," ] && mark=""
   line=${want_err#bad.csv:}
-  want_line=$(printf '%-7s not designed - line %s, %s' "$mark" "${line%%:*}" "${line#*: }" | cut -c1-79 | sed 's/ *$//')
+  want_line=$(printf '%-7s not designed - line %s, %s' "$mark" "${line%%:*}" "${line#*: }")
   printf '%s\nOK,1,E,N,36,240,0.1\n%b\nOK2,7,E,N,36,240,,10\n' "$bad_header" "$rows" > bad.csv
   run bad ../bad.csv
   expect_eq "bad row [$rows]: status" 1 "$status"
   expect_eq "bad row [$rows]: stderr" "../$want_err" "$(cat bad/err.txt)"
-  expect_eq "bad row [$rows]: its line" "$want_line" "$(grep -F 'not designed -' bad/out.txt)"
+  # The whole of why, broken at words into lines under the first.
+  said=$(awk '/not designed -/ { on = 1; printf "%s", $0; next }
+              on && /^        [^ ]/ { sub(/^        /, " "); printf "%s", $0; next }
+              { on = 0 }' bad/out.txt)
+  expect_eq "bad row [$rows]: its lines" "$want_line" "$said"
   expect_eq "bad row [$rows]: OK designed" "OK      *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending" \
     "$(line_of bad OK)"
   grep -qE '^OK2 +\*' bad/out.txt || fail "bad row [$rows]: OK2 not designed"
@@ -275,7 +349,7 @@ printf '%s\n' "$bad_header" "A,1,E,N,36,240,x" ",7" "C,99" "D,1,E,N,36,240,0.1,5
 run allbad ../allbad.csv
 expect_eq "all bad: status" 1 "$status"
 expect_eq "all bad: stderr lines" 4 "$(wc -l < allbad/err.txt)"
-expect_eq "all bad: summary" "4 beams: 0 designed, 4 not designed" "$(tail -n 1 allbad/out.txt)"
+expect_eq "all bad: summary" "4 beams: 0 designed, 4 not designed" "$(summary allbad)"
 expect_eq "all bad: lines" 4 "$(grep -c 'not designed - line' allbad/out.txt)"
 
 # --- Files that cannot serve: status 2, one line, nothing designed ------------
@@ -304,7 +378,9 @@ done
 printf 'mark,type,l\n' > norows.csv
 run norows ../norows.csv
 expect_eq "no rows: status" 0 "$status"
-expect_eq "no rows: table" "0 beams: 0 designed, 0 not designed" "$(cat norows/out.txt | tr -d '\n')"
+expect_eq "no rows: table" "
+0 beams: 0 designed, 0 not designed
+Tables: $beam_tables" "$(cat norows/out.txt)"
 
 # A beam table that cannot serve (an empty one in the working directory,
 # which is looked at first): status 2 and the table's own message.
@@ -374,11 +450,15 @@ done
 # the byte 0x9B is designed and shows it escaped.
 expect_eq "hostile: stdout" 'MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
 B\x1b[~ not designed - line 2, column mark: holds a control character - a mark
+        is text on one line
 \x1b]0~ not designed - line 3, column mark: holds a control character - a mark
+        is text on one line
 C\x9b2J *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending
-D       not designed - line 5, column Fy: "\x1b[31m36" is not a number - give t
+D       not designed - line 5, column Fy: "\x1b[31m36" is not a number - give
+        the yield strength in ksi
 
-4 beams: 1 designed, 3 not designed' "$(cat hostile/out.txt)"
+4 beams: 1 designed, 3 not designed
+Tables: '"$beam_tables" "$(cat hostile/out.txt)"
 grep -qxF '../hostile.csv:5: column Fy: "\x1b[31m36" is not a number - give the yield strength in ksi' \
   hostile/err.txt || fail "hostile: the cell on stderr: $(cat hostile/err.txt)"
 grep -qF '\x1b]0;owned\x07,' hostile-out.csv || fail "hostile: the title sequence in the CSV"
@@ -396,7 +476,7 @@ grep -qF 'Beam Designation  -  C\x9b2J' hostile/TORVA.PRN || fail "hostile: the 
 run many ../many.csv
 expect_eq "many: status" 0 "$status"
 expect_eq "many: stderr" "" "$(cat many/err.txt)"
-expect_eq "many: summary" "3000 beams: 3000 designed, 0 not designed" "$(tail -n 1 many/out.txt)"
+expect_eq "many: summary" "3000 beams: 3000 designed, 0 not designed" "$(summary many)"
 
 # --- Loads by source ----------------------------------------------------------
 # D 0.50, L 0.80, S 0.30 kip/ft on 30 ft at Fy 36 (A): D + 0.75L + 0.75S =

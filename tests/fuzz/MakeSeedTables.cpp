@@ -2,9 +2,12 @@
 // the fixture table (with its check value and in the classic layout), a
 // table of no rows, the fixture with two rows out of order, and, when the
 // shipped table's path is given, its first rows and the whole of it in both
-// layouts (some 32 KB each).
+// layouts (some 32 KB each). Given the shipped properties table too, writes
+// the seeds of the properties table fuzz target into PROPERTIES_DIR: the
+// properties of the fixture's rows in their order (a table that matches
+// the fixture), the same rows other way round, and the first three alone.
 //
-//   fuzz_seed_tables DIR [SHIPPED_TABLE]
+//   fuzz_seed_tables DIR [SHIPPED_TABLE [SHIPPED_PROPERTIES PROPERTIES_DIR]]
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +17,8 @@
 
 #include "table/BeamTable.h"
 #include "table/BeamTableWriter.h"
+#include "table/SectionProperties.h"
+#include "table/SectionPropertiesWriter.h"
 #include "tests/fuzz/FixtureTable.h"
 
 namespace {
@@ -59,6 +64,31 @@ int main(int argc, char** argv) {
     ok = ok && write(dir + "/shipped.dat", whole) &&
          write(dir + "/shipped-classic.dat", whole, torva::TableLayout::Classic);
     torva::closeBeamTable(shipped);
+  }
+  if (ok && argc > 4) {
+    torva::SectionTable properties;
+    std::string message;
+    if (!torva::readSectionTable(argv[3], properties, message)) {
+      std::fprintf(stderr, "fuzz_seed_tables: %s\n", message.c_str());
+      return 1;
+    }
+    std::vector<torva::SectionProperties> rows;
+    for (const torva::BeamRecord& row : fixture) {
+      const torva::SectionProperties* found =
+          torva::findSectionProperties(properties, torva::sectionText(row.section));
+      if (found == nullptr) {
+        std::fprintf(stderr, "fuzz_seed_tables: a fixture row is not in %s\n", argv[3]);
+        return 1;
+      }
+      rows.push_back(*found);
+    }
+    const std::string out = argv[4];
+    std::vector<torva::SectionProperties> reversed(rows.rbegin(), rows.rend());
+    const std::vector<torva::SectionProperties> three(rows.begin(), rows.begin() + 3);
+    ok = torva::writeSectionTable(out + "/fixture.dat", rows, message) &&
+         torva::writeSectionTable(out + "/fixture-reversed.dat", reversed, message) &&
+         torva::writeSectionTable(out + "/first-three.dat", three, message);
+    if (!ok) std::fprintf(stderr, "fuzz_seed_tables: %s\n", message.c_str());
   }
   return ok ? 0 : 1;
 }
