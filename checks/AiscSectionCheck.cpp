@@ -66,7 +66,7 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
   check.Ma = std::abs(Ma);
   check.Va = std::abs(Va);
 
-  if (!bracing.unbraced) {
+  if (!bracing.unbraced && !bracing.braces) {
     AiscSegmentCheck braced;
     braced.x1 = solution != nullptr ? solution->length : 0;
     braced.Cb = bracing.Cb.value_or(1.0);
@@ -77,7 +77,10 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
       return refuse(check, message, "an unbraced length needs the solved beam");
     }
     std::vector<UnbracedSegment> segments;
-    if (!unbracedSegments(*solution, *bracing.unbraced, bracing.tipBraced, segments, message)) {
+    const std::span<const double> layout =
+        bracing.braces ? std::span<const double>(*bracing.braces) : std::span<const double>{};
+    if (!unbracedSegments(*solution, bracing.unbraced.value_or(HUGE_VAL), bracing.tipBraced,
+                          segments, message, layout)) {
       check = AiscSectionCheck{};
       return false;
     }

@@ -54,7 +54,8 @@ double segmentCb(const UnbracedSegment& segment, std::optional<double> given, do
 }
 
 bool unbracedSegments(const BeamSolution& solution, double spacing, bool freeEndsBraced,
-                      std::vector<UnbracedSegment>& segments, std::string& message) {
+                      std::vector<UnbracedSegment>& segments, std::string& message,
+                      std::span<const double> braces) {
   segments.clear();
   const double length = solution.length;
   if (solution.reactions.empty() || solution.segments.empty() || !(length > 0)) {
@@ -96,6 +97,7 @@ bool unbracedSegments(const BeamSolution& solution, double spacing, bool freeEnd
       if (left >= -near) points.push_back(std::max(left, 0.0));
     }
   }
+  points.insert(points.end(), braces.begin(), braces.end());
   std::sort(points.begin(), points.end());
   std::vector<double> ends{0};
   for (const double x : points) {

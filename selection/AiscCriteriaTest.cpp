@@ -5,6 +5,7 @@
 // through the checks directly. Hand values beside each case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -17,6 +18,7 @@
 #include "checks/Aisc360.h"
 #include "checks/AiscSectionCheck.h"
 #include "checks/DeflectionLimit.h"
+#include "checks/MomentGradient.h"
 #include "selection/AiscCriteria.h"
 #include "selection/CriteriaSelection.h"
 
@@ -209,6 +211,35 @@ bool scanPasses(const Problem& problem, const DesignCriteria& criteria, const Be
                            extremes.shear.largest().value, &total, bracing, check, message))
       << message;
   bool passes = check.passes;
+  // Braced throughout, a beam with an interior support has its bottom
+  // flange braced at the supports alone: the hogging moment of each length
+  // between them against the strength of that length, Cb from the hogging
+  // moments alone (1.0 where a free end bounds it).
+  std::vector<double> ends{0};
+  for (const SupportReaction& r : total.reactions) {
+    if (r.support.x > 0 && r.support.x < total.length) ends.push_back(r.support.x);
+  }
+  ends.push_back(total.length);
+  if (!criteria.unbraced && ends.size() > 2) {
+    const auto supported = [&](double x) {
+      for (const SupportReaction& r : total.reactions) {
+        if (r.support.x == x) return true;
+      }
+      return false;
+    };
+    const auto hogging = [&](double x) { return std::max(0.0, -momentAt(total, x)); };
+    for (std::size_t i = 1; i < ends.size(); ++i) {
+      const double x0 = ends[i - 1], x1 = ends[i], Lb = x1 - x0;
+      const double M = std::max(0.0, -beamExtremes(total, x0, x1).moment.min.value);
+      const bool cantilever = !supported(x0) || !supported(x1);
+      const double Cb = cantilever ? 1.0
+                                   : aiscCb(M, hogging(x0 + Lb / 4), hogging(x0 + Lb / 2),
+                                            hogging(x0 + 3 * Lb / 4));
+      AiscFlexure flexure;
+      EXPECT_TRUE(aiscFlexure(section, problem.Fy, Lb, Cb, flexure));
+      passes = passes && M <= availableFlexure(flexure, DesignBasis::Asd);
+    }
+  }
   const auto limit = [&](const BeamSolution& beam, double N, double share) {
     DeflectionCheck deflection;
     EXPECT_TRUE(checkDeflectionLimits(beam, N, share, deflection, message)) << message;

@@ -1,9 +1,10 @@
 #include "selection/BeamDesign.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "analysis/CombinedBeam.h"
-#include "analysis/LoadCase.h"
 #include "analysis/LoadType.h"
 #include "analysis/SourceBeams.h"
 #include "selection/AiscCriteria.h"
@@ -21,40 +22,45 @@ constexpr std::string_view kNoPropertiesTable =
     "the AISC 360 check needs the properties table beside the beam table - run again where it "
     "can be read";
 
-// True when the beam is designed by its load combinations: a row has a
-// source, or the basis is LRFD.
-bool bySource(const BeamToDesign& beam, const DesignCriteria& criteria) {
-  if (criteria.basis == DesignBasis::Lrfd) return true;
-  for (const std::optional<LoadSource>& source : beam.sources) {
-    if (source) return true;
+// The loads of the beam as a loaded beam, each with its sourcing: a beam
+// of the user's choice as it is, or the loads of each row's diagram; the
+// live share of the criteria for a load without a source.
+LoadedBeam loadedBeamFor(const BeamToDesign& beam, const DesignCriteria& criteria) {
+  LoadedBeam loaded;
+  if (beam.beam != nullptr) {
+    loaded = *beam.beam;
+  } else {
+    std::vector<SourcedLoads> rows;
+    for (std::size_t i = 0; i < beam.rows.size(); ++i) {
+      const LoadType* type = findLoadType(beam.rows[i].loadType);
+      if (type == nullptr) continue;
+      LoadSourcing sourcing;
+      if (i < beam.sources.size()) sourcing.source = beam.sources[i];
+      rows.push_back({type->beam(beam.rows[i]), sourcing});
+    }
+    loaded = loadedBeamOf(rows);
   }
-  return false;
+  for (BeamLoad& load : loaded.loads) {
+    if (!load.sourcing.source) load.sourcing.liveShare = criteria.liveShare;
+  }
+  return loaded;
 }
 
-// The cases of a beam designed by source: each row's loads by its source,
-// or by the live share without one.
-BeamCases casesOf(const BeamToDesign& beam, const DesignCriteria& criteria) {
-  std::vector<SourcedLoads> rows;
-  for (std::size_t i = 0; i < beam.rows.size(); ++i) {
-    const LoadType* type = findLoadType(beam.rows[i].loadType);
-    if (type == nullptr) continue;
-    LoadSourcing sourcing;
-    if (i < beam.sources.size()) sourcing.source = beam.sources[i];
-    sourcing.liveShare = criteria.liveShare;
-    rows.push_back({type->beam(beam.rows[i]), sourcing});
+// How the classic search analyses the beam: the envelope of its cases by
+// source; the load type's formulas for one row; the exact sum of several,
+// or of a beam of the user's choice, in `combined`.
+ClassicAnalysis classicAnalysisOf(const BeamToDesign& beam, const CheckedBeam& checked,
+                                  CombinedBeam& combined) {
+  const Problem* lead = &beam.rows.front();
+  if (checked.envelope != nullptr) return ClassicAnalysis{lead, nullptr, checked.envelope.get()};
+  if (beam.beam != nullptr) {
+    combined.applied = checked.applied;
+    combined.solved = false;
+    return ClassicAnalysis{lead, &combined};
   }
-  return beamCases(splitBySource(rows), criteria.basis, criteria.liveSources);
-}
-
-// How the classic search analyses the beam: the load type's formulas for
-// one row, the exact sum of several in `combined`, the envelope of the
-// load combinations in `cases` when it is given.
-ClassicAnalysis classicAnalysisOf(const BeamToDesign& beam, CombinedBeam& combined,
-                                  const BeamCases* cases = nullptr) {
-  if (cases != nullptr) return ClassicAnalysis{&beam.rows.front(), nullptr, cases};
-  if (beam.rows.size() == 1) return ClassicAnalysis{&beam.rows.front()};
+  if (beam.rows.size() == 1) return ClassicAnalysis{lead};
   superposeRows(beam.rows, combined);
-  return ClassicAnalysis{&beam.rows.front(), &combined};
+  return ClassicAnalysis{lead, &combined};
 }
 
 std::size_t pageSize(std::size_t pageRows) {
@@ -74,25 +80,15 @@ void listPage(BeamDesign& design, std::size_t from) {
 }
 
 void designUnderCriteria(const BeamToDesign& beam, const DesignTables& tables,
-                         const DesignCriteria& criteria, CombinedBeam& combined,
-                         BeamDesign& design) {
+                         const DesignCriteria& criteria, const CheckedBeam& checked,
+                         CombinedBeam& combined, BeamDesign& design) {
   if (criteria.method == DesignMethod::Aisc360 && !tables.properties) {
     design.outcome = DesignOutcome::NotChecked;
     design.fault = kNoPropertiesTable;
     return;
   }
   const CheckMethod method = checkMethodOf(criteria, tables);
-  const std::optional<BeamCases> cases =
-      bySource(beam, criteria) ? std::optional<BeamCases>(casesOf(beam, criteria)) : std::nullopt;
-  const ClassicAnalysis classic = classicAnalysisOf(beam, combined, cases ? &*cases : nullptr);
-  CheckedBeam checked{&beam.rows.front(), {}};
-  if (cases) {
-    checked.cases = &*cases;  // the cases hold the loads
-  } else if (beam.rows.size() == 1) {
-    checked = checkedBeamOf(beam.rows.front());
-  } else {
-    checked.applied = combined.applied;
-  }
+  const ClassicAnalysis classic = classicAnalysisOf(beam, checked, combined);
   const CriteriaOutcome outcome = selectByCriteria(checked, classic, *tables.sections, criteria,
                                                    design.criteriaRows, design.fault, method);
   if (outcome == CriteriaOutcome::NonePasses) {
@@ -126,15 +122,22 @@ BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
     design.fault = kLrfdNeedsAisc;
     return design;
   }
-  if (design.underCriteria) {
-    designUnderCriteria(beam, tables, criteria, work.combined, design);
+  // The classic search of load-type rows as they stand needs no beam of
+  // its own: its analysis is the rows'.
+  CheckedBeam checked;
+  const bool ownBeam =
+      design.underCriteria || beam.beam != nullptr || designedBySource(beam, criteria);
+  if (ownBeam && !checkedBeamFor(beam, criteria, checked, design.fault)) {
+    design.outcome = DesignOutcome::NotFinite;
     return design;
   }
-  const std::optional<BeamCases> cases =
-      bySource(beam, criteria) ? std::optional<BeamCases>(casesOf(beam, criteria)) : std::nullopt;
-  design.outcome = designClassic(classicAnalysisOf(beam, work.combined, cases ? &*cases : nullptr),
-                                 *tables.sections, kFirstBeamWeight, design.loads,
-                                 design.selection, design.candidates);
+  if (design.underCriteria) {
+    designUnderCriteria(beam, tables, criteria, checked, work.combined, design);
+    return design;
+  }
+  design.outcome =
+      designClassic(classicAnalysisOf(beam, checked, work.combined), *tables.sections,
+                    kFirstBeamWeight, design.loads, design.selection, design.candidates);
   return design;
 }
 
@@ -149,11 +152,49 @@ DesignOutcome designMoreBeams(const BeamToDesign& beam, const DesignTables& tabl
     return DesignOutcome::Selected;
   }
   CombinedBeam combined;
-  DesignCriteria classic;
-  const std::optional<BeamCases> cases =
-      bySource(beam, classic) ? std::optional<BeamCases>(casesOf(beam, classic)) : std::nullopt;
-  return selectMoreBeams(classicAnalysisOf(beam, combined, cases ? &*cases : nullptr),
-                         *tables.sections, design.loads, design.selection, design.candidates);
+  const DesignCriteria classic;
+  CheckedBeam checked;
+  std::string message;
+  if (!checkedBeamFor(beam, classic, checked, message)) return DesignOutcome::NotFinite;
+  return selectMoreBeams(classicAnalysisOf(beam, checked, combined), *tables.sections, design.loads,
+                         design.selection, design.candidates);
+}
+
+bool designedBySource(const BeamToDesign& beam, const DesignCriteria& criteria) {
+  if (criteria.basis == DesignBasis::Lrfd) return true;
+  for (const std::optional<LoadSource>& source : beam.sources) {
+    if (source) return true;
+  }
+  if (beam.beam != nullptr) {
+    for (const BeamLoad& load : beam.beam->loads) {
+      if (load.sourcing.source) return true;
+    }
+  }
+  return false;
+}
+
+bool checkedBeamFor(const BeamToDesign& beam, const DesignCriteria& criteria, CheckedBeam& checked,
+                    std::string& message) {
+  checked = CheckedBeam{};
+  checked.lead = &beam.rows.front();
+  if (beam.beam != nullptr) checked.braces = beam.beam->braces;
+  if (designedBySource(beam, criteria)) {
+    auto envelope = std::make_shared<LoadEnvelope>();
+    if (!buildLoadEnvelope(loadedBeamFor(beam, criteria), criteria.basis, criteria.liveSources,
+                           *envelope, message)) {
+      return false;
+    }
+    checked.envelope = std::move(envelope);
+  } else if (beam.beam != nullptr) {
+    checked.applied = beamDefinitionOf(*beam.beam);
+  } else if (beam.rows.size() == 1) {
+    checked.applied = beamModelOf(beam.rows.front());
+  } else {
+    CombinedBeam combined;
+    superposeRows(beam.rows, combined);
+    checked.applied = combined.applied;
+  }
+  return true;
 }
 
 CheckMethod checkMethodOf(const DesignCriteria& criteria, const DesignTables& tables) {

@@ -36,6 +36,7 @@
 #include "analysis/CombinedBeam.h"
 #include "analysis/DesignLoads.h"
 #include "analysis/LoadSource.h"
+#include "analysis/LoadedBeam.h"
 #include "analysis/Problem.h"
 #include "selection/BeamSelection.h"
 #include "selection/CandidateList.h"
@@ -58,9 +59,16 @@ namespace torva {
 // designed for its entered loads as they stand, exactly as it always was;
 // a beam with a source, or by LRFD, for the envelope of the load
 // combinations of its sources (analysis/LoadCombination.h).
+//
+// Or a beam of the user's choice (analysis/LoadedBeam.h): its supports,
+// its loads each with its source and its bracing layout, in internal
+// units; `rows` then holds its lead row alone (Fy, units, own-weight
+// answer, header texts and designation; load type 0), which carries no
+// load. A load without a source splits by the live share as a row does.
 struct BeamToDesign {
   std::span<const Problem> rows;
   std::span<const std::optional<LoadSource>> sources{};  // empty, or one a row
+  const LoadedBeam* beam = nullptr;                      // null: the rows' load types
 };
 
 // The beam of one problem (the dialogue's), its loads of `source` when it
@@ -133,6 +141,19 @@ BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
 // the last; NotFinite as designBeam does.
 DesignOutcome designMoreBeams(const BeamToDesign& beam, const DesignTables& tables,
                               BeamDesign& design, std::size_t pageRows = kMaxCandidates);
+
+// True when `beam` is designed by its load combinations: a load of it has
+// a source, or the basis is LRFD. Otherwise it is designed for its loads
+// as they stand.
+bool designedBySource(const BeamToDesign& beam, const DesignCriteria& criteria);
+
+// The beam a method of checking judges each section of `beam` on under
+// `criteria` (SectionEvaluation.h): its loads as they stand, or by source
+// the envelope of its cases (analysis/LoadEnvelope.h), with its bracing
+// layout. Returns false with the model's message when the envelope cannot
+// be built.
+bool checkedBeamFor(const BeamToDesign& beam, const DesignCriteria& criteria, CheckedBeam& checked,
+                    std::string& message);
 
 // The method of checking the criteria ask for: AISC 360 on the properties
 // table (--check aisc360, when the tables have it), or the classic one.

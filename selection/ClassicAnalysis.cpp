@@ -1,10 +1,10 @@
 #include "selection/ClassicAnalysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "analysis/CaseEnvelope.h"
 #include "analysis/LoadAnalysis.h"
 #include "analysis/LoadType.h"
 #include "analysis/Steel.h"
@@ -16,13 +16,22 @@ bool includesWeight(const ClassicAnalysis& analysis) { return analysis.lead->inc
 
 bool analyseClassic(const ClassicAnalysis& analysis, DesignLoads& loads) {
   const Problem& lead = *analysis.lead;
-  if (analysis.cases != nullptr) {
-    CaseEnvelope envelope;
-    std::string message;
+  if (analysis.envelope != nullptr) {
     const double weight = includesWeight(analysis) ? static_cast<double>(loads.beamWeight) : 0.0;
-    if (!solveCases(analysis.cases->strength, weight, envelope, message)) return false;
-    loads.Mmax = static_cast<float>(envelope.M);
-    loads.Vmax = static_cast<float>(envelope.V);
+    double M = 0, V = 0;
+    BeamSolution curve;
+    for (const CaseSet& set : analysis.envelope->strength) {
+      curveAt(set.moment.greatest, weight, curve);
+      M = std::max(M, std::abs(beamExtremes(curve).moment.max.value));
+      curveAt(set.moment.least, weight, curve);
+      M = std::max(M, std::abs(beamExtremes(curve).moment.min.value));
+      curveAt(set.shear.greatest, weight, curve);
+      V = std::max(V, std::abs(beamExtremes(curve).shear.max.value));
+      curveAt(set.shear.least, weight, curve);
+      V = std::max(V, std::abs(beamExtremes(curve).shear.min.value));
+    }
+    loads.Mmax = static_cast<float>(M);
+    loads.Vmax = static_cast<float>(V);
     loads.Sxreq = classicRequiredSx(loads.Mmax, lead.Fy);
     return loadsAreFinite(loads);
   }
@@ -43,16 +52,15 @@ bool analyseClassic(const ClassicAnalysis& analysis, DesignLoads& loads) {
 
 float classicDeflection(const ClassicAnalysis& analysis, const BeamRecord& section,
                         const DesignLoads& loads) {
-  if (analysis.cases != nullptr) {
+  if (analysis.envelope != nullptr) {
     const double weight = includesWeight(analysis) ? static_cast<double>(loads.beamWeight) : 0.0;
-    BeamSolution solution;
-    std::string message;
-    if (!solveBeam(caseBeam(analysis.cases->total, weight), 1.0, solution, message)) {
-      return std::numeric_limits<float>::quiet_NaN();
-    }
-    const double largest = std::abs(beamExtremes(solution).deflection.largest().value);
-    return static_cast<float>(largest /
-                              (static_cast<double>(kClassicEPsi) * static_cast<double>(section.Ix)));
+    BeamSolution curve;
+    curveAt(analysis.envelope->totalDeflection.greatest, weight, curve);
+    double largest = std::abs(beamExtremes(curve).deflection.max.value);
+    curveAt(analysis.envelope->totalDeflection.least, weight, curve);
+    largest = std::max(largest, std::abs(beamExtremes(curve).deflection.min.value));
+    return static_cast<float>(
+        largest / (static_cast<double>(kClassicEPsi) * static_cast<double>(section.Ix)));
   }
   if (analysis.combined == nullptr) {
     return maximumDeflection(*analysis.lead, section, loads.beamWeight);

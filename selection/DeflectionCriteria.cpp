@@ -1,22 +1,21 @@
 #include "selection/DeflectionCriteria.h"
 
 #include <cmath>
+#include <vector>
 
 #include "analysis/LoadType.h"
 #include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/DeflectionLimit.h"
+#include "checks/Governing.h"
 
 namespace torva {
 
 namespace {
 
-// Each part of the beam against span/N; the part that governs gives the
+// The check of the limits of each part: the part that governs gives the
 // demand and the capacity.
-bool checkDeflection(const BeamSolution& beam, double N, double share, CheckResult& check,
-                     std::string& message) {
-  DeflectionCheck limits;
-  if (!checkDeflectionLimits(beam, N, share, limits, message)) return false;
+void setDeflection(const DeflectionCheck& limits, double N, CheckResult& check) {
   const DeflectionLimit& governing = limits.parts[limits.governing].limit;
   check.asked = true;
   check.unit = CheckUnit::Deflection;
@@ -26,6 +25,14 @@ bool checkDeflection(const BeamSolution& beam, double N, double share, CheckResu
   check.passes = limits.passes;
   check.N = N;
   check.limitLength = governing.limitLength;
+}
+
+// Each part of the beam against span/N.
+bool checkDeflection(const BeamSolution& beam, double N, double share, CheckResult& check,
+                     std::string& message) {
+  DeflectionCheck limits;
+  if (!checkDeflectionLimits(beam, N, share, limits, message)) return false;
+  setDeflection(limits, N, check);
   return true;
 }
 
@@ -35,26 +42,55 @@ bool checkDeflectionCriteria(const CheckedBeam& beam, const DesignCriteria& crit
                              const BeamRecord& section, float weight, const BeamSolution& total,
                              SectionEvaluation& evaluation, std::string& message) {
   const Problem& problem = *beam.lead;
-  if (beam.cases != nullptr) {
-    // By source: the live case without the own weight, the total case with it.
+  if (beam.envelope != nullptr) {
+    // By source: the live case without the own weight, the total case with
+    // it, each part against its limit under the greatest and the least
+    // deflection of the envelope.
+    const LoadEnvelope& envelope = *beam.envelope;
     const double EI = kChecksE * section.Ix;
-    const double ownWeight = weight;
-    BeamSolution solved;
     const struct {
       const std::optional<double>& N;
-      const LoadCase& loadCase;
+      const QuantityEnvelope& curves;
+      const LoadCombination& deflectionCase;
       CheckKind kind;
-    } limits[] = {{criteria.liveLimit, beam.cases->live, CheckKind::LiveDeflection},
-                  {criteria.totalLimit, beam.cases->total, CheckKind::TotalDeflection}};
+    } limits[] = {
+        {criteria.liveLimit, envelope.liveDeflection, envelope.live, CheckKind::LiveDeflection},
+        {criteria.totalLimit, envelope.totalDeflection, envelope.total,
+         CheckKind::TotalDeflection}};
+    BeamSolution solved;
     for (const auto& limit : limits) {
       if (!limit.N) continue;
-      if (!solveBeam(caseBeam(limit.loadCase, ownWeight), EI, solved, message)) {
-        message = "the beam cannot be solved: " + message;
-        return false;
+      const EnvelopeCurve* curves[] = {&limit.curves.greatest, &limit.curves.least};
+      DeflectionCheck checks[2];
+      for (int i = 0; i < 2; ++i) {
+        curveAt(*curves[i], weight, solved);
+        if (!checkDeflectionLimits(solved, *limit.N, 1 / EI, checks[i], message)) return false;
       }
+      // Part by part the larger deflection of the two, down or up.
+      DeflectionCheck worst = checks[0];
+      std::vector<int> from(worst.parts.size(), 0);
+      worst.passes = true;
+      worst.governing = 0;
+      for (std::size_t p = 0; p < worst.parts.size(); ++p) {
+        if (std::abs(checks[1].parts[p].limit.deflection) >
+            std::abs(worst.parts[p].limit.deflection)) {
+          worst.parts[p] = checks[1].parts[p];
+          from[p] = 1;
+        }
+        const DeflectionLimit& part = worst.parts[p].limit;
+        worst.passes = worst.passes && part.passes;
+        const DeflectionLimit& governing = worst.parts[worst.governing].limit;
+        if (p > 0 && governsOver(std::abs(part.deflection) / part.allowed,
+                                 std::abs(governing.deflection) / governing.allowed)) {
+          worst.governing = p;
+        }
+      }
+      const EnvelopeCurve* worstCurve = curves[from[worst.governing]];
       CheckResult& check = checkOf(evaluation, limit.kind);
-      if (!checkDeflection(solved, *limit.N, 1, check, message)) return false;
-      check.combination = limit.loadCase.name;
+      setDeflection(worst, *limit.N, check);
+      const PartDeflection& governing = worst.parts[worst.governing];
+      check.combination = deflectionCaseName(envelope, limit.deflectionCase, *worstCurve,
+                                             pieceAt(worstCurve->applied, governing.x));
     }
     return true;
   }
