@@ -22,6 +22,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "analysis/Polynomial.h"
@@ -432,18 +433,54 @@ const Extreme& ExtremePair::largest() const {
   return std::fabs(max.value) >= std::fabs(min.value) ? max : min;
 }
 
+namespace {
+
+void considerQuantity(ExtremePair& extremes, bool& seen, const BeamSegment& segment,
+                      BeamQuantity quantity, double xlo, double xhi) {
+  switch (quantity) {
+    case BeamQuantity::Shear:
+      considerPiece(extremes, seen, segment.shear, 2, segment.load, 1, segment.x0, xlo, xhi);
+      break;
+    case BeamQuantity::Moment:
+      considerPiece(extremes, seen, segment.moment, 3, segment.shear, 2, segment.x0, xlo, xhi);
+      break;
+    case BeamQuantity::Deflection:
+      considerPiece(extremes, seen, segment.deflection, 5, segment.slope, 4, segment.x0, xlo, xhi);
+      break;
+  }
+}
+
+}  // namespace
+
 BeamExtremes beamExtremes(const BeamSolution& solution) {
   return beamExtremes(solution, 0, solution.length);
 }
 
 BeamExtremes beamExtremes(const BeamSolution& solution, double from, double to) {
-  BeamExtremes extremes;
+  return {quantityExtremes(solution, BeamQuantity::Shear, from, to),
+          quantityExtremes(solution, BeamQuantity::Moment, from, to),
+          quantityExtremes(solution, BeamQuantity::Deflection, from, to)};
+}
+
+ExtremePair quantityExtremes(const BeamSolution& solution, BeamQuantity quantity) {
+  return quantityExtremes(solution, quantity, 0, solution.length);
+}
+
+ExtremePair quantityExtremes(const BeamSolution& solution, BeamQuantity quantity, double from,
+                             double to) {
+  ExtremePair extremes;
   if (solution.segments.empty()) return extremes;
   from = std::clamp(from, 0.0, solution.length);
   to = std::clamp(to, 0.0, solution.length);
   if (from > to) std::swap(from, to);
-  bool shearSeen = false, momentSeen = false, deflectionSeen = false;
-  for (const BeamSegment& segment : solution.segments) {
+  bool seen = false;
+  // The segments from the one that holds `from` on.
+  const auto first =
+      std::upper_bound(solution.segments.begin(), solution.segments.end(), from,
+                       [](double value, const BeamSegment& s) { return value < s.x1; });
+  for (auto it = first == solution.segments.begin() ? first : std::prev(first);
+       it != solution.segments.end() && it->x0 <= to; ++it) {
+    const BeamSegment& segment = *it;
     // A segment counts when it overlaps the interval over a length, or, for
     // an interval of one point, when it touches that point (both sides of a
     // jump).
@@ -452,13 +489,16 @@ BeamExtremes beamExtremes(const BeamSolution& solution, double from, double to) 
     if (!counts) continue;
     const double xlo = std::max(from, segment.x0);
     const double xhi = std::min(to, segment.x1);
-    considerPiece(extremes.shear, shearSeen, segment.shear, 2, segment.load, 1, segment.x0, xlo,
-                  xhi);
-    considerPiece(extremes.moment, momentSeen, segment.moment, 3, segment.shear, 2, segment.x0, xlo,
-                  xhi);
-    considerPiece(extremes.deflection, deflectionSeen, segment.deflection, 5, segment.slope, 4,
-                  segment.x0, xlo, xhi);
+    considerQuantity(extremes, seen, segment, quantity, xlo, xhi);
   }
+  return extremes;
+}
+
+ExtremePair segmentExtremes(const BeamSegment& segment, BeamQuantity quantity, double from,
+                            double to) {
+  ExtremePair extremes;
+  bool seen = false;
+  considerQuantity(extremes, seen, segment, quantity, from, to);
   return extremes;
 }
 

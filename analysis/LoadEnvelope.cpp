@@ -177,10 +177,63 @@ BeamSegment caseSegment(const LoadEnvelope& envelope, const TermWeights& weights
 
 // The curve of the greatest (or least) value of `field` over the cases of
 // `combinations`, each of factors `factors[i]`, named by `tags[i]`.
+BeamQuantity quantityOf(Field field) {
+  switch (field) {
+    case Field::Moment:
+      return BeamQuantity::Moment;
+    case Field::Shear:
+      return BeamQuantity::Shear;
+    case Field::Deflection:
+      return BeamQuantity::Deflection;
+  }
+  return BeamQuantity::Moment;
+}
+
+// The bounds of each piece of a curve built.
+void boundPieces(EnvelopeCurve& curve) {
+  curve.bounds.clear();
+  const Field field = curve.quantity == BeamQuantity::Shear    ? Field::Shear
+                      : curve.quantity == BeamQuantity::Moment ? Field::Moment
+                                                               : Field::Deflection;
+  const int degree = degreeOf(field);
+  for (std::size_t i = 0; i < curve.unit.size(); ++i) {
+    const BeamSegment& a = curve.applied.segments[i];
+    const BeamSegment& u = curve.unit[i];
+    const double h = a.x1 - a.x0;
+    EnvelopeCurve::PieceBound bound;
+    bound.appliedStart = polynomialAt(fieldOf(a, field), degree, 0);
+    bound.unitStart = polynomialAt(fieldOf(u, field), degree, 0);
+    bound.appliedEnd = polynomialAt(fieldOf(a, field), degree, h);
+    bound.unitEnd = polynomialAt(fieldOf(u, field), degree, h);
+    const ExtremePair applied = segmentExtremes(a, curve.quantity, a.x0, a.x1);
+    bound.appliedPeak = curve.greatest ? applied.max : applied.min;
+    bound.unitAtPeak = polynomialAt(fieldOf(u, field), degree, bound.appliedPeak.x - a.x0);
+    bound.appliedOther = curve.greatest ? applied.min : applied.max;
+    bound.unitAtOther = polynomialAt(fieldOf(u, field), degree, bound.appliedOther.x - a.x0);
+    const ExtremePair unit = segmentExtremes(u, curve.quantity, a.x0, a.x1);
+    bound.unitMax = unit.max.value;
+    bound.unitMin = unit.min.value;
+    curve.bounds.push_back(bound);
+  }
+  curve.byPeak.resize(curve.bounds.size());
+  for (std::size_t i = 0; i < curve.byPeak.size(); ++i) curve.byPeak[i] = i;
+  const double side = curve.greatest ? 1.0 : -1.0;
+  std::stable_sort(curve.byPeak.begin(), curve.byPeak.end(), [&](std::size_t x, std::size_t y) {
+    return side * curve.bounds[x].appliedPeak.value > side * curve.bounds[y].appliedPeak.value;
+  });
+  curve.unitMax = curve.unitMin = 0;
+  for (std::size_t i = 0; i < curve.bounds.size(); ++i) {
+    if (i == 0 || curve.bounds[i].unitMax > curve.unitMax) curve.unitMax = curve.bounds[i].unitMax;
+    if (i == 0 || curve.bounds[i].unitMin < curve.unitMin) curve.unitMin = curve.bounds[i].unitMin;
+  }
+}
+
 EnvelopeCurve buildCurve(const LoadEnvelope& envelope, const std::vector<SourceFactors>& factors,
                          const std::vector<std::size_t>& names, double weightFactor, Field field,
                          bool greatest) {
   EnvelopeCurve curve;
+  curve.quantity = quantityOf(field);
+  curve.greatest = greatest;
   curve.weightFactor = weightFactor;
   curve.applied.length = envelope.length;
   curve.applied.EI = 1;
@@ -273,7 +326,29 @@ EnvelopeCurve buildCurve(const LoadEnvelope& envelope, const std::vector<SourceF
       curve.unit.back().x1 = unit.x1;
     }
   }
+  boundPieces(curve);
   return curve;
+}
+
+// The pieces of a curve on one part of the beam (no piece runs past a
+// support), as a curve of its own.
+EnvelopeCurve curvePart(const EnvelopeCurve& curve, const PartOfBeam& part) {
+  EnvelopeCurve cut;
+  cut.quantity = curve.quantity;
+  cut.weightFactor = curve.weightFactor;
+  cut.greatest = curve.greatest;
+  cut.applied.length = curve.applied.length;
+  cut.applied.EI = curve.applied.EI;
+  cut.applied.reactions = curve.applied.reactions;
+  for (std::size_t i = 0; i < curve.unit.size(); ++i) {
+    const BeamSegment& piece = curve.applied.segments[i];
+    if (piece.x1 <= part.x0 || piece.x0 >= part.x1) continue;
+    cut.applied.segments.push_back(piece);
+    cut.unit.push_back(curve.unit[i]);
+    cut.tags.push_back(curve.tags[i]);
+  }
+  boundPieces(cut);
+  return cut;
 }
 
 QuantityEnvelope buildQuantity(const LoadEnvelope& envelope,
@@ -317,6 +392,46 @@ std::string listed(const std::vector<std::string>& items) {
     text += items[i];
   }
   return text;
+}
+
+// The name of each tag of every curve, each name once: the case's
+// combination (or deflection case) and, when it holds patterned L, its
+// pattern.
+void nameCases(LoadEnvelope& envelope) {
+  std::vector<std::pair<std::size_t, LivePattern>> named;
+  const auto nameOf = [&](const EnvelopeTag& tag) {
+    const bool deflection = tag.combination >= envelope.combinations.size();
+    const LoadCombination& combination = !deflection ? envelope.combinations[tag.combination]
+                                         : tag.combination == envelope.combinations.size()
+                                             ? envelope.live
+                                             : envelope.total;
+    const bool patterned =
+        envelope.patterned && combination.factors[sourceIndex(LoadSource::L)] != 0.0;
+    const std::pair<std::size_t, LivePattern> key{tag.combination, patterned ? tag.pattern : 0};
+    for (std::size_t i = 0; i < named.size(); ++i) {
+      if (named[i] == key) return i;
+    }
+    named.push_back(key);
+    envelope.names.push_back(patterned
+                                 ? combination.name + " with " + patternText(envelope, tag.pattern)
+                                 : combination.name);
+    return named.size() - 1;
+  };
+  const auto nameCurve = [&](EnvelopeCurve& curve) {
+    for (EnvelopeTag& tag : curve.tags) tag.name = nameOf(tag);
+  };
+  const auto nameQuantity = [&](QuantityEnvelope& curves) {
+    nameCurve(curves.greatest);
+    nameCurve(curves.least);
+  };
+  for (std::vector<CaseSet>* sets : {&envelope.strength, &envelope.eachCombination}) {
+    for (CaseSet& set : *sets) {
+      nameQuantity(set.moment);
+      nameQuantity(set.shear);
+    }
+  }
+  nameQuantity(envelope.liveDeflection);
+  nameQuantity(envelope.totalDeflection);
 }
 
 }  // namespace
@@ -397,6 +512,13 @@ bool buildLoadEnvelope(const LoadedBeam& beam, DesignBasis basis, const SourceSe
       buildQuantity(envelope, {envelope.live.factors}, {liveName}, 0.0, Field::Deflection);
   envelope.totalDeflection =
       buildQuantity(envelope, {envelope.total.factors}, {liveName + 1}, 1.0, Field::Deflection);
+  nameCases(envelope);
+  for (const PartOfBeam& part : envelope.parts) {
+    envelope.liveByPart.push_back({curvePart(envelope.liveDeflection.greatest, part),
+                                   curvePart(envelope.liveDeflection.least, part)});
+    envelope.totalByPart.push_back({curvePart(envelope.totalDeflection.greatest, part),
+                                    curvePart(envelope.totalDeflection.least, part)});
+  }
   message.clear();
   return true;
 }
@@ -421,6 +543,184 @@ void curveAt(const EnvelopeCurve& curve, double weight, BeamSolution& solution, 
     }
     addScaled(s, curve.unit[i], q);
   }
+}
+
+Extreme curveExtreme(const EnvelopeCurve& curve, double weight, double from, double to,
+                     double loadFactor, double threshold) {
+  Extreme best;
+  const std::vector<BeamSegment>& pieces = curve.applied.segments;
+  if (pieces.empty()) return best;
+  from = std::clamp(from, 0.0, curve.applied.length);
+  to = std::clamp(to, 0.0, curve.applied.length);
+  if (from > to) std::swap(from, to);
+  const double q = curve.weightFactor * weight;
+  const Field field = curve.quantity == BeamQuantity::Shear    ? Field::Shear
+                      : curve.quantity == BeamQuantity::Moment ? Field::Moment
+                                                               : Field::Deflection;
+  const int degree = degreeOf(field);
+  // On the curve's side a value is better when it is greater (or less).
+  const double side = curve.greatest ? 1.0 : -1.0;
+  bool seen = false;
+  const auto consider = [&](double value, double x) {
+    if (!seen || side * value > side * best.value) best = {value, x};
+    seen = true;
+  };
+  // What a piece must pass to matter: the best found, or the threshold.
+  const auto passes = [&](double bound) {
+    return side * bound > side * best.value &&
+           (std::isnan(threshold) || side * bound > side * threshold);
+  };
+  const auto counts = [&](const BeamSegment& s) {
+    return from < to ? s.x1 > from && s.x0 < to : s.x0 <= from && from <= s.x1;
+  };
+  // Over the whole curve, the pieces by their peaks: the search stops at the
+  // first whose peak cannot reach the best found.
+  if (from <= pieces.front().x0 && to >= pieces.back().x1 && !(loadFactor < 0)) {
+    const double unitBest = curve.greatest == (q >= 0) ? curve.unitMax : curve.unitMin;
+    for (const std::size_t i : curve.byPeak) {
+      const EnvelopeCurve::PieceBound& b = curve.bounds[i];
+      if (seen && !passes(loadFactor * b.appliedPeak.value + q * unitBest)) {
+        break;
+      }
+      consider(loadFactor * b.appliedStart + q * b.unitStart, pieces[i].x0);
+      consider(loadFactor * b.appliedPeak.value + q * b.unitAtPeak, b.appliedPeak.x);
+      consider(loadFactor * b.appliedEnd + q * b.unitEnd, pieces[i].x1);
+      const double unitBound = curve.greatest == (q >= 0) ? b.unitMax : b.unitMin;
+      if (!passes(loadFactor * b.appliedPeak.value + q * unitBound)) {
+        continue;
+      }
+      BeamSegment scaled;
+      scaled.x0 = pieces[i].x0;
+      scaled.x1 = pieces[i].x1;
+      addScaled(scaled, pieces[i], loadFactor);
+      addScaled(scaled, curve.unit[i], q);
+      const ExtremePair found = segmentExtremes(scaled, curve.quantity, scaled.x0, scaled.x1);
+      const Extreme& extreme = curve.greatest ? found.max : found.min;
+      consider(extreme.value, extreme.x);
+    }
+    return best;
+  }
+  // The pieces from the one before the first that reaches past `from` to
+  // the last that starts at or before `to`.
+  const auto after =
+      std::upper_bound(pieces.begin(), pieces.end(), from,
+                       [](double value, const BeamSegment& s) { return value < s.x1; });
+  const std::size_t first =
+      after == pieces.begin() ? 0 : static_cast<std::size_t>(after - pieces.begin()) - 1;
+  std::size_t last = first;
+  while (last < pieces.size() && pieces[last].x0 <= to) ++last;
+  const auto valueAt = [&](std::size_t i, double x) {
+    const double t = x - pieces[i].x0;
+    return loadFactor * polynomialAt(fieldOf(pieces[i], field), degree, t) +
+           q * polynomialAt(fieldOf(curve.unit[i], field), degree, t);
+  };
+  // Values the curve takes: the ends of each piece, and where the loads'
+  // share peaks.
+  for (std::size_t i = first; i < last; ++i) {
+    const BeamSegment& piece = pieces[i];
+    if (!counts(piece)) continue;
+    const EnvelopeCurve::PieceBound& b = curve.bounds[i];
+    const double xlo = std::max(from, piece.x0), xhi = std::min(to, piece.x1);
+    consider(xlo == piece.x0 ? loadFactor * b.appliedStart + q * b.unitStart : valueAt(i, xlo),
+             xlo);
+    const double peak = b.appliedPeak.x;
+    if (peak > xlo && peak < xhi)
+      consider(loadFactor * b.appliedPeak.value + q * b.unitAtPeak, peak);
+    consider(xhi == piece.x1 ? loadFactor * b.appliedEnd + q * b.unitEnd : valueAt(i, xhi), xhi);
+  }
+  // A piece whose bound passes those is searched exactly.
+  for (std::size_t i = first; i < last; ++i) {
+    const BeamSegment& piece = pieces[i];
+    if (!counts(piece)) continue;
+    const EnvelopeCurve::PieceBound& b = curve.bounds[i];
+    const double unitBound = curve.greatest == (q >= 0) ? b.unitMax : b.unitMin;
+    const double bound = loadFactor * b.appliedPeak.value + q * unitBound;
+    if (!passes(bound)) continue;
+    BeamSegment scaled;
+    scaled.x0 = piece.x0;
+    scaled.x1 = piece.x1;
+    addScaled(scaled, piece, loadFactor);
+    addScaled(scaled, curve.unit[i], q);
+    const ExtremePair found =
+        segmentExtremes(scaled, curve.quantity, std::max(from, piece.x0), std::min(to, piece.x1));
+    const Extreme& extreme = curve.greatest ? found.max : found.min;
+    consider(extreme.value, extreme.x);
+  }
+  return best;
+}
+
+EnvelopeCurve splitCurve(const EnvelopeCurve& curve, std::span<const double> points) {
+  EnvelopeCurve split;
+  split.quantity = curve.quantity;
+  split.weightFactor = curve.weightFactor;
+  split.greatest = curve.greatest;
+  split.applied.length = curve.applied.length;
+  split.applied.EI = curve.applied.EI;
+  split.applied.reactions = curve.applied.reactions;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < curve.unit.size(); ++i) {
+    const BeamSegment& a = curve.applied.segments[i];
+    const BeamSegment& u = curve.unit[i];
+    while (next < points.size() && points[next] <= a.x0) ++next;
+    double from = a.x0;
+    for (std::size_t k = next; k < points.size() && points[k] < a.x1; ++k) {
+      split.applied.segments.push_back(shifted(a, from - a.x0, from, points[k]));
+      split.unit.push_back(shifted(u, from - a.x0, from, points[k]));
+      split.tags.push_back(curve.tags[i]);
+      from = points[k];
+    }
+    split.applied.segments.push_back(shifted(a, from - a.x0, from, a.x1));
+    split.unit.push_back(shifted(u, from - a.x0, from, a.x1));
+    split.tags.push_back(curve.tags[i]);
+  }
+  boundPieces(split);
+  return split;
+}
+
+Extreme largestInSize(const EnvelopeCurve& curve, double weight, std::size_t first,
+                      std::size_t end) {
+  const double q = curve.weightFactor * weight;
+  ExtremePair found;
+  bool seen = false;
+  const auto consider = [&](double value, double x) {
+    if (!seen) {
+      found.max = found.min = {value, x};
+      seen = true;
+    } else if (value > found.max.value) {
+      found.max = {value, x};
+    } else if (value < found.min.value) {
+      found.min = {value, x};
+    }
+  };
+  // Values the curve takes: the ends of each piece and the peaks of its
+  // loads' share.
+  for (std::size_t i = first; i < end; ++i) {
+    const EnvelopeCurve::PieceBound& b = curve.bounds[i];
+    const BeamSegment& piece = curve.applied.segments[i];
+    consider(b.appliedStart + q * b.unitStart, piece.x0);
+    consider(b.appliedPeak.value + q * b.unitAtPeak, b.appliedPeak.x);
+    consider(b.appliedOther.value + q * b.unitAtOther, b.appliedOther.x);
+    consider(b.appliedEnd + q * b.unitEnd, piece.x1);
+  }
+  // A piece whose bounds pass the largest size found is searched exactly.
+  for (std::size_t i = first; i < end; ++i) {
+    const EnvelopeCurve::PieceBound& b = curve.bounds[i];
+    const double size = std::max(std::abs(found.max.value), std::abs(found.min.value));
+    const double aMax = curve.greatest ? b.appliedPeak.value : b.appliedOther.value;
+    const double aMin = curve.greatest ? b.appliedOther.value : b.appliedPeak.value;
+    const double high = aMax + q * (q >= 0 ? b.unitMax : b.unitMin);
+    const double low = aMin + q * (q >= 0 ? b.unitMin : b.unitMax);
+    if (!(high > size) && !(-low > size)) continue;
+    BeamSegment scaled;
+    scaled.x0 = curve.applied.segments[i].x0;
+    scaled.x1 = curve.applied.segments[i].x1;
+    addScaled(scaled, curve.applied.segments[i], 1.0);
+    addScaled(scaled, curve.unit[i], q);
+    const ExtremePair exact = segmentExtremes(scaled, curve.quantity, scaled.x0, scaled.x1);
+    consider(exact.max.value, exact.max.x);
+    consider(exact.min.value, exact.min.x);
+  }
+  return found.largest();
 }
 
 std::size_t pieceAt(const BeamSolution& solution, double x) {
@@ -461,22 +761,15 @@ std::string patternText(const LoadEnvelope& envelope, LivePattern pattern) {
   return "L on " + listed(items);
 }
 
-std::string strengthCaseName(const LoadEnvelope& envelope, const CaseSet& /*set*/,
-                             const EnvelopeCurve& curve, std::size_t piece) {
-  const EnvelopeTag& tag = curve.tags[piece];
-  const LoadCombination& combination = envelope.combinations[tag.combination];
-  if (!envelope.patterned || combination.factors[sourceIndex(LoadSource::L)] == 0.0) {
-    return combination.name;
-  }
-  return combination.name + " with " + patternText(envelope, tag.pattern);
+const std::string& strengthCaseName(const LoadEnvelope& envelope, const CaseSet& /*set*/,
+                                    const EnvelopeCurve& curve, std::size_t piece) {
+  return envelope.names[curve.tags[piece].name];
 }
 
-std::string deflectionCaseName(const LoadEnvelope& envelope, const LoadCombination& deflectionCase,
-                               const EnvelopeCurve& curve, std::size_t piece) {
-  if (!envelope.patterned || deflectionCase.factors[sourceIndex(LoadSource::L)] == 0.0) {
-    return deflectionCase.name;
-  }
-  return deflectionCase.name + " with " + patternText(envelope, curve.tags[piece].pattern);
+const std::string& deflectionCaseName(const LoadEnvelope& envelope,
+                                      const LoadCombination& /*deflectionCase*/,
+                                      const EnvelopeCurve& curve, std::size_t piece) {
+  return envelope.names[curve.tags[piece].name];
 }
 
 void caseSolution(const LoadEnvelope& envelope, const SourceFactors& factors, LivePattern pattern,

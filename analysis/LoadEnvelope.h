@@ -25,8 +25,10 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,13 +47,31 @@ using LivePattern = std::uint32_t;
 struct EnvelopeTag {
   std::size_t combination = 0;
   LivePattern pattern = 0;
+  std::size_t name = 0;  // its name, in LoadEnvelope::names
 };
 
 struct EnvelopeCurve {
-  BeamSolution applied;           // the loads' share; its segments are the pieces
+  BeamQuantity quantity = BeamQuantity::Moment;  // the quantity it is the extreme of
+  BeamSolution applied;                          // the loads' share; its segments are the pieces
   std::vector<BeamSegment> unit;  // a unit uniform load over the whole beam, on the same pieces
   std::vector<EnvelopeTag> tags;  // of each piece
   double weightFactor = 0;        // the factor on the own weight of every case of the set
+  bool greatest = true;           // the greatest value over the cases; false: the least
+  // Of each piece, the values that bound the curve under any own weight.
+  struct PieceBound {
+    double appliedStart = 0, unitStart = 0;  // at its start
+    double appliedEnd = 0, unitEnd = 0;      // at its end
+    Extreme appliedPeak;                     // the loads' share at its extreme on the curve's side
+    double unitAtPeak = 0;
+    Extreme appliedOther;  // and at its extreme on the other side
+    double unitAtOther = 0;
+    double unitMax = 0, unitMin = 0;  // the unit load's extremes
+  };
+  std::vector<PieceBound> bounds;
+  // The pieces by the peak of the loads' share, the best on the curve's
+  // side first, and the unit load's extremes over the whole curve.
+  std::vector<std::size_t> byPeak;
+  double unitMax = 0, unitMin = 0;
 };
 
 struct QuantityEnvelope {
@@ -81,12 +101,16 @@ struct LoadEnvelope {
   // envelopes of the deflection.
   LoadCombination live, total;
   QuantityEnvelope liveDeflection, totalDeflection;
+  // The same cut into the parts of the beam, one a part, in order.
+  std::vector<QuantityEnvelope> liveByPart, totalByPart;
   // The terms: the loads of each source (without L when patterned), the L
   // of each part when patterned, and a unit uniform load, all on the same
   // segments.
   std::array<BeamSolution, kLoadSourceCount> sources;
   std::vector<BeamSolution> liveParts;
   BeamSolution unit;
+  // The name of each case a tag names (strengthCaseName, deflectionCaseName).
+  std::vector<std::string> names;
 };
 
 // Builds the envelope of `beam` (supports and loads sound: supportsFault,
@@ -103,6 +127,27 @@ bool buildLoadEnvelope(const LoadedBeam& beam, DesignBasis basis, const SourceSe
 void curveAt(const EnvelopeCurve& curve, double weight, BeamSolution& solution,
              double loadFactor = 1.0);
 
+// The curve's extreme over from..to on its own side (the greatest value of
+// a greatest curve, the least of a least one) under an own weight of
+// `weight` with the loads times `loadFactor` (>= 0), as quantityExtremes
+// finds it on curveAt's solution, without making it: a piece whose bounds
+// cannot pass the values already found is not searched. A value that is
+// not beyond `threshold` on the curve's side (NaN: none) is of no interest
+// to the caller: the extreme is exact when it is beyond it.
+Extreme curveExtreme(const EnvelopeCurve& curve, double weight, double from, double to,
+                     double loadFactor = 1.0, double threshold = NAN);
+
+// The curve with its pieces split at `points` as well (in order of x), so
+// that the stretch between two neighbouring points is whole pieces; a
+// point on a piece's end splits nothing.
+EnvelopeCurve splitCurve(const EnvelopeCurve& curve, std::span<const double> points);
+
+// The value of the curve largest in size over its pieces first..end - 1
+// under an own weight of `weight`, of either sign, exact (the greater on a
+// tie of sizes, as ExtremePair::largest takes it).
+Extreme largestInSize(const EnvelopeCurve& curve, double weight, std::size_t first,
+                      std::size_t end);
+
 // The piece of a solution holding x: the last whose start is at or left
 // of x.
 std::size_t pieceAt(const BeamSolution& solution, double x);
@@ -115,13 +160,14 @@ std::string patternText(const LoadEnvelope& envelope, LivePattern pattern);
 // The case of piece `piece` of a strength curve of `set`: the
 // combination's name, and when the beam is patterned and the combination
 // holds L, its pattern: "D + L with L on spans 1 and 3".
-std::string strengthCaseName(const LoadEnvelope& envelope, const CaseSet& set,
-                             const EnvelopeCurve& curve, std::size_t piece);
+const std::string& strengthCaseName(const LoadEnvelope& envelope, const CaseSet& set,
+                                    const EnvelopeCurve& curve, std::size_t piece);
 
 // The same for a deflection curve of `deflectionCase` (envelope.live or
 // envelope.total): "L with L on span 2".
-std::string deflectionCaseName(const LoadEnvelope& envelope, const LoadCombination& deflectionCase,
-                               const EnvelopeCurve& curve, std::size_t piece);
+const std::string& deflectionCaseName(const LoadEnvelope& envelope,
+                                      const LoadCombination& deflectionCase,
+                                      const EnvelopeCurve& curve, std::size_t piece);
 
 // The exact solution of one case (EI = 1): the loads of each source times
 // `factors` (L on the parts of `pattern` alone when patterned), and

@@ -257,3 +257,55 @@ TEST(LoadEnvelope, PatternsNamed) {
 
 }  // namespace
 }  // namespace torva
+
+namespace torva {
+namespace {
+
+// The extremes found without making the curve, from the bounds of its
+// pieces, against those of the curve made: over the whole beam, a part,
+// stretches that cut pieces and a single point, for several own weights
+// and load factors; and the largest size over runs of whole pieces.
+TEST(LoadEnvelope, ExtremesFromTheBoundsAreThoseOfTheCurve) {
+  const LoadEnvelope envelope = built(threeParts(), DesignBasis::Lrfd);
+  std::vector<const EnvelopeCurve*> curves;
+  for (const CaseSet& set : envelope.strength) {
+    for (const EnvelopeCurve* c :
+         {&set.moment.greatest, &set.moment.least, &set.shear.greatest, &set.shear.least}) {
+      curves.push_back(c);
+    }
+  }
+  for (const QuantityEnvelope* q : {&envelope.liveDeflection, &envelope.totalDeflection}) {
+    curves.push_back(&q->greatest);
+    curves.push_back(&q->least);
+  }
+  const double ranges[][2] = {{0, 520}, {0, 200}, {200, 450}, {37, 301}, {455, 455}, {123, 124}};
+  for (const EnvelopeCurve* curve : curves) {
+    for (const double weight : {0.0, 0.011, 0.2}) {
+      for (const double factor : {1.0, 0.37, 3.0}) {
+        BeamSolution made;
+        curveAt(*curve, weight, made, factor);
+        const double scale =
+            std::abs(quantityExtremes(made, curve->quantity).largest().value) + 1e-300;
+        for (const auto& range : ranges) {
+          const ExtremePair exact = quantityExtremes(made, curve->quantity, range[0], range[1]);
+          const Extreme found = curveExtreme(*curve, weight, range[0], range[1], factor);
+          EXPECT_NEAR(found.value, curve->greatest ? exact.max.value : exact.min.value,
+                      1e-12 * scale)
+              << range[0] << ".." << range[1];
+        }
+        if (factor != 1.0) continue;
+        const std::size_t n = curve->unit.size();
+        for (std::size_t first = 0; first < n; first += 3) {
+          const std::size_t end = std::min(n, first + 4);
+          const ExtremePair exact = quantityExtremes(made, curve->quantity, made.segments[first].x0,
+                                                     made.segments[end - 1].x1);
+          EXPECT_NEAR(largestInSize(*curve, weight, first, end).value, exact.largest().value,
+                      1e-12 * scale);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace torva

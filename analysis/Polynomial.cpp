@@ -1,6 +1,8 @@
 #include "analysis/Polynomial.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace torva {
@@ -29,6 +31,29 @@ double polishRoot(const double* c, const double* d, int degree, double a, double
   return x;
 }
 
+// The sign-change roots in (lo, hi) of a quadratic (c[2] not zero): the
+// stable closed form, each root polished by Newton steps.
+int quadraticRoots(const double* c, double lo, double hi, double* roots) {
+  const double a = c[2], b = c[1];
+  const double discriminant = b * b - 4 * a * c[0];
+  if (!(discriminant > 0)) return 0;  // no root, or one where it touches zero
+  const double q = -0.5 * (b + std::copysign(std::sqrt(discriminant), b));
+  double found[2] = {q / a, q != 0 ? c[0] / q : q / a};
+  if (found[0] > found[1]) std::swap(found[0], found[1]);
+  int count = 0;
+  for (double t : found) {
+    for (int step = 0; step < 2; ++step) {
+      const double slope = 2 * a * t + b;
+      if (slope == 0) break;
+      const double next = t - (c[0] + t * (b + t * a)) / slope;
+      if (next == t) break;
+      t = next;
+    }
+    if (t > lo && t < hi && (count == 0 || t > roots[count - 1])) roots[count++] = t;
+  }
+  return count;
+}
+
 }  // namespace
 
 double polynomialAt(const double* c, int degree, double t) {
@@ -46,6 +71,7 @@ int signChangeRoots(const double* c, int degree, double lo, double hi, double* r
     roots[0] = t;
     return 1;
   }
+  if (degree == 2 && c[2] != 0) return quadraticRoots(c, lo, hi, roots);
   std::array<double, kMostPolynomialDegree> d{};
   for (int k = 1; k <= degree; ++k) d[static_cast<std::size_t>(k - 1)] = k * c[k];
   std::array<double, kMostPolynomialDegree> turns{};

@@ -15,7 +15,7 @@ double polynomialAt(const double* c, int degree, double t);
 // The roots in the open interval (lo, hi) at which the polynomial changes
 // sign, in ascending order, into `roots` (room for `degree` of them);
 // returns how many. A root where the polynomial touches zero without
-// changing sign is not found, but for one at a turning point found exactly.
+// changing sign need not be found (it bounds no change of sign).
 // Each root is polished to neighbouring doubles. Degree 0 to 5.
 int signChangeRoots(const double* c, int degree, double lo, double hi, double* roots);
 

@@ -84,7 +84,8 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
       check = AiscSectionCheck{};
       return false;
     }
-    const double largest = std::abs(beamExtremes(*solution).moment.largest().value);
+    const double largest =
+        std::abs(quantityExtremes(*solution, BeamQuantity::Moment).largest().value);
     for (const UnbracedSegment& s : segments) {
       AiscSegmentCheck segment;
       segment.x0 = s.x0;
@@ -96,6 +97,29 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
       check.segments.push_back(segment);
     }
   }
+  std::vector<AiscSegmentCheck> lengths = std::move(check.segments);
+  return checkAisc360Lengths(section, Fy, Ma, Va, std::move(lengths), check, message, basis);
+}
+
+bool checkAisc360Lengths(const SectionProperties& section, double Fy, double Ma, double Va,
+                         std::vector<AiscSegmentCheck> lengths, AiscSectionCheck& check,
+                         std::string& message, DesignBasis basis) {
+  check = AiscSectionCheck{};
+  if (!finitePositive(Fy)) {
+    return refuse(check, message, "the yield strength must be greater than zero");
+  }
+  if (!std::isfinite(Ma) || !std::isfinite(Va)) {
+    return refuse(check, message, "the design moment and shear must be finite");
+  }
+  if (lengths.empty()) return refuse(check, message, "the beam has no length to check");
+  for (const AiscSegmentCheck& length : lengths) {
+    if (!finitePositive(length.Cb) || !std::isfinite(length.Ma)) {
+      return refuse(check, message, "Cb must be greater than zero");
+    }
+  }
+  check.Ma = std::abs(Ma);
+  check.Va = std::abs(Va);
+  check.segments = std::move(lengths);
 
   for (AiscSegmentCheck& segment : check.segments) {
     if (!aiscFlexure(section, Fy, segment.Lb, segment.Cb, segment.flexure)) {

@@ -99,4 +99,14 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
                   const BeamSolution* solution, const AiscBracing& bracing, AiscSectionCheck& check,
                   std::string& message, DesignBasis basis = DesignBasis::Asd);
 
+// The same on unbraced lengths found already: each of `lengths` with its
+// x0, x1, Lb, Cb, cantilever and its demand Ma set (a length with Lb 0 is
+// braced throughout); Ma is the design moment of the beam. Returns false
+// with a message when Fy is not greater than zero, a Cb is not, a value is
+// not finite, there is no length, or the section's values give no
+// strength.
+bool checkAisc360Lengths(const SectionProperties& section, double Fy, double Ma, double Va,
+                         std::vector<AiscSegmentCheck> lengths, AiscSectionCheck& check,
+                         std::string& message, DesignBasis basis = DesignBasis::Asd);
+
 }  // namespace torva

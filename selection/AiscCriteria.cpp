@@ -1,5 +1,6 @@
 #include "selection/AiscCriteria.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -35,18 +36,23 @@ bool strengthChecks(const SectionProperties& found, const CheckedBeam& beam,
                     const BeamRecord& section, SectionEvaluation& evaluation,
                     std::string& message) {
   const Problem& problem = *beam.lead;
-  const double Ma = std::abs(beamExtremes(diagram.solution).moment.largest().value);
-  const FlangeBracing flange = flangeBracing(beam, criteria, diagram);
-  AiscBracing bracing;
-  bracing.Cb = criteria.cb;
-  bracing.tipBraced = flange.freeEndsBraced;
-  if (!flange.throughout) {
-    if (std::isfinite(flange.spacing)) bracing.unbraced = flange.spacing;
-    bracing.braces = flange.points;
+  std::vector<AiscSegmentCheck> lengths;
+  double Ma = 0;
+  for (const UnbracedSegment& s : diagram.lengths) {
+    AiscSegmentCheck length;
+    length.x0 = s.x0;
+    length.x1 = s.x1;
+    length.Lb = s.Lb;
+    length.cantilever = s.cantilever;
+    length.Cb =
+        diagram.throughout ? criteria.cb.value_or(1.0) : segmentCb(s, criteria.cb, s.aiscCb);
+    length.Ma = std::abs(s.Mmax.value);
+    Ma = std::max(Ma, length.Ma);
+    lengths.push_back(length);
   }
   AiscSectionCheck check;
-  if (!checkAisc360(found, problem.Fy, Ma, Va, &diagram.solution, bracing, check, message,
-                    criteria.basis)) {
+  if (!checkAisc360Lengths(found, problem.Fy, Ma, Va, std::move(lengths), check, message,
+                           criteria.basis)) {
     message += " for " + std::string(trimmedDesignation(section.section));
     return false;
   }
@@ -65,9 +71,8 @@ bool strengthChecks(const SectionProperties& found, const CheckedBeam& beam,
   evaluation.bending.Cb = governing.Cb;
   evaluation.bending.M = governing.Ma;
   evaluation.V = check.Va;
-  // Where the governing segment's moment is, for the case that gives it.
-  const Extreme at = beamExtremes(diagram.solution, governing.x0, governing.x1).moment.largest();
-  bending.combination = momentCase(beam, diagram, at.x);
+  // The case that gives the governing length's moment.
+  bending.combination = momentCase(beam, diagram, diagram.lengths[check.governing].Mmax.x);
   evaluation.aisc = AiscDetail{check, ""};
   return true;
 }
@@ -110,7 +115,7 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
   checkOf(evaluation, CheckKind::Shear).combination = diagrams.shearCase;
   evaluation.cases = diagrams.cases;
 
-  const BeamSolution& total = diagrams.moments.front().solution;
+  const BeamSolution& total = diagrams.solved;
   if (!checkDeflectionCriteria(beam, criteria, section, weight, total, evaluation, message)) {
     return false;
   }

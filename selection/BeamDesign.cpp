@@ -10,6 +10,7 @@
 #include "selection/AiscCriteria.h"
 #include "selection/ClassicAnalysis.h"
 #include "selection/ClassicCriteria.h"
+#include "selection/SectionDiagrams.h"
 
 namespace torva {
 
@@ -185,6 +186,9 @@ bool checkedBeamFor(const BeamToDesign& beam, const DesignCriteria& criteria, Ch
       return false;
     }
     checked.envelope = std::move(envelope);
+    auto bending = std::make_shared<BendingPlan>();
+    if (!planBending(checked, criteria, *bending, message)) return false;
+    checked.bending = std::move(bending);
   } else if (beam.beam != nullptr) {
     checked.applied = beamDefinitionOf(*beam.beam);
   } else if (beam.rows.size() == 1) {

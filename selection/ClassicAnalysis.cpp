@@ -19,16 +19,12 @@ bool analyseClassic(const ClassicAnalysis& analysis, DesignLoads& loads) {
   if (analysis.envelope != nullptr) {
     const double weight = includesWeight(analysis) ? static_cast<double>(loads.beamWeight) : 0.0;
     double M = 0, V = 0;
-    BeamSolution curve;
+    const double length = analysis.envelope->length;
     for (const CaseSet& set : analysis.envelope->strength) {
-      curveAt(set.moment.greatest, weight, curve);
-      M = std::max(M, std::abs(beamExtremes(curve).moment.max.value));
-      curveAt(set.moment.least, weight, curve);
-      M = std::max(M, std::abs(beamExtremes(curve).moment.min.value));
-      curveAt(set.shear.greatest, weight, curve);
-      V = std::max(V, std::abs(beamExtremes(curve).shear.max.value));
-      curveAt(set.shear.least, weight, curve);
-      V = std::max(V, std::abs(beamExtremes(curve).shear.min.value));
+      M = std::max({M, std::abs(curveExtreme(set.moment.greatest, weight, 0, length).value),
+                    std::abs(curveExtreme(set.moment.least, weight, 0, length).value)});
+      V = std::max({V, std::abs(curveExtreme(set.shear.greatest, weight, 0, length).value),
+                    std::abs(curveExtreme(set.shear.least, weight, 0, length).value)});
     }
     loads.Mmax = static_cast<float>(M);
     loads.Vmax = static_cast<float>(V);
@@ -54,11 +50,10 @@ float classicDeflection(const ClassicAnalysis& analysis, const BeamRecord& secti
                         const DesignLoads& loads) {
   if (analysis.envelope != nullptr) {
     const double weight = includesWeight(analysis) ? static_cast<double>(loads.beamWeight) : 0.0;
-    BeamSolution curve;
-    curveAt(analysis.envelope->totalDeflection.greatest, weight, curve);
-    double largest = std::abs(beamExtremes(curve).deflection.max.value);
-    curveAt(analysis.envelope->totalDeflection.least, weight, curve);
-    largest = std::max(largest, std::abs(beamExtremes(curve).deflection.min.value));
+    const QuantityEnvelope& total = analysis.envelope->totalDeflection;
+    const double length = analysis.envelope->length;
+    const double largest = std::max(std::abs(curveExtreme(total.greatest, weight, 0, length).value),
+                                    std::abs(curveExtreme(total.least, weight, 0, length).value));
     return static_cast<float>(
         largest / (static_cast<double>(kClassicEPsi) * static_cast<double>(section.Ix)));
   }

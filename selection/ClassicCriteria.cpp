@@ -40,43 +40,23 @@ bool checkBending(const CheckedBeam& beam, const DesignCriteria& criteria,
                   SectionEvaluation& evaluation, double& x, std::string& message) {
   const double Fy = beam.lead->Fy;
   const double Sx = section.Sx;
-  const FlangeBracing bracing = flangeBracing(beam, criteria, diagram);
-
-  struct Length {
-    double Lb, Cb, M, x;
-  };
-  std::vector<Length> lengths;
-  if (!bracing.throughout) {
-    std::vector<UnbracedSegment> segments;
-    if (!unbracedSegments(diagram.solution, bracing.spacing, bracing.freeEndsBraced, segments,
-                          message, bracing.points)) {
-      return false;
-    }
-    for (const UnbracedSegment& s : segments) {
-      lengths.push_back(
-          {s.Lb, segmentCb(s, criteria.cb, s.classicCb), std::abs(s.Mmax.value), s.Mmax.x});
-    }
-  } else {
-    const Extreme largest = beamExtremes(diagram.solution).moment.largest();
-    lengths.push_back({0, 1, std::abs(largest.value), largest.x});
-  }
-
   double worst = -1;
-  for (const Length& length : lengths) {
+  for (const UnbracedSegment& length : diagram.lengths) {
+    const double Cb = diagram.throughout ? 1.0 : segmentCb(length, criteria.cb, length.classicCb);
     ClassicAllowableStress allowable;
-    if (!classicAllowableStress(section, Fy, length.Lb, length.Cb, allowable)) {
+    if (!classicAllowableStress(section, Fy, length.Lb, Cb, allowable)) {
       return fault(message, "no allowable bending stress", section);
     }
-    const double fb = length.M / Sx;
+    const double M = std::abs(length.Mmax.value);
+    const double fb = M / Sx;
     const double use = fb / allowable.Fb;
     if (!governsOver(use, worst)) continue;
     worst = use;
-    x = length.x;
+    x = length.Mmax.x;
     setCheck(checkOf(evaluation, CheckKind::Bending), CheckUnit::Stress, fb, allowable.Fb,
              fb <= allowable.Fb);
-    evaluation.bending = {length.Lb, allowable.Lc,
-                          length.Cb, allowable.rule,
-                          length.M,  requiredSectionModulus(length.M, allowable.Fb)};
+    evaluation.bending = {
+        length.Lb, allowable.Lc, Cb, allowable.rule, M, requiredSectionModulus(M, allowable.Fb)};
   }
   if (worst < 0) return fault(message, "the bending stress comes out not finite", section);
   return true;
@@ -124,7 +104,7 @@ bool evaluateClassicCriteria(const CheckedBeam& beam, const DesignCriteria& crit
   SectionDiagrams diagrams;
   if (!sectionDiagrams(beam, criteria, weight, EI, diagrams, message)) return false;
   if (!strengthChecks(beam, criteria, section, diagrams, evaluation, message)) return false;
-  const BeamSolution& total = diagrams.moments.front().solution;
+  const BeamSolution& total = diagrams.solved;
   if (!checkDeflectionCriteria(beam, criteria, section, weight, total, evaluation, message)) {
     return false;
   }

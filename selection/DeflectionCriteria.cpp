@@ -50,47 +50,54 @@ bool checkDeflectionCriteria(const CheckedBeam& beam, const DesignCriteria& crit
     const double EI = kChecksE * section.Ix;
     const struct {
       const std::optional<double>& N;
-      const QuantityEnvelope& curves;
+      const std::vector<QuantityEnvelope>& byPart;
       const LoadCombination& deflectionCase;
       CheckKind kind;
     } limits[] = {
-        {criteria.liveLimit, envelope.liveDeflection, envelope.live, CheckKind::LiveDeflection},
-        {criteria.totalLimit, envelope.totalDeflection, envelope.total,
-         CheckKind::TotalDeflection}};
-    BeamSolution solved;
+        {criteria.liveLimit, envelope.liveByPart, envelope.live, CheckKind::LiveDeflection},
+        {criteria.totalLimit, envelope.totalByPart, envelope.total, CheckKind::TotalDeflection}};
     for (const auto& limit : limits) {
       if (!limit.N) continue;
-      const EnvelopeCurve* curves[] = {&limit.curves.greatest, &limit.curves.least};
-      DeflectionCheck checks[2];
-      for (int i = 0; i < 2; ++i) {
-        curveAt(*curves[i], weight, solved);
-        if (!checkDeflectionLimits(solved, *limit.N, 1 / EI, checks[i], message)) return false;
-      }
-      // Part by part the larger deflection of the two, down or up.
-      DeflectionCheck worst = checks[0];
-      std::vector<int> from(worst.parts.size(), 0);
-      worst.passes = true;
-      worst.governing = 0;
-      for (std::size_t p = 0; p < worst.parts.size(); ++p) {
-        if (std::abs(checks[1].parts[p].limit.deflection) >
-            std::abs(worst.parts[p].limit.deflection)) {
-          worst.parts[p] = checks[1].parts[p];
-          from[p] = 1;
+      // Each part against its limit, the larger of its greatest deflection
+      // down and its greatest up over every case.
+      DeflectionCheck found;
+      std::vector<const EnvelopeCurve*> from;
+      double worst = -1;
+      found.passes = true;
+      for (std::size_t p = 0; p < envelope.parts.size(); ++p) {
+        const PartOfBeam& part = envelope.parts[p];
+        const QuantityEnvelope& curves = limit.byPart[p];
+        const Extreme down = curveExtreme(curves.greatest, weight, part.x0, part.x1);
+        // Up matters only where it is larger than down.
+        const Extreme up =
+            curveExtreme(curves.least, weight, part.x0, part.x1, 1.0, -std::abs(down.value));
+        const bool isDown = std::abs(down.value) >= std::abs(up.value);
+        const Extreme& largest = isDown ? down : up;
+        PartDeflection checked{{part.x0, part.x1, part.overhang}, largest.x, {}};
+        if (!deflectionLimit(part.x1 - part.x0, part.overhang, *limit.N, largest.value / EI,
+                             checked.limit)) {
+          message = "the deflection is not a finite number";
+          return false;
         }
-        const DeflectionLimit& part = worst.parts[p].limit;
-        worst.passes = worst.passes && part.passes;
-        const DeflectionLimit& governing = worst.parts[worst.governing].limit;
-        if (p > 0 && governsOver(std::abs(part.deflection) / part.allowed,
-                                 std::abs(governing.deflection) / governing.allowed)) {
-          worst.governing = p;
+        const double use = std::abs(checked.limit.deflection) / checked.limit.allowed;
+        if (governsOver(use, worst)) {
+          worst = use;
+          found.governing = found.parts.size();
         }
+        found.passes = found.passes && checked.limit.passes;
+        found.parts.push_back(checked);
+        from.push_back(isDown ? &curves.greatest : &curves.least);
       }
-      const EnvelopeCurve* worstCurve = curves[from[worst.governing]];
+      if (found.parts.empty()) {
+        message = "the beam has no support that holds it up - no span to take a limit on";
+        return false;
+      }
       CheckResult& check = checkOf(evaluation, limit.kind);
-      setDeflection(worst, *limit.N, check);
-      const PartDeflection& governing = worst.parts[worst.governing];
-      check.combination = deflectionCaseName(envelope, limit.deflectionCase, *worstCurve,
-                                             pieceAt(worstCurve->applied, governing.x));
+      setDeflection(found, *limit.N, check);
+      const EnvelopeCurve& curve = *from[found.governing];
+      check.combination =
+          deflectionCaseName(envelope, limit.deflectionCase, curve,
+                             pieceAt(curve.applied, found.parts[found.governing].x));
     }
     return true;
   }

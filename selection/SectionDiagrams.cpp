@@ -1,5 +1,6 @@
 #include "selection/SectionDiagrams.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/LoadType.h"
@@ -8,6 +9,10 @@
 namespace torva {
 
 namespace {
+
+// Of the moment at which an interior moment counts as above the end
+// moments, as unbracedSegments takes it.
+constexpr double kSamePoint = 1e-9;
 
 // The hogging moments of `from` alone: each piece split where its moment
 // changes sign, and every stretch of sagging moment set to zero.
@@ -39,52 +44,171 @@ void hoggingOnly(const BeamSolution& from, BeamSolution& to) {
   }
 }
 
-void addBottomFlange(const CheckedBeam& beam, const DesignCriteria& criteria,
-                     std::vector<MomentDiagram>& moments, std::size_t least) {
-  if (bracedAtPoints(beam, criteria) || !hasInteriorSupport(moments[least].solution)) return;
-  MomentDiagram bottom;
-  hoggingOnly(moments[least].solution, bottom.solution);
-  bottom.bottomFlange = true;
-  bottom.set = moments[least].set;
-  bottom.curve = moments[least].curve;
-  moments.push_back(std::move(bottom));
+std::vector<BeamSupport> supportsOf(const BeamSolution& solution) {
+  std::vector<BeamSupport> supports;
+  for (const SupportReaction& reaction : solution.reactions) supports.push_back(reaction.support);
+  return supports;
 }
 
-// The largest size of the shear of two curves, and where.
-Extreme largestShear(const BeamSolution& greatest, const BeamSolution& least, bool& fromGreatest) {
-  const Extreme up = beamExtremes(greatest).shear.max;
-  const Extreme down = beamExtremes(least).shear.min;
+// The lengths of the loads as they stand: unbracedSegments on the solved
+// beam, or one length braced throughout.
+bool lengthsOf(const BeamSolution& solution, bool throughout, double spacing,
+               std::span<const double> points, bool freeEndsBraced, MomentDiagram& diagram,
+               std::string& message) {
+  diagram.throughout = throughout;
+  diagram.lengths.clear();
+  if (!throughout) {
+    return unbracedSegments(solution, spacing, freeEndsBraced, diagram.lengths, message, points);
+  }
+  UnbracedSegment braced;
+  braced.x1 = solution.length;
+  braced.Mmax = quantityExtremes(solution, BeamQuantity::Moment).largest();
+  diagram.lengths.push_back(braced);
+  return true;
+}
+
+// The moment of a curve at x, just right of it (just left at `left`).
+PlannedPoint pointOf(const EnvelopeCurve& curve, double x, bool left) {
+  const std::vector<BeamSegment>& pieces = curve.applied.segments;
+  std::size_t i = pieceAt(curve.applied, x);
+  if (left) {
+    while (i > 0 && pieces[i].x0 >= x) --i;
+  }
+  const double t = x - pieces[i].x0;
+  return {polynomialAt(pieces[i].moment, 3, t), polynomialAt(curve.unit[i].moment, 3, t)};
+}
+
+PlannedDiagram planDiagram(const LoadEnvelope& envelope, const CaseSet& set,
+                           const EnvelopeCurve& curve, bool bottomFlange, bool throughout,
+                           const std::vector<UnbracedSegment>& shape) {
+  PlannedDiagram plan;
+  plan.set = &set;
+  plan.bottomFlange = bottomFlange;
+  plan.throughout = throughout;
+  if (throughout) {
+    plan.curve = curve;
+    plan.lengths.push_back({0, envelope.length, false, 0, curve.unit.size(), {}, {}, {}, {}, {}});
+    return plan;
+  }
+  std::vector<double> ends;
+  for (const UnbracedSegment& s : shape) ends.push_back(s.x0);
+  plan.curve = splitCurve(curve, ends);
+  const std::vector<BeamSegment>& pieces = plan.curve.applied.segments;
+  std::size_t piece = 0;
+  for (const UnbracedSegment& s : shape) {
+    PlannedLength length;
+    length.x0 = s.x0;
+    length.x1 = s.x1;
+    length.cantilever = s.cantilever;
+    while (piece < pieces.size() && pieces[piece].x1 <= s.x0) ++piece;
+    length.firstPiece = piece;
+    while (piece < pieces.size() && pieces[piece].x0 < s.x1) ++piece;
+    length.endPiece = piece;
+    length.left = pointOf(plan.curve, s.x0, false);
+    length.right = pointOf(plan.curve, s.x1, true);
+    length.quarter = pointOf(plan.curve, s.x0 + s.Lb / 4, false);
+    length.half = pointOf(plan.curve, s.x0 + s.Lb / 2, false);
+    length.threeQuarter = pointOf(plan.curve, s.x0 + 3 * s.Lb / 4, false);
+    plan.lengths.push_back(length);
+  }
+  return plan;
+}
+
+// A planned diagram under the own weight: each length's moments and Cb.
+void diagramAt(const PlannedDiagram& plan, double weight, double tolerance,
+               MomentDiagram& diagram) {
+  const EnvelopeCurve& curve = plan.curve;
+  const double q = curve.weightFactor * weight;
+  // The moments the flange of the diagram takes: of the hogging diagram,
+  // the hogging moments alone.
+  const auto moment = [&](const PlannedPoint& p) {
+    const double m = p.applied + q * p.unit;
+    return plan.bottomFlange ? std::min(m, 0.0) : m;
+  };
+  diagram.set = plan.set;
+  diagram.curve = &plan.curve;
+  diagram.throughout = plan.throughout;
+  diagram.lengths.clear();
+  for (const PlannedLength& length : plan.lengths) {
+    UnbracedSegment s;
+    s.x0 = length.x0;
+    s.x1 = length.x1;
+    s.Lb = plan.throughout ? 0 : length.x1 - length.x0;
+    s.cantilever = length.cantilever;
+    if (plan.bottomFlange) {
+      s.Mmax = curveExtreme(curve, weight, length.x0, length.x1);
+      s.Mmax.value = std::min(s.Mmax.value, 0.0);
+    } else {
+      s.Mmax = largestInSize(curve, weight, length.firstPiece, length.endPiece);
+    }
+    if (!plan.throughout) {
+      s.Mleft = moment(length.left);
+      s.Mright = moment(length.right);
+      s.MA = moment(length.quarter);
+      s.MB = moment(length.half);
+      s.MC = moment(length.threeQuarter);
+      s.interiorExceeds =
+          std::abs(s.Mmax.value) > std::max(std::abs(s.Mleft), std::abs(s.Mright)) + tolerance;
+      s.classicCb = s.cantilever ? 1.0 : classicCb(s.Mleft, s.Mright, s.interiorExceeds);
+      s.aiscCb = s.cantilever ? 1.0 : aiscCb(s.Mmax.value, s.MA, s.MB, s.MC);
+    }
+    diagram.lengths.push_back(s);
+  }
+}
+
+// The largest size of a quantity over the two curves of an envelope
+// under the own weight, and where: the greatest curve's greatest value or
+// the least curve's least.
+Extreme largestOf(const QuantityEnvelope& curves, double weight, bool& fromGreatest) {
+  const double length = curves.greatest.applied.length;
+  const Extreme up = curveExtreme(curves.greatest, weight, 0, length);
+  // The least matters only where it is larger in size.
+  const Extreme down = curveExtreme(curves.least, weight, 0, length, 1.0, -std::abs(up.value));
   fromGreatest = std::abs(up.value) >= std::abs(down.value);
   return fromGreatest ? up : down;
 }
 
 }  // namespace
 
-bool hasInteriorSupport(const BeamSolution& solution) {
-  for (const SupportReaction& reaction : solution.reactions) {
-    if (reaction.support.x > 0 && reaction.support.x < solution.length) return true;
-  }
-  return false;
+bool hasInteriorSupport(std::span<const BeamSupport> supports, double length) {
+  return std::any_of(supports.begin(), supports.end(),
+                     [length](const BeamSupport& s) { return s.x > 0 && s.x < length; });
 }
 
 bool bracedAtPoints(const CheckedBeam& beam, const DesignCriteria& criteria) {
   return criteria.unbraced.has_value() || beam.braces.has_value();
 }
 
-FlangeBracing flangeBracing(const CheckedBeam& beam, const DesignCriteria& criteria,
-                            const MomentDiagram& diagram) {
-  FlangeBracing bracing;
-  bracing.freeEndsBraced = criteria.tipBraced;
-  if (diagram.bottomFlange) {
-    bracing.throughout = false;
-    bracing.spacing = HUGE_VAL;
-    return bracing;
+bool planBending(const CheckedBeam& beam, const DesignCriteria& criteria, BendingPlan& plan,
+                 std::string& message) {
+  plan.diagrams.clear();
+  const LoadEnvelope& envelope = *beam.envelope;
+  const bool atPoints = bracedAtPoints(beam, criteria);
+  const bool bottom = !atPoints && hasInteriorSupport(envelope.supports, envelope.length);
+  std::vector<UnbracedSegment> shape, supportsAlone;
+  if (envelope.strength.empty()) return true;
+  // The lengths depend on the supports and the bracing alone: found once on
+  // any curve.
+  const BeamSolution& any = envelope.strength.front().moment.greatest.applied;
+  if (atPoints) {
+    const double spacing = unbracedInches(criteria, *beam.lead).value_or(HUGE_VAL);
+    const std::span<const double> points =
+        beam.braces ? std::span<const double>(*beam.braces) : std::span<const double>{};
+    if (!unbracedSegments(any, spacing, criteria.tipBraced, shape, message, points)) return false;
   }
-  if (!bracedAtPoints(beam, criteria)) return bracing;
-  bracing.throughout = false;
-  bracing.spacing = unbracedInches(criteria, *beam.lead).value_or(HUGE_VAL);
-  if (beam.braces) bracing.points = *beam.braces;
-  return bracing;
+  if (bottom && !unbracedSegments(any, HUGE_VAL, criteria.tipBraced, supportsAlone, message)) {
+    return false;
+  }
+  for (const CaseSet& set : envelope.strength) {
+    plan.diagrams.push_back(
+        planDiagram(envelope, set, set.moment.greatest, false, !atPoints, shape));
+    plan.diagrams.push_back(planDiagram(envelope, set, set.moment.least, false, !atPoints, shape));
+    if (bottom) {
+      plan.diagrams.push_back(
+          planDiagram(envelope, set, set.moment.least, true, false, supportsAlone));
+    }
+  }
+  return true;
 }
 
 bool sectionDiagrams(const CheckedBeam& beam, const DesignCriteria& criteria, double weight,
@@ -92,53 +216,66 @@ bool sectionDiagrams(const CheckedBeam& beam, const DesignCriteria& criteria, do
   diagrams.moments.clear();
   diagrams.cases.clear();
   diagrams.shearCase.clear();
+  const bool atPoints = bracedAtPoints(beam, criteria);
   if (beam.envelope == nullptr) {
-    MomentDiagram& solved = diagrams.moments.emplace_back();
     BeamDefinition loaded = beam.applied;
     addOwnWeight(loaded, static_cast<float>(weight));
-    if (!solveBeam(loaded, EI, solved.solution, message)) {
+    if (!solveBeam(loaded, EI, diagrams.solved, message)) {
       message = "the beam cannot be solved: " + message;
-      diagrams.moments.clear();
       return false;
     }
-    diagrams.V = std::abs(beamExtremes(solved.solution).shear.largest().value);
-    addBottomFlange(beam, criteria, diagrams.moments, 0);
+    const BeamSolution& solved = diagrams.solved;
+    diagrams.V = std::abs(quantityExtremes(solved, BeamQuantity::Shear).largest().value);
+    const double spacing = unbracedInches(criteria, *beam.lead).value_or(HUGE_VAL);
+    const std::span<const double> points =
+        beam.braces ? std::span<const double>(*beam.braces) : std::span<const double>{};
+    if (!lengthsOf(solved, !atPoints, spacing, points, criteria.tipBraced,
+                   diagrams.moments.emplace_back(), message)) {
+      return false;
+    }
+    if (!atPoints && hasInteriorSupport(supportsOf(solved), solved.length)) {
+      BeamSolution hogging;
+      hoggingOnly(solved, hogging);
+      if (!lengthsOf(hogging, false, HUGE_VAL, {}, criteria.tipBraced,
+                     diagrams.moments.emplace_back(), message)) {
+        return false;
+      }
+    }
     return true;
   }
+
   const LoadEnvelope& envelope = *beam.envelope;
-  diagrams.V = -1;
-  BeamSolution up, down;
+  BendingPlan planned;
+  const BendingPlan* plan = beam.bending.get();
+  if (plan == nullptr) {
+    if (!planBending(beam, criteria, planned, message)) return false;
+    plan = &planned;
+  }
+  double largest = 0;
   for (const CaseSet& set : envelope.strength) {
-    for (const EnvelopeCurve* curve : {&set.moment.greatest, &set.moment.least}) {
-      MomentDiagram& diagram = diagrams.moments.emplace_back();
-      curveAt(*curve, weight, diagram.solution);
-      diagram.set = &set;
-      diagram.curve = curve;
-    }
-    addBottomFlange(beam, criteria, diagrams.moments, diagrams.moments.size() - 1);
-    curveAt(set.shear.greatest, weight, up);
-    curveAt(set.shear.least, weight, down);
     bool fromGreatest = true;
-    const Extreme V = largestShear(up, down, fromGreatest);
+    largest = std::max(largest, std::abs(largestOf(set.moment, weight, fromGreatest).value));
+  }
+  for (const PlannedDiagram& diagram : plan->diagrams) {
+    diagramAt(diagram, weight, kSamePoint * largest, diagrams.moments.emplace_back());
+  }
+  diagrams.V = -1;
+  for (const CaseSet& set : envelope.strength) {
+    bool fromGreatest = true;
+    const Extreme V = largestOf(set.shear, weight, fromGreatest);
     if (std::abs(V.value) > diagrams.V) {
       diagrams.V = std::abs(V.value);
       const EnvelopeCurve& curve = fromGreatest ? set.shear.greatest : set.shear.least;
-      diagrams.shearCase =
-          strengthCaseName(envelope, set, curve, pieceAt(fromGreatest ? up : down, V.x));
+      diagrams.shearCase = strengthCaseName(envelope, set, curve, pieceAt(curve.applied, V.x));
     }
   }
   for (std::size_t c = 0; c < envelope.combinations.size(); ++c) {
     const CaseSet& alone = envelope.eachCombination[c];
     CaseDemand& demand = diagrams.cases.emplace_back();
     demand.name = envelope.combinations[c].name;
-    curveAt(alone.moment.greatest, weight, up);
-    curveAt(alone.moment.least, weight, down);
-    demand.M = std::max(std::abs(beamExtremes(up).moment.max.value),
-                        std::abs(beamExtremes(down).moment.min.value));
-    curveAt(alone.shear.greatest, weight, up);
-    curveAt(alone.shear.least, weight, down);
     bool fromGreatest = true;
-    demand.V = std::abs(largestShear(up, down, fromGreatest).value);
+    demand.M = std::abs(largestOf(alone.moment, weight, fromGreatest).value);
+    demand.V = std::abs(largestOf(alone.shear, weight, fromGreatest).value);
   }
   return true;
 }

@@ -1,16 +1,20 @@
 // The diagrams a method of checking judges one section on
 // (SectionEvaluation.h), the same under every method: the moments of the
-// beam with the section's own weight, each diagram for the bending checks
-// of the flange it puts in compression; the largest shear; and each load
-// combination's largest moment and shear.
+// beam with the section's own weight on each unbraced length of the flange
+// they put in compression; the largest shear; and each load combination's
+// largest moment and shear.
 //
 //   loads as they stand   the exact beam of the entered loads and the own
 //                         weight, solved for the section: one diagram
 //   by source             the curves of the envelope of the beam's cases
 //                         (analysis/LoadEnvelope.h) under the own weight,
-//                         a sum of solutions solved once for the beam: the
-//                         greatest and the least moment of each set of
-//                         cases, each a diagram, and the shear of them
+//                         sums of solutions solved once for the beam: the
+//                         greatest moment of each set of cases for the
+//                         sagging moments, the least for the hogging, each
+//                         a diagram; the lengths and the points the
+//                         checks read are planned once for the beam
+//                         (planBending), so that no diagram is made per
+//                         section
 //
 // Bracing. The compression flange is braced at the supports, at the points
 // of the criteria's spacing (--unbraced) and at those of the beam's
@@ -21,6 +25,11 @@
 // it. Its hogging moments (the least moment, where below zero) are then
 // one more diagram, checked on the lengths between the supports, a free
 // end braced only as the criteria say (--tip-braced).
+//
+// A length's moments are those unbracedSegments (checks/MomentGradient.h)
+// gives: its largest moment (of a curve, its own side's: the greatest
+// value of the sagging curve, the least of the hogging one), the moments
+// at its ends and at its quarter points, and Cb by either rule from them.
 #pragma once
 
 #include <string>
@@ -28,16 +37,50 @@
 
 #include "analysis/BeamModel.h"
 #include "analysis/LoadEnvelope.h"
+#include "checks/MomentGradient.h"
 #include "selection/DesignCriteria.h"
 #include "selection/SectionEvaluation.h"
 
 namespace torva {
 
+// A diagram of a beam by source, planned once: its curve and lengths, and
+// at each point a length's checks read, the moment of the loads' share and
+// of a unit own weight.
+struct PlannedPoint {
+  double applied = 0, unit = 0;
+};
+
+struct PlannedLength {
+  double x0 = 0, x1 = 0;
+  bool cantilever = false;
+  std::size_t firstPiece = 0, endPiece = 0;  // its pieces of the curve
+  PlannedPoint left, right;                  // just inside each end
+  PlannedPoint quarter, half, threeQuarter;  // at those points of its length
+};
+
+struct PlannedDiagram {
+  const CaseSet* set = nullptr;
+  EnvelopeCurve curve;        // the set's curve, split at the ends of the lengths
+  bool bottomFlange = false;  // the hogging moments alone, braced at the supports alone
+  bool throughout = false;    // braced throughout: one length, Lb = 0
+  std::vector<PlannedLength> lengths;
+};
+
+struct BendingPlan {
+  std::vector<PlannedDiagram> diagrams;
+};
+
+// Plans the bending diagrams of `beam`, which has an envelope, under
+// `criteria`. Returns false with a message when the lengths cannot be
+// found (a spacing that makes too many).
+bool planBending(const CheckedBeam& beam, const DesignCriteria& criteria, BendingPlan& plan,
+                 std::string& message);
+
 struct MomentDiagram {
-  BeamSolution solution;
-  // The hogging moments alone, for the bottom flange braced at the
-  // supports alone.
-  bool bottomFlange = false;
+  // Each unbraced length with the section's own weight; one of Lb = 0 for a
+  // flange braced throughout (its Cb 1).
+  std::vector<UnbracedSegment> lengths;
+  bool throughout = false;
   // The envelope's set and curve the diagram is of; null for the loads as
   // they stand.
   const CaseSet* set = nullptr;
@@ -46,6 +89,7 @@ struct MomentDiagram {
 
 struct SectionDiagrams {
   std::vector<MomentDiagram> moments;
+  BeamSolution solved;            // the loads as they stand: the beam solved with EI
   double V = 0;                   // the largest shear in size, kip
   std::string shearCase;          // the case that gives it; "" for the loads as they stand
   std::vector<CaseDemand> cases;  // each load combination's largest M and V; none without sources
@@ -53,10 +97,10 @@ struct SectionDiagrams {
 
 // The diagrams of `beam` with the section's own weight `weight` (kip/in
 // over the whole beam, as the lead row includes it), under `criteria`
-// (which say whether the beam is braced throughout). The loads as they
-// stand are solved with stiffness EI, so that their one diagram serves the
-// deflection limits too; the envelope's curves have EI = 1. Returns false
-// with a message when the beam cannot be solved.
+// (which say how the flange is braced). The loads as they stand are solved
+// with stiffness EI, so that `solved` serves the deflection limits too.
+// Returns false with a message when the beam cannot be solved or its
+// lengths found.
 bool sectionDiagrams(const CheckedBeam& beam, const DesignCriteria& criteria, double weight,
                      double EI, SectionDiagrams& diagrams, std::string& message);
 
@@ -64,24 +108,11 @@ bool sectionDiagrams(const CheckedBeam& beam, const DesignCriteria& criteria, do
 // ("D + L with L on span 1"); "" for the loads as they stand.
 std::string momentCase(const CheckedBeam& beam, const MomentDiagram& diagram, double x);
 
-// How the compression flange is braced for the bending checks of one
-// diagram: throughout, or at the supports and at the points of `spacing`
-// (infinity for none) and `points`, free ends as `freeEndsBraced` says.
-struct FlangeBracing {
-  bool throughout = true;
-  double spacing = 0;
-  std::vector<double> points;
-  bool freeEndsBraced = false;
-};
-
-FlangeBracing flangeBracing(const CheckedBeam& beam, const DesignCriteria& criteria,
-                            const MomentDiagram& diagram);
-
 // True when the criteria or the beam brace the flange at points (a
 // spacing, a bracing layout); false when it is braced throughout.
 bool bracedAtPoints(const CheckedBeam& beam, const DesignCriteria& criteria);
 
 // True when a support stands inside the beam, with the beam on both sides.
-bool hasInteriorSupport(const BeamSolution& solution);
+bool hasInteriorSupport(std::span<const BeamSupport> supports, double length);
 
 }  // namespace torva

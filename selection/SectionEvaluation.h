@@ -132,11 +132,16 @@ const CheckResult* firstFailure(const SectionEvaluation& evaluation, CheckKind& 
 // A beam of the user's choice may have a bracing layout: the points that
 // brace the compression flange besides the supports (and the points of a
 // spacing, when the criteria give one too).
+struct BendingPlan;  // SectionDiagrams.h
+
 struct CheckedBeam {
   const Problem* lead = nullptr;
   BeamDefinition applied;
   std::shared_ptr<const LoadEnvelope> envelope{};  // null: the entered loads as they stand
   std::optional<std::vector<double>> braces{};     // in; none: no bracing layout
+  // With the envelope: its bending diagrams planned once under the
+  // criteria (SectionDiagrams.h); null: planned for each section.
+  std::shared_ptr<const BendingPlan> bending{};
 };
 
 // The beam of one problem: its load type's beam (beamModelOf).
