@@ -545,9 +545,9 @@ void curveAt(const EnvelopeCurve& curve, double weight, BeamSolution& solution, 
   }
 }
 
-Extreme curveExtreme(const EnvelopeCurve& curve, double weight, double from, double to,
-                     double loadFactor, double threshold) {
-  Extreme best;
+CurveExtreme curveExtreme(const EnvelopeCurve& curve, double weight, double from, double to,
+                          double loadFactor, double threshold) {
+  CurveExtreme best;
   const std::vector<BeamSegment>& pieces = curve.applied.segments;
   if (pieces.empty()) return best;
   from = std::clamp(from, 0.0, curve.applied.length);
@@ -561,8 +561,8 @@ Extreme curveExtreme(const EnvelopeCurve& curve, double weight, double from, dou
   // On the curve's side a value is better when it is greater (or less).
   const double side = curve.greatest ? 1.0 : -1.0;
   bool seen = false;
-  const auto consider = [&](double value, double x) {
-    if (!seen || side * value > side * best.value) best = {value, x};
+  const auto consider = [&](double value, double x, std::size_t piece) {
+    if (!seen || side * value > side * best.value) best = {value, x, piece};
     seen = true;
   };
   // What a piece must pass to matter: the best found, or the threshold.
@@ -582,9 +582,9 @@ Extreme curveExtreme(const EnvelopeCurve& curve, double weight, double from, dou
       if (seen && !passes(loadFactor * b.appliedPeak.value + q * unitBest)) {
         break;
       }
-      consider(loadFactor * b.appliedStart + q * b.unitStart, pieces[i].x0);
-      consider(loadFactor * b.appliedPeak.value + q * b.unitAtPeak, b.appliedPeak.x);
-      consider(loadFactor * b.appliedEnd + q * b.unitEnd, pieces[i].x1);
+      consider(loadFactor * b.appliedStart + q * b.unitStart, pieces[i].x0, i);
+      consider(loadFactor * b.appliedPeak.value + q * b.unitAtPeak, b.appliedPeak.x, i);
+      consider(loadFactor * b.appliedEnd + q * b.unitEnd, pieces[i].x1, i);
       const double unitBound = curve.greatest == (q >= 0) ? b.unitMax : b.unitMin;
       if (!passes(loadFactor * b.appliedPeak.value + q * unitBound)) {
         continue;
@@ -596,7 +596,7 @@ Extreme curveExtreme(const EnvelopeCurve& curve, double weight, double from, dou
       addScaled(scaled, curve.unit[i], q);
       const ExtremePair found = segmentExtremes(scaled, curve.quantity, scaled.x0, scaled.x1);
       const Extreme& extreme = curve.greatest ? found.max : found.min;
-      consider(extreme.value, extreme.x);
+      consider(extreme.value, extreme.x, i);
     }
     return best;
   }
@@ -621,12 +621,12 @@ Extreme curveExtreme(const EnvelopeCurve& curve, double weight, double from, dou
     if (!counts(piece)) continue;
     const EnvelopeCurve::PieceBound& b = curve.bounds[i];
     const double xlo = std::max(from, piece.x0), xhi = std::min(to, piece.x1);
-    consider(xlo == piece.x0 ? loadFactor * b.appliedStart + q * b.unitStart : valueAt(i, xlo),
-             xlo);
+    consider(xlo == piece.x0 ? loadFactor * b.appliedStart + q * b.unitStart : valueAt(i, xlo), xlo,
+             i);
     const double peak = b.appliedPeak.x;
     if (peak > xlo && peak < xhi)
-      consider(loadFactor * b.appliedPeak.value + q * b.unitAtPeak, peak);
-    consider(xhi == piece.x1 ? loadFactor * b.appliedEnd + q * b.unitEnd : valueAt(i, xhi), xhi);
+      consider(loadFactor * b.appliedPeak.value + q * b.unitAtPeak, peak, i);
+    consider(xhi == piece.x1 ? loadFactor * b.appliedEnd + q * b.unitEnd : valueAt(i, xhi), xhi, i);
   }
   // A piece whose bound passes those is searched exactly.
   for (std::size_t i = first; i < last; ++i) {
@@ -644,7 +644,7 @@ Extreme curveExtreme(const EnvelopeCurve& curve, double weight, double from, dou
     const ExtremePair found =
         segmentExtremes(scaled, curve.quantity, std::max(from, piece.x0), std::min(to, piece.x1));
     const Extreme& extreme = curve.greatest ? found.max : found.min;
-    consider(extreme.value, extreme.x);
+    consider(extreme.value, extreme.x, i);
   }
   return best;
 }
@@ -677,19 +677,19 @@ EnvelopeCurve splitCurve(const EnvelopeCurve& curve, std::span<const double> poi
   return split;
 }
 
-Extreme largestInSize(const EnvelopeCurve& curve, double weight, std::size_t first,
-                      std::size_t end) {
+CurveExtreme largestInSize(const EnvelopeCurve& curve, double weight, std::size_t first,
+                           std::size_t end) {
   const double q = curve.weightFactor * weight;
-  ExtremePair found;
+  CurveExtreme most, least;
   bool seen = false;
-  const auto consider = [&](double value, double x) {
+  const auto consider = [&](double value, double x, std::size_t piece) {
     if (!seen) {
-      found.max = found.min = {value, x};
+      most = least = {value, x, piece};
       seen = true;
-    } else if (value > found.max.value) {
-      found.max = {value, x};
-    } else if (value < found.min.value) {
-      found.min = {value, x};
+    } else if (value > most.value) {
+      most = {value, x, piece};
+    } else if (value < least.value) {
+      least = {value, x, piece};
     }
   };
   // Values the curve takes: the ends of each piece and the peaks of its
@@ -697,15 +697,15 @@ Extreme largestInSize(const EnvelopeCurve& curve, double weight, std::size_t fir
   for (std::size_t i = first; i < end; ++i) {
     const EnvelopeCurve::PieceBound& b = curve.bounds[i];
     const BeamSegment& piece = curve.applied.segments[i];
-    consider(b.appliedStart + q * b.unitStart, piece.x0);
-    consider(b.appliedPeak.value + q * b.unitAtPeak, b.appliedPeak.x);
-    consider(b.appliedOther.value + q * b.unitAtOther, b.appliedOther.x);
-    consider(b.appliedEnd + q * b.unitEnd, piece.x1);
+    consider(b.appliedStart + q * b.unitStart, piece.x0, i);
+    consider(b.appliedPeak.value + q * b.unitAtPeak, b.appliedPeak.x, i);
+    consider(b.appliedOther.value + q * b.unitAtOther, b.appliedOther.x, i);
+    consider(b.appliedEnd + q * b.unitEnd, piece.x1, i);
   }
   // A piece whose bounds pass the largest size found is searched exactly.
   for (std::size_t i = first; i < end; ++i) {
     const EnvelopeCurve::PieceBound& b = curve.bounds[i];
-    const double size = std::max(std::abs(found.max.value), std::abs(found.min.value));
+    const double size = std::max(std::abs(most.value), std::abs(least.value));
     const double aMax = curve.greatest ? b.appliedPeak.value : b.appliedOther.value;
     const double aMin = curve.greatest ? b.appliedOther.value : b.appliedPeak.value;
     const double high = aMax + q * (q >= 0 ? b.unitMax : b.unitMin);
@@ -717,10 +717,10 @@ Extreme largestInSize(const EnvelopeCurve& curve, double weight, std::size_t fir
     addScaled(scaled, curve.applied.segments[i], 1.0);
     addScaled(scaled, curve.unit[i], q);
     const ExtremePair exact = segmentExtremes(scaled, curve.quantity, scaled.x0, scaled.x1);
-    consider(exact.max.value, exact.max.x);
-    consider(exact.min.value, exact.min.x);
+    consider(exact.max.value, exact.max.x, i);
+    consider(exact.min.value, exact.min.x, i);
   }
-  return found.largest();
+  return std::abs(most.value) >= std::abs(least.value) ? most : least;
 }
 
 std::size_t pieceAt(const BeamSolution& solution, double x) {

@@ -127,6 +127,14 @@ bool buildLoadEnvelope(const LoadedBeam& beam, DesignBasis basis, const SourceSe
 void curveAt(const EnvelopeCurve& curve, double weight, BeamSolution& solution,
              double loadFactor = 1.0);
 
+// An extreme of a curve, and the piece that takes it (where the curve
+// jumps, the piece on the side of the jump it is taken on).
+struct CurveExtreme {
+  double value = 0;
+  double x = 0;
+  std::size_t piece = 0;
+};
+
 // The curve's extreme over from..to on its own side (the greatest value of
 // a greatest curve, the least of a least one) under an own weight of
 // `weight` with the loads times `loadFactor` (>= 0), as quantityExtremes
@@ -134,8 +142,8 @@ void curveAt(const EnvelopeCurve& curve, double weight, BeamSolution& solution,
 // cannot pass the values already found is not searched. A value that is
 // not beyond `threshold` on the curve's side (NaN: none) is of no interest
 // to the caller: the extreme is exact when it is beyond it.
-Extreme curveExtreme(const EnvelopeCurve& curve, double weight, double from, double to,
-                     double loadFactor = 1.0, double threshold = NAN);
+CurveExtreme curveExtreme(const EnvelopeCurve& curve, double weight, double from, double to,
+                          double loadFactor = 1.0, double threshold = NAN);
 
 // The curve with its pieces split at `points` as well (in order of x), so
 // that the stretch between two neighbouring points is whole pieces; a
@@ -145,8 +153,8 @@ EnvelopeCurve splitCurve(const EnvelopeCurve& curve, std::span<const double> poi
 // The value of the curve largest in size over its pieces first..end - 1
 // under an own weight of `weight`, of either sign, exact (the greater on a
 // tie of sizes, as ExtremePair::largest takes it).
-Extreme largestInSize(const EnvelopeCurve& curve, double weight, std::size_t first,
-                      std::size_t end);
+CurveExtreme largestInSize(const EnvelopeCurve& curve, double weight, std::size_t first,
+                           std::size_t end);
 
 // The piece of a solution holding x: the last whose start is at or left
 // of x.

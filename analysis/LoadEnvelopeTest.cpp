@@ -288,7 +288,7 @@ TEST(LoadEnvelope, ExtremesFromTheBoundsAreThoseOfTheCurve) {
             std::abs(quantityExtremes(made, curve->quantity).largest().value) + 1e-300;
         for (const auto& range : ranges) {
           const ExtremePair exact = quantityExtremes(made, curve->quantity, range[0], range[1]);
-          const Extreme found = curveExtreme(*curve, weight, range[0], range[1], factor);
+          const CurveExtreme found = curveExtreme(*curve, weight, range[0], range[1], factor);
           EXPECT_NEAR(found.value, curve->greatest ? exact.max.value : exact.min.value,
                       1e-12 * scale)
               << range[0] << ".." << range[1];

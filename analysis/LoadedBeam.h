@@ -12,6 +12,7 @@
 // so that input is checked in the units it was typed in.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,9 +46,10 @@ struct LoadedBeam {
   double length = 0;
   std::vector<BeamSupport> supports;  // in order of x, one a point
   std::vector<BeamLoad> loads;
-  // Where the compression flange is braced besides the supports, in order
-  // of x (a point on a free end braces it); empty: no bracing layout given.
-  std::vector<double> braces;
+  // A bracing layout: where the compression flange is braced besides the
+  // supports, in order of x (empty: at the supports alone); none: no
+  // layout given.
+  std::optional<std::vector<double>> braces;
 };
 
 // A part of a beam: a span between two neighbouring supports that hold it

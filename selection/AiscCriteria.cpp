@@ -72,7 +72,7 @@ bool strengthChecks(const SectionProperties& found, const CheckedBeam& beam,
   evaluation.bending.M = governing.Ma;
   evaluation.V = check.Va;
   // The case that gives the governing length's moment.
-  bending.combination = momentCase(beam, diagram, diagram.lengths[check.governing].Mmax.x);
+  bending.combination = momentCase(beam, diagram, check.governing);
   evaluation.aisc = AiscDetail{check, ""};
   return true;
 }

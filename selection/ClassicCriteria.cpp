@@ -34,14 +34,15 @@ void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity
 }
 
 // fb <= Fb on the unbraced length of `diagram` where fb / Fb is largest
-// (the first on a tie, checks/Governing.h); `x` where its moment is.
+// (the first on a tie, checks/Governing.h), `governing`.
 bool checkBending(const CheckedBeam& beam, const DesignCriteria& criteria,
                   const BeamRecord& section, const MomentDiagram& diagram,
-                  SectionEvaluation& evaluation, double& x, std::string& message) {
+                  SectionEvaluation& evaluation, std::size_t& governing, std::string& message) {
   const double Fy = beam.lead->Fy;
   const double Sx = section.Sx;
   double worst = -1;
-  for (const UnbracedSegment& length : diagram.lengths) {
+  for (std::size_t i = 0; i < diagram.lengths.size(); ++i) {
+    const UnbracedSegment& length = diagram.lengths[i];
     const double Cb = diagram.throughout ? 1.0 : segmentCb(length, criteria.cb, length.classicCb);
     ClassicAllowableStress allowable;
     if (!classicAllowableStress(section, Fy, length.Lb, Cb, allowable)) {
@@ -52,7 +53,7 @@ bool checkBending(const CheckedBeam& beam, const DesignCriteria& criteria,
     const double use = fb / allowable.Fb;
     if (!governsOver(use, worst)) continue;
     worst = use;
-    x = length.Mmax.x;
+    governing = i;
     setCheck(checkOf(evaluation, CheckKind::Bending), CheckUnit::Stress, fb, allowable.Fb,
              fb <= allowable.Fb);
     evaluation.bending = {
@@ -70,8 +71,8 @@ bool strengthChecks(const CheckedBeam& beam, const DesignCriteria& criteria,
   bool first = true;
   for (const MomentDiagram& diagram : diagrams.moments) {
     SectionEvaluation one;
-    double x = 0;
-    if (!checkBending(beam, criteria, section, diagram, one, x, message)) return false;
+    std::size_t governing = 0;
+    if (!checkBending(beam, criteria, section, diagram, one, governing, message)) return false;
     const CheckResult& bending = checkOf(one, CheckKind::Bending);
     if (!first &&
         !governsOver(bending.utilisation, checkOf(evaluation, CheckKind::Bending).utilisation)) {
@@ -79,7 +80,7 @@ bool strengthChecks(const CheckedBeam& beam, const DesignCriteria& criteria,
     }
     first = false;
     checkOf(evaluation, CheckKind::Bending) = bending;
-    checkOf(evaluation, CheckKind::Bending).combination = momentCase(beam, diagram, x);
+    checkOf(evaluation, CheckKind::Bending).combination = momentCase(beam, diagram, governing);
     evaluation.bending = one.bending;
   }
   evaluation.V = diagrams.V;

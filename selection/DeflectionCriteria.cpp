@@ -62,17 +62,18 @@ bool checkDeflectionCriteria(const CheckedBeam& beam, const DesignCriteria& crit
       // down and its greatest up over every case.
       DeflectionCheck found;
       std::vector<const EnvelopeCurve*> from;
+      std::vector<std::size_t> pieces;
       double worst = -1;
       found.passes = true;
       for (std::size_t p = 0; p < envelope.parts.size(); ++p) {
         const PartOfBeam& part = envelope.parts[p];
         const QuantityEnvelope& curves = limit.byPart[p];
-        const Extreme down = curveExtreme(curves.greatest, weight, part.x0, part.x1);
+        const CurveExtreme down = curveExtreme(curves.greatest, weight, part.x0, part.x1);
         // Up matters only where it is larger than down.
-        const Extreme up =
+        const CurveExtreme up =
             curveExtreme(curves.least, weight, part.x0, part.x1, 1.0, -std::abs(down.value));
         const bool isDown = std::abs(down.value) >= std::abs(up.value);
-        const Extreme& largest = isDown ? down : up;
+        const CurveExtreme& largest = isDown ? down : up;
         PartDeflection checked{{part.x0, part.x1, part.overhang}, largest.x, {}};
         if (!deflectionLimit(part.x1 - part.x0, part.overhang, *limit.N, largest.value / EI,
                              checked.limit)) {
@@ -87,6 +88,7 @@ bool checkDeflectionCriteria(const CheckedBeam& beam, const DesignCriteria& crit
         found.passes = found.passes && checked.limit.passes;
         found.parts.push_back(checked);
         from.push_back(isDown ? &curves.greatest : &curves.least);
+        pieces.push_back(largest.piece);
       }
       if (found.parts.empty()) {
         message = "the beam has no support that holds it up - no span to take a limit on";

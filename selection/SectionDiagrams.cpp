@@ -129,18 +129,18 @@ void diagramAt(const PlannedDiagram& plan, double weight, double tolerance,
   diagram.curve = &plan.curve;
   diagram.throughout = plan.throughout;
   diagram.lengths.clear();
+  diagram.peakPieces.clear();
   for (const PlannedLength& length : plan.lengths) {
     UnbracedSegment s;
     s.x0 = length.x0;
     s.x1 = length.x1;
     s.Lb = plan.throughout ? 0 : length.x1 - length.x0;
     s.cantilever = length.cantilever;
-    if (plan.bottomFlange) {
-      s.Mmax = curveExtreme(curve, weight, length.x0, length.x1);
-      s.Mmax.value = std::min(s.Mmax.value, 0.0);
-    } else {
-      s.Mmax = largestInSize(curve, weight, length.firstPiece, length.endPiece);
-    }
+    const CurveExtreme peak =
+        plan.bottomFlange ? curveExtreme(curve, weight, length.x0, length.x1)
+                          : largestInSize(curve, weight, length.firstPiece, length.endPiece);
+    s.Mmax = {plan.bottomFlange ? std::min(peak.value, 0.0) : peak.value, peak.x};
+    diagram.peakPieces.push_back(peak.piece);
     if (!plan.throughout) {
       s.Mleft = moment(length.left);
       s.Mright = moment(length.right);
@@ -159,11 +159,11 @@ void diagramAt(const PlannedDiagram& plan, double weight, double tolerance,
 // The largest size of a quantity over the two curves of an envelope
 // under the own weight, and where: the greatest curve's greatest value or
 // the least curve's least.
-Extreme largestOf(const QuantityEnvelope& curves, double weight, bool& fromGreatest) {
+CurveExtreme largestOf(const QuantityEnvelope& curves, double weight, bool& fromGreatest) {
   const double length = curves.greatest.applied.length;
-  const Extreme up = curveExtreme(curves.greatest, weight, 0, length);
+  const CurveExtreme up = curveExtreme(curves.greatest, weight, 0, length);
   // The least matters only where it is larger in size.
-  const Extreme down = curveExtreme(curves.least, weight, 0, length, 1.0, -std::abs(up.value));
+  const CurveExtreme down = curveExtreme(curves.least, weight, 0, length, 1.0, -std::abs(up.value));
   fromGreatest = std::abs(up.value) >= std::abs(down.value);
   return fromGreatest ? up : down;
 }
@@ -262,11 +262,11 @@ bool sectionDiagrams(const CheckedBeam& beam, const DesignCriteria& criteria, do
   diagrams.V = -1;
   for (const CaseSet& set : envelope.strength) {
     bool fromGreatest = true;
-    const Extreme V = largestOf(set.shear, weight, fromGreatest);
+    const CurveExtreme V = largestOf(set.shear, weight, fromGreatest);
     if (std::abs(V.value) > diagrams.V) {
       diagrams.V = std::abs(V.value);
       const EnvelopeCurve& curve = fromGreatest ? set.shear.greatest : set.shear.least;
-      diagrams.shearCase = strengthCaseName(envelope, set, curve, pieceAt(curve.applied, V.x));
+      diagrams.shearCase = strengthCaseName(envelope, set, curve, V.piece);
     }
   }
   for (std::size_t c = 0; c < envelope.combinations.size(); ++c) {
@@ -280,10 +280,9 @@ bool sectionDiagrams(const CheckedBeam& beam, const DesignCriteria& criteria, do
   return true;
 }
 
-std::string momentCase(const CheckedBeam& beam, const MomentDiagram& diagram, double x) {
+std::string momentCase(const CheckedBeam& beam, const MomentDiagram& diagram, std::size_t length) {
   if (beam.envelope == nullptr || diagram.curve == nullptr) return {};
-  return strengthCaseName(*beam.envelope, *diagram.set, *diagram.curve,
-                          pieceAt(diagram.curve->applied, x));
+  return strengthCaseName(*beam.envelope, *diagram.set, *diagram.curve, diagram.peakPieces[length]);
 }
 
 }  // namespace torva

@@ -85,6 +85,7 @@ struct MomentDiagram {
   // they stand.
   const CaseSet* set = nullptr;
   const EnvelopeCurve* curve = nullptr;
+  std::vector<std::size_t> peakPieces;  // of each length, the curve's piece of its largest moment
 };
 
 struct SectionDiagrams {
@@ -104,9 +105,10 @@ struct SectionDiagrams {
 bool sectionDiagrams(const CheckedBeam& beam, const DesignCriteria& criteria, double weight,
                      double EI, SectionDiagrams& diagrams, std::string& message);
 
-// The case that gives the moment of `diagram` at x, as the outputs name it
-// ("D + L with L on span 1"); "" for the loads as they stand.
-std::string momentCase(const CheckedBeam& beam, const MomentDiagram& diagram, double x);
+// The case that gives the largest moment of length `length` of `diagram`,
+// as the outputs name it ("D + L with L on span 1"); "" for the loads as
+// they stand.
+std::string momentCase(const CheckedBeam& beam, const MomentDiagram& diagram, std::size_t length);
 
 // True when the criteria or the beam brace the flange at points (a
 // spacing, a bracing layout); false when it is braced throughout.
