@@ -140,7 +140,16 @@ TEST_F(LoadedBeamDesign, BottomFlangeOverAnInteriorSupport) {
       EXPECT_NEAR(checkOf(channel.evaluation, CheckKind::Bending).utilisation, 360 / c.Sx / Fb,
                   1e-9);
     } else {
+      // W 14 x 22 on the right span's bottom flange; C 12 x 20.7, the
+      // choice with the bottom flange braced throughout, fails there.
       EXPECT_EQ(std::string(trimmedDesignation(chosen(d).section)), "W 14 x 22");
+      bool channelFails = false;
+      for (const CriteriaRow& lighter : d.criteriaRows.passedOver) {
+        if (std::string(trimmedDesignation(lighter.section)) != "C 12 x 20.7") continue;
+        channelFails = lighter.evaluation.bending.Lb == 240 &&
+                       !checkOf(lighter.evaluation, CheckKind::Bending).passes;
+      }
+      EXPECT_TRUE(channelFails);
       const AiscSectionCheck& check = e.aisc->check;
       ASSERT_EQ(check.segments.size(), 2u);
       EXPECT_NEAR(check.segments[0].Cb, 5.0, 1e-12);
