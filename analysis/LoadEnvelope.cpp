@@ -399,6 +399,14 @@ std::string listed(const std::vector<std::string>& items) {
 // pattern.
 void nameCases(LoadEnvelope& envelope) {
   std::vector<std::pair<std::size_t, LivePattern>> named;
+  // The combinations first, in order, so that a beam without patterns
+  // names combination c by name c; a patterned one's names follow.
+  for (std::size_t c = 0; c < envelope.combinations.size(); ++c) {
+    const bool patterned =
+        envelope.patterned && envelope.combinations[c].factors[sourceIndex(LoadSource::L)] != 0.0;
+    named.push_back({c, patterned ? ~LivePattern{0} : 0});
+    envelope.names.push_back(envelope.combinations[c].name);
+  }
   const auto nameOf = [&](const EnvelopeTag& tag) {
     const bool deflection = tag.combination >= envelope.combinations.size();
     const LoadCombination& combination = !deflection ? envelope.combinations[tag.combination]
@@ -430,6 +438,7 @@ void nameCases(LoadEnvelope& envelope) {
       nameQuantity(set.shear);
     }
   }
+  envelope.strengthNames = envelope.names.size();
   nameQuantity(envelope.liveDeflection);
   nameQuantity(envelope.totalDeflection);
 }
@@ -446,6 +455,11 @@ bool buildLoadEnvelope(const LoadedBeam& beam, DesignBasis basis, const SourceSe
   envelope.parts = partsOf(envelope.supports, beam.length);
 
   const std::vector<Atom> atoms = atomsOf(beam, envelope.parts);
+  for (const Atom& atom : atoms) {
+    if (atom.shape == LoadShape::Point) {
+      envelope.pointLoads.push_back({atom.x, atom.q1, atom.shares, atom.part});
+    }
+  }
   SourceSet present{};
   for (const Atom& atom : atoms) {
     for (const LoadSource source : kAllLoadSources) {
@@ -770,6 +784,46 @@ const std::string& deflectionCaseName(const LoadEnvelope& envelope,
                                       const LoadCombination& /*deflectionCase*/,
                                       const EnvelopeCurve& curve, std::size_t piece) {
   return envelope.names[curve.tags[piece].name];
+}
+
+std::string caseName(const LoadEnvelope& envelope, std::size_t combination, LivePattern pattern) {
+  const LoadCombination& c = envelope.combinations[combination];
+  if (!envelope.patterned || c.factors[sourceIndex(LoadSource::L)] == 0.0) return c.name;
+  return c.name + " with " + patternText(envelope, pattern);
+}
+
+ReactionExtreme largestReaction(const LoadEnvelope& envelope, std::size_t support, double weight) {
+  ReactionExtreme largest;
+  bool seen = false;
+  for (std::size_t c = 0; c < envelope.combinations.size(); ++c) {
+    const SourceFactors& f = envelope.combinations[c].factors;
+    const TermWeights weights = weightsOf(envelope, f);
+    double base = f[sourceIndex(LoadSource::D)] * weight * envelope.unit.reactions[support].force;
+    for (const LoadSource source : kAllLoadSources) {
+      base += weights.sources[sourceIndex(source)] *
+              envelope.sources[sourceIndex(source)].reactions[support].force;
+    }
+    // The parts whose L pushes the reaction up, and those that pull it down.
+    double up = 0, down = 0;
+    LivePattern raising = 0, lowering = 0;
+    for (std::size_t p = 0; p < envelope.liveParts.size(); ++p) {
+      const double R = weights.live * envelope.liveParts[p].reactions[support].force;
+      if (R > 0) {
+        up += R;
+        raising |= LivePattern{1} << p;
+      } else if (R < 0) {
+        down += R;
+        lowering |= LivePattern{1} << p;
+      }
+    }
+    for (const auto& [force, pattern] : {std::pair{base + up, raising}, {base + down, lowering}}) {
+      if (!seen || std::abs(force) > std::abs(largest.force)) {
+        largest = {force, c, pattern};
+        seen = true;
+      }
+    }
+  }
+  return largest;
 }
 
 void caseSolution(const LoadEnvelope& envelope, const SourceFactors& factors, LivePattern pattern,

@@ -109,9 +109,37 @@ struct LoadEnvelope {
   std::array<BeamSolution, kLoadSourceCount> sources;
   std::vector<BeamSolution> liveParts;
   BeamSolution unit;
-  // The name of each case a tag names (strengthCaseName, deflectionCaseName).
+  // The name of each case a tag names (strengthCaseName, deflectionCaseName):
+  // the strength combinations first, in order, then the patterns of those
+  // that hold L, then the deflection cases; the first strengthNames are
+  // the strength cases'.
   std::vector<std::string> names;
+  std::size_t strengthNames = 0;
+  // The point loads, each with its shares by source and its part, for the
+  // forces they bring into the web.
+  struct PointLoadTerm {
+    double x = 0, P = 0;
+    SourceFactors shares{};
+    std::size_t part = 0;
+  };
+  std::vector<PointLoadTerm> pointLoads;
 };
+
+// The name of combination `combination` with L on the parts of `pattern`:
+// "D + L with L on span 1"; the combination's name alone when the beam is
+// not patterned or the combination holds no L.
+std::string caseName(const LoadEnvelope& envelope, std::size_t combination, LivePattern pattern);
+
+// The reactions at support `support` (in order of x) of every strength
+// case under an own weight of `weight`: the largest in size, up positive,
+// of the greatest and the least over the cases and patterns, and the case
+// that gives it (an index into envelope.combinations, and its pattern).
+struct ReactionExtreme {
+  double force = 0;
+  std::size_t combination = 0;
+  LivePattern pattern = 0;
+};
+ReactionExtreme largestReaction(const LoadEnvelope& envelope, std::size_t support, double weight);
 
 // Builds the envelope of `beam` (supports and loads sound: supportsFault,
 // loadFault) designed by `basis`, the live deflection case judging the

@@ -11,6 +11,7 @@
 #include "app/VersionText.h"
 #include "console/Console.h"
 #include "selection/InputRules.h"
+#include "selection/WebCriteria.h"
 
 namespace torva {
 
@@ -39,6 +40,9 @@ constexpr const char* kFooter =
     "  torva --check aisc360 --unbraced 11.67\n"
     "                           check by AISC 360-16, the compression flange\n"
     "                           braced every 11.67 ft\n"
+    "  torva --check aisc360 --design lrfd roof.csv\n"
+    "                           design every beam of roof.csv by LRFD, for the\n"
+    "                           load combinations of its rows' sources\n"
     "  torva --csv out.csv --report floor.csv\n"
     "                           design every beam of floor.csv, their values\n"
     "                           into out.csv and their reports into TORVA.PRN\n"
@@ -49,9 +53,11 @@ constexpr const char* kFooter =
     "     cannot serve the dialogue; a beam of a schedule was not designed\n"
     "  2  an option or argument that torva does not take; a record that cannot\n"
     "     be opened, or whose options cannot be used; a schedule, its beam\n"
-    "     table or an output file of it that cannot be read or written\n"
+    "     table or an output file of it that cannot be read or written; an\n"
+    "     output that is the schedule, a table, TORVA.PRN or another output\n"
     "  3  the input ended before the dialogue did\n"
     "  4  the screen, or a schedule's table, cannot be written to stdout\n"
+    "  5  out of memory; no output is left half written\n"
     "\n"
     "Files:\n"
     "  TORVA.PRN           the printed reports, appended, in the working folder\n"
@@ -88,6 +94,8 @@ CommandLine fault(const std::string& what) {
 struct CriteriaTexts {
   std::optional<std::string> check, design, source;
   std::vector<std::string> liveSources;
+  bool webOn = false;   // --web-checks
+  bool webOff = false;  // --no-web-checks
   std::vector<std::optional<std::string>> numbers =
       std::vector<std::optional<std::string>>(inputRules().size());
   std::vector<std::string> shapes;
@@ -96,7 +104,7 @@ struct CriteriaTexts {
 void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
   app.add_option("--check", texts.check,
                  "Rules each section is checked by: classic (the\n"
-                 "default) or aisc360 (AISC 360-16 ASD)")
+                 "default) or aisc360 (AISC 360-16, ASD or LRFD)")
       ->type_name("RULES")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--design", texts.design,
@@ -116,6 +124,11 @@ void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
       ->type_name("LIST")
       ->delimiter(',')
       ->allow_extra_args(false);
+  app.add_flag("--web-checks", texts.webOn,
+               "Check the web at every reaction and point load\n"
+               "(local yielding and crippling; on by default\n"
+               "under --check aisc360)");
+  app.add_flag("--no-web-checks", texts.webOff, "Leave the web checks out");
   const std::span<const InputRule> rules = inputRules();
   for (std::size_t i = 0; i < rules.size(); ++i) {
     const InputRule& rule = rules[i];
@@ -191,6 +204,19 @@ std::optional<CommandLine> readCriteria(const CriteriaTexts& texts, DesignCriter
                    std::string(rule.needsWhy));
     }
   }
+  if (texts.webOn && texts.webOff) {
+    return fault("--web-checks and --no-web-checks ask opposite things - give one of them");
+  }
+  if (texts.webOn || texts.webOff) criteria.webChecks = texts.webOn;
+  // A bearing length means nothing where the web is not checked.
+  for (const char* option : {"--bearing", "--load-bearing"}) {
+    const std::size_t i = static_cast<std::size_t>(findInputRule(option) - rules.data());
+    if (texts.numbers[i] && !webChecksInForce(criteria)) {
+      return fault(std::string(option) +
+                   " needs the web checks: --check aisc360 (without --no-web-checks) or "
+                   "--web-checks");
+    }
+  }
   if (criteria.minDepth && criteria.maxDepth && *criteria.minDepth > *criteria.maxDepth) {
     const auto typed = [&](std::string_view option) {
       return *texts.numbers[static_cast<std::size_t>(findInputRule(option) - rules.data())];
@@ -230,6 +256,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                  "which must exist")
       ->option_text("DIR")
       ->check(CLI::ExistingDirectory);
+  app.add_option("--html", options.htmlFile,
+                 "Write the calculation package of the run, a page\n"
+                 "for each beam designed (its checks, the sections\n"
+                 "passed over, its drawing), as one HTML file FILE")
+      ->option_text("FILE")
+      ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
   app.add_option("--record", options.recordFile,
                  "Record every answer and key in FILE (emptied\n"
                  "first), one per line after a line naming the\n"
@@ -252,7 +284,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
   app.add_option("--csv", options.csvFile,
                  "With SCHEDULE: write every beam's values to\n"
                  "FILE (CSV)")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
   app.add_flag("--report", options.report,
                "With SCHEDULE: append every beam's report to\n"
                "TORVA.PRN");
@@ -264,6 +297,22 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                  "none")
       ->check(letterOf('Y', 'N'))
       ->type_name("Y|N");
+  const auto heading = [&app](const char* name, std::string& text, const char* what) {
+    app.add_option(name, text, what)->type_name("TEXT");
+  };
+  heading("--company", options.company,
+          "With SCHEDULE and --report or --html: the\n"
+          "company at the head of each page");
+  heading("--engineer", options.engineer,
+          "With SCHEDULE and --report or --html: the\n"
+          "engineer at the head of each page");
+  heading("--title", options.title,
+          "With SCHEDULE and --report or --html: the\n"
+          "problem title at the head of each page (the\n"
+          "schedule's file name)");
+  heading("--date", options.date,
+          "With SCHEDULE and --report or --html: the date\n"
+          "at the head of each page");
   app.add_option("--fy", options.fy,
                  "With SCHEDULE: Fy where it gives none (ksi, or\n"
                  "MPa in SI)")
@@ -305,11 +354,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
     }
     return fault("unexpected argument '" + extra + "'");
   }
-  DesignCriteria criteria;
-  if (const std::optional<CommandLine> refused = readCriteria(criteriaTexts, criteria)) {
-    return *refused;
-  }
-  options.criteria = criteria;
+  // The source first: with it a live share is refused whatever else it lacks.
   if (criteriaTexts.source) {
     LoadSource source = LoadSource::D;
     if (!parseLoadSource(*criteriaTexts.source, source)) {
@@ -322,16 +367,27 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
     }
     options.source = source;
   }
+  DesignCriteria criteria;
+  if (const std::optional<CommandLine> refused = readCriteria(criteriaTexts, criteria)) {
+    return *refused;
+  }
+  options.criteria = criteria;
   // The options of the schedule run mean nothing without a schedule, and
   // those of the dialogue nothing with one.
   if (options.schedule.empty()) {
-    for (const char* name : {"--csv", "--report", "--units", "--weight", "--fy"}) {
+    for (const char* name : {"--csv", "--report", "--units", "--weight", "--fy", "--company",
+                             "--engineer", "--title", "--date"}) {
       if (app.count(name) > 0) return fault(std::string(name) + " needs a SCHEDULE to design");
     }
   } else {
-    for (const char* name : {"--record", "--diagrams", "--svg"}) {
-      if (app.count(name) > 0) {
-        return fault(std::string(name) + " is for the dialogue, not for a SCHEDULE");
+    if (app.count("--record") > 0) return fault("--record is for the dialogue, not for a SCHEDULE");
+    if (app.count("--diagrams") > 0 && !options.report) {
+      return fault("--diagrams needs --report with a SCHEDULE: it ends each report");
+    }
+    for (const char* name : {"--company", "--engineer", "--title", "--date"}) {
+      if (app.count(name) > 0 && !options.report && options.htmlFile.empty()) {
+        return fault(std::string(name) +
+                     " needs --report or --html: it heads each report page and the package");
       }
     }
   }

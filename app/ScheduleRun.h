@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,7 +16,11 @@
 
 #include "app/RunOptions.h"
 #include "console/Printer.h"
+#include "io/RunFiles.h"
+#include "io/WholeFile.h"
+#include "report/CalculationPackage.h"
 #include "report/PrintedReport.h"
+#include "report/SvgFile.h"
 #include "schedule/BeamResult.h"
 #include "schedule/ProgressLine.h"
 #include "schedule/Schedule.h"
@@ -31,6 +36,17 @@ inline constexpr int kScheduleDesigned = 0;     // every beam designed
 inline constexpr int kScheduleNotDesigned = 1;  // some beams not
 inline constexpr int kScheduleUnreadable = 2;   // the schedule, the table or an output file failed
 inline constexpr int kScheduleOutputLost = 4;   // the table could not be written to stdout
+inline constexpr int kOutOfMemory = 5;          // the run ran out of memory (any run)
+
+// What a run that ran out of memory says on stderr, as it is.
+inline constexpr const char* kOutOfMemoryLine =
+    "torva: out of memory - the run stops here, and no output of it is left half written\n";
+
+// Said on stderr once by a run without the properties table: its classic
+// designs leave the web unchecked.
+inline constexpr std::string_view kScheduleWebNotChecked =
+    "the web at the reactions and point loads is not checked - there is no properties table "
+    "(BEAMPROP.DAT) beside the beam table";
 
 // The progress line of a run and where it goes; `out` null for none.
 struct ScheduleProgress {
@@ -39,11 +55,18 @@ struct ScheduleProgress {
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-// What a run adds to the design of its beams: --capacity, and under
-// --check aisc360 the properties table of the beam table.
+// What a run adds to the design of its beams: --capacity, the properties
+// table of the beam table when the run has one, and with --html the header
+// of the calculation package whose pages the run makes.
 struct ScheduleChecks {
   bool capacity = false;
   const SectionTable* properties = nullptr;
+  ScheduleHeading heading{};      // the header texts of the report pages
+  bool diagrams = false;          // --diagrams: each report ends with its reactions and diagrams
+  std::string_view svgDirectory;  // --svg DIR: the folder of the drawings; empty for none
+  // The files of the run no drawing may take the place of (io/RunFiles.h).
+  std::span<const RunFile> keptFromDrawings{};
+  std::optional<PackageHeader> package{};
 };
 
 // What a run works in and what it gives, kept from run to run so that
@@ -57,7 +80,10 @@ struct ScheduleWork {
   std::vector<std::pair<int, std::string>> faults;
   std::string table;  // the table for stdout (schedule/ScheduleTable.h)
   std::string csv;    // the CSV output (schedule/ScheduleCsv.h)
+  std::string html;   // with checks.package, the calculation package (report/PackageHtml.h)
   PageState pages;
+  SvgNames drawings;         // the names of the drawings written
+  bool drawingLost = false;  // a drawing could not be written
 };
 
 // Reads the schedule `text` of the file named `file` and designs every
@@ -70,7 +96,14 @@ struct ScheduleWork {
 // checks.capacity, works out the capacity of each chosen section into its
 // result (a fault line for one that cannot be worked out; the beam stands
 // designed) and adds the capacity block of the sections listed to each
-// report. Under --check aisc360 (the rows' criteria) the beams are judged
+// report. With checks.diagrams each report ends with the beam's reactions
+// and diagrams; with checks.svgDirectory the drawing of every designed beam
+// goes into that folder, named by its mark and first load type
+// (report/SvgFile.h), and one that cannot be written gets a fault line and
+// sets work.drawingLost. With checks.package, lays out each beam's page of the
+// calculation package as the beam is designed, and the package into
+// work.html: the summary of every beam, then their pages in the order of
+// the table. Under --check aisc360 (the rows' criteria) the beams are judged
 // by that method on checks.properties; a beam of several rows is not
 // designed. Returns false with `fault` ("FILE: ...") when the text is no
 // schedule: empty, or a header that cannot serve.
@@ -81,12 +114,36 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
 // The values the command line gives for columns left out or empty.
 ScheduleDefaults scheduleDefaultsOf(const RunOptions& options);
 
-// The whole run with the beam table loaded: reads options.schedule,
-// designs it, writes the fault lines to `err`, the table to `out`, the CSV
-// file of --csv and, with --report, the reports to `printer` (flushed
-// once, at the end). The progress line goes to `err` when `errIsTerminal`.
-// Under --check aisc360, `properties` is the properties table loaded for
-// `table` (table/SectionProperties.h). Returns the exit status.
+// The outputs of a run, opened and checked before the first beam is
+// designed, so that none of them can destroy a file of the user's and one
+// that cannot be written is found before any work: the CSV output of --csv
+// and the calculation package of --html stand apart from the schedule, the
+// tables, TORVA.PRN and each other (io/RunFiles.h), their scratch files are
+// made (io/WholeFile.h), and with --report the printer file can take a
+// report. A run that streams its outputs keeps this step before its first
+// beam.
+struct ScheduleOutputFiles {
+  WholeFileOutput csv;   // open when --csv is given
+  WholeFileOutput html;  // open when --html is given
+  // The files the run reads or keeps, and its outputs, which no drawing of
+  // --svg may take the place of.
+  std::vector<RunFile> files;
+};
+bool openScheduleOutputs(const RunOptions& options, const BeamTable& table,
+                         const SectionTable* properties, Printer& printer,
+                         ScheduleOutputFiles& files, std::string& message);
+
+// The whole run with the beam table loaded: reads options.schedule, opens
+// and checks its outputs (openScheduleOutputs: a refusal ends the run, with
+// nothing designed and nothing written, status 2), designs it, writes the
+// fault lines to `err`, the table to `out`, the CSV file of --csv and the
+// calculation package of --html (its title the schedule's file; each whole
+// or not at all) and, with --report, the reports to `printer` (flushed
+// once, at the end, whole or not at all). The progress line goes to `err` when
+// `errIsTerminal`. Under --check aisc360, `properties` is the properties
+// table loaded for `table` (table/SectionProperties.h). Returns the exit
+// status; out of memory, kOutOfMemory with one line on `err` and no output
+// written (the reports printed so far dropped).
 int runSchedule(const RunOptions& options, const BeamTable& table, Printer& printer, std::FILE* out,
                 std::FILE* err, bool errIsTerminal, const SectionTable* properties = nullptr);
 

@@ -11,12 +11,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesignRun.h"
 #include "app/ProgramFlow.h"
 #include "app/ReplayOptions.h"
 #include "app/ScheduleRun.h"
@@ -26,6 +29,8 @@
 #include "console/StreamBackEnd.h"
 #include "console/TerminalBackEnd.h"
 #include "console/VisibleText.h"
+#include "io/EndingSignals.h"
+#include "io/RunFiles.h"
 #include "report/PrinterFile.h"
 #include "table/TableDescription.h"
 
@@ -91,9 +96,29 @@ void sayUncheckedTable() {
   }
 }
 
-}  // namespace
+// Refuses, before the first screen, an output of the dialogue that would
+// destroy a file of the run: the record or the calculation package as the
+// printer file TORVA.PRN, as a table the run may read (in each place a beam
+// table is looked for, and the properties table beside it), or as each
+// other.
+bool dialogueOutputsStandApart(const torva::RunOptions& options, std::string_view program,
+                               std::string& fault) {
+  std::vector<torva::RunFile> kept = {{"TORVA.PRN", "the printer file"}};
+  for (const std::string& place : torva::beamTablePlaces(program)) {
+    kept.push_back({place, "a beam table"});
+    const std::filesystem::path beside = std::filesystem::path(place).parent_path();
+    kept.push_back({(beside / torva::kPropertiesName).string(), "a properties table"});
+  }
+  std::vector<torva::RunFile> outputs;
+  if (options.recordFile) outputs.push_back({*options.recordFile, "the record"});
+  if (!options.htmlFile.empty()) outputs.push_back({options.htmlFile, "the calculation package"});
+  return torva::checkOutputsApart(kept, outputs, fault);
+}
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
+  // A write past the file size limit fails and is undone like any other,
+  // rather than ending the run half written.
+  torva::ignoreFileSizeSignal();
   const torva::CommandLine commandLine = torva::parseCommandLine(argc, argv, session.options);
   if (!commandLine.run) {
     torva::writeVisible(stdout, commandLine.output);
@@ -103,7 +128,7 @@ int main(int argc, char** argv) {
 
   if (!session.options.schedule.empty()) {
     std::string failure;
-    // The AISC 360 check needs the properties table beside it, as the dialogue does.
+    // The properties table beside it, as the dialogue takes it.
     const torva::TableNeeds needs = torva::tableNeedsOf(session.options);
     if (!torva::loadRunTables(session.table, session.properties, argv[0] ? argv[0] : "", needs,
                               failure)) {
@@ -111,10 +136,12 @@ int main(int argc, char** argv) {
       return torva::kScheduleUnreadable;
     }
     sayUncheckedTable();
-    const bool aisc = needs.properties;
+    // A run ended from outside leaves no scratch file of its outputs.
+    torva::removeUnfinishedOutputsAtEndingSignals();
     torva::PrinterFile printer("TORVA.PRN");
     return torva::runSchedule(session.options, session.table, printer, stdout, stderr,
-                              isatty(STDERR_FILENO) != 0, aisc ? &session.properties : nullptr);
+                              isatty(STDERR_FILENO) != 0,
+                              torva::loadedProperties(session.properties));
   }
 
   // Piped input may be a record: its first line is read before anything
@@ -134,6 +161,11 @@ int main(int argc, char** argv) {
   // cannot serve ends the run before the first screen. Its first line names
   // the options in force.
   torva::AnswerRecorder recorder;
+  if (std::string fault;
+      !dialogueOutputsStandApart(session.options, argv[0] ? argv[0] : "", fault)) {
+    torva::writeVisible(stderr, "torva: " + fault + "\n");
+    return 2;
+  }
   if (session.options.recordFile) {
     std::string fault;
     if (!recorder.open(*session.options.recordFile, STDIN_FILENO, fault)) {
@@ -184,12 +216,30 @@ int main(int argc, char** argv) {
     backEnd.reset();
     torva::writeVisible(
         stderr, std::string("torva: cannot write the screen to stdout - ") + lost.what() + "\n");
+    sayUncheckedTable();
     sayRecordFault();
     return 4;
+  } catch (const std::bad_alloc&) {
+    // Out of memory: the terminal back, the report being printed dropped.
+    printer.discard();
+    backEnd.reset();
+    std::fputs(torva::kOutOfMemoryLine, stderr);
+    return torva::kOutOfMemory;
   }
   backEnd.reset();  // gives the terminal back before anything more is said
   if (status != 0) torva::writeVisible(stderr, "torva: " + failure + "\n");
   sayUncheckedTable();
   sayRecordFault();
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs(torva::kOutOfMemoryLine, stderr);
+    return torva::kOutOfMemory;
+  }
 }

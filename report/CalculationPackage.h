@@ -12,12 +12,16 @@
 
 namespace torva {
 
-// The header texts of every page, as the dialogue asks them.
+// The header texts of every page, as the dialogue asks them, and the
+// tables that designed the package, named at the foot of every page
+// ("beam table /usr/share/torva/BEAMTAB.DAT, check value 1A2B3C4D";
+// table/TableDescription.h), empty for none named.
 struct PackageHeader {
   std::string company;
   std::string engineer;
   std::string title;
   std::string date;
+  std::string tables{};
 };
 
 // A load as it acts on the beam: "w" and "0.1 kip/in", with the source it
@@ -28,10 +32,12 @@ struct PackageLoad {
   std::string source;
 };
 
-// One check made: its demand and capacity with their symbols and units
-// ("fb 27.02 ksi", "Fb 33.00 ksi"), their ratio ("0.819"), whether it
-// passes, and the rule it comes from ("classic allowable stress: 0.66 Fy,
-// compact section", "AISC 360-16 F2.2").
+// One check made: its name (with the load combination that governs it,
+// "bending (D + L)", where the beam has them), its demand and capacity
+// with their symbols and units ("fb 27.02 Ksi", "Fb 33.00 Ksi"), their
+// ratio ("0.819"), whether it passes, and the rule it comes from
+// ("classic allowable stress: compact, 0.66 Fy", "AISC 360-16 F2.2
+// lateral-torsional buckling").
 struct PackageCheck {
   std::string name;
   std::string demand;
@@ -82,6 +88,9 @@ struct PackageBeam {
   std::string governing;
   std::string utilisation;  // "0.888"
   std::string method;
+  // The criteria in force, as lines laid out as the printed report's
+  // ("live     span/360 under 0.625 of the entered loads"), shown as they
+  // stand.
   std::vector<std::string> criteria;
   std::vector<std::string> why;
 

@@ -5,6 +5,7 @@
 // and the section's Ix. Double precision throughout.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct ChosenBeam {
   double Ix = 0;                   // in^4
   double ownWeight = 0;            // kip/in over the whole beam; 0 when not included
   bool classicDeflection = false;  // the load type has a classic deflection formula
+  std::string loadTypes{};         // of several rows, "1+7"; empty: the problem's one
   // The beam as solved; with the own weight, that is its last distributed load.
   BeamDefinition beam{};
   BeamSolution solution{};
@@ -32,6 +34,15 @@ struct ChosenBeam {
 // solve the beam (an unknown load type, a load off the beam, a beam that
 // its supports do not hold); `chosen` is then left empty.
 bool solveChosenBeam(const Problem& problem, const BeamRecord& section, ChosenBeam& chosen,
+                     std::string& message);
+
+// The same for a beam of several load rows (the rows of one mark of a
+// schedule, sharing span and supports): their loads superposed on the beam
+// of the first (analysis/CombinedBeam.h), the own weight counting as the
+// first row says, the load types named in `loadTypes`, and no classic
+// deflection (the classic table has none for a sum). One row is the beam
+// above.
+bool solveChosenBeam(std::span<const Problem> rows, const BeamRecord& section, ChosenBeam& chosen,
                      std::string& message);
 
 // The support reactions of the same beam, as values in order of x: the

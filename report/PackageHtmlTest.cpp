@@ -46,11 +46,16 @@ TEST(PackageHtml, AScheduleHasItsSummaryPageThenAPagePerBeam) {
        "<td>R1 17.00 kips up; R2 17.00 kips up</td></tr>\n"
        "<tr class=\"fails\"><td>X-1</td><td colspan=\"4\">Not designed: no section of the table "
        "is strong enough (Sx req 303030.30 in3)</td></tr>\n",
-       "<section class=\"page beam\" id=\"beam-1\">", "Beam 1 of 3", "<h2>Beam T-2</h2>",
-       "<section class=\"page beam\" id=\"beam-2\">", "Beam 2 of 3", "<h2>Beam B-2</h2>",
-       "<section class=\"page beam\" id=\"beam-3\">", "Beam 3 of 3", "<h2>Beam X-1</h2>",
+       "<section class=\"page beam\" id=\"beam-1\">", "<br>Page 2 of 4</div>", "<h2>Beam T-2</h2>",
+       "<section class=\"page beam\" id=\"beam-2\">", "<br>Page 3 of 4</div>", "<h2>Beam B-2</h2>",
+       "<section class=\"page beam\" id=\"beam-3\">", "<br>Page 4 of 4</div>", "<h2>Beam X-1</h2>",
        "<p class=\"not-designed\">Not designed: no section of the table is strong enough",
        "</main>\n</body>\n</html>\n"});
+  // Every page ends with the tables that designed it.
+  EXPECT_EQ(countOf(html,
+                    "<p class=\"tables\">Tables: beam table /usr/share/torva/BEAMTAB.DAT, check "
+                    "value 1A2B3C4D</p>\n</section>\n"),
+            4u);
   // Every page opens with the header texts.
   EXPECT_EQ(countOf(html,
                     "<header class=\"sheet-head\">\n<div><span class=\"company\">Brix "
@@ -69,17 +74,20 @@ TEST(PackageHtml, ABeamsPageInItsOrderWithEveryTable) {
   EXPECT_EQ(html.find("summary"), std::string::npos);
   expectInOrder(
       html,
-      {"<h2>Beam T-2</h2>\n<p class=\"cases\">Load Case 1 - SIMPLE BEAM - 50 KSI<br>UNIFORMLY "
+      {"<br>Page 1 of 3</div>\n</header>\n"
+       "<h2>Beam T-2</h2>\n<p class=\"cases\">Load Case 1 - SIMPLE BEAM - 50 KSI<br>UNIFORMLY "
        "DISTRIBUTED LOAD</p>\n",
        "<p class=\"selected-section\">Selected section <strong>W 21 x 44</strong></p>\n"
        "<p>Governing check <strong class=\"governing\">live deflection</strong>, utilisation "
        "<strong class=\"utilisation\">0.888</strong></p>\n"
-       "<p>Method: classic allowable stress</p>\n<h4>Criteria in force</h4>\n",
-       "<li>W shapes only</li>\n</ul>\n<h4>Why this section</h4>\n",
+       "<p>Method: classic allowable stress</p>\n<h4>Criteria in force</h4>\n"
+       "<pre class=\"criteria\">bending  fb &lt;= Fb, compression flange braced throughout\n"
+       "live     span/360 under 0.625 of the entered loads\nsections W\n</pre>\n"
+       "<h4>Why this section</h4>\n",
        "<thead><tr><th scope=\"col\">Load</th><th scope=\"col\">Value</th><th "
        "scope=\"col\">Source</th></tr></thead>\n<tbody>\n<tr><td>span l</td><td>420 in</td><td>"
        "</td></tr>\n<tr><td>w</td><td>0.1 kip/in</td><td>as entered</td></tr>\n</tbody></table>\n"
-       "<p>The loads are taken as entered: no load combinations.</p>\n",
+       "<p>No load combinations: the strength checks take the loads as entered.</p>\n",
        "<th scope=\"col\">Check</th><th scope=\"col\">Demand</th><th scope=\"col\">Capacity</th>"
        "<th scope=\"col\">Ratio</th><th scope=\"col\">Clause</th><th scope=\"col\">Result</th>",
        "<tr><td>bending</td><td>fb 27.02 ksi</td><td>Fb 33.00 ksi</td><td class=\"number\">0.819"
@@ -99,6 +107,26 @@ TEST(PackageHtml, ABeamsPageInItsOrderWithEveryTable) {
        "<h2>Beam X-1</h2>"});
 }
 
+// A run that writes its pages one at a time joins the pieces into the
+// same document, each beam's page made from its record alone.
+TEST(PackageHtml, ThePiecesMakeTheDocument) {
+  for (const bool schedule : {true, false}) {
+    const CalculationPackage package = samplePackage(schedule);
+    const std::size_t first = schedule ? 2 : 1;
+    const std::size_t pages = package.beams.size() + first - 1;
+    std::string html = packageHtmlHead(package.header);
+    if (schedule) {
+      std::vector<std::string> rows;
+      for (const PackageBeam& beam : package.beams) rows.push_back(packageSummaryRow(beam));
+      html += packageSummaryPage(package.header, package.scheduleName, rows, pages);
+    }
+    for (std::size_t i = 0; i < package.beams.size(); ++i) {
+      html += packageBeamPage(package.header, package.beams[i], {i + 1, i + first, pages});
+    }
+    EXPECT_EQ(html + packageHtmlEnd(), packageHtml(package)) << schedule;
+  }
+}
+
 TEST(PackageHtml, AFailingCheckAndLoadCombinations) {
   CalculationPackage package = samplePackage(false);
   PackageBeam& beam = package.beams[0];
@@ -110,7 +138,7 @@ TEST(PackageHtml, AFailingCheckAndLoadCombinations) {
   EXPECT_NE(html.find("<h4>Load combinations</h4>\n<ul class=\"combinations\">\n<li>D + L</li>\n"
                       "<li>D + 0.75 L + 0.75 S</li>\n</ul>\n"),
             std::string::npos);
-  EXPECT_EQ(countOf(html, "no load combinations"), 2u);  // B-2 and X-1
+  EXPECT_EQ(countOf(html, "No load combinations"), 2u);  // B-2 and X-1
 }
 
 TEST(PackageHtml, ARunWithoutABeamSaysSo) {

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <utility>
 
+#include "io/EndingSignals.h"
+
 namespace torva {
 
 namespace {
@@ -74,9 +76,34 @@ bool PrinterFile::flush(std::string& reason) {
   return false;
 }
 
+bool PrinterFile::canPrint(std::string& reason) {
+  reason.clear();
+  const OpenFile file(::open(path_.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC));
+  if (file.fd >= 0) return true;
+  if (errno != ENOENT) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  const std::size_t slash = path_.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path_.substr(0, slash + 1);
+  if (::access(folder.c_str(), W_OK | X_OK) == 0) return true;
+  reason = std::strerror(errno);
+  return false;
+}
+
+void PrinterFile::discard() {
+  pending_.clear();
+  firstPageAt_ = std::string::npos;
+}
+
 int PrinterFile::append(std::string& piece, std::size_t firstPageAt) {
-  const OpenFile file(::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+  // Opened without waiting: a FIFO that nothing reads is a fault, not a hang.
+  const OpenFile file(
+      ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
   if (file.fd < 0) return errno;
+  if (const int flags = ::fcntl(file.fd, F_GETFL); flags >= 0) {
+    ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK);
+  }
   if (const int error = lockExclusive(file.fd); error != 0) return error;
   struct stat before {};
   if (::fstat(file.fd, &before) != 0) return errno;
@@ -90,6 +117,8 @@ int PrinterFile::append(std::string& piece, std::size_t firstPageAt) {
   }
   if (firstPageAt != std::string::npos && othersText_) piece.insert(firstPageAt, "\f");
 
+  // An ending signal waits until the piece is in whole or cut back off.
+  const EndingSignalsHeld held;
   std::size_t written = 0;
   if (const int error = writeAll(file.fd, piece, written); error != 0) {
     // What did get in is cut off again, still under the lock.

@@ -4,9 +4,10 @@
 // advisory lock (flock) against other programs printing into it, written
 // with one write and closed again. A piece that cannot be written whole is
 // cut back off the file under the same lock, so the file never holds part
-// of one; nothing else ever truncates it. A run that prints nothing creates
-// no file. Bytes go out as printed: a line feed at each line end, the form
-// feed character where a page begins.
+// of one, and a signal that would end the run (io/EndingSignals.h) waits
+// until the piece is in or cut back off; nothing else ever truncates it. A run that prints nothing
+// creates no file. Bytes go out as printed: a line feed at each line end, the form feed character
+// where a page begins.
 #pragma once
 
 #include <sys/types.h>
@@ -35,6 +36,14 @@ class PrinterFile : public Printer {
   // what was printed since the last flush is dropped.
   // Waits while another program holds the file's lock.
   bool flush(std::string& reason) override;
+
+  // Whether the file can take a report: it opens for appending at once (a
+  // directory, or a FIFO that nothing reads, cannot), or when it is not
+  // there its folder can take a new file. Creates and changes nothing.
+  bool canPrint(std::string& reason) override;
+
+  // Drops what was printed since the last flush.
+  void discard() override;
 
   // Marks where the run's first page begins. Whether a form feed goes there
   // is decided at flush, under the lock: it does when the file holds text

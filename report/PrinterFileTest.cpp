@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -25,6 +26,43 @@ TEST(PrinterFile, NothingPrintedCreatesNoFile) {
     EXPECT_EQ(reason, "");
   }
   EXPECT_FALSE(std::filesystem::exists(scratch.path));
+}
+
+// Asked before a run that prints: whether the file can take a report,
+// creating and changing nothing; and what was printed can be dropped.
+TEST(PrinterFile, CanPrintAndDiscard) {
+  const ScratchPath dir(ScratchPath::EmptyDirectory);
+  const auto file = [&](const char* name) { return (dir.path / name).string(); };
+  writeFile(dir.path / "earlier.prn", "earlier run\n");
+  std::filesystem::create_directory(dir.path / "folder.prn");
+  ASSERT_EQ(mkfifo(file("fifo.prn").c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    const char* reason;  // "" when it can
+  } cases[] = {
+      {file("earlier.prn"), ""},
+      {file("new.prn"), ""},
+      {file("folder.prn"), "Is a directory"},
+      {file("fifo.prn"), "No such device or address"},
+      {file("missing/new.prn"), "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    PrinterFile printer(c.path);
+    std::string reason = "stale";
+    EXPECT_EQ(printer.canPrint(reason), *c.reason == '\0');
+    EXPECT_EQ(reason, c.reason);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "new.prn"));
+  EXPECT_EQ(contents(dir.path / "earlier.prn"), "earlier run\n");
+
+  {
+    PrinterFile printer(file("earlier.prn"));
+    putLine(printer, "dropped");
+    printer.discard();
+    putLine(printer, "kept");
+  }
+  EXPECT_EQ(contents(dir.path / "earlier.prn"), "earlier run\nkept\n");
 }
 
 // What is printed stays in memory until the flush appends it.

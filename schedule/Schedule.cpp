@@ -45,4 +45,11 @@ bool readSchedule(std::string_view text, std::string_view file, const ScheduleDe
   return true;
 }
 
+bool designedBySource(const Schedule& schedule) {
+  for (const ScheduleRow& row : schedule.rows) {
+    if (row.source || row.criteria.basis == DesignBasis::Lrfd) return true;
+  }
+  return false;
+}
+
 }  // namespace torva

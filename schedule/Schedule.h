@@ -30,4 +30,9 @@ struct Schedule {
 bool readSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
                   Schedule& schedule, std::string& fault);
 
+// True when the schedule is designed by source: a row read has a source
+// (its own or --source's), or is designed by LRFD. Its outputs then name
+// the load combinations (schedule/ScheduleTable.h, schedule/ScheduleCsv.h).
+bool designedBySource(const Schedule& schedule);
+
 }  // namespace torva

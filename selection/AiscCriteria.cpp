@@ -13,6 +13,7 @@
 #include "selection/DeflectionCriteria.h"
 #include "selection/OwnWeight.h"
 #include "selection/SectionDiagrams.h"
+#include "selection/WebCriteria.h"
 #include "table/MetricDesignation.h"
 
 namespace torva {
@@ -121,6 +122,16 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
   }
   settleEvaluation(evaluation);
   evaluation.aisc->metric = metric;
+  if (webChecksInForce(criteria)) {
+    BeamWebChecks web;
+    std::string combination;
+    if (!sectionWebChecks(
+            *found, beam, section, webBearingsOf(criteria, problem), webRulesOf(criteria),
+            beam.envelope == nullptr ? &diagrams.solved : nullptr, web, combination, message)) {
+      return false;
+    }
+    addWebCheck(web, webRulesOf(criteria), combination, evaluation);
+  }
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BottomFlangeScan.h"
 #include "ProblemSamples.h"
 #include "ShippedTable.h"
 #include "analysis/LoadType.h"
@@ -19,6 +20,7 @@
 #include "checks/AiscSectionCheck.h"
 #include "checks/DeflectionLimit.h"
 #include "checks/MomentGradient.h"
+#include "checks/WebBearing.h"
 #include "selection/AiscCriteria.h"
 #include "selection/CriteriaSelection.h"
 
@@ -192,7 +194,8 @@ TEST_F(AiscOnShippedTables, ASectionThePropertiesTableLacks) {
 
 // One section by the checks themselves, as an engineer would scan the table:
 // the exact beam with the section's own weight, AISC 360 bending and shear,
-// and each deflection limit on each part of the beam.
+// the web at every reaction and point load (unless switched off; bearing
+// lengths in inches), and each deflection limit on each part of the beam.
 bool scanPasses(const Problem& problem, const DesignCriteria& criteria, const BeamRecord& record,
                 const SectionProperties& section) {
   float weight = 0;
@@ -211,34 +214,18 @@ bool scanPasses(const Problem& problem, const DesignCriteria& criteria, const Be
                            extremes.shear.largest().value, &total, bracing, check, message))
       << message;
   bool passes = check.passes;
-  // Braced throughout, a beam with an interior support has its bottom
-  // flange braced at the supports alone: the hogging moment of each length
-  // between them against the strength of that length, Cb from the hogging
-  // moments alone (1.0 where a free end bounds it).
-  std::vector<double> ends{0};
-  for (const SupportReaction& r : total.reactions) {
-    if (r.support.x > 0 && r.support.x < total.length) ends.push_back(r.support.x);
-  }
-  ends.push_back(total.length);
-  if (!criteria.unbraced && ends.size() > 2) {
-    const auto supported = [&](double x) {
-      for (const SupportReaction& r : total.reactions) {
-        if (r.support.x == x) return true;
-      }
-      return false;
-    };
-    const auto hogging = [&](double x) { return std::max(0.0, -momentAt(total, x)); };
-    for (std::size_t i = 1; i < ends.size(); ++i) {
-      const double x0 = ends[i - 1], x1 = ends[i], Lb = x1 - x0;
-      const double M = std::max(0.0, -beamExtremes(total, x0, x1).moment.min.value);
-      const bool cantilever = !supported(x0) || !supported(x1);
-      const double Cb = cantilever ? 1.0
-                                   : aiscCb(M, hogging(x0 + Lb / 4), hogging(x0 + Lb / 2),
-                                            hogging(x0 + 3 * Lb / 4));
-      AiscFlexure flexure;
-      EXPECT_TRUE(aiscFlexure(section, problem.Fy, Lb, Cb, flexure));
-      passes = passes && M <= availableFlexure(flexure, DesignBasis::Asd);
-    }
+  // Braced throughout, the bottom flange over an interior support.
+  if (!criteria.unbraced)
+    passes = passes && bottomFlangePasses(total, record, &section, problem.Fy);
+  if (criteria.webChecks.value_or(true)) {
+    WebBearings bearings;
+    bearings.support = criteria.bearing;
+    bearings.load = criteria.loadBearing.value_or(0);
+    BeamWebChecks web;
+    EXPECT_TRUE(checkBeamWeb(section, problem.Fy, beamModelOf(problem, weight), total, bearings,
+                             WebRules::Aisc360Asd, web, message))
+        << message;
+    passes = passes && web.passes;
   }
   const auto limit = [&](const BeamSolution& beam, double N, double share) {
     DeflectionCheck deflection;
@@ -283,6 +270,9 @@ TEST_F(AiscOnShippedTables, TheLightestPassingSectionAgainstAScanOfTheTable) {
       if (chance(0.3)) criteria.shapes.push_back(shape);
     }
     if (chance(0.3)) criteria.maxDepth = sampler.between(8, 30);
+    if (chance(0.2)) criteria.webChecks = false;
+    if (chance(0.3)) criteria.bearing = sampler.between(0.5f, 8);
+    if (chance(0.3)) criteria.loadBearing = sampler.between(0, 8);
     SCOPED_TRACE("load type " + std::to_string(type.number) + ", problem " + std::to_string(i));
 
     CriteriaRows rows;

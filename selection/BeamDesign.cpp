@@ -11,6 +11,7 @@
 #include "selection/ClassicAnalysis.h"
 #include "selection/ClassicCriteria.h"
 #include "selection/SectionDiagrams.h"
+#include "selection/WebCriteria.h"
 
 namespace torva {
 
@@ -22,6 +23,9 @@ constexpr std::string_view kLrfdNeedsAisc =
 constexpr std::string_view kNoPropertiesTable =
     "the AISC 360 check needs the properties table beside the beam table - run again where it "
     "can be read";
+constexpr std::string_view kWebNeedsProperties =
+    "the web checks need the properties table beside the beam table for k - run again where it "
+    "can be read, or without --web-checks";
 
 // The loads of the beam as a loaded beam, each with its sourcing: a beam
 // of the user's choice as it is, or the loads of each row's diagram; the
@@ -88,6 +92,11 @@ void designUnderCriteria(const BeamToDesign& beam, const DesignTables& tables,
     design.fault = kNoPropertiesTable;
     return;
   }
+  if (webChecksInForce(criteria) && !tables.properties) {
+    design.outcome = DesignOutcome::NotChecked;
+    design.fault = kWebNeedsProperties;
+    return;
+  }
   const CheckMethod method = checkMethodOf(criteria, tables);
   const ClassicAnalysis classic = classicAnalysisOf(beam, checked, combined);
   const CriteriaOutcome outcome = selectByCriteria(checked, classic, *tables.sections, criteria,
@@ -105,7 +114,32 @@ void designUnderCriteria(const BeamToDesign& beam, const DesignTables& tables,
   listPage(design, 0);
 }
 
+// The web of the first section a classic design lists, on the beam it was
+// designed for.
+void warnOfTheWeb(const CheckedBeam& checked, const DesignTables& tables,
+                  const DesignCriteria& criteria, BeamDesign& design) {
+  if (design.outcome != DesignOutcome::Selected) return;
+  const BeamRecord& first =
+      tables.sections->records[static_cast<std::size_t>(listedTableRow(design, 1))];
+  design.classicWeb = classicWebWarning(tables.properties, checked, criteria, first);
+}
+
+// The names of the cases of a classic design by source, which its rows'
+// momentCase and shearCase index.
+std::vector<std::string> caseNames(const CheckedBeam& checked) {
+  if (checked.envelope == nullptr) return {};
+  const std::vector<std::string>& names = checked.envelope->names;
+  return {names.begin(),
+          names.begin() + static_cast<std::ptrdiff_t>(checked.envelope->strengthNames)};
+}
+
 }  // namespace
+
+ClassicCombinations classicCombinations(const BeamDesign& design, const CandidateRow& row) {
+  const std::vector<std::string>& names = design.combinations;
+  if (row.momentCase >= names.size() || row.shearCase >= names.size()) return {};
+  return {names[row.momentCase], names[row.shearCase]};
+}
 
 BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
                       const DesignCriteria& criteria, std::size_t pageRows) {
@@ -123,12 +157,8 @@ BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
     design.fault = kLrfdNeedsAisc;
     return design;
   }
-  // The classic search of load-type rows as they stand needs no beam of
-  // its own: its analysis is the rows'.
   CheckedBeam checked;
-  const bool ownBeam =
-      design.underCriteria || beam.beam != nullptr || designedBySource(beam, criteria);
-  if (ownBeam && !checkedBeamFor(beam, criteria, checked, design.fault)) {
+  if (!checkedBeamFor(beam, criteria, checked, design.fault)) {
     design.outcome = DesignOutcome::NotFinite;
     return design;
   }
@@ -136,9 +166,11 @@ BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
     designUnderCriteria(beam, tables, criteria, checked, work.combined, design);
     return design;
   }
+  design.combinations = caseNames(checked);
   design.outcome =
       designClassic(classicAnalysisOf(beam, checked, work.combined), *tables.sections,
                     kFirstBeamWeight, design.loads, design.selection, design.candidates);
+  warnOfTheWeb(checked, tables, criteria, design);
   return design;
 }
 
@@ -153,12 +185,20 @@ DesignOutcome designMoreBeams(const BeamToDesign& beam, const DesignTables& tabl
     return DesignOutcome::Selected;
   }
   CombinedBeam combined;
-  const DesignCriteria classic;
+  DesignCriteria classic;
   CheckedBeam checked;
   std::string message;
   if (!checkedBeamFor(beam, classic, checked, message)) return DesignOutcome::NotFinite;
-  return selectMoreBeams(classicAnalysisOf(beam, checked, combined), *tables.sections, design.loads,
-                         design.selection, design.candidates);
+  const DesignOutcome outcome =
+      selectMoreBeams(classicAnalysisOf(beam, checked, combined), *tables.sections, design.loads,
+                      design.selection, design.candidates);
+  // The criteria of a classic design say no more than whether the web is
+  // checked, and that stays as the first group had it.
+  if (outcome == DesignOutcome::Selected) {
+    if (design.classicWeb.state == ClassicWebState::SwitchedOff) classic.webChecks = false;
+    warnOfTheWeb(checked, tables, classic, design);
+  }
+  return outcome;
 }
 
 bool designedBySource(const BeamToDesign& beam, const DesignCriteria& criteria) {
@@ -205,6 +245,9 @@ CheckMethod checkMethodOf(const DesignCriteria& criteria, const DesignTables& ta
   if (criteria.method == DesignMethod::Aisc360 && tables.properties != nullptr) {
     return aiscCheckMethod(*tables.properties);
   }
+  if (webChecksInForce(criteria) && tables.properties != nullptr) {
+    return classicWebCheckMethod(*tables.properties);
+  }
   return evaluateClassicCriteria;
 }
 
@@ -214,6 +257,19 @@ std::int16_t listedTableRow(const BeamDesign& design, int j) {
   }
   // The classic list runs from the economy row down the table, a row a line.
   return static_cast<std::int16_t>(design.selection.economyRow - (j - 1));
+}
+
+ClassicWebWarning classicWebOf(const BeamToDesign& beam, const DesignTables& tables,
+                               const DesignCriteria& criteria, std::int16_t tableRow) {
+  CheckedBeam checked;
+  std::string message;
+  if (!checkedBeamFor(beam, criteria, checked, message)) {
+    ClassicWebWarning warning;
+    warning.state = ClassicWebState::NotSolved;
+    return warning;
+  }
+  return classicWebWarning(tables.properties, checked, criteria,
+                           tables.sections->records[static_cast<std::size_t>(tableRow)]);
 }
 
 }  // namespace torva

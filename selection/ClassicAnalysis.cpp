@@ -18,13 +18,23 @@ bool analyseClassic(const ClassicAnalysis& analysis, DesignLoads& loads) {
   const Problem& lead = *analysis.lead;
   if (analysis.envelope != nullptr) {
     const double weight = includesWeight(analysis) ? static_cast<double>(loads.beamWeight) : 0.0;
-    double M = 0, V = 0;
+    // The largest of each set's greatest and least curve, and the case of
+    // it: the name of the piece that takes it (the first on a tie).
+    double M = -1, V = -1;
     const double length = analysis.envelope->length;
+    const auto take = [](const EnvelopeCurve& curve, const CurveExtreme& found, double& largest,
+                         std::uint16_t& name) {
+      if (!(std::abs(found.value) > largest)) return;
+      largest = std::abs(found.value);
+      name = static_cast<std::uint16_t>(curve.tags[found.piece].name);
+    };
     for (const CaseSet& set : analysis.envelope->strength) {
-      M = std::max({M, std::abs(curveExtreme(set.moment.greatest, weight, 0, length).value),
-                    std::abs(curveExtreme(set.moment.least, weight, 0, length).value)});
-      V = std::max({V, std::abs(curveExtreme(set.shear.greatest, weight, 0, length).value),
-                    std::abs(curveExtreme(set.shear.least, weight, 0, length).value)});
+      for (const EnvelopeCurve* curve : {&set.moment.greatest, &set.moment.least}) {
+        take(*curve, curveExtreme(*curve, weight, 0, length), M, loads.momentCase);
+      }
+      for (const EnvelopeCurve* curve : {&set.shear.greatest, &set.shear.least}) {
+        take(*curve, curveExtreme(*curve, weight, 0, length), V, loads.shearCase);
+      }
     }
     loads.Mmax = static_cast<float>(M);
     loads.Vmax = static_cast<float>(V);

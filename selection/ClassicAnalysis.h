@@ -12,7 +12,8 @@
 //                       classic dX takes it
 //   loads by source     the envelope of the load combinations with pattern
 //                       live load on the exact beam (analysis/LoadEnvelope.h):
-//                       M the largest |M| of any case, V the largest |V|;
+//                       M the largest |M| of any case, V the largest |V|,
+//                       each with the case it is of (the first on a tie);
 //                       the deflection the largest of every load
 //                       unfactored (the total case, its patterns too)
 #pragma once
@@ -43,8 +44,8 @@ struct ClassicAnalysis {
 bool includesWeight(const ClassicAnalysis& analysis);
 
 // Fills Mmax, Vmax and Sxreq for loads.beamWeight, which the caller has
-// set. Returns false when they come out not finite or the beam model
-// cannot solve the superposed loads.
+// set, and for loads by source momentCase and shearCase. Returns false when they come out not
+// finite or the beam model cannot solve the superposed loads.
 bool analyseClassic(const ClassicAnalysis& analysis, DesignLoads& loads);
 
 // The deflection of `section` under the loads with loads.beamWeight, as

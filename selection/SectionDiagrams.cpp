@@ -78,37 +78,49 @@ PlannedPoint pointOf(const EnvelopeCurve& curve, double x, bool left) {
   return {polynomialAt(pieces[i].moment, 3, t), polynomialAt(curve.unit[i].moment, 3, t)};
 }
 
-PlannedDiagram planDiagram(const LoadEnvelope& envelope, const CaseSet& set,
-                           const EnvelopeCurve& curve, bool bottomFlange, bool throughout,
-                           const std::vector<UnbracedSegment>& shape) {
+PlannedStretch stretchOf(const EnvelopeCurve& curve, const UnbracedSegment& s, std::size_t& piece) {
+  const std::vector<BeamSegment>& pieces = curve.applied.segments;
+  PlannedStretch stretch;
+  while (piece < pieces.size() && pieces[piece].x1 <= s.x0) ++piece;
+  stretch.firstPiece = piece;
+  while (piece < pieces.size() && pieces[piece].x0 < s.x1) ++piece;
+  stretch.endPiece = piece;
+  stretch.left = pointOf(curve, s.x0, false);
+  stretch.right = pointOf(curve, s.x1, true);
+  stretch.quarter = pointOf(curve, s.x0 + s.Lb / 4, false);
+  stretch.half = pointOf(curve, s.x0 + s.Lb / 2, false);
+  stretch.threeQuarter = pointOf(curve, s.x0 + 3 * s.Lb / 4, false);
+  return stretch;
+}
+
+PlannedDiagram planDiagram(const LoadEnvelope& envelope, const CaseSet& set, bool bottomFlange,
+                           bool throughout, const std::vector<UnbracedSegment>& shape) {
   PlannedDiagram plan;
   plan.set = &set;
   plan.bottomFlange = bottomFlange;
   plan.throughout = throughout;
   if (throughout) {
-    plan.curve = curve;
-    plan.lengths.push_back({0, envelope.length, false, 0, curve.unit.size(), {}, {}, {}, {}, {}});
+    plan.greatest = set.moment.greatest;
+    plan.least = set.moment.least;
+    PlannedLength whole;
+    whole.x1 = envelope.length;
+    whole.greatest.endPiece = plan.greatest.unit.size();
+    whole.least.endPiece = plan.least.unit.size();
+    plan.lengths.push_back(whole);
     return plan;
   }
   std::vector<double> ends;
   for (const UnbracedSegment& s : shape) ends.push_back(s.x0);
-  plan.curve = splitCurve(curve, ends);
-  const std::vector<BeamSegment>& pieces = plan.curve.applied.segments;
-  std::size_t piece = 0;
+  plan.greatest = splitCurve(set.moment.greatest, ends);
+  plan.least = splitCurve(set.moment.least, ends);
+  std::size_t up = 0, down = 0;
   for (const UnbracedSegment& s : shape) {
     PlannedLength length;
     length.x0 = s.x0;
     length.x1 = s.x1;
     length.cantilever = s.cantilever;
-    while (piece < pieces.size() && pieces[piece].x1 <= s.x0) ++piece;
-    length.firstPiece = piece;
-    while (piece < pieces.size() && pieces[piece].x0 < s.x1) ++piece;
-    length.endPiece = piece;
-    length.left = pointOf(plan.curve, s.x0, false);
-    length.right = pointOf(plan.curve, s.x1, true);
-    length.quarter = pointOf(plan.curve, s.x0 + s.Lb / 4, false);
-    length.half = pointOf(plan.curve, s.x0 + s.Lb / 2, false);
-    length.threeQuarter = pointOf(plan.curve, s.x0 + 3 * s.Lb / 4, false);
+    length.greatest = stretchOf(plan.greatest, s, up);
+    length.least = stretchOf(plan.least, s, down);
     plan.lengths.push_back(length);
   }
   return plan;
@@ -117,18 +129,20 @@ PlannedDiagram planDiagram(const LoadEnvelope& envelope, const CaseSet& set,
 // A planned diagram under the own weight: each length's moments and Cb.
 void diagramAt(const PlannedDiagram& plan, double weight, double tolerance,
                MomentDiagram& diagram) {
-  const EnvelopeCurve& curve = plan.curve;
-  const double q = curve.weightFactor * weight;
-  // The moments the flange of the diagram takes: of the hogging diagram,
-  // the hogging moments alone.
-  const auto moment = [&](const PlannedPoint& p) {
-    const double m = p.applied + q * p.unit;
-    return plan.bottomFlange ? std::min(m, 0.0) : m;
+  const double qUp = plan.greatest.weightFactor * weight;
+  const double qDown = plan.least.weightFactor * weight;
+  // The moment of the diagram at a point: of the larger size of the two
+  // curves there; of the hogging diagram, the hogging moment alone.
+  const auto moment = [&](const PlannedPoint& up, const PlannedPoint& down) {
+    const double most = up.applied + qUp * up.unit;
+    const double least = down.applied + qDown * down.unit;
+    if (plan.bottomFlange) return std::min(least, 0.0);
+    return std::abs(most) >= std::abs(least) ? most : least;
   };
   diagram.set = plan.set;
-  diagram.curve = &plan.curve;
   diagram.throughout = plan.throughout;
   diagram.lengths.clear();
+  diagram.peakCurves.clear();
   diagram.peakPieces.clear();
   for (const PlannedLength& length : plan.lengths) {
     UnbracedSegment s;
@@ -136,17 +150,31 @@ void diagramAt(const PlannedDiagram& plan, double weight, double tolerance,
     s.x1 = length.x1;
     s.Lb = plan.throughout ? 0 : length.x1 - length.x0;
     s.cantilever = length.cantilever;
-    const CurveExtreme peak =
-        plan.bottomFlange ? curveExtreme(curve, weight, length.x0, length.x1)
-                          : largestInSize(curve, weight, length.firstPiece, length.endPiece);
-    s.Mmax = {plan.bottomFlange ? std::min(peak.value, 0.0) : peak.value, peak.x};
+    const EnvelopeCurve* curve = &plan.least;
+    CurveExtreme peak;
+    if (plan.bottomFlange) {
+      peak = curveExtreme(plan.least, weight, length.x0, length.x1);
+      peak.value = std::min(peak.value, 0.0);
+    } else {
+      const CurveExtreme up = largestInSize(plan.greatest, weight, length.greatest.firstPiece,
+                                            length.greatest.endPiece);
+      const CurveExtreme down =
+          largestInSize(plan.least, weight, length.least.firstPiece, length.least.endPiece);
+      peak = down;
+      if (std::abs(up.value) >= std::abs(down.value)) {
+        peak = up;
+        curve = &plan.greatest;
+      }
+    }
+    s.Mmax = {peak.value, peak.x};
+    diagram.peakCurves.push_back(curve);
     diagram.peakPieces.push_back(peak.piece);
     if (!plan.throughout) {
-      s.Mleft = moment(length.left);
-      s.Mright = moment(length.right);
-      s.MA = moment(length.quarter);
-      s.MB = moment(length.half);
-      s.MC = moment(length.threeQuarter);
+      s.Mleft = moment(length.greatest.left, length.least.left);
+      s.Mright = moment(length.greatest.right, length.least.right);
+      s.MA = moment(length.greatest.quarter, length.least.quarter);
+      s.MB = moment(length.greatest.half, length.least.half);
+      s.MC = moment(length.greatest.threeQuarter, length.least.threeQuarter);
       s.interiorExceeds =
           std::abs(s.Mmax.value) > std::max(std::abs(s.Mleft), std::abs(s.Mright)) + tolerance;
       s.classicCb = s.cantilever ? 1.0 : classicCb(s.Mleft, s.Mright, s.interiorExceeds);
@@ -200,13 +228,8 @@ bool planBending(const CheckedBeam& beam, const DesignCriteria& criteria, Bendin
     return false;
   }
   for (const CaseSet& set : envelope.strength) {
-    plan.diagrams.push_back(
-        planDiagram(envelope, set, set.moment.greatest, false, !atPoints, shape));
-    plan.diagrams.push_back(planDiagram(envelope, set, set.moment.least, false, !atPoints, shape));
-    if (bottom) {
-      plan.diagrams.push_back(
-          planDiagram(envelope, set, set.moment.least, true, false, supportsAlone));
-    }
+    plan.diagrams.push_back(planDiagram(envelope, set, false, !atPoints, shape));
+    if (bottom) plan.diagrams.push_back(planDiagram(envelope, set, true, false, supportsAlone));
   }
   return true;
 }
@@ -281,8 +304,9 @@ bool sectionDiagrams(const CheckedBeam& beam, const DesignCriteria& criteria, do
 }
 
 std::string momentCase(const CheckedBeam& beam, const MomentDiagram& diagram, std::size_t length) {
-  if (beam.envelope == nullptr || diagram.curve == nullptr) return {};
-  return strengthCaseName(*beam.envelope, *diagram.set, *diagram.curve, diagram.peakPieces[length]);
+  if (beam.envelope == nullptr || diagram.set == nullptr) return {};
+  return strengthCaseName(*beam.envelope, *diagram.set, *diagram.peakCurves[length],
+                          diagram.peakPieces[length]);
 }
 
 }  // namespace torva

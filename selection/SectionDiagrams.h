@@ -6,12 +6,13 @@
 //
 //   loads as they stand   the exact beam of the entered loads and the own
 //                         weight, solved for the section: one diagram
-//   by source             the curves of the envelope of the beam's cases
+//   by source             the envelope of the beam's cases
 //                         (analysis/LoadEnvelope.h) under the own weight,
-//                         sums of solutions solved once for the beam: the
-//                         greatest moment of each set of cases for the
-//                         sagging moments, the least for the hogging, each
-//                         a diagram; the lengths and the points the
+//                         sums of solutions solved once for the beam: for
+//                         each set of cases, the moment of the largest size
+//                         over the cases at every point (of the greatest
+//                         or the least curve, whichever is larger there),
+//                         one diagram; the lengths and the points the
 //                         checks read are planned once for the beam
 //                         (planBending), so that no diagram is made per
 //                         section
@@ -27,9 +28,10 @@
 // end braced only as the criteria say (--tip-braced).
 //
 // A length's moments are those unbracedSegments (checks/MomentGradient.h)
-// gives: its largest moment (of a curve, its own side's: the greatest
-// value of the sagging curve, the least of the hogging one), the moments
-// at its ends and at its quarter points, and Cb by either rule from them.
+// gives: its largest moment in size, the moments at its ends and at its
+// quarter points, and Cb by either rule from them. Of the envelope each is
+// the moment of the largest size over the cases at that point, so that a
+// beam of one case has the diagram of that case.
 #pragma once
 
 #include <string>
@@ -43,24 +45,30 @@
 
 namespace torva {
 
-// A diagram of a beam by source, planned once: its curve and lengths, and
-// at each point a length's checks read, the moment of the loads' share and
-// of a unit own weight.
+// A diagram of a beam by source, planned once: its curves and lengths,
+// and at each point a length's checks read, of each curve the moment of
+// the loads' share and of a unit own weight.
 struct PlannedPoint {
   double applied = 0, unit = 0;
+};
+
+// Of one curve: the pieces of a length and its points.
+struct PlannedStretch {
+  std::size_t firstPiece = 0, endPiece = 0;
+  PlannedPoint left, right;                  // just inside each end
+  PlannedPoint quarter, half, threeQuarter;  // at those points of its length
 };
 
 struct PlannedLength {
   double x0 = 0, x1 = 0;
   bool cantilever = false;
-  std::size_t firstPiece = 0, endPiece = 0;  // its pieces of the curve
-  PlannedPoint left, right;                  // just inside each end
-  PlannedPoint quarter, half, threeQuarter;  // at those points of its length
+  PlannedStretch greatest, least;
 };
 
 struct PlannedDiagram {
   const CaseSet* set = nullptr;
-  EnvelopeCurve curve;        // the set's curve, split at the ends of the lengths
+  // The set's greatest and least moment, split at the ends of the lengths.
+  EnvelopeCurve greatest, least;
   bool bottomFlange = false;  // the hogging moments alone, braced at the supports alone
   bool throughout = false;    // braced throughout: one length, Lb = 0
   std::vector<PlannedLength> lengths;
@@ -81,11 +89,11 @@ struct MomentDiagram {
   // flange braced throughout (its Cb 1).
   std::vector<UnbracedSegment> lengths;
   bool throughout = false;
-  // The envelope's set and curve the diagram is of; null for the loads as
-  // they stand.
+  // The envelope's set the diagram is of, and of each length the curve and
+  // the piece of its largest moment; none for the loads as they stand.
   const CaseSet* set = nullptr;
-  const EnvelopeCurve* curve = nullptr;
-  std::vector<std::size_t> peakPieces;  // of each length, the curve's piece of its largest moment
+  std::vector<const EnvelopeCurve*> peakCurves;
+  std::vector<std::size_t> peakPieces;
 };
 
 struct SectionDiagrams {

@@ -31,6 +31,10 @@ cases=(
   "--csv out.csv|2||torva: --csv needs a SCHEDULE to design - see torva --help"
   "--report|2||torva: --report needs a SCHEDULE to design - see torva --help"
   "--fy 36|2||torva: --fy needs a SCHEDULE to design - see torva --help"
+  "--company Brix|2||torva: --company needs a SCHEDULE to design - see torva --help"
+  "--date 1987|2||torva: --date needs a SCHEDULE to design - see torva --help"
+  "a.csv --title Roof|2||torva: --title needs --report or --html: it heads each report page and the package - see torva --help"
+  "a.csv --engineer J.Doe|2||torva: --engineer needs --report or --html: it heads each report page and the package - see torva --help"
   "--units M a.csv|2||torva: a.csv: cannot be read - No such file or directory; give the path of a schedule file"
   "--units SI a.csv|2||torva: --units: 'SI' is neither E nor M - see torva --help"
   "--weight yes a.csv|2||torva: --weight: 'yes' is neither Y nor N - see torva --help"
@@ -38,7 +42,7 @@ cases=(
   "--fy 1e39 a.csv|2||torva: --fy: '1e39' is not a yield strength greater than zero - see torva --help"
   "a.csv --csv|2||torva: --csv: 1 required FILE missing - see torva --help"
   "--record r.txt a.csv|2||torva: --record is for the dialogue, not for a SCHEDULE - see torva --help"
-  "a.csv --diagrams|2||torva: --diagrams is for the dialogue, not for a SCHEDULE - see torva --help"
+  "a.csv --diagrams|2||torva: --diagrams needs --report with a SCHEDULE: it ends each report - see torva --help"
   "--help somefile|0|$usage_first_line|"
 )
 for case in "${cases[@]}"; do
@@ -97,8 +101,9 @@ grep -qE '^  docs/load-types.md  the 33 load types' out.txt || fail "no pointer 
 # names, and an answers file to end the dialogue, none ends with status 2.
 printf '%s\n' Brix "J. Doe" Roof 1987 E N B-1 1 50 420 0.1 Q > answers.txt
 printf '%s\n' "mark,type,l,w,Fy" "B-1,1,240,0.1,36" > floor.csv
+printf '%s\n' "mark,type,l,w,Fy,source" "R-1,1,240,0.05,36,D" "R-1,1,240,0.05,36,S" > roof.csv
 grep -E '^  torva( |$)' out.txt | sed -E 's/^  //; s/  +[a-z].*$//' > examples.txt
-expect_eq "examples" 6 "$(wc -l < examples.txt)"
+expect_eq "examples" 7 "$(wc -l < examples.txt)"
 while read -r example; do
   status=0
   # shellcheck disable=SC2086 # the example is split as a shell splits it
@@ -106,7 +111,7 @@ while read -r example; do
     status=$?
   expect_eq "the example [$example]: status" 0 "$status"
 done < examples.txt
-rm -f answers.txt floor.csv examples.txt example.out example.err out.csv b1.txt TORVA.PRN
+rm -f answers.txt floor.csv roof.csv examples.txt example.out example.err out.csv b1.txt TORVA.PRN
 
 # Without arguments the dialogue runs as ever: the first question, then
 # end of input with its note and status 3.
