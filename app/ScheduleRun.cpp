@@ -34,7 +34,7 @@ void writeDrawing(ScheduleWork& work, std::string_view file, std::string_view di
                   std::span<const RunFile> kept, const ScheduledBeam& designed) {
   const BeamResult& result = designed.result;
   const Problem& lead = result.lead->problem;
-  const std::string name = nextSvgFileName(work.drawings, lead.designation, lead.loadType);
+  const std::string name = nextSvgFileName(work.drawings, lead.designation, result.loadTypes);
   std::string path, message;
   bool replaced = false;
   const RowFault at{result.lead->line, "beam " + lead.designation, ""};

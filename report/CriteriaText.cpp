@@ -6,6 +6,9 @@
 #include <system_error>
 
 #include "analysis/LoadType.h"
+#include "analysis/Units.h"
+#include "console/NumberText.h"
+#include "report/WrappedLines.h"
 #include "selection/WebCriteria.h"
 
 namespace torva {
@@ -167,7 +170,37 @@ void addFreeEndLine(std::vector<std::string>& lines, const DesignCriteria& c,
                                             "length that ends there"));
 }
 
+// `value` to `decimals` places, without trailing zeros: "8", "6.1".
+std::string trimmedText(double value, int decimals) {
+  std::string text = fixedText(static_cast<float>(value), decimals);
+  if (text.find('.') == std::string::npos) return text;
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+// Adds bracingBeyondBeamText, when it says something, under the bracing.
+void addBeyondBeamLines(std::vector<std::string>& lines, const DesignCriteria& c,
+                        const Problem& problem) {
+  const std::string text = bracingBeyondBeamText(c, problem);
+  if (text.empty()) return;
+  for (std::string& line : wrappedLines(text, std::string(11, ' '))) lines.push_back(line);
+}
+
 }  // namespace
+
+std::string bracingBeyondBeamText(const DesignCriteria& criteria, const Problem& problem) {
+  const std::optional<double> spacing = unbracedInches(criteria, problem);
+  if (!spacing) return "";
+  const double length = beamModelOf(problem).length;
+  if (!(length > 0) || *spacing < length * (1 - 1e-6)) return "";
+  const bool metric = problem.metric == 1;
+  const std::string shown = metric ? trimmedText(length * kMetresPerInch<double>, 3) + " m"
+                                   : trimmedText(length / kInchesPerFoot<double>, 2) + " ft";
+  return "the beam is " + shown + " long, no longer than the spacing: the flange is braced at " +
+         (criteria.tipBraced && hasFreeEnd(problem) ? "the supports and free ends alone"
+                                                    : "the supports alone");
+}
 
 std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Problem& problem,
                                               bool bySource) {
@@ -190,6 +223,7 @@ std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Pro
   }
   if (c.method == DesignMethod::Aisc360) {
     lines.push_back("           " + bracing);
+    addBeyondBeamLines(lines, c, problem);
     if (c.unbraced) {
       lines.push_back(c.cb
                           ? "           Cb " + optionNumberText(*c.cb) + " on every unbraced length"
@@ -202,6 +236,7 @@ std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Pro
              : "  shear    Va <= Vn/Ov (Ov = Omega_v = 1.50 or 1.67), Vn = 0.6 Fy d tw Cv1");
   } else if (c.unbraced) {
     lines.push_back("  bending  fb <= Fb, " + bracing);
+    addBeyondBeamLines(lines, c, problem);
     lines.push_back(c.cb ? "           Cb " + optionNumberText(*c.cb) + " on every unbraced length"
                          : std::string("           Cb from the moments of each unbraced length"));
     addFreeEndLine(lines, c, problem);

@@ -461,7 +461,7 @@ expect_eq "drawn: blocks" 5 "$(grep -c '^REACTIONS AND DIAGRAMS - ' drawn/TORVA.
 awk '/CAPACITY OF EACH SECTION/ { c = NR } /^REACTIONS AND DIAGRAMS/ { if (c == 0) exit 1; c = 0 }' \
   drawn/TORVA.PRN || fail "drawn: a block stands before its capacity block"
 grep -qxF "REACTIONS AND DIAGRAMS - W 18 x 35" drawn/TORVA.PRN || fail "drawn: no block of B-2"
-expect_eq "drawn: files" "B-1_load_type_1.svg B-2_load_type_1.svg R-1_load_type_1.svg T-1_load_type_1.svg T-2_load_type_1.svg" \
+expect_eq "drawn: files" "B-1_load_type_1.svg B-2_load_types_1+7.svg R-1_load_type_1.svg T-1_load_type_1.svg T-2_load_type_1.svg" \
   "$(ls drawings | tr '\n' ' ' | sed 's/ $//')"
 python3 - drawings <<'PY' || fail "drawn: the drawings"
 import os, sys, xml.etree.ElementTree as ET
@@ -470,7 +470,7 @@ def texts(name):
     root = ET.parse(os.path.join(sys.argv[1], name)).getroot()
     assert float(root.get("height")) <= 800, (name, root.get("height"))
     return {e.get("id"): e.text for e in root.iter(ns + "text") if e.get("id")}
-b2 = texts("B-2_load_type_1.svg")
+b2 = texts("B-2_load_types_1+7.svg")
 want = {
     "chosen": "Chosen section W 18 x 35: bending governs, utilisation 0.965",
     "reaction-1": "R1 17.00 Kips up",
@@ -485,7 +485,7 @@ assert t2["chosen"] == "Chosen section W 21 x 44: live deflection governs, utili
 assert t2["criteria"] == ("Criteria: the classic allowable stresses, --live-limit 360 "
                           "--live-share 0.625 --shapes W"), t2
 PY
-grep -q "Beam B-2 - load types 1+7 - W 18 x 35" drawings/B-2_load_type_1.svg ||
+grep -q "Beam B-2 - load types 1+7 - W 18 x 35" drawings/B-2_load_types_1+7.svg ||
   fail "drawn: the title of the beam of two rows"
 # A drawing that cannot be written is said, the others are written, and
 # the run ends with status 2.
@@ -497,6 +497,35 @@ expect_eq "lost drawing: stderr" \
   "../schedule-example.csv:2: beam B-1: the drawing cannot be written: ../drawings/B-1_load_type_1.svg: Is a directory; check that the folder given with --svg exists and can be written" \
   "$(cat lost/err.txt)"
 expect_eq "lost drawing: the others" 5 "$(ls drawings | wc -l)"
+
+# A bracing spacing no shorter than the beam (96 typed meaning inches, on
+# a beam of 8 ft) braces it at the supports alone: its criteria in force
+# say so in the report, the drawing and the package; a shorter one says
+# nothing of it, and the table is that of the beam braced at its supports.
+printf '%s\n' "mark,type,units,weight,Fy,l,w,unbraced" "S-1,1,E,N,36,96,0.1,96" \
+  "S-2,1,E,N,36,96,0.1,4" > short.csv
+rm -rf shortdrawings
+mkdir shortdrawings
+run short --report --svg ../shortdrawings --html ../short.html ../short.csv
+expect_eq "short span: status" 0 "$status"
+expect_eq "short span: the report" "           the beam is 8 ft long, no longer than the spacing: the flange is
+           braced at the supports alone" "$(grep -A1 'the beam is 8 ft long' short/TORVA.PRN)"
+python3 - shortdrawings short.html <<'PY' || fail "short span: the drawings and the package"
+import os, re, sys, xml.etree.ElementTree as ET
+ns = "{http://www.w3.org/2000/svg}"
+said = "the beam is 8 ft long, no longer than the spacing: the flange is braced at the supports alone"
+def words(name):
+    root = ET.parse(os.path.join(sys.argv[1], name)).getroot()
+    return " ".join(" ".join(e.text.split()) for e in root.iter(ns + "text") if e.text)
+assert said in words("S-1_load_type_1.svg"), words("S-1_load_type_1.svg")
+assert "no longer than the spacing" not in words("S-2_load_type_1.svg")
+html = " ".join(open(sys.argv[2]).read().split())
+assert html.count(said) == 1, html.count(said)
+PY
+printf '%s\n' "mark,type,units,weight,Fy,l,w,unbraced" "S-1,1,E,N,36,96,0.1,8" > supports.csv
+run supports ../supports.csv
+expect_eq "short span: the same design as braced at the supports" "$(line_of supports S-1)" \
+  "$(line_of short S-1)"
 
 # --- Control characters of the cells reach no output raw --------------------
 # Marks and a cell holding ESC sequences (clear the screen, set the window
