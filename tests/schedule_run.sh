@@ -40,7 +40,24 @@ without_tables() {
 
 # summary DIR: the summary line of the table, the line before the tables.
 summary() {
-  tail -n 2 "$1/out.txt" | head -n 1
+  grep -B 1 '^Tables: ' "$1/out.txt" | head -n 1
+}
+
+# joined DIR: DIR/out.txt with the lines of its tables (one table a line,
+# each broken at blanks within 79 columns, the later lines under the first)
+# joined again into the one "Tables: " line of $both_tables; also written
+# into DIR/joined.txt.
+joined() {
+  awk '/^Tables: / { t = $0; on = 1; next }
+       on && /^        [^ ]/ { sub(/^        /, ""); t = t " " $0; next }
+       on { print t; on = 0 }
+       { print }
+       END { if (on) print t }' "$1/out.txt" | tee "$1/joined.txt"
+}
+
+# tables_of DIR: the tables of DIR's table, joined.
+tables_of() {
+  joined "$1" | grep '^Tables: '
 }
 
 # line_of DIR MARK: the table line of the beam MARK.
@@ -57,7 +74,8 @@ cp "$examples/schedule-example.csv" .
 run example ../schedule-example.csv --csv ../example.csv
 expect_eq "example: status" 0 "$status"
 expect_eq "example: stderr" "" "$(cat example/err.txt)"
-holds example/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+joined example > /dev/null
+holds example/joined.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
 B-1     *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending
 T-1     *W 18 x 40      2205.00   21.00   66.82  0.98 L/190    bending
 T-2     *W 21 x 44      2205.00   21.00   66.82  0.89 L/405    live deflection
@@ -106,7 +124,7 @@ expect_eq "capacity: B-2" "B-2,1.0368,bending,245.668,bending" \
 # against J10-3 36 x 0.25 x 3.5 x 0.747 / 1.50 = 15.687 kips, 0.765.
 run aisc ../schedule-example.csv --check aisc360
 expect_eq "aisc360: status" 0 "$status"
-expect_eq "aisc360: the tables" "Tables: $both_tables" "$(tail -n 1 aisc/out.txt)"
+expect_eq "aisc360: the tables" "Tables: $both_tables" "$(tables_of aisc)"
 expect_eq "aisc360: B-1" "B-1     *W 16 x 26       720.00   12.00   30.30  0.76 L/501    web" \
   "$(line_of aisc B-1)"
 expect_eq "aisc360: B-2" "B-2     *W 18 x 35      1320.00   17.00   55.56  0.92 L/510    bending" \
@@ -342,9 +360,9 @@ for case in "${bad[@]}"; do
   expect_eq "bad row [$rows]: OK designed" "OK      *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending" \
     "$(line_of bad OK)"
   grep -qE '^OK2 +\*' bad/out.txt || fail "bad row [$rows]: OK2 not designed"
-  # The beams' lines; the last one names the tables by their whole paths.
-  awk '!/^Tables: / && length > 79 { exit 1 }' bad/out.txt ||
-    fail "bad row [$rows]: a line wider than 79 columns"
+  # The beams' lines, and those of the tables by their whole paths.
+  awk 'length > 79 { exit 1 }' bad/out.txt || fail "bad row [$rows]: a line wider than 79 columns"
+  expect_eq "bad row [$rows]: the tables" "Tables: $both_tables" "$(tables_of bad)"
 done
 
 # A schedule of bad rows only still runs to the end, every row named.
@@ -383,7 +401,7 @@ run norows ../norows.csv
 expect_eq "no rows: status" 0 "$status"
 expect_eq "no rows: table" "
 0 beams: 0 designed, 0 not designed
-Tables: $both_tables" "$(cat norows/out.txt)"
+Tables: $both_tables" "$(joined norows)"
 
 # A beam table that cannot serve (an empty one in the working directory,
 # which is looked at first): status 2 and the table's own message.
@@ -559,7 +577,7 @@ D       not designed - line 5, column Fy: "\x1b[31m36" is not a number - give
         the yield strength in ksi
 
 4 beams: 1 designed, 3 not designed
-Tables: '"$both_tables" "$(cat hostile/out.txt)"
+Tables: '"$both_tables" "$(joined hostile)"
 grep -qxF '../hostile.csv:5: column Fy: "\x1b[31m36" is not a number - give the yield strength in ksi' \
   hostile/err.txt || fail "hostile: the cell on stderr: $(cat hostile/err.txt)"
 grep -qF '\x1b]0;owned\x07,' hostile-out.csv || fail "hostile: the title sequence in the CSV"
@@ -602,7 +620,8 @@ printf '%s\n' "mark,type,l,w,Fy,source" "A,1,360,0.041666667,36,D" "A,1,360,0.06
   "A,1,360,0.025,36,S" "T,1,420,0.0375,50,D" "T,1,420,0.0625,50,l" > sources.csv
 run sources ../sources.csv --csv ../sources-out.csv --capacity --report
 expect_eq "sources: status" 0 "$status"
-holds sources/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+joined sources > /dev/null
+holds sources/joined.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
 A       *W 21 x 44      1788.75   19.88   75.28  0.92 L/312    bending 1
 T       *W 18 x 40      2205.00   21.00   66.82  0.98 L/190    bending 2
 
@@ -626,7 +645,8 @@ for line in " Sources of the loads above, in turn: D, L, S" \
 done
 grep -qF "Loads superposed" sources/TORVA.PRN && fail "sources: the report says the loads are superposed"
 run lrfd ../sources.csv --check aisc360 --design lrfd --report --csv ../lrfd-out.csv --capacity
-holds lrfd/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+joined lrfd > /dev/null
+holds lrfd/joined.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
 A       *W 21 x 44      2740.50   30.45  115.34  0.89 L/312    bending 1
 T       *W 18 x 40      3197.25   30.45   96.89  0.91 L/190    bending 2
 
@@ -651,7 +671,8 @@ expect_eq "lrfd: A selected" " SELECTED  W 21 x 44: yielding under 1.2D + 1.6L +
 # L + S = 1.1 kip/ft: 5 w l^4 / (384 E I) = 0.820 in on W 21 x 44 (Ix 843,
 # E 29,000), span/439; T has no S, its L/405 that of the textbook.
 run roof ../sources.csv --live-limit 360 --live-sources L,S
-holds roof/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+joined roof > /dev/null
+holds roof/joined.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
 A       *W 21 x 44      1788.75   19.88   75.28  0.92 L/439    bending 1
 T       *W 21 x 44      2205.00   21.00   66.82  0.89 L/405    live deflection
 
