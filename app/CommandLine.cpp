@@ -271,6 +271,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
           },
           ""))
       ->type_name("FY");
+  app.add_option("--jobs", options.jobs,
+                 "With SCHEDULE: design N beams at once (default:\n"
+                 "one on each core; the outputs are the same)")
+      ->check(CLI::Range(1, 1024))
+      ->type_name("N");
 
   try {
     app.parse(argc, argv);
@@ -321,7 +326,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
   // The options of the schedule run mean nothing without a schedule, and
   // those of the dialogue nothing with one.
   if (options.schedule.empty()) {
-    for (const char* name : {"--csv", "--report", "--units", "--weight", "--fy"}) {
+    for (const char* name : {"--csv", "--report", "--units", "--weight", "--fy", "--jobs"}) {
       if (app.count(name) > 0) return fault(std::string(name) + " needs a SCHEDULE to design");
     }
   } else {

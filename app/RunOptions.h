@@ -52,6 +52,9 @@ struct RunOptions {
   std::string units;   // "E" or "M" (either case); empty: English
   std::string weight;  // "Y" or "N" (either case); empty: no own weight
   float fy = 0;        // 0: none, every row gives its own
+  // --jobs N: the beams of a schedule designed N at once; 0, all the cores
+  // the run may use. The outputs are the same whatever N.
+  int jobs = 0;
 };
 
 // The tables a run with `options` loads: the properties table beside the

@@ -1,7 +1,12 @@
 #include "app/ScheduleRun.h"
 
+#include <oneapi/tbb/info.h>
+#include <oneapi/tbb/parallel_pipeline.h>
+#include <oneapi/tbb/task_arena.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -19,9 +24,9 @@ namespace {
 // Beams between two looks at the clock for the progress line.
 constexpr std::size_t kBeamsPerLook = 16;
 
-void addFault(ScheduleWork& work, std::string_view file, const RowFault& fault) {
-  work.faults.emplace_back(fault.line, rowFaultLine(file, fault));
-}
+// Beams in hand for each thread: designed or being designed, and waiting
+// for the beams before them to be written.
+constexpr int kBeamsPerJob = 4;
 
 void drawProgress(ScheduleProgress* progress, std::size_t done, std::size_t total) {
   if (progress == nullptr || progress->out == nullptr) return;
@@ -34,19 +39,147 @@ void drawProgress(ScheduleProgress* progress, std::size_t done, std::size_t tota
   }
 }
 
+// One beam in hand: its rows, what its design works in, and its outputs.
+struct BeamSlot {
+  std::size_t beam = 0;  // its place in the index
+  Schedule rows;         // its rows alone, one beam
+  ScheduleBeamWork work;
+  ScheduledBeam designed;
+};
+
+// A fault waiting for every beam that could say one before it: faults go
+// out in the order of their lines, a row's before its beam's on the same
+// line, and those of one beam in the order found.
+struct PendingFault {
+  int line = 0;
+  int kind = 0;  // 0 a row's, 1 a beam's
+  std::size_t seq = 0;
+  std::string text;
+};
+
+bool faultBefore(const PendingFault& x, const PendingFault& y) {
+  if (x.line != y.line) return x.line < y.line;
+  if (x.kind != y.kind) return x.kind < y.kind;
+  return x.seq < y.seq;
+}
+
+// The outputs of the beams in file order, written as each comes.
+class OrderedOutputs {
+ public:
+  OrderedOutputs(std::string_view file, const ScheduleIndex& index, Printer* report,
+                 ScheduleProgress* progress, ScheduleSink& sink)
+      : file_(file), index_(index), report_(report), progress_(progress), sink_(sink) {}
+
+  void add(const BeamSlot& slot) {
+    const ScheduledBeam& designed = slot.designed;
+    for (const ScheduleRow& row : slot.rows.rows) {
+      if (row.faulty) hold(row.fault, 0);
+    }
+    for (const RowFault& beamFault : designed.faults) hold(beamFault, 1);
+    // No later beam has a row before the first row of the next.
+    const std::size_t next = slot.beam + 1;
+    sayFaults(next < index_.beams.size() ? firstLineOf(index_, next) : INT_MAX);
+
+    addScheduleTableLine(table_, designed.result, designed.tableLine);
+    sink_.table(table_.text);
+    table_.text.clear();
+    sink_.csv(designed.csvRecord);
+    if (designed.reported) {
+      const ScheduleReport& content = designed.report;
+      printBeamReport(*report_, content.loadCases, content.candidates, pages_, content.after,
+                      content.extras);
+    }
+    if (next % kBeamsPerLook == 0) drawProgress(progress_, next, index_.beams.size());
+  }
+
+  ScheduleTally finish(std::string_view tablesUsed) {
+    drawProgress(progress_, index_.beams.size(), index_.beams.size());
+    sayFaults(INT_MAX);
+    const ScheduleTally tally{table_.beams, table_.designed};
+    sink_.table(finishedScheduleTable(std::move(table_), tablesUsed));
+    return tally;
+  }
+
+ private:
+  void hold(const RowFault& fault, int kind) {
+    pending_.push_back({fault.line, kind, seq_++, rowFaultLine(file_, fault) + "\n"});
+  }
+
+  // Says every fault held on a line before `line`.
+  void sayFaults(int line) {
+    if (pending_.empty()) return;
+    std::sort(pending_.begin(), pending_.end(), faultBefore);
+    std::size_t said = 0;
+    while (said < pending_.size() && pending_[said].line < line) ++said;
+    if (said == 0) return;
+    if (progress_ != nullptr && progress_->out != nullptr) {
+      const std::string clear = progressClear(progress_->line);
+      std::fputs(clear.c_str(), progress_->out);
+    }
+    for (std::size_t i = 0; i < said; ++i) sink_.fault(pending_[i].text);
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(said));
+  }
+
+  std::string_view file_;
+  const ScheduleIndex& index_;
+  Printer* report_;
+  ScheduleProgress* progress_;
+  ScheduleSink& sink_;
+  ScheduleTableText table_;
+  PageState pages_;
+  std::vector<PendingFault> pending_;
+  std::size_t seq_ = 0;
+};
+
+// A sink onto the run's files: the fault lines on `err`, the table on
+// `out` (the first fault kept, the rest of the table dropped), the CSV
+// gathered for its file.
+class FileScheduleSink : public ScheduleSink {
+ public:
+  FileScheduleSink(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+
+  void fault(std::string_view line) override { writeVisible(err_, std::string(line)); }
+  void table(std::string_view text) override {
+    if (outFault_ != 0 || text.empty()) return;
+    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) outFault_ = errnoOr();
+  }
+  void csv(std::string_view text) override { csvText += text; }
+
+  // Flushes the table; 0, or the errno of its first fault.
+  int finishTable() {
+    if (outFault_ == 0 && std::fflush(out_) != 0) outFault_ = errnoOr();
+    return outFault_;
+  }
+
+  std::string csvText;
+
+ private:
+  static int errnoOr() { return errno != 0 ? errno : EIO; }
+
+  std::FILE* out_;
+  std::FILE* err_;
+  int outFault_ = 0;
+};
+
 }  // namespace
+
+void MemoryScheduleSink::fault(std::string_view line) {
+  if (line.ends_with('\n')) line.remove_suffix(1);
+  faults.emplace_back(line);
+}
+
+int scheduleJobsOf(int jobs) {
+  return jobs > 0 ? jobs : std::max(1, tbb::info::default_concurrency());
+}
 
 bool designSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
                     const BeamTable& table, Printer* report, ScheduleProgress* progress,
-                    ScheduleWork& work, std::string& fault, const ScheduleChecks& checks) {
-  work.results.clear();
-  work.faults.clear();
-  if (!readSchedule(text, file, defaults, work.schedule, fault)) return false;
-  for (const ScheduleRow& row : work.schedule.rows) {
-    if (row.faulty) addFault(work, file, row.fault);
-  }
+                    ScheduleSink& sink, ScheduleTally& tally, std::string& fault,
+                    const ScheduleChecks& checks, int jobs) {
+  tally = {};
+  ScheduleIndex index;
+  if (!indexSchedule(text, file, index, fault)) return false;
 
-  const std::vector<ScheduleBeam>& beams = work.schedule.beams.beams;
   const DesignTables tables{&table, checks.properties};
   // The tables named by every output, worked out once.
   const std::string tablesUsed = visibleText(tablesUsedText(table, checks.properties));
@@ -55,30 +188,42 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
     tableLines.push_back("  " + visibleText(line));
   }
   const ScheduleOutputs outputs{checks.capacity, report != nullptr, tablesUsed, tableLines};
-  ScheduleTableText tableText;
-  tableText.text.reserve(beams.size() * 72 + 80);
-  work.csv = scheduleCsvHeader();
-  work.csv.reserve(beams.size() * 180 + work.csv.size());
-  work.results.reserve(beams.size());
-  work.pages = PageState{};
-  ScheduledBeam& designed = work.designed;
-  for (std::size_t i = 0; i < beams.size(); ++i) {
-    if (i % kBeamsPerLook == 0) drawProgress(progress, i, beams.size());
-    designScheduleBeam(work.schedule, beams[i], file, tables, outputs, work.beam, designed);
-    for (const RowFault& beamFault : designed.faults) addFault(work, file, beamFault);
-    addScheduleTableLine(tableText, designed.result, designed.tableLine);
-    work.csv += designed.csvRecord;
-    if (designed.reported) {
-      const ScheduleReport& content = designed.report;
-      printBeamReport(*report, content.loadCases, content.candidates, work.pages, content.after,
-                      content.extras);
+  sink.csv(scheduleCsvHeader());
+  OrderedOutputs ordered(file, index, report, progress, sink);
+  drawProgress(progress, 0, index.beams.size());
+
+  // Each beam is read and designed on any thread, then written in order.
+  // A beam's slot is free again once it is written: at most `tokens` beams
+  // are in hand, and they are the `tokens` after the last one written.
+  const int threads = scheduleJobsOf(jobs);
+  const std::size_t tokens = static_cast<std::size_t>(threads) * kBeamsPerJob;
+  std::vector<BeamSlot> slots(tokens);
+  std::size_t next = 0;
+  const auto take = [&](tbb::flow_control& control) -> BeamSlot* {
+    if (next == index.beams.size()) {
+      control.stop();
+      return nullptr;
     }
-    work.results.push_back(std::move(designed.result));
-  }
-  drawProgress(progress, beams.size(), beams.size());
-  work.table = finishedScheduleTable(std::move(tableText), tablesUsed);
-  std::stable_sort(work.faults.begin(), work.faults.end(),
-                   [](const auto& x, const auto& y) { return x.first < y.first; });
+    BeamSlot* slot = &slots[next % tokens];
+    slot->beam = next++;
+    return slot;
+  };
+  const auto design = [&](BeamSlot* slot) {
+    readIndexedBeam(text, index, slot->beam, defaults, slot->rows);
+    designScheduleBeam(slot->rows, slot->rows.beams.beams.front(), file, tables, outputs,
+                       slot->work, slot->designed);
+    return slot;
+  };
+  const auto write = [&](BeamSlot* slot) { ordered.add(*slot); };
+  tbb::task_arena arena(threads);
+  arena.execute([&] {
+    tbb::parallel_pipeline(
+        tokens,
+        tbb::make_filter<void, BeamSlot*>(tbb::filter_mode::serial_in_order, take) &
+            tbb::make_filter<BeamSlot*, BeamSlot*>(tbb::filter_mode::parallel, design) &
+            tbb::make_filter<BeamSlot*, void>(tbb::filter_mode::serial_in_order, write));
+  });
+  tally = ordered.finish(tablesUsed);
   return true;
 }
 
@@ -105,28 +250,26 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
     return kScheduleUnreadable;
   }
 
-  ScheduleWork work;
   ScheduleProgress progress;
   progress.out = errIsTerminal ? err : nullptr;
   progress.line.terminal = errIsTerminal;
   ScheduleChecks checks;
   checks.capacity = options.capacity;
   checks.properties = properties;
+  FileScheduleSink sink(out, err);
+  ScheduleTally tally;
   std::string fault;
   if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
-                      options.report ? &printer : nullptr, &progress, work, fault, checks)) {
+                      options.report ? &printer : nullptr, &progress, sink, tally, fault, checks,
+                      options.jobs)) {
     writeVisible(err, "torva: " + fault + "\n");
     return kScheduleUnreadable;
   }
   const std::string clear = progressClear(progress.line);
   std::fputs(clear.c_str(), err);
-  for (const auto& line : work.faults) writeVisible(err, line.second + "\n");
 
-  int status = kScheduleDesigned;
-  for (const BeamResult& result : work.results) {
-    if (!result.designed) status = kScheduleNotDesigned;
-  }
-  if (!options.csvFile.empty() && !writeWholeFile(options.csvFile, work.csv, failure)) {
+  int status = tally.designed == tally.beams ? kScheduleDesigned : kScheduleNotDesigned;
+  if (!options.csvFile.empty() && !writeWholeFile(options.csvFile, sink.csvText, failure)) {
     writeVisible(err,
                  "torva: " +
                      scheduleFileFault(options.csvFile, "cannot be written - " + failure.reason +
@@ -140,10 +283,8 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
                  reason.c_str());
     status = kScheduleUnreadable;
   }
-  const std::string& tableText = work.table;
-  if (std::fwrite(tableText.data(), 1, tableText.size(), out) != tableText.size() ||
-      std::fflush(out) != 0) {
-    std::fprintf(err, "torva: cannot write the schedule to stdout - %s\n", std::strerror(errno));
+  if (const int lost = sink.finishTable(); lost != 0) {
+    std::fprintf(err, "torva: cannot write the schedule to stdout - %s\n", std::strerror(lost));
     return kScheduleOutputLost;
   }
   return status;

@@ -1,9 +1,11 @@
 // The schedule run, `torva [options] SCHEDULE.csv`: every beam of the file
 // designed without a question and without the full-screen terminal. The
-// schedule is read whole (schedule/Schedule.h), each beam designed in file
-// order of its first row (schedule/ScheduleDesign.h), and the run writes
-// what the designs give: the fault lines on stderr, the CSV file of
-// --csv, the reports of --report on the printer, the table on stdout.
+// schedule is indexed (schedule/Schedule.h), its beams designed on a pool
+// of threads (oneTBB's pipeline), each read and designed on its own
+// (schedule/ScheduleDesign.h), and the run writes what each design gives
+// in the file order of the beams' first rows, as soon as it and every beam
+// before it are done: the fault lines on stderr, the CSV file of --csv,
+// the reports of --report on the printer, the table on stdout.
 #pragma once
 
 #include <chrono>
@@ -46,43 +48,69 @@ struct ScheduleChecks {
   const SectionTable* properties = nullptr;
 };
 
-// What a run works in and what it gives, kept from run to run so that
-// little is allocated per beam.
-struct ScheduleWork {
-  Schedule schedule;
-  ScheduleBeamWork beam;
-  ScheduledBeam designed;  // the beam in hand
-  std::vector<BeamResult> results;
-  // The faults to write on stderr, each with its line in the file.
-  std::vector<std::pair<int, std::string>> faults;
-  std::string table;  // the table for stdout (schedule/ScheduleTable.h)
-  std::string csv;    // the CSV output (schedule/ScheduleCsv.h)
-  PageState pages;
+// Where a run's outputs go as its beams are designed, each written as soon
+// as that beam and every beam before it are done, in file order.
+class ScheduleSink {
+ public:
+  virtual ~ScheduleSink() = default;
+  // A fault line, with its line end, in the order of the lines of the file.
+  virtual void fault(std::string_view line) = 0;
+  // The next piece of the table for stdout (schedule/ScheduleTable.h).
+  virtual void table(std::string_view text) = 0;
+  // The next piece of the CSV output (schedule/ScheduleCsv.h), its header first.
+  virtual void csv(std::string_view text) = 0;
 };
 
+// A sink that keeps every output in memory, for tests and benchmarks.
+struct MemoryScheduleSink : ScheduleSink {
+  std::vector<std::string> faults;  // each line without its line end
+  std::string tableText;
+  std::string csvText;
+  void fault(std::string_view line) override;
+  void table(std::string_view text) override { tableText += text; }
+  void csv(std::string_view text) override { csvText += text; }
+};
+
+// How many beams a run designed.
+struct ScheduleTally {
+  std::size_t beams = 0;
+  std::size_t designed = 0;
+};
+
+// The number of beams designed at once for --jobs `jobs`: all the cores
+// this process may run on for 0, else `jobs`.
+int scheduleJobsOf(int jobs);
+
 // Reads the schedule `text` of the file named `file` and designs every
-// beam with `table`, filling work.results (one per beam, in the order of
-// their first rows), work.table, work.csv and work.faults (one per faulty
-// row, per beam that could not be designed and per beam whose own weight
-// did not settle, in the order of the file). With `report`, prints the
-// report of every designed beam on it, each on a new page, without
-// flushing. With `progress`, draws the progress line. With
-// checks.capacity, works out the capacity of each chosen section into its
-// result (a fault line for one that cannot be worked out; the beam stands
-// designed) and adds the capacity block of the sections listed to each
-// report. Under --check aisc360 (the rows' criteria) the beams are judged
-// by that method on checks.properties; a beam of several rows is not
-// designed. Returns false with `fault` ("FILE: ...") when the text is no
-// schedule: empty, or a header that cannot serve.
+// beam with `table` on `jobs` threads at once (scheduleJobsOf), each beam
+// read from the text when it is designed. Gives `sink` the outputs of each
+// beam in the order of their first rows: its table line, its CSV record,
+// its fault lines (one per faulty row, per beam that could not be designed
+// and per beam whose own weight did not settle, in the order of the lines
+// of the file, each once every beam that could come before it is done);
+// then the table's summary. The outputs are the same, byte for byte,
+// whatever the number of jobs. With `report`, prints the report of every
+// designed beam on it, each on a new page, without flushing. With
+// `progress`, draws the progress line (blanked before each fault line).
+// With checks.capacity, works out the capacity of each chosen section into
+// its result (a fault line for one that cannot be worked out; the beam
+// stands designed) and adds the capacity block of the sections listed to
+// each report. Under --check aisc360 (the rows' criteria) the beams are
+// judged by that method on checks.properties. Returns false with `fault`
+// ("FILE: ...") when the text is no schedule: empty, or a header that
+// cannot serve; nothing is then given to `sink`. Out of memory throws
+// std::bad_alloc, whatever thread it struck.
 bool designSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
                     const BeamTable& table, Printer* report, ScheduleProgress* progress,
-                    ScheduleWork& work, std::string& fault, const ScheduleChecks& checks = {});
+                    ScheduleSink& sink, ScheduleTally& tally, std::string& fault,
+                    const ScheduleChecks& checks = {}, int jobs = 1);
 
 // The values the command line gives for columns left out or empty.
 ScheduleDefaults scheduleDefaultsOf(const RunOptions& options);
 
 // The whole run with the beam table loaded: reads options.schedule,
-// designs it, writes the fault lines to `err`, the table to `out`, the CSV
+// designs it on options.jobs threads, writes the fault lines to `err` and
+// the table to `out` as they come, the CSV
 // file of --csv and, with --report, the reports to `printer` (flushed
 // once, at the end). The progress line goes to `err` when `errIsTerminal`.
 // Under --check aisc360, `properties` is the properties table loaded for
