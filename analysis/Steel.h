@@ -29,7 +29,8 @@ inline constexpr float kClassicEPsi = static_cast<float>(kClassicE * 1000.0);
 //   bending of a compact section braced within Lc      Fb = 0.66 Fy
 //   bending of any other section, and the cap of the
 //   buckling stresses when braced beyond Lc            Fb = 0.60 Fy
-//   shear on the web                                   Fv = 0.40 Fy
+//   shear on a web that is not slender                 Fv = 0.40 Fy
+//   (a slender web takes less: checks/ClassicShear.h)
 //   the web yielding under a force (the 1989 rules)    Fa = 0.66 Fy
 inline constexpr double kCompactBendingShare = 0.66;
 inline constexpr double kNoncompactBendingShare = 0.60;
@@ -49,8 +50,5 @@ inline float classicRequiredSx(float M, float Fy) { return (M / Fy) * kClassicOv
 // The yield strength at which section modulus Sx carries M at 0.66 Fy, in
 // the classic order: (M / Sx) * 1.5151515. M in kip-in, Sx in in^3, ksi.
 inline float classicRequiredFy(float M, float Sx) { return (M / Sx) * kClassicOverCompactBending; }
-
-// The classic allowable shear stress 0.4 Fy, ksi.
-inline float classicShearAllowable(float Fy) { return Fy * kClassicShearShare; }
 
 }  // namespace torva

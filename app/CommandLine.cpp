@@ -230,6 +230,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                  "which must exist")
       ->option_text("DIR")
       ->check(CLI::ExistingDirectory);
+  app.add_option("--html", options.htmlFile,
+                 "Write the calculation package of the run, a page\n"
+                 "for each beam designed (its checks, the sections\n"
+                 "passed over, its drawing), as one HTML file FILE")
+      ->option_text("FILE")
+      ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
   app.add_option("--record", options.recordFile,
                  "Record every answer and key in FILE (emptied\n"
                  "first), one per line after a line naming the\n"
@@ -243,7 +249,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
   addCriteriaOptions(app, criteriaTexts);
   app.add_option("SCHEDULE", options.schedule,
                  "Design every beam of this CSV file, without a\n"
-                 "question (docs/schedules.md)")
+                 "question (docs/schedules.md). A bare number is\n"
+                 "in the dialogue's units (in, kips/in, kips,\n"
+                 "kip-in, ksi; or m, kN/m, kN, kN-m, MPa), but\n"
+                 "unbraced in ft (m) and depths in in (mm); a\n"
+                 "cell may name its unit: 8 ft, 96 in, 2.4 m")
       ->type_name("");
   app.add_option("--csv", options.csvFile,
                  "With SCHEDULE: write every beam's values to\n"

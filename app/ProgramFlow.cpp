@@ -2,6 +2,7 @@
 
 #include "app/DesignRun.h"
 #include "app/DiagramOutputs.h"
+#include "app/PackageOutput.h"
 #include "app/ProblemDialogue.h"
 #include "app/ScreenHeading.h"
 #include "app/SelectionMenu.h"
@@ -57,6 +58,7 @@ void runProblems(Console& console, Printer& printer, Session& session) {
     showDesignTable(console, session.problem, session.design);
     if (!session.design.selection.weightSettled) centreOnScreen(console, kWeightNotSettled);
     writeDesignDrawing(console, session);
+    writeDesignPackage(console, session);
     const MenuChoice choice = runSelectionMenu(console, printer, session);
     if (choice == MenuChoice::Quit) return;
     fromTop = false;

@@ -30,6 +30,9 @@ struct RunOptions {
   // --svg DIR: the folder into which the drawing of every design goes;
   // empty for none.
   std::string svgDirectory{};
+  // --html FILE: the calculation package of the run, one HTML file (the
+  // dialogue's beams, or the schedule's); empty for none.
+  std::string htmlFile{};
   // --require-check: a beam table without a check value (the classic
   // layout, or one whose check value was blanked) is refused, not used.
   bool requireCheck = false;

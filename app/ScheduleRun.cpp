@@ -12,6 +12,7 @@
 
 #include "console/VisibleText.h"
 #include "io/WholeFile.h"
+#include "report/PackageHtml.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleFault.h"
 #include "schedule/ScheduleTable.h"
@@ -45,6 +46,8 @@ struct BeamSlot {
   Schedule rows;         // its rows alone, one beam
   ScheduleBeamWork work;
   ScheduledBeam designed;
+  std::string packageRow;   // with --html: its row of the package's summary
+  std::string packagePage;  // and its page
 };
 
 // A fault waiting for every beam that could say one before it: faults go
@@ -88,6 +91,10 @@ class OrderedOutputs {
       const ScheduleReport& content = designed.report;
       printBeamReport(*report_, content.loadCases, content.candidates, pages_, content.after,
                       content.extras);
+    }
+    if (!slot.packagePage.empty()) {
+      sink_.html(slot.packageRow);
+      sink_.htmlPage(slot.packagePage);
     }
     if (next % kBeamsPerLook == 0) drawProgress(progress_, next, index_.beams.size());
   }
@@ -144,6 +151,8 @@ class FileScheduleSink : public ScheduleSink {
     if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) outFault_ = errnoOr();
   }
   void csv(std::string_view text) override { csvText += text; }
+  void html(std::string_view text) override { htmlText += text; }
+  void htmlPage(std::string_view text) override { htmlPages += text; }
 
   // Flushes the table; 0, or the errno of its first fault.
   int finishTable() {
@@ -152,6 +161,8 @@ class FileScheduleSink : public ScheduleSink {
   }
 
   std::string csvText;
+  std::string htmlText;
+  std::string htmlPages;
 
  private:
   static int errnoOr() { return errno != 0 ? errno : EIO; }
@@ -187,8 +198,15 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   for (const std::string& line : tablesUsedLines(table, checks.properties, 77)) {
     tableLines.push_back("  " + visibleText(line));
   }
-  const ScheduleOutputs outputs{checks.capacity, report != nullptr, tablesUsed, tableLines};
+  const ScheduleOutputs outputs{checks.capacity, report != nullptr, tablesUsed, tableLines,
+                                checks.package.has_value()};
+  const std::size_t beams = index.beams.size();
+  const std::size_t pages = beams + 1;  // the package's summary, then a page per beam
   sink.csv(scheduleCsvHeader());
+  if (checks.package) {
+    sink.html(packageHtmlHead(*checks.package) +
+              packageSummaryStart(*checks.package, file, beams, pages));
+  }
   OrderedOutputs ordered(file, index, report, progress, sink);
   drawProgress(progress, 0, index.beams.size());
 
@@ -212,6 +230,12 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
     readIndexedBeam(text, index, slot->beam, defaults, slot->rows);
     designScheduleBeam(slot->rows, slot->rows.beams.beams.front(), file, tables, outputs,
                        slot->work, slot->designed);
+    if (checks.package) {
+      const PackageBeam& page = slot->designed.package;
+      slot->packageRow = packageSummaryRow(page);
+      slot->packagePage = packageBeamPage(*checks.package, page,
+                                          {slot->beam + 1, slot->beam + 2, pages});
+    }
     return slot;
   };
   const auto write = [&](BeamSlot* slot) { ordered.add(*slot); };
@@ -224,6 +248,10 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
             tbb::make_filter<BeamSlot*, void>(tbb::filter_mode::serial_in_order, write));
   });
   tally = ordered.finish(tablesUsed);
+  if (checks.package) {
+    sink.html(packageSummaryEnd());
+    sink.htmlPage(packageHtmlEnd());
+  }
   return true;
 }
 
@@ -256,6 +284,7 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   ScheduleChecks checks;
   checks.capacity = options.capacity;
   checks.properties = properties;
+  if (!options.htmlFile.empty()) checks.package = PackageHeader{"", "", file, ""};
   FileScheduleSink sink(out, err);
   ScheduleTally tally;
   std::string fault;
@@ -274,6 +303,16 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
                  "torva: " +
                      scheduleFileFault(options.csvFile, "cannot be written - " + failure.reason +
                                                             "; the CSV output is lost") +
+                     "\n");
+    status = kScheduleUnreadable;
+  }
+  if (!options.htmlFile.empty() &&
+      !writeWholeFile(options.htmlFile, sink.htmlText + sink.htmlPages, failure)) {
+    writeVisible(err,
+                 "torva: " +
+                     scheduleFileFault(options.htmlFile, "cannot be written - " + failure.reason +
+                                                             "; the calculation package is "
+                                                             "lost") +
                      "\n");
     status = kScheduleUnreadable;
   }

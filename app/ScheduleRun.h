@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,7 @@
 
 #include "app/RunOptions.h"
 #include "console/Printer.h"
+#include "report/CalculationPackage.h"
 #include "report/PrintedReport.h"
 #include "schedule/BeamResult.h"
 #include "schedule/ProgressLine.h"
@@ -41,11 +43,13 @@ struct ScheduleProgress {
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-// What a run adds to the design of its beams: --capacity, and under
-// --check aisc360 the properties table of the beam table.
+// What a run adds to the design of its beams: --capacity, under --check
+// aisc360 the properties table of the beam table, and with --html the
+// header of the calculation package whose pages the run makes.
 struct ScheduleChecks {
   bool capacity = false;
   const SectionTable* properties = nullptr;
+  std::optional<PackageHeader> package{};
 };
 
 // Where a run's outputs go as its beams are designed, each written as soon
@@ -59,6 +63,13 @@ class ScheduleSink {
   virtual void table(std::string_view text) = 0;
   // The next piece of the CSV output (schedule/ScheduleCsv.h), its header first.
   virtual void csv(std::string_view text) = 0;
+  // With --html, the calculation package (report/PackageHtml.h): its head
+  // and summary page in pieces, the summary's row of each beam among them,
+  // then each beam's page and the document's end in pieces of their own.
+  // The package is every piece of html() in order, then every piece of
+  // htmlPage() in order.
+  virtual void html(std::string_view) {}
+  virtual void htmlPage(std::string_view) {}
 };
 
 // A sink that keeps every output in memory, for tests and benchmarks.
@@ -69,6 +80,10 @@ struct MemoryScheduleSink : ScheduleSink {
   void fault(std::string_view line) override;
   void table(std::string_view text) override { tableText += text; }
   void csv(std::string_view text) override { csvText += text; }
+  void html(std::string_view text) override { htmlText += text; }
+  void htmlPage(std::string_view text) override { htmlPages += text; }
+  std::string htmlText;
+  std::string htmlPages;
 };
 
 // How many beams a run designed.
@@ -98,7 +113,10 @@ int scheduleJobsOf(int jobs);
 // each report. Under --check aisc360 (the rows' criteria) the beams are
 // judged by that method on checks.properties. Returns false with `fault`
 // ("FILE: ...") when the text is no schedule: empty, or a header that
-// cannot serve; nothing is then given to `sink`. Out of memory throws
+// cannot serve; nothing is then given to `sink`. With checks.package,
+// lays out each beam's page of the calculation package as the beam is
+// designed: the summary of every beam, then their pages in the order of
+// the table. Out of memory throws
 // std::bad_alloc, whatever thread it struck.
 bool designSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
                     const BeamTable& table, Printer* report, ScheduleProgress* progress,
@@ -110,7 +128,8 @@ ScheduleDefaults scheduleDefaultsOf(const RunOptions& options);
 
 // The whole run with the beam table loaded: reads options.schedule,
 // designs it on options.jobs threads, writes the fault lines to `err` and
-// the table to `out` as they come, the CSV
+// the table to `out` as they come, the calculation package of --html (its
+// title the schedule's file), the CSV
 // file of --csv and, with --report, the reports to `printer` (flushed
 // once, at the end). The progress line goes to `err` when `errIsTerminal`.
 // Under --check aisc360, `properties` is the properties table loaded for

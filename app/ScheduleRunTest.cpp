@@ -165,6 +165,7 @@ TEST(ScheduleRun, TheSameOutputsWhateverTheNumberOfJobs) {
     defaults.criteria = c.criteria;
     ScheduleChecks checks;
     checks.capacity = true;
+    checks.package = PackageHeader{"", "", "s.csv", ""};
     if (c.criteria.method == DesignMethod::Aisc360) checks.properties = &shippedProperties();
     const RunOutputs one = designOnShippedTable(text, defaults, checks, 1);
     EXPECT_EQ(one.tally.beams, 302u) << c.name;
@@ -176,8 +177,51 @@ TEST(ScheduleRun, TheSameOutputsWhateverTheNumberOfJobs) {
       EXPECT_EQ(many.sink.csvText, one.sink.csvText) << c.name << ", jobs " << jobs;
       EXPECT_EQ(many.sink.faults, one.sink.faults) << c.name << ", jobs " << jobs;
       EXPECT_EQ(many.printer.output, one.printer.output) << c.name << ", jobs " << jobs;
+      EXPECT_EQ(many.sink.htmlText, one.sink.htmlText) << c.name << ", jobs " << jobs;
+      EXPECT_EQ(many.sink.htmlPages, one.sink.htmlPages) << c.name << ", jobs " << jobs;
     }
   }
+}
+
+// With --html the package: the summary of every beam, then a page per
+// beam in the order of the table, page 1 the summary; a beam not designed
+// says why in the words of its fault line.
+TEST(ScheduleRun, TheCalculationPackage) {
+  ScheduleFixture run;
+  ScheduleChecks checks;
+  checks.package = PackageHeader{"", "", "s.csv", ""};
+  ASSERT_TRUE(designSchedule(kThreeBeams, "s.csv", {}, *run.table, nullptr, nullptr, run.sink,
+                             run.tally, run.fault, checks))
+      << run.fault;
+  const std::string html = run.sink.htmlText + run.sink.htmlPages;
+  ASSERT_TRUE(html.starts_with("<!DOCTYPE html>")) << html.substr(0, 40);
+  std::vector<std::string> pieces = {
+      "<br>Page 1 of 5</div>", "<h1>Beam schedule s.csv</h1>\n<p>4 beams; a page for each",
+      "<tr class=\"fails\"><td>B-2</td><td colspan=\"4\">Not designed: line 5, column P: The "
+      "load P is entered as its magnitude - it must not be negative (P = -1)</td></tr>\n"
+      "<tr class=\"fails\"><td>B-1</td><td colspan=\"4\">Not designed: line 3, column w: "
+      "&quot;x&quot; is not a number - give w in kips/in</td></tr>\n"
+      "<tr><td>B-3</td><td>W 12 x 19</td><td>bending</td><td>0.",
+      "<tr class=\"fails\"><td>B-4</td><td colspan=\"4\">Not designed: no section of the table "
+      "is strong enough (Sx req 3030.30 in3) - check the loads and the span</td></tr>\n"};
+  const char* marks[] = {"B-2", "B-1", "B-3", "B-4"};
+  for (int i = 0; i < 4; ++i) {
+    pieces.push_back("<br>Page " + std::to_string(i + 2) + " of 5</div>\n</header>\n<h2>Beam " +
+                     marks[i] + "</h2>");
+    if (i == 2) pieces.push_back("Selected section <strong>W 12 x 19</strong>");
+  }
+  pieces.push_back("</main>\n</body>\n</html>\n");
+  std::size_t at = 0;
+  for (const std::string& piece : pieces) {
+    const std::size_t found = html.find(piece, at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << piece;
+    at = found + piece.size();
+  }
+  // Without --html no package is made.
+  ScheduleFixture without;
+  ASSERT_TRUE(without.design(kThreeBeams));
+  EXPECT_TRUE(without.sink.htmlText.empty());
+  EXPECT_TRUE(without.sink.htmlPages.empty());
 }
 
 }  // namespace

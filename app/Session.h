@@ -1,11 +1,13 @@
 // The run-wide records of the program: everything that lives from start to
 // Quit, in fixed-size records but for the passing sections of a design
-// under criteria (one instance, owned by main).
+// under criteria and the pages of the calculation package (one instance,
+// owned by main).
 #pragma once
 
 #include "analysis/Problem.h"
 #include "app/RunOptions.h"
 #include "app/RunState.h"
+#include "report/CalculationPackage.h"
 #include "report/SvgFile.h"
 #include "selection/BeamDesign.h"
 #include "table/BeamTable.h"
@@ -19,8 +21,9 @@ struct Session {
   Problem problem;
   BeamDesign design;  // of the problem, under the options' criteria
   BeamTable table;
-  SectionTable properties;  // loaded with --check aisc360 alone
-  SvgNames drawings;        // the names of the drawings of --svg given so far
+  SectionTable properties;     // loaded with --check aisc360 alone
+  SvgNames drawings;           // the names of the drawings of --svg given so far
+  CalculationPackage package;  // with --html: a page for each beam designed
 };
 
 }  // namespace torva

@@ -17,6 +17,13 @@ namespace torva {
 // so that a CSV or a spreadsheet reads it as a number.
 inline constexpr double kNoDeflectionRatio = 1e300;
 
+// The classic deflection is held in single precision: a span ratio within
+// its rounding below a whole number shows that number (240 in over
+// 0.47058824 in, 8/17 in rounded up, is 510, not 509). A ratio of such a
+// deflection is shown times 1 + kSingleRounding; the deflection of a limit
+// under criteria is the model's, in double precision, and shows as it is.
+inline constexpr double kSingleRounding = 1e-6;
+
 // length / |deflection|, at most kNoDeflectionRatio, which a deflection of
 // zero (of either sign) or too small to divide by gives. Takes a length
 // greater than zero and a finite deflection; otherwise (not a number, say)

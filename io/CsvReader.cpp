@@ -61,9 +61,10 @@ std::string_view csvFaultText(CsvFault fault) {
   return "";
 }
 
-CsvReader csvReaderOf(std::string_view text) {
+CsvReader csvReaderOf(std::string_view text, char separator) {
   CsvReader reader;
   reader.text = text;
+  reader.separator = separator;
   if (text.starts_with(kByteOrderMark)) reader.at = kByteOrderMark.size();
   return reader;
 }
@@ -88,19 +89,19 @@ bool readCsvRecord(CsvReader& reader, CsvRecord& record) {
         record.ends.push_back(record.storage.size());
         break;
       }
-      if (reader.at < text.size() && text[reader.at] != ',' && !isLineEnd(text[reader.at]) &&
-          record.fault == CsvFault::None) {
+      if (reader.at < text.size() && text[reader.at] != reader.separator &&
+          !isLineEnd(text[reader.at]) && record.fault == CsvFault::None) {
         record.fault = CsvFault::TextAfterQuote;
         record.faultField = record.ends.size();
       }
     }
     std::size_t stop = reader.at;
-    while (stop < text.size() && text[stop] != ',' && !isLineEnd(text[stop])) ++stop;
+    while (stop < text.size() && text[stop] != reader.separator && !isLineEnd(text[stop])) ++stop;
     record.storage.append(text.substr(reader.at, stop - reader.at));
     record.ends.push_back(record.storage.size());
     reader.at = stop;
     if (reader.at >= text.size()) break;
-    if (text[reader.at] == ',') {
+    if (text[reader.at] == reader.separator) {
       ++reader.at;
       continue;
     }

@@ -37,12 +37,14 @@ struct CsvRecord {
 
 struct CsvReader {
   std::string_view text;
-  std::size_t at = 0;  // the next character to read
-  int line = 1;        // the line of text[at]
+  std::size_t at = 0;    // the next character to read
+  int line = 1;          // the line of text[at]
+  char separator = ',';  // between fields: ',', or ';' as some spreadsheets save
 };
 
-// A reader at the start of `text` (after its byte-order mark, if any).
-CsvReader csvReaderOf(std::string_view text);
+// A reader at the start of `text` (after its byte-order mark, if any),
+// with `separator` between the fields.
+CsvReader csvReaderOf(std::string_view text, char separator = ',');
 
 // Reads the next record into `record`. Returns false, leaving `record`
 // alone, at the end of the text. An empty line is a record of one empty

@@ -11,9 +11,9 @@ namespace {
 
 // Every record of `text`: its line, its fields joined by "|" in brackets,
 // and its fault ("!after 2" for text after a quote in field 2, "!open 0").
-std::vector<std::string> recordsOf(std::string_view text) {
+std::vector<std::string> recordsOf(std::string_view text, char separator = ',') {
   std::vector<std::string> out;
-  CsvReader reader = csvReaderOf(text);
+  CsvReader reader = csvReaderOf(text, separator);
   CsvRecord record;
   while (readCsvRecord(reader, record)) {
     std::string shown = std::to_string(record.line) + ":";
@@ -64,6 +64,9 @@ TEST(CsvReader, ReadsRecordsAsSpreadsheetsWriteThem) {
   for (const auto& c : cases) {
     EXPECT_EQ(recordsOf(c.text), c.records) << c.text;
   }
+  // With ";" between fields a comma is an ordinary character.
+  EXPECT_EQ(recordsOf("a;0,1;\"x; y\"\r\n\"q\"z;b", ';'),
+            (Records{"1:[a|0,1|x; y]", "2:[qz|b]!after 0"}));
   // A NUL byte is an ordinary character.
   EXPECT_EQ(recordsOf(std::string("a\0b,c", 5)), Records{std::string("1:[a\0b|c]", 9)});
 }

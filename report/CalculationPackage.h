@@ -28,10 +28,12 @@ struct PackageLoad {
   std::string source;
 };
 
-// One check made: its demand and capacity with their symbols and units
-// ("fb 27.02 ksi", "Fb 33.00 ksi"), their ratio ("0.819"), whether it
-// passes, and the rule it comes from ("classic allowable stress: 0.66 Fy,
-// compact section", "AISC 360-16 F2.2").
+// One check made: its name (with the load combination that governs it,
+// "bending (D + L)", where the beam has them), its demand and capacity
+// with their symbols and units ("fb 27.02 Ksi", "Fb 33.00 Ksi"), their
+// ratio ("0.819"), whether it passes, and the rule it comes from
+// ("classic allowable stress: compact, 0.66 Fy", "AISC 360-16 F2.2
+// lateral-torsional buckling").
 struct PackageCheck {
   std::string name;
   std::string demand;
@@ -82,6 +84,9 @@ struct PackageBeam {
   std::string governing;
   std::string utilisation;  // "0.888"
   std::string method;
+  // The criteria in force, as lines laid out as the printed report's
+  // ("live     span/360 under 0.625 of the entered loads"), shown as they
+  // stand.
   std::vector<std::string> criteria;
   std::vector<std::string> why;
 

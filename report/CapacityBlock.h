@@ -11,7 +11,8 @@
 //               own weight not included
 //     span:     the longest span it carries at the entered loads, the diagram
 //               kept in proportion (a/l, b/l, c/l as entered)
-//     Both rounded down. Checks: bending at 0.66 Fy, web shear at 0.4 Fy.
+//     Both rounded down. Checks: bending at 0.66 Fy, web shear at 0.4 Fy
+//     (less for a slender web).
 //
 //           BEAM          multiple  governed by         span in.  governed by
 //       *W 16 x 26           1.267  bending               270.16  bending
@@ -46,14 +47,14 @@ struct CapacityLine {
 // The block for `lines` of `problem` (problem.metric chooses the span's
 // unit; problem.includeWeight the words on the own weight); `checks` names
 // the checks in force, a sentence ending in a full stop ("Checks: bending
-// at 0.66 Fy, web shear at 0.4 Fy."). A section whose capacity was not
+// at 0.66 Fy, web shear at 0.4 Fy (less for a slender web)."). A section whose capacity was not
 // worked out gets its fault, cut into lines indented by four blanks.
 std::vector<std::string> capacityBlock(const Problem& problem, std::string_view checks,
                                        std::span<const CapacityLine> lines);
 
 // The checks of the classic capacity as the block names them.
 inline constexpr std::string_view kClassicCapacityChecks =
-    "Checks: bending at 0.66 Fy, web shear at 0.4 Fy.";
+    "Checks: bending at 0.66 Fy, web shear at 0.4 Fy (less for a slender web).";
 
 // The checks under design criteria as the block names them: "Checks: the
 // criteria in force above (bending, shear, live deflection span/360)", and

@@ -5,6 +5,7 @@
 // and the section's Ix. Double precision throughout.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,13 @@ struct ChosenBeam {
 // solve the beam (an unknown load type, a load off the beam, a beam that
 // its supports do not hold); `chosen` is then left empty.
 bool solveChosenBeam(const Problem& problem, const BeamRecord& section, ChosenBeam& chosen,
+                     std::string& message);
+
+// The same for a beam of several load rows (the rows of one mark of a
+// schedule, sharing span and supports): their loads superposed on the beam
+// of the first (analysis/CombinedBeam.h), the own weight and the classic
+// deflection counting as the first row says. One row is the beam above.
+bool solveChosenBeam(std::span<const Problem> rows, const BeamRecord& section, ChosenBeam& chosen,
                      std::string& message);
 
 // The support reactions of the same beam, as values in order of x: the

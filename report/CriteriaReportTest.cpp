@@ -112,7 +112,7 @@ TEST_F(TextbookReport, PrintedWithItsChecks) {
       "",
       " CRITERIA IN FORCE",
       "  bending  fb <= Fb, compression flange braced throughout",
-      "  shear    fv <= Fv = 0.40 Fy",
+      "  shear    fv <= Fv = 0.40 Fy, less for a slender web (h/tw > 380/sqrt(Fy))",
       "  live     span/360 under 0.625 of the entered loads",
       "  total    not limited",
       "  sections W",

@@ -132,7 +132,9 @@ std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Pro
   } else {
     lines.push_back("  bending  fb <= Fb, " + bracing);
   }
-  if (c.method == DesignMethod::Classic) lines.push_back("  shear    fv <= Fv = 0.40 Fy");
+  if (c.method == DesignMethod::Classic) {
+    lines.push_back("  shear    fv <= Fv = 0.40 Fy, less for a slender web (h/tw > 380/sqrt(Fy))");
+  }
   if (c.liveLimit) {
     std::string live = "  live     " + limitText(*c.liveLimit) + " under ";
     live += c.liveShare == 1 ? std::string("the entered loads")

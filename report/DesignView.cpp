@@ -42,15 +42,19 @@ ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& cr
 
 ReportExtras designReportExtras(const BeamToDesign& beam, const DesignTables& tables,
                                 const DesignCriteria& criteria, const BeamDesign& design) {
-  const Problem& lead = beam.rows.front();
-  if (!design.underCriteria || design.criteriaRows.passing.empty()) {
-    return designReportExtras(lead, criteria, design);
-  }
+  const std::optional<RivalChoices> rivals = designRivals(beam, tables, criteria, design);
+  return designReportExtras(beam.rows.front(), criteria, design, rivals ? &*rivals : nullptr);
+}
+
+std::optional<RivalChoices> designRivals(const BeamToDesign& beam, const DesignTables& tables,
+                                         const DesignCriteria& criteria, const BeamDesign& design) {
+  if (!design.underCriteria || design.criteriaRows.passing.empty()) return std::nullopt;
   RivalChoices rivals;
   std::string message;
-  const bool held =
-      rivalChoices(beam, tables, criteria, design.criteriaRows.passing.front(), rivals, message);
-  return designReportExtras(lead, criteria, design, held ? &rivals : nullptr);
+  if (!rivalChoices(beam, tables, criteria, design.criteriaRows.passing.front(), rivals, message)) {
+    return std::nullopt;
+  }
+  return rivals;
 }
 
 std::string designCapacityChecks(const Problem& problem, const DesignCriteria& criteria,
@@ -68,7 +72,8 @@ DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDe
     const double shear = static_cast<double>(row.fv) / static_cast<double>(row.FvAllow);
     verdict.governs = shear > bending ? "shear" : "bending";
     verdict.utilisation = std::max(bending, shear);
-    verdict.criteria = "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy";
+    verdict.criteria =
+        "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy (less for a slender web)";
     return verdict;
   }
   if (design.pageFrom >= design.criteriaRows.passing.size()) return verdict;

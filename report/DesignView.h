@@ -4,6 +4,7 @@
 // design checks, passed-over sections and criteria the report adds.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "analysis/Problem.h"
@@ -38,10 +39,16 @@ ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& cr
 
 // The same for the design of `beam` on `tables`, as the dialogue's and the
 // schedule's reports print it: under criteria the chosen section held
-// against its rivals (selection/RivalChoices.h); a rival that cannot be
-// judged is left out, as the design judged every section it chose among.
+// against its rivals (designRivals).
 ReportExtras designReportExtras(const BeamToDesign& beam, const DesignTables& tables,
                                 const DesignCriteria& criteria, const BeamDesign& design);
+
+// The rivals the choice of a design of `beam` under criteria is held
+// against (selection/RivalChoices.h). None for the classic search, for a
+// design that chose no section, and when a rival cannot be judged: it is
+// left out, as the design judged every section it chose among.
+std::optional<RivalChoices> designRivals(const BeamToDesign& beam, const DesignTables& tables,
+                                         const DesignCriteria& criteria, const BeamDesign& design);
 
 // The sentence that names the checks of the capacity block
 // (CapacityBlock.h): kClassicCapacityChecks, or criteriaCapacityChecks.

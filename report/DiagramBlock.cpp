@@ -94,15 +94,8 @@ void addReactions(std::vector<std::string>& lines, const DiagramUnits& units,
   if (reactions.empty() || reactions.front().support.x > 0) freeEnd(0);
   int number = 0;
   for (const SupportReaction& reaction : reactions) {
-    const SupportKind kind = reaction.support.kind;
     const std::string name = "R" + std::to_string(++number);
-    std::string force, moment;
-    if (kind != SupportKind::Guided) {
-      force = sensed(units.force, reaction.force, "up", "down");
-    }
-    if (kind != SupportKind::Pinned) {
-      moment = sensed(units.moment, bendingAtSupport(reaction, length), "sagging", "hogging");
-    }
+    const ReactionText shown = reactionText(units, reaction, length);
     // The numbers line up; the words follow them.
     auto padWord = [](std::string text, std::size_t word) {
       const std::size_t blank = text.find(' ');
@@ -110,9 +103,9 @@ void addReactions(std::vector<std::string>& lines, const DiagramUnits& units,
       if (blank == std::string::npos) text += ' ';
       return text + std::string(word > have ? word - have : 0, ' ');
     };
-    lines.push_back(line(kReactionRow, name.c_str(), kindText(kind),
+    lines.push_back(line(kReactionRow, name.c_str(), shown.kind.c_str(),
                          measureText(units.length, reaction.support.x).c_str(),
-                         padWord(force, 4).c_str(), padWord(moment, 7).c_str()));
+                         padWord(shown.force, 4).c_str(), padWord(shown.moment, 7).c_str()));
   }
   if (reactions.empty() || reactions.back().support.x < length) freeEnd(length);
 
@@ -276,6 +269,18 @@ void addPlot(std::vector<std::string>& lines, const Plotted& plotted, const Diag
 }
 
 }  // namespace
+
+ReactionText reactionText(const DiagramUnits& units, const SupportReaction& reaction,
+                          double length) {
+  const SupportKind kind = reaction.support.kind;
+  ReactionText text;
+  text.kind = kindText(kind);
+  if (kind != SupportKind::Guided) text.force = sensed(units.force, reaction.force, "up", "down");
+  if (kind != SupportKind::Pinned) {
+    text.moment = sensed(units.moment, bendingAtSupport(reaction, length), "sagging", "hogging");
+  }
+  return text;
+}
 
 std::vector<std::string> diagramBlock(const Problem& problem, const ChosenBeam& chosen) {
   const DiagramUnits units = diagramUnits(problem.metric == 1);

@@ -29,6 +29,7 @@
 
 #include "analysis/Problem.h"
 #include "report/ChosenBeam.h"
+#include "report/DiagramUnits.h"
 
 namespace torva {
 
@@ -39,6 +40,18 @@ inline constexpr int kPlotRows = 8;      // rows above and below the axis togeth
 // chooses the units; the load type says whether the classic table gives a
 // deflection, which the block's deflection title says).
 std::vector<std::string> diagramBlock(const Problem& problem, const ChosenBeam& chosen);
+
+// A support reaction as the block writes it, in `units`: the support's
+// kind ("pinned", "fixed", "guided"), its force with its sense ("12.00
+// up"; empty at a guided support, which takes none) and the bending moment
+// it puts into the beam beside it with its sense ("337.50 hogging"; empty
+// at a pinned support). A value that shows as zero has no sense. `length`
+// is the beam's: at its right end the moment on the beam turns round.
+struct ReactionText {
+  std::string kind, force, moment;
+};
+ReactionText reactionText(const DiagramUnits& units, const SupportReaction& reaction,
+                          double length);
 
 // The block when there is no beam to show: its heading and `reason`, cut
 // into lines of at most 79 characters at blanks.

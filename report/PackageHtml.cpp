@@ -1,6 +1,7 @@
 #include "report/PackageHtml.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "console/Utf8Text.h"
 #include "report/SvgDrawing.h"
@@ -26,6 +27,7 @@ p, ul { margin: 1mm 0; }
 .loads, .reactions, .not-made { break-inside: avoid; page-break-inside: avoid; }
 .selected { break-inside: avoid; page-break-inside: avoid; background: #eef3fb; padding: 1mm 3mm 2mm; border-left: 1mm solid #1f4e9c; }
 .selected-section { font-size: 12pt; }
+pre.criteria { margin: 1mm 0; font: 8pt/1.3 "DejaVu Sans Mono", "Liberation Mono", monospace; white-space: pre-wrap; overflow-wrap: anywhere; }
 table { width: 100%; border-collapse: collapse; table-layout: fixed; font-size: 8.5pt; }
 th, td { border: 0.2mm solid #888; padding: 0.6mm 1.2mm; text-align: left; vertical-align: top; overflow-wrap: anywhere; }
 th { background: #e4e4e4; }
@@ -110,6 +112,11 @@ std::string pageRule(const PackageHeader& header) {
   return css + "}\n";
 }
 
+// "Page 2 of 4".
+std::string pageText(std::size_t page, std::size_t pages) {
+  return "Page " + std::to_string(page) + " of " + std::to_string(pages);
+}
+
 std::string reactionsText(const PackageBeam& beam) {
   std::string text;
   for (const PackageReaction& reaction : beam.reactions) {
@@ -121,24 +128,6 @@ std::string reactionsText(const PackageBeam& beam) {
   return text;
 }
 
-std::string summaryPage(const CalculationPackage& package) {
-  std::string html = "<section class=\"page summary\" id=\"summary\">\n";
-  html += sheetHead(package.header, "Summary");
-  html += element("h1", "Beam schedule " + package.scheduleName) + "\n";
-  html += "<p>" + std::to_string(package.beams.size()) + " beams; a page for each follows.</p>\n";
-  html += tableStart("summary", {12, 18, 24, 12, 34},
-                     {"Mark", "Section", "Governing check", "Utilisation", "Reactions"});
-  for (const PackageBeam& beam : package.beams) {
-    if (beam.designed) {
-      html += row({beam.mark, beam.section, beam.governing, beam.utilisation, reactionsText(beam)});
-    } else {
-      html += "<tr class=\"fails\">" + element("td", beam.mark) + "<td colspan=\"4\">" +
-              escaped("Not designed: " + beam.notDesigned) + "</td></tr>\n";
-    }
-  }
-  return html + "</tbody></table>\n</section>\n";
-}
-
 std::string selectionSection(const PackageBeam& beam) {
   std::string html = "<section class=\"selected\">\n<h3>Selected</h3>\n";
   html += "<p class=\"selected-section\">Selected section <strong>" + escaped(beam.section) +
@@ -147,8 +136,11 @@ std::string selectionSection(const PackageBeam& beam) {
           "</strong>, utilisation <strong class=\"utilisation\">" + escaped(beam.utilisation) +
           "</strong></p>\n";
   html += element("p", "Method: " + beam.method) + "\n";
-  if (!beam.criteria.empty())
-    html += "<h4>Criteria in force</h4>\n" + list("criteria", beam.criteria);
+  if (!beam.criteria.empty()) {
+    html += "<h4>Criteria in force</h4>\n<pre class=\"criteria\">";
+    for (const std::string& line : beam.criteria) html += escaped(line) + "\n";
+    html += "</pre>\n";
+  }
   if (!beam.why.empty()) html += "<h4>Why this section</h4>\n" + list("why", beam.why);
   return html + "</section>\n";
 }
@@ -214,36 +206,6 @@ std::string reactionsSection(const PackageBeam& beam) {
   return html + "</tbody></table>\n</section>\n";
 }
 
-std::string beamPage(const CalculationPackage& package, std::size_t index) {
-  const PackageBeam& beam = package.beams[index];
-  const std::string id = "beam-" + std::to_string(index + 1);
-  std::string html = "<section class=\"page beam\" id=\"" + id + "\">\n";
-  html += sheetHead(package.header, "Beam " + std::to_string(index + 1) + " of " +
-                                        std::to_string(package.beams.size()));
-  html += element("h2", "Beam " + beam.mark) + "\n";
-  if (!beam.caseLines.empty()) {
-    html += "<p class=\"cases\">";
-    for (std::size_t i = 0; i < beam.caseLines.size(); ++i) {
-      html += (i > 0 ? "<br>" : "") + escaped(beam.caseLines[i]);
-    }
-    html += "</p>\n";
-  }
-  if (!beam.designed) {
-    html += element("p", "Not designed: " + beam.notDesigned, " class=\"not-designed\"") + "\n";
-    return html + loadsSection(beam) + "</section>\n";
-  }
-  html += selectionSection(beam) + loadsSection(beam) + checksSection(beam) +
-          passedOverSection(beam) + reactionsSection(beam);
-  if (!beam.drawing.empty()) {
-    html += "<figure class=\"drawing\">\n" + inlineSvg(beam.drawing, id + "-") + "<figcaption>" +
-            escaped("Beam " + beam.mark +
-                    " to scale with its loads, and its "
-                    "shear, bending moment and deflection") +
-            "</figcaption>\n</figure>\n";
-  }
-  return html + "</section>\n";
-}
-
 }  // namespace
 
 std::string cssString(std::string_view text) {
@@ -291,22 +253,93 @@ std::string inlineSvg(std::string_view svg, std::string_view idPrefix) {
   return html;
 }
 
-std::string packageHtml(const CalculationPackage& package) {
+std::string packageHtmlHead(const PackageHeader& header) {
   std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   html += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   html += "<meta name=\"generator\" content=\"TORVA\">\n";
-  const std::string title =
-      package.header.title.empty() ? std::string("Beam design") : package.header.title;
+  const std::string title = header.title.empty() ? std::string("Beam design") : header.title;
   html += element("title", title + " - calculation package") + "\n";
-  html += "<style>" + std::string(kStyle) + pageRule(package.header) + "</style>\n";
-  html += "</head>\n<body>\n<main>\n";
-  if (package.schedule) html += summaryPage(package);
-  for (std::size_t i = 0; i < package.beams.size(); ++i) html += beamPage(package, i);
+  html += "<style>" + std::string(kStyle) + pageRule(header) + "</style>\n";
+  return html + "</head>\n<body>\n<main>\n";
+}
+
+std::string packageHtmlEnd() { return "</main>\n</body>\n</html>\n"; }
+
+std::string packageSummaryRow(const PackageBeam& beam) {
+  if (beam.designed) {
+    return row({beam.mark, beam.section, beam.governing, beam.utilisation, reactionsText(beam)});
+  }
+  return "<tr class=\"fails\">" + element("td", beam.mark) + "<td colspan=\"4\">" +
+         escaped("Not designed: " + beam.notDesigned) + "</td></tr>\n";
+}
+
+std::string packageSummaryStart(const PackageHeader& header, std::string_view scheduleName,
+                                std::size_t beams, std::size_t pages) {
+  std::string html = "<section class=\"page summary\" id=\"summary\">\n";
+  html += sheetHead(header, pageText(1, pages));
+  html += element("h1", "Beam schedule " + std::string(scheduleName)) + "\n";
+  html += "<p>" + std::to_string(beams) +
+          (beams == 1 ? " beam; its page follows.</p>\n" : " beams; a page for each follows.</p>\n");
+  html += tableStart("summary", {12, 18, 24, 12, 34},
+                     {"Mark", "Section", "Governing check", "Utilisation", "Reactions"});
+  return html;
+}
+
+std::string packageSummaryEnd() { return "</tbody></table>\n</section>\n"; }
+
+std::string packageSummaryPage(const PackageHeader& header, std::string_view scheduleName,
+                               std::span<const std::string> rows, std::size_t pages) {
+  std::string html = packageSummaryStart(header, scheduleName, rows.size(), pages);
+  for (const std::string& line : rows) html += line;
+  return html + packageSummaryEnd();
+}
+
+std::string packageBeamPage(const PackageHeader& header, const PackageBeam& beam,
+                            const PagePlace& place) {
+  const std::string id = "beam-" + std::to_string(place.beam);
+  std::string html = "<section class=\"page beam\" id=\"" + id + "\">\n";
+  html += sheetHead(header, pageText(place.page, place.pages));
+  html += element("h2", "Beam " + beam.mark) + "\n";
+  if (!beam.caseLines.empty()) {
+    html += "<p class=\"cases\">";
+    for (std::size_t i = 0; i < beam.caseLines.size(); ++i) {
+      html += (i > 0 ? "<br>" : "") + escaped(beam.caseLines[i]);
+    }
+    html += "</p>\n";
+  }
+  if (!beam.designed) {
+    html += element("p", "Not designed: " + beam.notDesigned, " class=\"not-designed\"") + "\n";
+    return html + loadsSection(beam) + "</section>\n";
+  }
+  html += selectionSection(beam) + loadsSection(beam) + checksSection(beam) +
+          passedOverSection(beam) + reactionsSection(beam);
+  if (!beam.drawing.empty()) {
+    html += "<figure class=\"drawing\">\n" + inlineSvg(beam.drawing, id + "-") + "<figcaption>" +
+            escaped("Beam " + beam.mark +
+                    " to scale with its loads, and its "
+                    "shear, bending moment and deflection") +
+            "</figcaption>\n</figure>\n";
+  }
+  return html + "</section>\n";
+}
+
+std::string packageHtml(const CalculationPackage& package) {
+  std::string html = packageHtmlHead(package.header);
+  const std::size_t first = package.schedule ? 2 : 1;
+  const std::size_t pages = package.beams.size() + first - 1;
+  if (package.schedule) {
+    std::vector<std::string> rows;
+    for (const PackageBeam& beam : package.beams) rows.push_back(packageSummaryRow(beam));
+    html += packageSummaryPage(package.header, package.scheduleName, rows, pages);
+  }
+  for (std::size_t i = 0; i < package.beams.size(); ++i) {
+    html += packageBeamPage(package.header, package.beams[i], {i + 1, i + first, pages});
+  }
   if (!package.schedule && package.beams.empty()) {
-    html += "<section class=\"page\">\n" + sheetHead(package.header, "") +
+    html += "<section class=\"page\">\n" + sheetHead(package.header, pageText(1, 1)) +
             "<p>No beam was designed in this run.</p>\n</section>\n";
   }
-  return html + "</main>\n</body>\n</html>\n";
+  return html + packageHtmlEnd();
 }
 
 }  // namespace torva

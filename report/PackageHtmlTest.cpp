@@ -46,9 +46,9 @@ TEST(PackageHtml, AScheduleHasItsSummaryPageThenAPagePerBeam) {
        "<td>R1 17.00 kips up; R2 17.00 kips up</td></tr>\n"
        "<tr class=\"fails\"><td>X-1</td><td colspan=\"4\">Not designed: no section of the table "
        "is strong enough (Sx req 303030.30 in3)</td></tr>\n",
-       "<section class=\"page beam\" id=\"beam-1\">", "Beam 1 of 3", "<h2>Beam T-2</h2>",
-       "<section class=\"page beam\" id=\"beam-2\">", "Beam 2 of 3", "<h2>Beam B-2</h2>",
-       "<section class=\"page beam\" id=\"beam-3\">", "Beam 3 of 3", "<h2>Beam X-1</h2>",
+       "<section class=\"page beam\" id=\"beam-1\">", "<br>Page 2 of 4</div>", "<h2>Beam T-2</h2>",
+       "<section class=\"page beam\" id=\"beam-2\">", "<br>Page 3 of 4</div>", "<h2>Beam B-2</h2>",
+       "<section class=\"page beam\" id=\"beam-3\">", "<br>Page 4 of 4</div>", "<h2>Beam X-1</h2>",
        "<p class=\"not-designed\">Not designed: no section of the table is strong enough",
        "</main>\n</body>\n</html>\n"});
   // Every page opens with the header texts.
@@ -69,13 +69,16 @@ TEST(PackageHtml, ABeamsPageInItsOrderWithEveryTable) {
   EXPECT_EQ(html.find("summary"), std::string::npos);
   expectInOrder(
       html,
-      {"<h2>Beam T-2</h2>\n<p class=\"cases\">Load Case 1 - SIMPLE BEAM - 50 KSI<br>UNIFORMLY "
+      {"<br>Page 1 of 3</div>\n</header>\n"
+       "<h2>Beam T-2</h2>\n<p class=\"cases\">Load Case 1 - SIMPLE BEAM - 50 KSI<br>UNIFORMLY "
        "DISTRIBUTED LOAD</p>\n",
        "<p class=\"selected-section\">Selected section <strong>W 21 x 44</strong></p>\n"
        "<p>Governing check <strong class=\"governing\">live deflection</strong>, utilisation "
        "<strong class=\"utilisation\">0.888</strong></p>\n"
-       "<p>Method: classic allowable stress</p>\n<h4>Criteria in force</h4>\n",
-       "<li>W shapes only</li>\n</ul>\n<h4>Why this section</h4>\n",
+       "<p>Method: classic allowable stress</p>\n<h4>Criteria in force</h4>\n"
+       "<pre class=\"criteria\">bending  fb &lt;= Fb, compression flange braced throughout\n"
+       "live     span/360 under 0.625 of the entered loads\nsections W\n</pre>\n"
+       "<h4>Why this section</h4>\n",
        "<thead><tr><th scope=\"col\">Load</th><th scope=\"col\">Value</th><th "
        "scope=\"col\">Source</th></tr></thead>\n<tbody>\n<tr><td>span l</td><td>420 in</td><td>"
        "</td></tr>\n<tr><td>w</td><td>0.1 kip/in</td><td>as entered</td></tr>\n</tbody></table>\n"
@@ -97,6 +100,26 @@ TEST(PackageHtml, ABeamsPageInItsOrderWithEveryTable) {
        "<figure class=\"drawing\">\n<svg xmlns=\"http://www.w3.org/2000/svg\"",
        "</svg>\n<figcaption>", "<h2>Beam B-2</h2>", "<p>None: no lighter section was judged.</p>",
        "<h2>Beam X-1</h2>"});
+}
+
+// A run that writes its pages one at a time joins the pieces into the
+// same document, each beam's page made from its record alone.
+TEST(PackageHtml, ThePiecesMakeTheDocument) {
+  for (const bool schedule : {true, false}) {
+    const CalculationPackage package = samplePackage(schedule);
+    const std::size_t first = schedule ? 2 : 1;
+    const std::size_t pages = package.beams.size() + first - 1;
+    std::string html = packageHtmlHead(package.header);
+    if (schedule) {
+      std::vector<std::string> rows;
+      for (const PackageBeam& beam : package.beams) rows.push_back(packageSummaryRow(beam));
+      html += packageSummaryPage(package.header, package.scheduleName, rows, pages);
+    }
+    for (std::size_t i = 0; i < package.beams.size(); ++i) {
+      html += packageBeamPage(package.header, package.beams[i], {i + 1, i + first, pages});
+    }
+    EXPECT_EQ(html + packageHtmlEnd(), packageHtml(package)) << schedule;
+  }
 }
 
 TEST(PackageHtml, AFailingCheckAndLoadCombinations) {

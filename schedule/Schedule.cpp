@@ -9,9 +9,10 @@ namespace torva {
 
 namespace {
 
-// Reads the record of `row` of `text`.
-void readRecordAt(std::string_view text, const IndexedRow& row, CsvRecord& record) {
-  CsvReader reader{text, static_cast<std::size_t>(row.at), static_cast<int>(row.line)};
+// Reads the record of `row` of `text`, its fields between `separator`s.
+void readRecordAt(std::string_view text, const IndexedRow& row, char separator,
+                  CsvRecord& record) {
+  CsvReader reader{text, static_cast<std::size_t>(row.at), static_cast<int>(row.line), separator};
   readCsvRecord(reader, record);
 }
 
@@ -63,6 +64,16 @@ bool indexSchedule(std::string_view text, std::string_view file, ScheduleIndex& 
         "mark,type,l,w");
     return false;
   }
+  // A spreadsheet that writes "," as the decimal mark saves ";" between
+  // fields: a header of one field with a ";" in it is read again so.
+  if (record.fault == CsvFault::None && record.fields.size() == 1 &&
+      record.fields.front().find(';') != std::string_view::npos) {
+    reader = csvReaderOf(text, ';');
+    read = readCsvRecord(reader, record);
+    while (read && isBlankRecord(record)) read = readCsvRecord(reader, record);
+  }
+  index.separator = reader.separator;
+  index.header.decimalComma = reader.separator == ';';
   std::string headerFault;
   if (!readScheduleHeader(record, index.header, headerFault)) {
     fault = scheduleFileFault(file, "line " + std::to_string(record.line) + ": " + headerFault);
@@ -99,7 +110,7 @@ void readIndexedBeam(std::string_view text, const ScheduleIndex& index, std::siz
   const IndexedBeam& beam = index.beams[b];
   schedule.rows.resize(beam.count);
   for (std::uint32_t i = 0; i < beam.count; ++i) {
-    readRecordAt(text, index.rows[index.order[beam.first + i]], schedule.record);
+    readRecordAt(text, index.rows[index.order[beam.first + i]], index.separator, schedule.record);
     readScheduleRow(schedule.record, index.header, defaults, schedule.rows[i]);
   }
   groupScheduleBeams(schedule.rows, schedule.beams);
@@ -114,7 +125,7 @@ bool readSchedule(std::string_view text, std::string_view file, const ScheduleDe
   if (!indexSchedule(text, file, index, fault)) return false;
   schedule.rows.resize(index.rows.size());
   for (std::size_t r = 0; r < index.rows.size(); ++r) {
-    readRecordAt(text, index.rows[r], schedule.record);
+    readRecordAt(text, index.rows[r], index.separator, schedule.record);
     readScheduleRow(schedule.record, index.header, defaults, schedule.rows[r]);
   }
   groupScheduleBeams(schedule.rows, schedule.beams);

@@ -37,6 +37,7 @@ struct IndexedBeam {
 
 struct ScheduleIndex {
   ScheduleHeader header;
+  char separator = ',';              // between the fields of each record
   std::vector<IndexedRow> rows;      // in file order
   std::vector<std::uint32_t> order;  // indices into `rows`, each beam's together in file order
   std::vector<IndexedBeam> beams;    // in the order of their first rows
@@ -46,7 +47,9 @@ struct ScheduleIndex {
 // Returns false with `fault` ("FILE: ...", what is wrong and what to do)
 // when the text is no schedule: empty or blank, a header that cannot
 // serve, or more rows than the index counts (2^32 - 1). Blank rows are
-// passed over, before the header as after it. Rows with the same mark (as
+// passed over, before the header as after it. A header of one field with
+// a ";" in it is read again with ";" between the fields, as a spreadsheet
+// that writes "," as the decimal mark saves them. Rows with the same mark (as
 // readScheduleRow takes it) make one beam; a row without a mark is a beam
 // of its own.
 bool indexSchedule(std::string_view text, std::string_view file, ScheduleIndex& index,

@@ -10,6 +10,7 @@
 #include "report/CaseLines.h"
 #include "report/CriteriaTable.h"
 #include "report/DesignView.h"
+#include "report/PackageBeam.h"
 #include "report/ResultsTable.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
@@ -40,8 +41,7 @@ void nameLoadTypes(const Schedule& schedule, std::span<const std::size_t> member
 
 // The loads of the beam's rows as typed, "1: w=0.1; 7: P=10": each row's
 // load type and the quantities it asks but the span, which the rows share.
-void nameLoads(const Schedule& schedule, std::span<const std::size_t> members,
-               std::string& loads) {
+void nameLoads(const Schedule& schedule, std::span<const std::size_t> members, std::string& loads) {
   loads.clear();
   for (const std::size_t r : members) {
     const Problem& p = schedule.rows[r].problem;
@@ -190,6 +190,15 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
           "its own Sx req - check the loads";
     }
   }
+  if (outputs.package) {
+    std::vector<Problem> cases;
+    reportCases(schedule, members, file, work, cases);
+    designed.package = packageBeam({cases, work.sources}, design, tables, criteria);
+    if (!result.designed) {
+      designed.package.designed = false;
+      designed.package.notDesigned = result.fault.reason;
+    }
+  }
   if (!result.designed) {
     designed.faults.push_back(result.fault);
     return;
@@ -243,12 +252,20 @@ void designScheduleBeam(const Schedule& schedule, const ScheduleBeam& beam, std:
   result.rowCount = members.size();
   nameLoadTypes(schedule, members, result.loadTypes);
   nameLoads(schedule, members, result.loads);
+  designed.package = PackageBeam{};
   if (beam.faulty) {
     result.fault = beam.fault;  // said with the faults of the rows
   } else if (!toInternalUnits(schedule, members, work, result.fault)) {
     designed.faults.push_back(result.fault);
   } else {
     designRows(schedule, members, file, tables, outputs, work, designed);
+  }
+  if (outputs.package && !result.designed && designed.package.mark.empty()) {
+    // The rows could not be read: the page says where and why.
+    designed.package.mark = result.lead->problem.designation;
+    designed.package.designed = false;
+    designed.package.notDesigned = "line " + std::to_string(result.fault.line) + ", " +
+                                   result.fault.subject + ": " + result.fault.reason;
   }
   designed.tableLine.clear();
   appendScheduleLine(designed.tableLine, result);

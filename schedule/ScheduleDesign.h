@@ -10,6 +10,8 @@
 // (and the report lists the page of passing sections a screen of 25 rows
 // shows). Under --capacity the chosen section's capacity goes into the
 // result (and the report's capacity block lists every section listed).
+// Under --html the beam's page of the calculation package is made from
+// the same design.
 // A designed beam carries the support reactions of its rows on the exact
 // beam with the chosen section's own weight when it is included.
 //
@@ -26,6 +28,7 @@
 
 #include "analysis/CombinedBeam.h"
 #include "analysis/Problem.h"
+#include "report/CalculationPackage.h"
 #include "report/PrintedReport.h"
 #include "schedule/BeamCapacity.h"
 #include "schedule/BeamResult.h"
@@ -45,6 +48,7 @@ struct ScheduleOutputs {
   // last lines of each report do (tablesUsedLines); either may be empty.
   std::string_view tables{};
   std::span<const std::string> tableLines{};
+  bool package = false;  // --html: each beam's page of the calculation package
 };
 
 // What the design of a beam works in, kept from beam to beam so that
@@ -77,6 +81,10 @@ struct ScheduledBeam {
   std::string csvRecord;  // its CSV record (schedule/ScheduleCsv.h), with its CRLF
   bool reported = false;  // a report was asked and the beam was designed: `report` holds it
   ScheduleReport report;
+  // With outputs.package, its page of the calculation package
+  // (report/PackageBeam.h), the schedule's file its title; a beam not
+  // designed says why in the words of its fault.
+  PackageBeam package;
 };
 
 // Designs `beam` of `schedule` (read from the file named `file`, whose

@@ -11,6 +11,7 @@
 #include "analysis/LoadRules.h"
 #include "analysis/LoadType.h"
 #include "console/Console.h"
+#include "schedule/MeasuredCell.h"
 #include "selection/InputRules.h"
 
 namespace torva {
@@ -83,6 +84,31 @@ std::string_view unitOf(Quantity q, bool metric) {
   return "";
 }
 
+// What a quantity measures.
+Measure measureOf(Quantity q) {
+  switch (q) {
+    case Quantity::l:
+    case Quantity::a:
+    case Quantity::b:
+    case Quantity::c:
+      return Measure::Length;
+    case Quantity::w:
+    case Quantity::w1:
+    case Quantity::w2:
+      return Measure::LoadPerLength;
+    case Quantity::W:
+    case Quantity::P:
+    case Quantity::P1:
+    case Quantity::P2:
+      return Measure::Force;
+    case Quantity::M:
+    case Quantity::M1:
+    case Quantity::M2:
+      return Measure::Moment;
+  }
+  return Measure::Length;
+}
+
 // "l, P, a and b": what a load type asks.
 std::string askedList(const LoadType& type) {
   std::string list;
@@ -127,6 +153,28 @@ struct RowReader {
 
   bool fail(ScheduleColumn column, std::string reason) const {
     return fail("column " + std::string(scheduleColumnName(column)), std::move(reason));
+  }
+
+  // The cell of `column` read as a quantity of `measure` in `bare` (a
+  // number, or a number and its unit) into `value`. False, with the fault,
+  // for a unit of another kind; for no number at all with `notANumber`.
+  bool measured(ScheduleColumn column, Measure measure, std::string_view bare,
+                std::string_view what, const std::string& notANumber, float& value) const {
+    const std::string_view text = field(column);
+    const MeasuredCell cell = readMeasuredCell(text, measure, bare, header.decimalComma);
+    switch (cell.reading) {
+      case CellReading::Read:
+        value = cell.value;
+        return true;
+      case CellReading::NotANumber:
+        return fail(column, notANumber);
+      case CellReading::UnknownUnit:
+        break;
+    }
+    return fail(column, "\"" + std::string(text) + "\": " + cell.unit + " is no unit of " +
+                            std::string(measureName(measure)) + " - give " + std::string(what) +
+                            " in " + std::string(bare) + ", or with one of " +
+                            std::string(measureUnits(measure)));
   }
 };
 
@@ -211,9 +259,10 @@ bool readFy(const RowReader& r, const ScheduleDefaults& defaults) {
       return r.fail(ScheduleColumn::Fy,
                     "is empty - give the yield strength in " + unit + ", or --fy for every row");
     }
-  } else if (!parseReal(text, Fy)) {
-    return r.fail(ScheduleColumn::Fy,
-                  quoted(text) + " is not a number - give the yield strength in " + unit);
+  } else if (!r.measured(ScheduleColumn::Fy, Measure::Stress, unit, "the yield strength",
+                         quoted(text) + " is not a number - give the yield strength in " + unit,
+                         Fy)) {
+    return false;
   }
   r.row.problem.Fy = Fy;
   std::string fault = yieldStrengthFault(Fy, r.row.problem.metric);
@@ -250,7 +299,29 @@ bool readCriteria(const RowReader& r) {
     const ScheduleColumn column = static_cast<ScheduleColumn>(ruleColumn(i));
     const std::string_view text = r.field(column);
     if (text.empty()) continue;
-    if (!readByRule(rules[i], text, criteria)) {
+    // A length may name its unit: the rule reads it in its bare unit (the
+    // bracing in ft or m, a depth in in or mm), or a number with a decimal
+    // comma.
+    std::string bare(text);
+    if (rules[i].kind == InputKind::Length || rules[i].kind == InputKind::Depth) {
+      const bool metric = r.row.problem.metric == 1;
+      const std::string_view unit =
+          rules[i].kind == InputKind::Length ? (metric ? "m" : "ft") : (metric ? "mm" : "in");
+      const MeasuredCell cell =
+          readMeasuredCell(text, Measure::Length, unit, r.header.decimalComma);
+      if (cell.reading == CellReading::UnknownUnit) {
+        return r.fail(column, quoted(text) + ": " + cell.unit + " is no unit of length - give " +
+                                  std::string(rules[i].column) + " in " + std::string(unit) +
+                                  ", or with one of " + std::string(measureUnits(Measure::Length)));
+      }
+      if (cell.reading == CellReading::Read && !cell.unit.empty()) {
+        char number[32];
+        const auto end = std::to_chars(number, number + sizeof number, cell.value);
+        bare.assign(number, end.ptr);
+      }
+    }
+    if (r.header.decimalComma) std::replace(bare.begin(), bare.end(), ',', '.');
+    if (!readByRule(rules[i], bare, criteria)) {
       return r.fail(column, quoted(text) + " is not " + ruleText(rules[i], units));
     }
     given[static_cast<std::size_t>(column)] = true;
@@ -325,9 +396,11 @@ bool readQuantities(const RowReader& r, const LoadType& type) {
       return r.fail(column, "is empty - load type " + std::to_string(type.number) + " asks " +
                                 askedList(type));
     }
-    if (!parseReal(text, quantityField(p, asked.quantity))) {
-      return r.fail(column, quoted(text) + " is not a number - give " + symbol + " in " +
-                                std::string(unitOf(asked.quantity, metric)));
+    const std::string_view unit = unitOf(asked.quantity, metric);
+    if (!r.measured(column, measureOf(asked.quantity), unit, symbol,
+                    quoted(text) + " is not a number - give " + symbol + " in " + std::string(unit),
+                    quantityField(p, asked.quantity))) {
+      return false;
     }
   }
   // A value where the load type asks none is a load this row does not carry.
@@ -338,8 +411,9 @@ bool readQuantities(const RowReader& r, const LoadType& type) {
     for (const AskedQuantity& item : type.asked) asked = asked || item.quantity == quantity;
     if (asked) continue;
     const std::string_view text = r.field(column);
-    float value = 0.0f;
-    if (!text.empty() && !(parseReal(text, value) && value == 0.0f)) {
+    const MeasuredCell cell = readMeasuredCell(text, measureOf(quantity), unitOf(quantity, metric),
+                                               r.header.decimalComma);
+    if (!text.empty() && !(cell.reading == CellReading::Read && cell.value == 0.0f)) {
       return r.fail(column, "load type " + std::to_string(type.number) + " takes no " +
                                 std::string(quantitySymbol(quantity)) + " - it asks " +
                                 askedList(type) + "; leave this cell empty");

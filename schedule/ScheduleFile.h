@@ -78,11 +78,13 @@ ScheduleColumn columnOf(Quantity quantity);
 struct ScheduleHeader {
   std::array<int, kScheduleColumnCount> field{};
   std::size_t fieldCount = 0;
+  bool decimalComma = false;  // the numbers' decimal mark is "," (a file with ";" between fields)
 };
 
-// Reads the header record. Fails with one line saying what is wrong (no
-// file or line, which the caller adds) when a field names no column, names
-// one a second time, or `mark`, `type` or `l` is missing.
+// Reads the header record (header.decimalComma stays as the caller set
+// it). Fails with one line saying what is wrong (no file or line, which the
+// caller adds) when a field names no column, names one a second time, or
+// `mark`, `type` or `l` is missing.
 bool readScheduleHeader(const CsvRecord& record, ScheduleHeader& header, std::string& fault);
 
 // The values of the command line for columns left out or empty, as typed

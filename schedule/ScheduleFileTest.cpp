@@ -113,6 +113,16 @@ TEST(ScheduleRow, ReadsTheAnswersOfOneProblemAsTyped) {
       {"\"B \"\"7\"\"\",1,E,N,36,240,0.1",
        "[B \"7\"] type 1 E N Fy 36.000000 l 240.000000 w 0.100000"},
       {"Träger Ü1,1,E,N,36,240,0.1", "[Träger Ü1] type 1 E N Fy 36.000000 l 240.000000 w 0.100000"},
+      // A cell may name its unit: into the bare unit of the row's system.
+      {"U1,1,E,N,36 ksi,20 ft,1.2 kip/ft", "[U1] type 1 E N Fy 36.000000 l 240.000000 w 0.100000"},
+      {"U2,1,E,N,250 MPa,6096 mm,1.75127 kN/m",
+       "[U2] type 1 E N Fy 36.259434 l 240.000000 w 0.010000"},
+      {"U3,1,M,N,36 ksi,240 in,0.1 kip/in",
+       "[U3] type 1 SI N Fy 248.211258 l 6.096000 w 17.512684"},
+      {"U4,8,E,N,36,20ft,,,,,10 kips,,,,,,60in,15 ft",
+       "[U4] type 8 E N Fy 36.000000 l 240.000000 P 10.000000 a 60.000000 b 180.000000"},
+      {"U5,33,E,N,36,240,,,,,10,,,,25 kip-ft,50 kip-ft",
+       "[U5] type 33 E N Fy 36.000000 l 240.000000 P 10.000000 M1 300.000000 M2 600.000000"},
   };
   for (const auto& c : cases) EXPECT_EQ(rowVerdict(c.line), c.verdict) << c.line;
 }
@@ -200,7 +210,16 @@ TEST(ScheduleRow, EachFaultNamesItsColumnAndWhatToDo) {
       {"B1,1,E,N,36,,0.1", "line 2, column l: is empty - load type 1 asks l and w"},
       {"B1,8,E,N,36,240,,,,,10,,,,,,80",
        "line 2, column b: is empty - load type 8 asks l, P, a and b"},
-      {"B1,1,E,N,36,20ft,0.1", "line 2, column l: \"20ft\" is not a number - give l in in"},
+      {"B1,1,E,N,36,20yd,0.1",
+       "line 2, column l: \"20yd\": yd is no unit of length - give l in in, or with one of in, "
+       "ft, mm, cm, m"},
+      {"B1,1,E,N,36,240,10 kips",
+       "line 2, column w: \"10 kips\": kips is no unit of load per length - give w in kips/in, or "
+       "with one of lb/ft, lb/in, kip/ft, kip/in, N/m, N/mm, kN/m"},
+      {"B1,1,E,N,36 kips,240,0.1",
+       "line 2, column Fy: \"36 kips\": kips is no unit of stress - give the yield strength in "
+       "ksi, or with one of psi, ksi, kPa, MPa"},
+      {"B1,1,E,N,36,ft,0.1", "line 2, column l: \"ft\" is not a number - give l in in"},
       {"B1,1,M,N,250,6,\"1,5\"", "line 2, column w: \"1,5\" is not a number - give w in kN/m"},
       {"B1,1,E,N,36,240,1e39", "line 2, column w: \"1e39\" is not a number - give w in kips/in"},
       {"B1,1,E,N,36,240,nan", "line 2, column w: \"nan\" is not a number - give w in kips/in"},
@@ -298,6 +317,17 @@ TEST(ScheduleRow, TheCriteriaOfABeamAsTheCommandLineGivesThem) {
        "total 300.000000 share 1.000000 unbraced 2.500000 min 200.000000 shapes W MC S"},
       {"B,1,E,50,420,0.1,360,,0,,W W", "live 360.000000 share 0.000000 shapes W"},
       {"B,1,E,50,420,0.1,360,,1", "live 360.000000 share 1.000000 shapes"},
+      // A length may name its unit: the bracing in ft (m), depths in in (mm).
+      {"B,1,E,50,420,0.1,,,,96 in,,457.2 mm",
+       "share 1.000000 unbraced 8.000000 max 18.000000 shapes"},
+      {"B,1,M,345,6,10,,,,2400 mm,,18 in",
+       "share 1.000000 unbraced 2.400000 max 457.200000 shapes"},
+      {"B,1,E,50,420,0.1,,,,8 yd",
+       "line 2, column unbraced: \"8 yd\": yd is no unit of length - give unbraced in ft, or with "
+       "one of in, ft, mm, cm, m"},
+      {"B,1,E,50,420,0.1,360 in",
+       "line 2, column live_limit: \"360 in\" is not a number greater than zero (the limit is "
+       "span/N)"},
       // A least depth equal to the greatest holds sections of that depth.
       {"B,1,E,50,420,0.1,,,,,,18,18", "share 1.000000 max 18.000000 min 18.000000 shapes"},
   };

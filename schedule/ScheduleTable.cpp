@@ -16,12 +16,6 @@ namespace {
 constexpr int kLineWidth = 79;
 constexpr int kMarkWidth = 7;
 constexpr int kDeflectionWidth = 8;
-// The classic deflection is held in single precision: a span ratio within
-// its rounding below a whole number shows that number (240 in over
-// 0.47058824 in, 8/17 in rounded up, is 510, not 509). The deflection of a
-// limit under criteria is the model's, in double precision, and shows as
-// the design checks show it.
-constexpr double kSingleRounding = 1e-6;
 
 // Appends `text` (any bytes, read as UTF-8, a control character escaped by
 // console/VisibleText.h) in exactly `width` characters: cut to width - 1

@@ -52,5 +52,30 @@ TEST(Schedule, RowsAndBeams) {
   EXPECT_TRUE(schedule.beams.beams[1].faulty);
 }
 
+// A file a spreadsheet saved with ";" between fields and "," as the
+// decimal mark is read so: quoted fields may hold a ";", and a number a
+// comma or a point. A header of one field with a ";" in it is the sign;
+// one that names a column the program does not know says which.
+TEST(Schedule, SemicolonsBetweenFieldsAndDecimalCommas) {
+  Schedule schedule;
+  std::string fault;
+  ASSERT_TRUE(readSchedule("mark;type;l;w;Fy;unbraced;note\r\nA;1;240;0,1;36;2,5;\"x; y\"\r\n"
+                           "B;1;240;0.1;36,5;;\r\n",
+                           "s.csv", {}, schedule, fault))
+      << fault;
+  ASSERT_EQ(schedule.rows.size(), 2u);
+  EXPECT_FALSE(schedule.rows[0].faulty) << rowFaultText(schedule.rows[0].fault);
+  EXPECT_EQ(schedule.rows[0].problem.w, 0.1f);
+  EXPECT_EQ(schedule.rows[0].criteria.unbraced, 2.5);
+  EXPECT_EQ(schedule.rows[1].problem.w, 0.1f);
+  EXPECT_EQ(schedule.rows[1].problem.Fy, 36.5f);
+  EXPECT_FALSE(readSchedule("mark;type;l;span\r\n", "s.csv", {}, schedule, fault));
+  EXPECT_TRUE(fault.starts_with("s.csv: line 1: the header names no column \"span\" - ")) << fault;
+  // In a file of commas a comma is no decimal mark.
+  ASSERT_TRUE(readSchedule("mark,type,l,w,Fy\nA,1,240,\"0,1\",36\n", "s.csv", {}, schedule,
+                           fault));
+  EXPECT_TRUE(schedule.rows[0].faulty);
+}
+
 }  // namespace
 }  // namespace torva

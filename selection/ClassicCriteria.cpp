@@ -8,6 +8,7 @@
 #include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/ClassicAllowable.h"
+#include "checks/ClassicShear.h"
 #include "checks/Governing.h"
 #include "checks/MomentGradient.h"
 #include "selection/DeflectionCriteria.h"
@@ -84,7 +85,8 @@ bool strengthChecks(const Problem& problem, const DesignCriteria& criteria,
   if (!checkBending(problem, criteria, section, solved, evaluation, message)) return false;
   evaluation.V = std::abs(beamExtremes(solved).shear.largest().value);
   const double fv = evaluation.V / (section.d * section.tw);
-  const double Fv = kShearShare * problem.Fy;
+  const double Fv =
+      classicShearAllowable(double{problem.Fy}, double{webSlenderness(section)});
   setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Stress, fv, Fv, fv <= Fv);
   return true;
 }

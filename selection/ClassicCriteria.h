@@ -10,7 +10,8 @@
 //                     (checks/ClassicAllowable.h); without a bracing
 //                     spacing the flange is braced throughout (Lb = 0), so
 //                     that Fb follows the compactness of the section alone
-//   shear             fv = V / (d tw) <= 0.40 Fy, V the largest shear
+//   shear             fv = V / (d tw) <= Fv, V the largest shear and Fv
+//                     0.40 Fy, less for a slender web (checks/ClassicShear.h)
 //   live deflection   the live share of the deflection under the entered
 //                     loads <= span/N on each part of the beam
 //   total deflection  the deflection under the entered loads and the own

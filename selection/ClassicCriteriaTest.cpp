@@ -13,19 +13,22 @@ namespace {
 
 using Rule = ClassicBending;
 
-BeamRecord section(const char* name, float d, float bf, float tf, float tw, float Ix, float Sx) {
-  return BeamRecord{' ', sectionField(name), d, bf, tf, tw, Ix, Sx};
+BeamRecord section(const char* name, float d, float bf, float tf, float tw, float Ix, float Sx,
+                   float hOverTw) {
+  return BeamRecord{' ', sectionField(name), d, bf, tf, tw, Ix, Sx, hOverTw};
 }
 
-// As in data/sections.csv.
-const BeamRecord kW21x44 = section("W 21 x 44", 20.7f, 6.5f, 0.45f, 0.35f, 843, 81.6f);
-const BeamRecord kW18x40 = section("W 18 x 40", 17.9f, 6.02f, 0.525f, 0.315f, 612, 68.4f);
-const BeamRecord kW18x50 = section("W 18 x 50", 18, 7.5f, 0.57f, 0.355f, 800, 88.9f);
-const BeamRecord kW24x55 = section("W 24 x 55", 23.6f, 7.01f, 0.505f, 0.395f, 1350, 114);
-const BeamRecord kW6x15 = section("W 6 x 15", 5.99f, 5.99f, 0.26f, 0.23f, 29.1f, 9.72f);
-const BeamRecord kM12x11 = section("M 12.5 x 11.6", 12.5f, 3.5f, 0.211f, 0.155f, 80.3f, 12.8f);
-const BeamRecord kC10x15 = section("C 10 x 15.3", 10, 2.6f, 0.436f, 0.24f, 67.3f, 13.5f);
-const BeamRecord kS3x7 = section("S 3 x 7.5", 3, 2.51f, 0.26f, 0.349f, 2.91f, 1.94f);
+// As in data/sections.csv, with the h/tw of the properties table, as a run
+// has it.
+const BeamRecord kW21x44 = section("W 21 x 44", 20.7f, 6.5f, 0.45f, 0.35f, 843, 81.6f, 53.6f);
+const BeamRecord kW18x40 = section("W 18 x 40", 17.9f, 6.02f, 0.525f, 0.315f, 612, 68.4f, 50.9f);
+const BeamRecord kW18x50 = section("W 18 x 50", 18, 7.5f, 0.57f, 0.355f, 800, 88.9f, 45.2f);
+const BeamRecord kW24x55 = section("W 24 x 55", 23.6f, 7.01f, 0.505f, 0.395f, 1350, 114, 54.6f);
+const BeamRecord kW6x15 = section("W 6 x 15", 5.99f, 5.99f, 0.26f, 0.23f, 29.1f, 9.72f, 21.6f);
+const BeamRecord kM12x11 =
+    section("M 12.5 x 11.6", 12.5f, 3.5f, 0.211f, 0.155f, 80.3f, 12.8f, 74.8f);
+const BeamRecord kC10x15 = section("C 10 x 15.3", 10, 2.6f, 0.436f, 0.24f, 67.3f, 13.5f, 35.3f);
+const BeamRecord kS3x7 = section("S 3 x 7.5", 3, 2.51f, 0.26f, 0.349f, 2.91f, 1.94f, 5.38f);
 
 Problem simpleSpan(float l, float w, float Fy, std::int16_t includeWeight = 0) {
   return Problem{.includeWeight = includeWeight, .loadType = 1, .Fy = Fy, .l = l, .w = w};

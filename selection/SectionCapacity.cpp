@@ -5,6 +5,7 @@
 
 #include "analysis/LoadAnalysis.h"
 #include "analysis/Steel.h"
+#include "checks/ClassicShear.h"
 #include "selection/OwnWeight.h"
 #include "selection/ScaledProblem.h"
 #include "selection/SectionChecks.h"
@@ -170,7 +171,7 @@ bool classicCapacity(const Problem& problem, const BeamRecord& section, SectionC
   const MomentShear applied = designMomentShear(problem);
   MomentShear own;
   if (problem.includeWeight == 1) own = selfWeightMomentShear(problem, weight);
-  const float Fv = classicShearAllowable(problem.Fy);
+  const float Fv = classicShearAllowable(problem.Fy, webSlenderness(section));
   const std::array<LinearCheck, kChecks> linear = {{
       {wide(applied.moment), wide(own.moment),
        wide(section.Sx) * wide(problem.Fy) / wide(kClassicOverCompactBending)},

@@ -5,12 +5,13 @@
 #include "analysis/Steel.h"
 #include "analysis/Units.h"
 #include "checks/ClassicLimits.h"
+#include "checks/ClassicShear.h"
 
 namespace torva {
 
 bool checkSection(CandidateRow& row, const BeamRecord& record, const DesignLoads& loads, float Fy) {
   row.fv = loads.Vmax / (record.tw * record.d);
-  row.FvAllow = classicShearAllowable(Fy);
+  row.FvAllow = classicShearAllowable(Fy, webSlenderness(record));
   row.note = "";
   if (row.fv > row.FvAllow) {
     row.note = kShearCritical;

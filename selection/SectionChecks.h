@@ -16,7 +16,8 @@ namespace torva {
 
 inline constexpr std::string_view kShearCritical = "Shear Critical";
 
-// Fills fv = Vmax / (tw d), FvAllow = 0.4 Fy, note ("" or kShearCritical
+// Fills fv = Vmax / (tw d), FvAllow (0.4 Fy, less for a slender web:
+// checks/ClassicShear.h, with the record's h/tw), note ("" or kShearCritical
 // when fv is strictly above FvAllow), FyReq = Mmax / row.Sx / 0.66 and Lc in
 // feet (checks/ClassicLimits.h: the smaller of 76 bf / sqrt(Fy) and
 // 20000 bf tf / (Fy d), or the latter alone for a channel). Reads row.Sx,

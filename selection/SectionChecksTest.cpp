@@ -67,6 +67,39 @@ TEST(CheckSection, ShearYieldAndUnbracedLength) {
   }
 }
 
+// A slender web lowers Fv (checks/ClassicShear.h) and so the shear a
+// section carries: M 12.5 x 11.6 (d 12.5, tf 0.211, tw 0.155) with the
+// properties table's h/tw 74.8, or without one (12.5 - 0.422) / 0.155 =
+// 77.92. 27.5 kips is fv 14.19 ksi, 28 kips 14.45 ksi; both were under
+// 0.40 x 50 = 20.
+TEST(CheckSection, ASlenderWebCarriesLessShear) {
+  const struct {
+    const char* what;
+    float hOverTw, Vmax, Fy;
+    float FvAllow;
+    std::string_view note;
+  } cases[] = {
+      {"the table's h/tw, within", 74.8f, 27.5f, 50, 14.361830f, ""},
+      {"the table's h/tw, beyond", 74.8f, 28, 50, 14.361830f, "Shear Critical"},
+      {"no table: h = d - 2 tf", 0, 27.5f, 50, 13.693967f, "Shear Critical"},
+      {"36 ksi", 74.8f, 27.5f, 36, 12.186417f, "Shear Critical"},
+      {"36 ksi, no table", 0, 20, 36, 11.698073f, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CandidateRow row;
+    row.Sx = 12.8f;
+    DesignLoads loads;
+    loads.Mmax = 100;
+    loads.Vmax = c.Vmax;
+    BeamRecord record = section("M 12.5 x 11.6", 12.5f, 3.5f, 0.211f, 0.155f);
+    record.hOverTw = c.hOverTw;
+    EXPECT_TRUE(checkSection(row, record, loads, c.Fy));
+    EXPECT_NEAR(row.FvAllow, c.FvAllow, 2e-5f * c.FvAllow);
+    EXPECT_EQ(row.note, c.note);
+  }
+}
+
 TEST(CheckSection, ReplacesAnEarlierNote) {
   CandidateRow row;
   row.Sx = 20;

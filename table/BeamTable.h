@@ -49,6 +49,9 @@ struct BeamRecord {
   char flag = ' ';
   std::array<char, 13> section{};  // as stored, trailing blanks kept
   float d = 0, bf = 0, tf = 0, tw = 0, Ix = 0, Sx = 0;
+  // Not in the file: the web slenderness h/tw of the properties table
+  // beside it, when the run has one (attachWebSlenderness); 0 otherwise.
+  float hOverTw = 0;
 };
 
 // The in-memory part of the table: row n holds record n (there is no row 0);

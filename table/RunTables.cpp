@@ -1,5 +1,7 @@
 #include "table/RunTables.h"
 
+#include <filesystem>
+
 namespace torva {
 
 bool loadRunTables(BeamTable& table, SectionTable& properties, std::string_view executablePath,
@@ -19,7 +21,11 @@ bool loadRunTables(BeamTable& table, SectionTable& properties, std::string_view 
                          "BEAMTAB.DAT)");
     return refuse();
   }
-  if (needs.properties && !loadSectionTableFor(table, properties, message)) return refuse();
+  std::error_code error;
+  const bool there = std::filesystem::exists(sectionTablePathFor(table), error);
+  if (!needs.properties && !there) return true;
+  if (!loadSectionTableFor(table, properties, message)) return refuse();
+  attachWebSlenderness(table, properties);
   return true;
 }
 

@@ -12,7 +12,7 @@
 namespace torva {
 
 struct TableNeeds {
-  bool properties = false;  // --check aisc360: the properties table too
+  bool properties = false;  // --check aisc360: the properties table must be there
   bool checkValue = false;  // --require-check: no beam table without a check value
 };
 
@@ -20,10 +20,13 @@ struct TableNeeds {
 // loadBeamIndex), refuses one without a check value when `needs.checkValue`
 // ("<path>: carries no check value, and --require-check asks for one -
 // beamtab write makes a table that carries one (beamtab write sections.csv
-// BEAMTAB.DAT)"), then with `needs.properties` loads the properties table
-// beside it (loadSectionTableFor). On failure returns false with the
+// BEAMTAB.DAT)"), then loads the properties table beside it
+// (loadSectionTableFor) and gives each record its web slenderness
+// (attachWebSlenderness). Without `needs.properties` a run may have no
+// properties table (its classic shear then takes h = d - 2 tf); one that
+// is there must be sound and match. On failure returns false with the
 // message of the first fault; the beam table is then closed and not
-// `loaded`.
+// `loaded`, and `properties` empty.
 bool loadRunTables(BeamTable& table, SectionTable& properties, std::string_view executablePath,
                    const TableNeeds& needs, std::string& message);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,12 +55,16 @@ TEST_F(RunTablesHere, LoadsWhatTheRunNeedsAndRefusesWhatItMayNotTake) {
   const std::string noProperties =
       "BEAMPROP.DAT: cannot be opened (No such file or directory) - check that the file is there "
       "and readable, or build it again with beamtab props";
+  const std::string damaged = "DAMAGED";
+  // Every run takes the properties table that is there, for the h/tw of
+  // the classic shear; one that is there must be sound, asked for or not.
   const struct {
     const char* what;
     TableLayout layout;
     bool propertiesThere;
     TableNeeds needs;
     std::string fault;  // "" when it loads
+    bool damage = false;
   } cases[] = {
       {"checked, beam table alone", TableLayout::Checked, false, {}, ""},
       {"checked, check value asked", TableLayout::Checked, false, {false, true}, ""},
@@ -67,21 +72,38 @@ TEST_F(RunTablesHere, LoadsWhatTheRunNeedsAndRefusesWhatItMayNotTake) {
       {"no check value, one asked", TableLayout::Classic, false, {false, true}, noCheckValue},
       {"both tables", TableLayout::Checked, true, {true, true}, ""},
       {"no properties table", TableLayout::Checked, false, {true, false}, noProperties},
+      {"properties there, not asked", TableLayout::Checked, true, {}, ""},
+      {"properties damaged, not asked", TableLayout::Checked, true, {}, damaged, true},
+      {"properties damaged, asked", TableLayout::Checked, true, {true, false}, damaged, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove("BEAMPROP.DAT");
     writeTables(c.layout, c.propertiesThere);
+    if (c.damage) {
+      std::string bytes = contents("BEAMPROP.DAT");
+      bytes[200] = static_cast<char>(bytes[200] ^ 1);
+      std::ofstream("BEAMPROP.DAT", std::ios::binary) << bytes;
+    }
     std::string message;
     EXPECT_EQ(loadRunTables(*table, properties, "", c.needs, message), c.fault.empty());
     EXPECT_EQ(table->loaded, c.fault.empty());
     if (!c.fault.empty()) {
-      EXPECT_EQ(message, c.fault);
+      if (c.damage) {
+        EXPECT_EQ(message.substr(0, 13), "BEAMPROP.DAT:") << message;
+      } else {
+        EXPECT_EQ(message, c.fault);
+      }
       EXPECT_EQ(table->file, nullptr);
+      EXPECT_TRUE(properties.sections.empty());
       continue;
     }
     EXPECT_EQ(table->checked, c.layout == TableLayout::Checked);
-    EXPECT_EQ(properties.sections.size(), c.needs.properties ? 2u : 0u);
+    EXPECT_EQ(properties.sections.size(), c.propertiesThere ? 2u : 0u);
+    // Each record carries the web slenderness of the properties table, or
+    // none (the classic shear then takes h = d - 2 tf).
+    EXPECT_EQ(readBeamRecord(*table, 1).hOverTw, c.propertiesThere ? c10x15().hOverTw : 0.0f);
+    EXPECT_EQ(readBeamRecord(*table, 2).hOverTw, c.propertiesThere ? w18x50().hOverTw : 0.0f);
     // What the outputs of the run say of the tables.
     const std::string beamText =
         "beam table " + here + "/BEAMTAB.DAT, " +

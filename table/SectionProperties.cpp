@@ -284,6 +284,15 @@ std::string sectionTablePathFor(const BeamTable& beams) {
   return (std::filesystem::path(beams.path).parent_path() / kPropertiesName).string();
 }
 
+void attachWebSlenderness(BeamTable& beams, const SectionTable& table) {
+  for (std::int16_t row = 1; row <= beams.index.rowCount; ++row) {
+    const SectionProperties* properties = sectionPropertiesOfRow(table, row);
+    if (properties != nullptr) {
+      beams.records[static_cast<std::size_t>(row)].hOverTw = properties->hOverTw;
+    }
+  }
+}
+
 bool loadSectionTableFor(const BeamTable& beams, SectionTable& table, std::string& message) {
   if (!readSectionTable(sectionTablePathFor(beams), table, message)) return false;
   if (!checkSectionTableMatches(table, beams, message)) {

@@ -148,4 +148,10 @@ std::string sectionTablePathFor(const BeamTable& beams);
 // `table` empty.
 bool loadSectionTableFor(const BeamTable& beams, SectionTable& table, std::string& message);
 
+// Gives every record of the beam table the web slenderness h/tw of its row
+// in `table`, which matches it (checkSectionTableMatches), for the classic
+// shear of slender webs (checks/ClassicShear.h). Rows the table lacks keep
+// theirs.
+void attachWebSlenderness(BeamTable& beams, const SectionTable& table);
+
 }  // namespace torva

@@ -46,7 +46,8 @@ block=$(block_of example)
 expect_lines "example" "$block" \
   "CAPACITY OF EACH SECTION" \
   "            own weight not included" \
-  "  Both rounded down. Checks: bending at 0.66 Fy, web shear at 0.4 Fy." \
+  "  Both rounded down. Checks: bending at 0.66 Fy, web shear at 0.4 Fy (less for" \
+  "  a slender web)." \
   "        BEAM          multiple  governed by         span in.  governed by" \
   "    *W 16 x 26           1.267  bending               270.16  bending" \
   "     S 12 x 35           1.257  bending               269.11  bending" \

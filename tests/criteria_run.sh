@@ -99,11 +99,14 @@ expect_eq "channels: the lightest passing MC 18" \
 
 # SI: a cantilever of 3 m under 5 kN/m, Fy 345 MPa, own weight included,
 # braced every 1.5 m from the support, total deflection span/180 on twice
-# its length, sections no deeper than 310 mm.
+# its length, sections no deeper than 310 mm. The web of M 12 x 10 is
+# slender (h/tw 74.7 above 380 / sqrt(50.04) = 53.72): Fv = (Fy / 2.89) x
+# (190 / 74.7) sqrt(5.34 / Fy) = 14.39 ksi, not 0.40 Fy = 20.02, so its
+# shear is 0.135, not 0.097, of what it carries.
 printf '%s\n' Brix "J. Doe" "SI cantilever" 2024 M Y B-2 19 345 3 5 P Y Q |
   run si --total-limit 180 --unbraced 1.5 --max-depth 310
 expect_eq "si: the lightest passing section" \
-  "*M 12 x 10       10.30  0.739  0.097      -  0.304  bending           0.739" \
+  "*M 12 x 10       10.30  0.739  0.135      -  0.304  bending           0.739" \
   "$(line_after si/screen.txt "$header")"
 grep -qxF "  Criteria: --total-limit 180 --unbraced 1.5 --max-depth 310" si/TORVA.PRN ||
   fail "si: no criteria in the page header"

@@ -75,7 +75,7 @@ want = {
     "reaction-1": "R1 11.25 Kips up",
     "reaction-2": "R2 18.75 Kips up",
     "chosen": "Chosen section W 14 x 22: bending governs, utilisation 0.918",
-    "criteria": "Criteria: the classic design, bending at 0.66 Fy and web shear at 0.4 Fy",
+    "criteria": "Criteria: the classic design, bending at 0.66 Fy and web shear at 0.4 Fy (less for a slender web)",
     "model": "Drawn on the beam model: Ix = 199.00 in^4, E = 30,000 ksi, own weight not included",
 }
 for key, text in want.items():

@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # The HTML calculation package in a real browser: headless Chromium prints
 # each package to PDF on Letter and on A4 paper, and the PDF is read back
-# with poppler's tools. Every sheet carries the header and "Page n of N";
+# with poppler's tools. The packages: that of the example schedule
+# (docs/schedule-example.csv) and of a dialogue run from piped answers,
+# both written by torva --html, and two built by hand for the layout of a
+# beam not designed. Every sheet carries the header and "Page n of N";
 # each beam's page begins a sheet and shows its selected section and its
 # governing check; a schedule's first sheet is its summary; nothing is
 # wider than the printable width, in the page images of the PDF and in the
 # DOM laid out at that width; and the document is valid HTML with no
 # script and no reference to anything outside it.
 #
-# usage: package_run.sh PACKAGE_SAMPLE HTML_VALIDATE
+# usage: package_run.sh TORVA PACKAGE_SAMPLE HTML_VALIDATE SCHEDULE_EXAMPLE
 # Skips (status 77) with a message when Chromium, poppler-utils or the
 # validator is missing; .ci/run installs them.
 set -euo pipefail
-sample=$1
-validator=$2
+torva=$1
+sample=$2
+validator=$3
+example=$4
 . "$(dirname "$0")/lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -53,6 +58,10 @@ page_text() {
   pdftotext -layout -f "$2" -l "$2" "$1" -
 }
 
+# The header texts every sheet carries, one a line: set before each
+# check_package.
+header=""
+
 # check_package HTML WHAT SUMMARY BEAM... : SUMMARY is the schedule's name
 # or "-" for a dialogue's package; each BEAM is "MARK|SECTION|GOVERNING",
 # or "MARK|-|" for a beam not designed.
@@ -60,6 +69,8 @@ check_package() {
   local html=$1 what=$2 summary=$3
   shift 3
   local beams=("$@")
+  local texts=()
+  mapfile -t texts <<< "$header"
 
   # Valid HTML, self-contained, without script.
   "$validator" "$html" > "$what.validate" 2>&1 || { cat "$what.validate" >&2; fail "$what: not valid HTML"; }
@@ -84,8 +95,7 @@ check_package() {
     for i in $(seq 1 "$pages"); do
       local text
       text=$(page_text "$pdf" "$i")
-      for expected in "Brix Engineering" "Engineer: J. Doe" "Floor 2 framing" "Date: 2024-06-01" \
-        "Page $i of $pages"; do
+      for expected in "${texts[@]}" "Page $i of $pages"; do
         grep -qF -- "$expected" <<< "$text" || fail "$what on $name: sheet $i without [$expected]"
       done
     done
@@ -147,11 +157,47 @@ check_package() {
   done
 }
 
-# The layout of a package built by hand (report/testsupport/PackageFixtures.h).
+# The package of the example schedule, its file's name the title of every
+# sheet; the run's outputs are those of a run without --html.
+cp "$example" schedule-example.csv
+status=0
+"$torva" schedule-example.csv --html example.html > example.out 2> example.err || status=$?
+expect_eq "the example schedule: status" 0 "$status"
+expect_eq "the example schedule: stderr" "" "$(cat example.err)"
+"$torva" schedule-example.csv > plain.out 2>&1
+cmp -s example.out plain.out || fail "--html changed the schedule's table"
+header="schedule-example.csv
+Engineer:
+Date:"
+check_package example.html example schedule-example.csv \
+  "B-1|W 16 x 26|bending" "T-1|W 18 x 40|bending" "T-2|W 21 x 44|live deflection" \
+  "B-2|W 18 x 35|bending" "R-1|W 16 x 31|bending"
+
+# The package of a dialogue under criteria, two beams from piped answers,
+# one printed on TORVA.PRN on the way: the screen and the printed report
+# are those of a run without --html.
+answers=("Brix Engineering" "J. Doe" "Floor 2 framing" "2024-06-01" E N T-2 1 50 420 0.1 P Y N
+  B-1 1 36 240 0.1 Q)
+criteria=(--live-limit 360 --live-share 0.625 --shapes W)
+mkdir -p dialogue plain
+printf '%s\n' "${answers[@]}" | (cd dialogue && "$torva" "${criteria[@]}" --html ../dialogue.html > screen.txt 2> errors.txt) ||
+  fail "the dialogue with --html did not end with status 0: $(cat dialogue/errors.txt)"
+expect_eq "the dialogue with --html: stderr" "" "$(cat dialogue/errors.txt)"
+printf '%s\n' "${answers[@]}" | (cd plain && "$torva" "${criteria[@]}" > screen.txt 2>&1)
+cmp -s dialogue/screen.txt plain/screen.txt || fail "--html changed the screen"
+cmp -s dialogue/TORVA.PRN plain/TORVA.PRN || fail "--html changed TORVA.PRN"
+header="Brix Engineering
+Engineer: J. Doe
+Floor 2 framing
+Date: 2024-06-01"
+check_package dialogue.html dialogue - "T-2|W 21 x 44|live deflection" "B-1|W 16 x 26|bending"
+
+# The layout of a package built by hand (report/testsupport/PackageFixtures.h),
+# with a beam not designed.
 "$sample" sample-schedule.html schedule
 check_package sample-schedule.html sample-schedule floor2.csv \
   "T-2|W 21 x 44|live deflection" "B-2|W 18 x 35|bending" "X-1|-|"
 "$sample" sample-dialogue.html
 check_package sample-dialogue.html sample-dialogue - \
   "T-2|W 21 x 44|live deflection" "B-2|W 18 x 35|bending" "X-1|-|"
-echo "package: the layout in Chromium on Letter and A4"
+echo "package: the example schedule, a dialogue and the layout in Chromium on Letter and A4"

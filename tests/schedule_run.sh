@@ -110,6 +110,38 @@ expect_eq "aisc360: B-2" "B-2     *W 18 x 35      1320.00   17.00   55.56  0.92 
   "$(line_of aisc B-2)"
 expect_eq "aisc360: stderr" "" "$(cat aisc/err.txt)"
 
+# --- Cells with their units -------------------------------------------------
+# The README's example as 20 ft under 1.2 kip/ft at 36 ksi is the same beam
+# (W 16 x 26, L/501); in an SI row 6096 mm under 1.75127 kN/m is 240 in
+# under 0.01 kip/in. A cantilever of 8 ft braced every 96 in is braced at 8
+# ft, as a bare 8 says; 96 bare is 96 ft, the flange braced at its support
+# alone.
+printf '%s\r\n' "mark,type,units,Fy,l,w,P,unbraced,live_limit" \
+  "U-1,1,E,36 ksi,20 ft,1.2 kip/ft,,," "U-2,1,E,36,240,0.1,,," \
+  "C-1,22,E,50,96,,5 kips,96 in,240" "C-2,22,E,50,8 ft,,5,8,240" "C-3,22,E,50,96,,5,96,240" \
+  > units.csv
+run units ../units.csv --csv ../units-out.csv
+expect_eq "units: status" 0 "$status"
+expect_eq "units: U-1 as U-2" "$(line_of units U-2 | cut -c9-)" "$(line_of units U-1 | cut -c9-)"
+expect_eq "units: C-1 as C-2" "$(line_of units C-2 | cut -c9-)" "$(line_of units C-1 | cut -c9-)"
+expect_eq "units: the bracing in the CSV" \
+  "C-1,--live-limit 240 --unbraced 8|C-2,--live-limit 240 --unbraced 8|C-3,--live-limit 240 --unbraced 96" \
+  "$(grep '^C-' units-out.csv | cut -d, -f1,29 | tr -d '\r' | paste -sd '|')"
+printf '%s\r\n' "mark,type,l,w,Fy" "Y,1,20 yd,0.1,36" > yards.csv
+run yards ../yards.csv
+expect_eq "units: a unit of another kind" \
+  '../yards.csv:2: column l: "20 yd": yd is no unit of length - give l in in, or with one of in, ft, mm, cm, m' \
+  "$(cat yards/err.txt)"
+
+# A file saved with ";" between fields and "," as the decimal mark designs
+# as the same file with commas does.
+printf '%s\r\n' "mark;type;units;Fy;l;w;P;unbraced;live_limit;note" \
+  'U-2;1;E;36;240;0,1;;;;"roof; east"' "C-2;22;E;50;8 ft;;5;8;240;" > semicolons.csv
+run semicolons ../semicolons.csv
+expect_eq "semicolons: status" 0 "$status"
+expect_eq "semicolons: U-2" "$(line_of units U-2)" "$(line_of semicolons U-2)"
+expect_eq "semicolons: C-2" "$(line_of units C-2)" "$(line_of semicolons C-2)"
+
 # --- A beam of two rows against a hand superposition ------------------------
 # 0.1 kip/in and 10 kips at the centre of 240 in, Fy 36: M = 720 + 600 =
 # 1320 kip-in, V = 12 + 5 = 17 kips, Sx req = 1320 / 23.76 = 55.56 in^3,

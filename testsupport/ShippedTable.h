@@ -2,9 +2,11 @@
 // sections: BEAMTAB.DAT at TORVA_SHIPPED_TABLE and the properties table
 // beside it, each loaded once per test program as the program loads them
 // (at its start, for a test suite that holds them), and kept open to its
-// end. A test program that includes this defines TORVA_SHIPPED_TABLE (its
-// CMakeLists.txt) and depends on the targets that make the tables
-// (beam_table_data, and section_properties_data for the properties).
+// end: each record of the beam table carries the web slenderness of the
+// properties table, as in a run. A test program that includes this
+// defines TORVA_SHIPPED_TABLE (its CMakeLists.txt) and depends on the
+// targets that make the tables (beam_table_data and
+// section_properties_data).
 #pragma once
 
 #include <cstdio>
@@ -24,29 +26,30 @@ namespace torva {
   std::exit(1);
 }
 
-// The shipped beam table, loaded and checked.
-inline const BeamTable& shippedTable() {
-  static const std::unique_ptr<BeamTable> table = [] {
-    auto loaded = std::make_unique<BeamTable>();
+struct ShippedTables {
+  BeamTable table;
+  SectionTable properties;
+};
+
+inline const ShippedTables& shippedTables() {
+  static const std::unique_ptr<ShippedTables> tables = [] {
+    auto loaded = std::make_unique<ShippedTables>();
     std::string message;
-    if (!openBeamTableAt(*loaded, TORVA_SHIPPED_TABLE, message) ||
-        !loadBeamIndex(*loaded, message)) {
+    if (!openBeamTableAt(loaded->table, TORVA_SHIPPED_TABLE, message) ||
+        !loadBeamIndex(loaded->table, message) ||
+        !loadSectionTableFor(loaded->table, loaded->properties, message)) {
       shippedTableMissing(message);
     }
+    attachWebSlenderness(loaded->table, loaded->properties);
     return loaded;
   }();
-  return *table;
+  return *tables;
 }
 
+// The shipped beam table, loaded and checked, as a run loads it.
+inline const BeamTable& shippedTable() { return shippedTables().table; }
+
 // The properties table beside the shipped beam table, matched to it.
-inline const SectionTable& shippedProperties() {
-  static const std::unique_ptr<SectionTable> properties = [] {
-    auto loaded = std::make_unique<SectionTable>();
-    std::string message;
-    if (!loadSectionTableFor(shippedTable(), *loaded, message)) shippedTableMissing(message);
-    return loaded;
-  }();
-  return *properties;
-}
+inline const SectionTable& shippedProperties() { return shippedTables().properties; }
 
 }  // namespace torva

@@ -42,8 +42,8 @@ inline CalculationPackage samplePackage(bool schedule) {
   t2.governing = "live deflection";
   t2.utilisation = "0.888";
   t2.method = "classic allowable stress";
-  t2.criteria = {"live deflection at most span/360 under 0.625 of the entered loads",
-                 "compression flange braced throughout", "W shapes only"};
+  t2.criteria = {"bending  fb <= Fb, compression flange braced throughout",
+                 "live     span/360 under 0.625 of the entered loads", "sections W"};
   t2.why = {"the lightest W shape that passes every check",
             "W 18 x 40, the strength checks' choice, deflects span/294 under the live load"};
   t2.loads = {{"span l", "420 in", ""}, {"w", "0.1 kip/in", "as entered"}};

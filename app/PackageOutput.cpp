@@ -1,0 +1,40 @@
+#include "app/PackageOutput.h"
+
+#include "app/DesignRun.h"
+#include "console/LineDevice.h"
+#include "io/FileFault.h"
+#include "io/WholeFile.h"
+#include "report/PackageBeam.h"
+#include "report/PackageHtml.h"
+#include "report/WrappedLines.h"
+
+namespace torva {
+
+namespace {
+
+constexpr std::string_view kPackageNotWritten = "PACKAGE NOT WRITTEN - ";
+
+}  // namespace
+
+void writeDesignPackage(Console& console, Session& session) {
+  const std::string& file = session.options.htmlFile;
+  const BeamDesign& design = session.design;
+  if (file.empty() || design.outcome != DesignOutcome::Selected) return;
+  PackageBeam page = packageBeam(beamOf(session.problem, session.options.source), design,
+                                 sessionTables(session), session.options.criteria);
+  if (!page.designed) return;
+  session.package.header = packageHeaderOf(session.problem);
+  session.package.beams.push_back(std::move(page));
+
+  FileFailure failure;
+  if (writeWholeFile(file, packageHtml(session.package), failure)) return;
+  const std::string fault =
+      fileFault(file, "cannot be written - " + failure.reason +
+                          "; the package is written again after the next design");
+  if (console.column() != 1) console.endLine();
+  for (const std::string& line : wrappedLines(std::string(kPackageNotWritten) + fault)) {
+    putLine(console, line);
+  }
+}
+
+}  // namespace torva
