@@ -1,6 +1,8 @@
 // The result of one analysis of the current problem for one beam weight.
 #pragma once
 
+#include <cstdint>
+
 namespace torva {
 
 struct DesignLoads {
@@ -10,6 +12,11 @@ struct DesignLoads {
   float beamWeight = 0;  // kip/in; set by the caller before each analysis
   float Mw = 0;          // moment due to the beam's weight, kip-in
   float Vw = 0;          // shear due to the beam's weight, kip
+  // For loads by source (selection/ClassicAnalysis.h): the load combination
+  // of Mmax and that of Vmax, as indices into the beam's strength cases;
+  // 0 otherwise.
+  std::uint16_t momentCase = 0;
+  std::uint16_t shearCase = 0;
 };
 
 struct MomentShear {

@@ -3,6 +3,7 @@
 #include "app/DesignRun.h"
 #include "report/CapacityBlock.h"
 #include "report/DesignView.h"
+#include "selection/CombinationCapacity.h"
 
 namespace torva {
 
@@ -17,9 +18,13 @@ std::vector<std::string> reportCapacity(const Session& session) {
     CapacityLine& line = lines.emplace_back();
     line.flag = row.flag;
     line.section = row.section;
-    line.worked =
-        sectionCapacity(session.problem, session.options.criteria, tableRow,
-                        readBeamRecord(session.table, tableRow), line.capacity, line.fault, method);
+    const BeamRecord& section = readBeamRecord(session.table, tableRow);
+    const BeamToDesign beam = beamOf(session.problem, session.options.source);
+    line.worked = designedBySource(beam, session.options.criteria)
+                      ? combinationCapacity(beam, session.options.criteria, tableRow, section,
+                                            line.capacity, line.fault, method)
+                      : sectionCapacity(session.problem, session.options.criteria, tableRow,
+                                        section, line.capacity, line.fault, method);
   }
   return capacityBlock(session.problem,
                        designCapacityChecks(session.problem, session.options.criteria, design),

@@ -29,6 +29,7 @@ struct CapacityRunFixture {
       : backEnd(std::move(keys), 25), console(backEnd) {
     session.options.capacity = capacity;
     loadTestTable(session.table);
+    session.properties = testProperties(session.table);
     Problem& p = session.problem;
     p.designation = "B1";
     p.includeWeight = includeWeight;

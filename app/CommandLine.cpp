@@ -11,6 +11,7 @@
 #include "app/VersionText.h"
 #include "console/Console.h"
 #include "selection/InputRules.h"
+#include "selection/WebCriteria.h"
 
 namespace torva {
 
@@ -88,6 +89,8 @@ CommandLine fault(const std::string& what) {
 struct CriteriaTexts {
   std::optional<std::string> check, design, source;
   std::vector<std::string> liveSources;
+  bool webOn = false;   // --web-checks
+  bool webOff = false;  // --no-web-checks
   std::vector<std::optional<std::string>> numbers =
       std::vector<std::optional<std::string>>(inputRules().size());
   std::vector<std::string> shapes;
@@ -116,6 +119,11 @@ void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
       ->type_name("LIST")
       ->delimiter(',')
       ->allow_extra_args(false);
+  app.add_flag("--web-checks", texts.webOn,
+               "Check the web at every reaction and point load\n"
+               "(local yielding and crippling; on by default\n"
+               "under --check aisc360)");
+  app.add_flag("--no-web-checks", texts.webOff, "Leave the web checks out");
   const std::span<const InputRule> rules = inputRules();
   for (std::size_t i = 0; i < rules.size(); ++i) {
     const InputRule& rule = rules[i];
@@ -189,6 +197,19 @@ std::optional<CommandLine> readCriteria(const CriteriaTexts& texts, DesignCriter
         !givenByRule(*findInputRule(rule.needs), criteria)) {
       return fault(std::string(rule.option) + " needs " + std::string(rule.needs) + ": " +
                    std::string(rule.needsWhy));
+    }
+  }
+  if (texts.webOn && texts.webOff) {
+    return fault("--web-checks and --no-web-checks ask opposite things - give one of them");
+  }
+  if (texts.webOn || texts.webOff) criteria.webChecks = texts.webOn;
+  // A bearing length means nothing where the web is not checked.
+  for (const char* option : {"--bearing", "--load-bearing"}) {
+    const std::size_t i = static_cast<std::size_t>(findInputRule(option) - rules.data());
+    if (texts.numbers[i] && !webChecksInForce(criteria)) {
+      return fault(std::string(option) +
+                   " needs the web checks: --check aisc360 (without --no-web-checks) or "
+                   "--web-checks");
     }
   }
   if (criteria.minDepth && criteria.maxDepth && *criteria.minDepth > *criteria.maxDepth) {
@@ -270,6 +291,22 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                  "none")
       ->check(letterOf('Y', 'N'))
       ->type_name("Y|N");
+  const auto heading = [&app](const char* name, std::string& text, const char* what) {
+    app.add_option(name, text, what)->type_name("TEXT");
+  };
+  heading("--company", options.company,
+          "With SCHEDULE and --report or --html: the\n"
+          "company at the head of each page");
+  heading("--engineer", options.engineer,
+          "With SCHEDULE and --report or --html: the\n"
+          "engineer at the head of each page");
+  heading("--title", options.title,
+          "With SCHEDULE and --report or --html: the\n"
+          "problem title at the head of each page (the\n"
+          "schedule's file name)");
+  heading("--date", options.date,
+          "With SCHEDULE and --report or --html: the date\n"
+          "at the head of each page");
   app.add_option("--fy", options.fy,
                  "With SCHEDULE: Fy where it gives none (ksi, or\n"
                  "MPa in SI)")
@@ -316,11 +353,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
     }
     return fault("unexpected argument '" + extra + "'");
   }
-  DesignCriteria criteria;
-  if (const std::optional<CommandLine> refused = readCriteria(criteriaTexts, criteria)) {
-    return *refused;
-  }
-  options.criteria = criteria;
+  // The source first: with it a live share is refused whatever else it lacks.
   if (criteriaTexts.source) {
     LoadSource source = LoadSource::D;
     if (!parseLoadSource(*criteriaTexts.source, source)) {
@@ -333,16 +366,27 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
     }
     options.source = source;
   }
+  DesignCriteria criteria;
+  if (const std::optional<CommandLine> refused = readCriteria(criteriaTexts, criteria)) {
+    return *refused;
+  }
+  options.criteria = criteria;
   // The options of the schedule run mean nothing without a schedule, and
   // those of the dialogue nothing with one.
   if (options.schedule.empty()) {
-    for (const char* name : {"--csv", "--report", "--units", "--weight", "--fy", "--jobs"}) {
+    for (const char* name : {"--csv", "--report", "--units", "--weight", "--fy", "--jobs",
+                             "--company", "--engineer", "--title", "--date"}) {
       if (app.count(name) > 0) return fault(std::string(name) + " needs a SCHEDULE to design");
     }
   } else {
-    for (const char* name : {"--record", "--diagrams", "--svg"}) {
-      if (app.count(name) > 0) {
-        return fault(std::string(name) + " is for the dialogue, not for a SCHEDULE");
+    if (app.count("--record") > 0) return fault("--record is for the dialogue, not for a SCHEDULE");
+    if (app.count("--diagrams") > 0 && !options.report) {
+      return fault("--diagrams needs --report with a SCHEDULE: it ends each report");
+    }
+    for (const char* name : {"--company", "--engineer", "--title", "--date"}) {
+      if (app.count(name) > 0 && !options.report && options.htmlFile.empty()) {
+        return fault(std::string(name) +
+                     " needs --report or --html: it heads each report page and the package");
       }
     }
   }

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -48,6 +49,17 @@ TEST(CommandLine, WhatTheCriteriaOptionsSet) {
       {"--check=aisc360 --unbraced 8", "--check aisc360 --unbraced 8"},
       {"--check classic", ""},  // the default: no criteria
       {"--check aisc360 --check classic", ""},
+      // The web: on by default under AISC 360, asked for the classic method.
+      {"--web-checks", "--web-checks"},
+      {"--check aisc360 --no-web-checks", "--check aisc360 --no-web-checks"},
+      {"--no-web-checks", "--no-web-checks"},  // no criterion: the classic design keeps it
+      {"--check aisc360 --bearing 3.5 --load-bearing 0",
+       "--check aisc360 --bearing 3.5 --load-bearing 0"},
+      {"--web-checks --load-bearing 6", "--web-checks --load-bearing 6"},
+      {"--check aisc360 --design LRFD", "--check aisc360 --design lrfd"},
+      {"--check aisc360 --design asd", "--check aisc360"},  // the default basis
+      {"--live-limit 360 --live-sources s,L", "--live-sources L,S --live-limit 360"},
+      {"--live-limit 360 --live-sources L", "--live-limit 360"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -61,6 +73,10 @@ TEST(CommandLine, WhatTheCriteriaOptionsSet) {
 
 TEST(CommandLine, RefusesCriteriaThatMeanNothing) {
   const std::string limit = "a number greater than zero (the limit is span/N)";
+  const auto kBearingNeeds = [](const std::string& option) {
+    return option +
+           " needs the web checks: --check aisc360 (without --no-web-checks) or --web-checks";
+  };
   struct Case {
     const char* args;
     std::string fault;
@@ -94,6 +110,26 @@ TEST(CommandLine, RefusesCriteriaThatMeanNothing) {
       {"--rejected 2.5", "--rejected needs a whole number from 0 to 100, not '2.5'"},
       {"--rejected -1", "--rejected needs a whole number from 0 to 100, not '-1'"},
       {"--rejected 101", "--rejected needs a whole number from 0 to 100, not '101'"},
+      {"--bearing 3", kBearingNeeds("--bearing")},
+      {"--load-bearing 3 --live-limit 360", kBearingNeeds("--load-bearing")},
+      {"--check aisc360 --no-web-checks --bearing 3", kBearingNeeds("--bearing")},
+      {"--check aisc360 --bearing -0.5",
+       "--bearing needs a bearing length at least 0 (in, or mm in SI), not '-0.5'"},
+      {"--web-checks --load-bearing 1e999",
+       "--load-bearing needs a bearing length at least 0 (in, or mm in SI), not '1e999'"},
+      {"--web-checks --no-web-checks",
+       "--web-checks and --no-web-checks ask opposite things - give one of them"},
+      {"--design lrfd",
+       "--design lrfd needs --check aisc360: the classic method is allowable stress design "
+       "alone"},
+      {"--check aisc360 --design usd", "--design takes asd or lrfd, not 'usd'"},
+      {"--source W", "--source takes D, L, Lr, S or R, not 'W'"},
+      // Said before what else the share lacks.
+      {"--source D --live-share 0.5",
+       "--source and --live-share together: the live share splits loads without a source - give "
+       "one of them"},
+      {"--live-limit 360 --live-sources L,D",
+       "--live-sources takes L, Lr, S and R, separated by commas, not 'D'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -105,6 +141,18 @@ TEST(CommandLine, RefusesCriteriaThatMeanNothing) {
     EXPECT_EQ(line.error, "torva: " + c.fault + " - see torva --help\n");
     EXPECT_FALSE(criteriaGiven(options.criteria));  // nothing half set
   }
+}
+
+TEST(CommandLine, TheSourceOfTheEnteredLoads) {
+  for (const auto& [args, source] : {std::pair{"--source lr", LoadSource::Lr},
+                                     std::pair{"--source S --live-limit 360", LoadSource::S}}) {
+    RunOptions options;
+    EXPECT_TRUE(parse(args, options).run) << args;
+    EXPECT_EQ(options.source, source) << args;
+  }
+  RunOptions none;
+  EXPECT_TRUE(parse("--live-limit 360", none).run);
+  EXPECT_FALSE(none.source);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/DesignRun.h"
 
 #include "report/DesignView.h"
+#include "selection/WebCriteria.h"
 
 namespace torva {
 
@@ -17,9 +18,12 @@ DesignOutcome shownOrNotFinite(DesignOutcome outcome, Session& session) {
 
 }  // namespace
 
+const SectionTable* loadedProperties(const SectionTable& properties) {
+  return properties.sections.empty() ? nullptr : &properties;
+}
+
 DesignTables sessionTables(const Session& session) {
-  const bool aisc = session.options.criteria.method == DesignMethod::Aisc360;
-  return {&session.table, aisc ? &session.properties : nullptr};
+  return {&session.table, loadedProperties(session.properties)};
 }
 
 DesignOutcome designProblem(Session& session, std::size_t pageRows) {

@@ -6,14 +6,18 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "app/Session.h"
 #include "selection/BeamDesign.h"
 
 namespace torva {
 
+// The properties table when one was loaded; null otherwise.
+const SectionTable* loadedProperties(const SectionTable& properties);
+
 // The tables of the session: the beam table, and the properties table
-// when --check aisc360 loaded it.
+// when the run loaded it.
 DesignTables sessionTables(const Session& session);
 
 // The design of session.problem into session.design, a page of passing

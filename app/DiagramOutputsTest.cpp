@@ -30,6 +30,7 @@ struct DesignRunFixture {
       : backEnd(std::move(keys), 25), console(backEnd) {
     session.options = std::move(options);
     loadTestTable(session.table);
+    session.properties = testProperties(session.table);
     Problem& p = session.problem;
     p.designation = "B1 / roof";
     p.includeWeight = includeWeight;

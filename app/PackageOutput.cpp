@@ -7,6 +7,7 @@
 #include "report/PackageBeam.h"
 #include "report/PackageHtml.h"
 #include "report/WrappedLines.h"
+#include "table/TableDescription.h"
 
 namespace torva {
 
@@ -23,7 +24,9 @@ void writeDesignPackage(Console& console, Session& session) {
   PackageBeam page = packageBeam(beamOf(session.problem, session.options.source), design,
                                  sessionTables(session), session.options.criteria);
   if (!page.designed) return;
+  const DesignTables tables = sessionTables(session);
   session.package.header = packageHeaderOf(session.problem);
+  session.package.header.tables = tablesUsedText(*tables.sections, tables.properties);
   session.package.beams.push_back(std::move(page));
 
   FileFailure failure;

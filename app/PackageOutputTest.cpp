@@ -84,6 +84,8 @@ TEST_F(PackageOutput, EachDesignAddsItsPageToTheWholeFile) {
   EXPECT_NE(html.find("<h2>Beam B1</h2>"), std::string::npos);
   EXPECT_NE(html.find("<span class=\"company\">Brix Engineering</span>"), std::string::npos);
   EXPECT_NE(html.find("Page 1 of 1"), std::string::npos);
+  // The tables that designed it, at the foot of the page.
+  EXPECT_NE(html.find("<p class=\"tables\">Tables: beam table /"), std::string::npos);
   // The small table's economy row for 720 kip-in at 36 ksi.
   EXPECT_NE(html.find("Selected section <strong>W 12 x 19</strong>"), std::string::npos);
 

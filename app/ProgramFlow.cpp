@@ -20,8 +20,9 @@ static_assert(kMaxWeightPasses == 100, "kWeightNotSettled names the passes");
 int runProgram(Console& console, Printer& printer, Session& session,
                std::string_view executablePath, std::string& failure) {
   // The table is loaded first, so that the splash can say which one it is.
-  // The AISC 360 check needs the properties table beside it, matching it;
-  // --require-check refuses a beam table without a check value.
+  // The properties table beside it, matching it, gives k to the web checks;
+  // the AISC 360 check cannot go without it. --require-check refuses a
+  // beam table without a check value.
   const bool loaded = loadRunTables(session.table, session.properties, executablePath,
                                     tableNeedsOf(session.options), failure);
   showSplash(console, loaded ? describeBeamTable(session.table) : kSplashNotice);
@@ -57,6 +58,7 @@ void runProblems(Console& console, Printer& printer, Session& session) {
 
     showDesignTable(console, session.problem, session.design);
     if (!session.design.selection.weightSettled) centreOnScreen(console, kWeightNotSettled);
+    showWebWarning(console, session.problem, session.design);
     writeDesignDrawing(console, session);
     writeDesignPackage(console, session);
     const MenuChoice choice = runSelectionMenu(console, printer, session);

@@ -16,10 +16,12 @@ namespace {
 struct FlowRun {
   explicit FlowRun(std::vector<std::string> script) : backEnd(std::move(script), 200) {
     loadTestTable(session->table);
+    session->properties = testProperties(session->table);
   }
   FlowRun(std::vector<std::string> script, std::span<const BeamRecord> table)
       : backEnd(std::move(script), 200) {
     loadTestTable(session->table, table);
+    session->properties = testProperties(session->table);
   }
   ~FlowRun() { closeBeamTable(session->table); }
 
@@ -121,7 +123,10 @@ TEST(ProgramFlow, TheLoadTooLargeMessageStandsBetweenRuleLines) {
 TEST(ProgramFlow, AWeightIterationThatDoesNotSettleSaysSo) {
   // Economy weights that fall as Sx rises: 300 lb/ft picks row 2 (12
   // lb/ft), which picks row 1 (600 lb/ft), which picks row 2 again; after
-  // the last pass the line under the table says so, above the menu.
+  // the last pass the line under the table says so. Then the web of W 12 x
+  // 600: its 18 kip reactions, on k = 0.9 in, overstress the 0.25 in web by
+  // K1-5, 34 * 0.25^2 * sqrt(36 * 0.4 / 0.25) * (1 + 3 * (0.9 / 12) * (0.25 /
+  // 0.4)^1.5) = 17.92 kips, which needs 0.94 in; then the menu.
   const BeamRecord rows[] = {testBeam('*', "W 12 x 600", 35), testBeam('*', "W 30 x 12", 100)};
   FlowRun flow({"Brix", "J. Doe", "Roof", "1987", "E", "Y", "B-1", "1", "36", "240", "0.1", "Q"},
                rows);
@@ -133,6 +138,8 @@ TEST(ProgramFlow, AWeightIterationThatDoesNotSettleSaysSo) {
             std::string(6, ' ') + std::string(kWeightNotSettled));
   EXPECT_EQ(flow.rows[static_cast<std::size_t>(message - 1)], kRule);
   EXPECT_EQ(flow.rows[static_cast<std::size_t>(message + 1)],
+            std::string(10, ' ') + "W 12 x 600: WEB CRIPPLING AT R1 - NEEDS 0.94 IN. BEARING");
+  EXPECT_EQ(flow.rows[static_cast<std::size_t>(message + 2)],
             " SELECT - (P-Print Data   N-New Problem   S-Select add'l Beams   Q-Quit) ?");
 }
 
@@ -153,6 +160,7 @@ struct CriteriaFlow {
   CriteriaFlow(std::vector<std::string> script, int screenRows)
       : backEnd(std::move(script), screenRows) {
     loadTestTable(session->table);
+    session->properties = testProperties(session->table);
     session->options.criteria = {.rejected = 5};
   }
   ~CriteriaFlow() { closeBeamTable(session->table); }

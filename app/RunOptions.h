@@ -10,6 +10,7 @@
 
 #include "analysis/LoadSource.h"
 #include "selection/DesignCriteria.h"
+#include "selection/WebCriteria.h"
 #include "table/RunTables.h"
 
 namespace torva {
@@ -55,15 +56,25 @@ struct RunOptions {
   std::string units;   // "E" or "M" (either case); empty: English
   std::string weight;  // "Y" or "N" (either case); empty: no own weight
   float fy = 0;        // 0: none, every row gives its own
+  // --company, --engineer, --title, --date: the header texts of the
+  // report pages of --report (the title the schedule's name when empty).
+  std::string company;
+  std::string engineer;
+  std::string title;
+  std::string date;
   // --jobs N: the beams of a schedule designed N at once; 0, all the cores
   // the run may use. The outputs are the same whatever N.
   int jobs = 0;
 };
 
 // The tables a run with `options` loads: the properties table beside the
-// beam table under --check aisc360, and a check value with --require-check.
+// beam table when it is there (table/RunTables.h), which --check aisc360
+// and the web checks under criteria cannot go without; and a check value
+// with --require-check.
 inline TableNeeds tableNeedsOf(const RunOptions& options) {
-  return {.properties = options.criteria.method == DesignMethod::Aisc360,
+  const DesignCriteria& criteria = options.criteria;
+  return {.properties = criteria.method == DesignMethod::Aisc360 ||
+                        (criteriaGiven(criteria) && webChecksInForce(criteria)),
           .checkValue = options.requireCheck};
 }
 

@@ -70,8 +70,13 @@ bool faultBefore(const PendingFault& x, const PendingFault& y) {
 class OrderedOutputs {
  public:
   OrderedOutputs(std::string_view file, const ScheduleIndex& index, Printer* report,
-                 ScheduleProgress* progress, ScheduleSink& sink)
-      : file_(file), index_(index), report_(report), progress_(progress), sink_(sink) {}
+                 ScheduleProgress* progress, std::string_view svgDirectory, ScheduleSink& sink)
+      : file_(file),
+        index_(index),
+        report_(report),
+        progress_(progress),
+        svgDirectory_(svgDirectory),
+        sink_(sink) {}
 
   void add(const BeamSlot& slot) {
     const ScheduledBeam& designed = slot.designed;
@@ -79,6 +84,7 @@ class OrderedOutputs {
       if (row.faulty) hold(row.fault, 0);
     }
     for (const RowFault& beamFault : designed.faults) hold(beamFault, 1);
+    if (designed.drawn) writeDrawing(designed);
     // No later beam has a row before the first row of the next.
     const std::size_t next = slot.beam + 1;
     sayFaults(next < index_.beams.size() ? firstLineOf(index_, next) : INT_MAX);
@@ -102,12 +108,31 @@ class OrderedOutputs {
   ScheduleTally finish(std::string_view tablesUsed) {
     drawProgress(progress_, index_.beams.size(), index_.beams.size());
     sayFaults(INT_MAX);
-    const ScheduleTally tally{table_.beams, table_.designed};
+    const ScheduleTally tally{table_.beams, table_.designed, drawingLost_};
     sink_.table(finishedScheduleTable(std::move(table_), tablesUsed));
     return tally;
   }
 
  private:
+  // The drawing of a designed beam into the folder of --svg, under the
+  // next name of the run; a fault when it cannot be written, or when it
+  // takes the place of a file the run did not write.
+  void writeDrawing(const ScheduledBeam& designed) {
+    const BeamResult& result = designed.result;
+    const Problem& lead = result.lead->problem;
+    const std::string name = nextSvgFileName(drawings_, lead.designation, lead.loadType);
+    std::string path, message;
+    bool replaced = false;
+    const RowFault at{result.lead->line, "beam " + lead.designation, ""};
+    if (!writeSvgFile(svgDirectory_, name, designed.drawing, path, replaced, message)) {
+      hold({at.line, at.subject, "the drawing cannot be written: " + message}, 1);
+      drawingLost_ = true;
+    } else if (replaced) {
+      hold({at.line, at.subject, "the drawing replaces a file this run did not write: " + path},
+           1);
+    }
+  }
+
   void hold(const RowFault& fault, int kind) {
     pending_.push_back({fault.line, kind, seq_++, rowFaultLine(file_, fault) + "\n"});
   }
@@ -131,7 +156,10 @@ class OrderedOutputs {
   const ScheduleIndex& index_;
   Printer* report_;
   ScheduleProgress* progress_;
+  std::string_view svgDirectory_;
   ScheduleSink& sink_;
+  SvgNames drawings_;
+  bool drawingLost_ = false;
   ScheduleTableText table_;
   PageState pages_;
   std::vector<PendingFault> pending_;
@@ -189,7 +217,7 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
                     const ScheduleChecks& checks, int jobs) {
   tally = {};
   ScheduleIndex index;
-  if (!indexSchedule(text, file, index, fault)) return false;
+  if (!indexSchedule(text, file, defaults, index, fault)) return false;
 
   const DesignTables tables{&table, checks.properties};
   // The tables named by every output, worked out once.
@@ -198,16 +226,24 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   for (const std::string& line : tablesUsedLines(table, checks.properties, 77)) {
     tableLines.push_back("  " + visibleText(line));
   }
-  const ScheduleOutputs outputs{checks.capacity, report != nullptr, tablesUsed, tableLines,
-                                checks.package.has_value()};
+  const ScheduleOutputs outputs{.capacity = checks.capacity,
+                                .report = report != nullptr,
+                                .tables = tablesUsed,
+                                .tableLines = tableLines,
+                                .heading = checks.heading,
+                                .diagrams = checks.diagrams,
+                                .drawing = !checks.svgDirectory.empty(),
+                                .package = checks.package.has_value(),
+                                .combinations = index.bySource};
   const std::size_t beams = index.beams.size();
   const std::size_t pages = beams + 1;  // the package's summary, then a page per beam
-  sink.csv(scheduleCsvHeader());
+  if (checks.sayWebNotChecked) sink.fault("torva: " + std::string(kScheduleWebNotChecked) + "\n");
+  sink.csv(scheduleCsvHeader(outputs.combinations));
   if (checks.package) {
     sink.html(packageHtmlHead(*checks.package) +
               packageSummaryStart(*checks.package, file, beams, pages));
   }
-  OrderedOutputs ordered(file, index, report, progress, sink);
+  OrderedOutputs ordered(file, index, report, progress, checks.svgDirectory, sink);
   drawProgress(progress, 0, index.beams.size());
 
   // Each beam is read and designed on any thread, then written in order.
@@ -249,7 +285,7 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   });
   tally = ordered.finish(tablesUsed);
   if (checks.package) {
-    sink.html(packageSummaryEnd());
+    sink.html(packageSummaryEnd(*checks.package));
     sink.htmlPage(packageHtmlEnd());
   }
   return true;
@@ -284,7 +320,19 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   ScheduleChecks checks;
   checks.capacity = options.capacity;
   checks.properties = properties;
-  if (!options.htmlFile.empty()) checks.package = PackageHeader{"", "", file, ""};
+  // The header texts as every output shows text of the command line.
+  const std::string company = visibleText(options.company);
+  const std::string engineer = visibleText(options.engineer);
+  const std::string title = visibleText(options.title);
+  const std::string date = visibleText(options.date);
+  checks.heading = {company, engineer, title, date};
+  checks.diagrams = options.diagrams;
+  checks.svgDirectory = options.svgDirectory;
+  if (!options.htmlFile.empty()) {
+    checks.package = PackageHeader{company, engineer, title.empty() ? file : title, date,
+                                   tablesUsedText(table, properties)};
+  }
+  checks.sayWebNotChecked = properties == nullptr && options.criteria.webChecks.value_or(true);
   FileScheduleSink sink(out, err);
   ScheduleTally tally;
   std::string fault;
@@ -298,6 +346,7 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
   std::fputs(clear.c_str(), err);
 
   int status = tally.designed == tally.beams ? kScheduleDesigned : kScheduleNotDesigned;
+  if (tally.drawingLost) status = kScheduleUnreadable;
   if (!options.csvFile.empty() && !writeWholeFile(options.csvFile, sink.csvText, failure)) {
     writeVisible(err,
                  "torva: " +

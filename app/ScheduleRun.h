@@ -20,6 +20,7 @@
 #include "console/Printer.h"
 #include "report/CalculationPackage.h"
 #include "report/PrintedReport.h"
+#include "report/SvgFile.h"
 #include "schedule/BeamResult.h"
 #include "schedule/ProgressLine.h"
 #include "schedule/Schedule.h"
@@ -36,6 +37,12 @@ inline constexpr int kScheduleNotDesigned = 1;  // some beams not
 inline constexpr int kScheduleUnreadable = 2;   // the schedule, the table or an output file failed
 inline constexpr int kScheduleOutputLost = 4;   // the table could not be written to stdout
 
+// Said on stderr once by a run without the properties table: its classic
+// designs leave the web unchecked.
+inline constexpr std::string_view kScheduleWebNotChecked =
+    "the web at the reactions and point loads is not checked - there is no properties table "
+    "(BEAMPROP.DAT) beside the beam table";
+
 // The progress line of a run and where it goes; `out` null for none.
 struct ScheduleProgress {
   std::FILE* out = nullptr;
@@ -43,13 +50,19 @@ struct ScheduleProgress {
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-// What a run adds to the design of its beams: --capacity, under --check
-// aisc360 the properties table of the beam table, and with --html the
-// header of the calculation package whose pages the run makes.
+// What a run adds to the design of its beams: --capacity, the properties
+// table of the beam table when the run has one, and with --html the header
+// of the calculation package whose pages the run makes.
 struct ScheduleChecks {
   bool capacity = false;
   const SectionTable* properties = nullptr;
+  ScheduleHeading heading{};      // the header texts of the report pages
+  bool diagrams = false;          // --diagrams: each report ends with its reactions and diagrams
+  std::string_view svgDirectory;  // --svg DIR: the folder of the drawings; empty for none
   std::optional<PackageHeader> package{};
+  // Say before the first fault line that the web is not checked (a run
+  // without the properties table, kScheduleWebNotChecked).
+  bool sayWebNotChecked = false;
 };
 
 // Where a run's outputs go as its beams are designed, each written as soon
@@ -86,10 +99,11 @@ struct MemoryScheduleSink : ScheduleSink {
   std::string htmlPages;
 };
 
-// How many beams a run designed.
+// How many beams a run designed, and whether a drawing was lost.
 struct ScheduleTally {
   std::size_t beams = 0;
   std::size_t designed = 0;
+  bool drawingLost = false;  // a drawing of --svg could not be written
 };
 
 // The number of beams designed at once for --jobs `jobs`: all the cores
@@ -110,13 +124,17 @@ int scheduleJobsOf(int jobs);
 // With checks.capacity, works out the capacity of each chosen section into
 // its result (a fault line for one that cannot be worked out; the beam
 // stands designed) and adds the capacity block of the sections listed to
-// each report. Under --check aisc360 (the rows' criteria) the beams are
+// each report. With checks.diagrams each report ends with the beam's
+// reactions and diagrams; with checks.svgDirectory the drawing of every
+// designed beam goes into that folder as its turn comes, named by its mark
+// and first load type (report/SvgFile.h), and one that cannot be written
+// gets a fault line and sets tally.drawingLost. With checks.package, lays
+// out each beam's page of the calculation package as the beam is
+// designed: the summary of every beam, then their pages in the order of
+// the table. Under --check aisc360 (the rows' criteria) the beams are
 // judged by that method on checks.properties. Returns false with `fault`
 // ("FILE: ...") when the text is no schedule: empty, or a header that
-// cannot serve; nothing is then given to `sink`. With checks.package,
-// lays out each beam's page of the calculation package as the beam is
-// designed: the summary of every beam, then their pages in the order of
-// the table. Out of memory throws
+// cannot serve; nothing is then given to `sink`. Out of memory throws
 // std::bad_alloc, whatever thread it struck.
 bool designSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
                     const BeamTable& table, Printer* report, ScheduleProgress* progress,

@@ -165,6 +165,7 @@ TEST(ScheduleRun, TheSameOutputsWhateverTheNumberOfJobs) {
     defaults.criteria = c.criteria;
     ScheduleChecks checks;
     checks.capacity = true;
+    checks.diagrams = true;
     checks.package = PackageHeader{"", "", "s.csv", ""};
     if (c.criteria.method == DesignMethod::Aisc360) checks.properties = &shippedProperties();
     const RunOutputs one = designOnShippedTable(text, defaults, checks, 1);

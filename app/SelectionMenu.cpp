@@ -64,6 +64,7 @@ MenuChoice runSelectionMenu(Console& console, Printer& printer, Session& session
         } else {
           // The classic table's header follows the menu text on the same line.
           showDesignTable(console, session.problem, session.design);
+          showWebWarning(console, session.problem, session.design);
           writeDesignDrawing(console, session);
         }
         break;

@@ -18,6 +18,7 @@ struct MenuFixture {
   explicit MenuFixture(std::vector<std::string> keys, int rows = 25)
       : backEnd(std::move(keys), rows), console(backEnd) {
     loadTestTable(session.table);
+    session.properties = testProperties(session.table);
 
     Problem& p = session.problem;
     p.companyLine = "  Company: Test";

@@ -21,7 +21,7 @@ struct Session {
   Problem problem;
   BeamDesign design;  // of the problem, under the options' criteria
   BeamTable table;
-  SectionTable properties;     // loaded with --check aisc360 alone
+  SectionTable properties;     // empty when the run has none (table/RunTables.h)
   SvgNames drawings;           // the names of the drawings of --svg given so far
   CalculationPackage package;  // with --html: a page for each beam designed
 };

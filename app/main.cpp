@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesignRun.h"
 #include "app/ProgramFlow.h"
 #include "app/ReplayOptions.h"
 #include "app/ScheduleRun.h"
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
 
   if (!session.options.schedule.empty()) {
     std::string failure;
-    // The AISC 360 check needs the properties table beside it, as the dialogue does.
+    // The properties table beside it, as the dialogue takes it.
     const torva::TableNeeds needs = torva::tableNeedsOf(session.options);
     if (!torva::loadRunTables(session.table, session.properties, argv[0] ? argv[0] : "", needs,
                               failure)) {
@@ -111,10 +112,10 @@ int main(int argc, char** argv) {
       return torva::kScheduleUnreadable;
     }
     sayUncheckedTable();
-    const bool aisc = needs.properties;
     torva::PrinterFile printer("TORVA.PRN");
     return torva::runSchedule(session.options, session.table, printer, stdout, stderr,
-                              isatty(STDERR_FILENO) != 0, aisc ? &session.properties : nullptr);
+                              isatty(STDERR_FILENO) != 0,
+                              torva::loadedProperties(session.properties));
   }
 
   // Piped input may be a record: its first line is read before anything

@@ -12,12 +12,16 @@
 
 namespace torva {
 
-// The header texts of every page, as the dialogue asks them.
+// The header texts of every page, as the dialogue asks them, and the
+// tables that designed the package, named at the foot of every page
+// ("beam table /usr/share/torva/BEAMTAB.DAT, check value 1A2B3C4D";
+// table/TableDescription.h), empty for none named.
 struct PackageHeader {
   std::string company;
   std::string engineer;
   std::string title;
   std::string date;
+  std::string tables{};
 };
 
 // A load as it acts on the beam: "w" and "0.1 kip/in", with the source it

@@ -7,6 +7,7 @@
 #include "report/CriteriaText.h"
 #include "report/DiagramUnits.h"
 #include "report/WrappedLines.h"
+#include "selection/WebCriteria.h"
 
 namespace torva {
 
@@ -95,6 +96,7 @@ std::vector<std::string> capacityBlock(const Problem& problem, std::string_view 
 
 std::string criteriaCapacityChecks(const DesignCriteria& criteria, const Problem& problem) {
   std::string text = "Checks: the criteria in force above (bending, shear";
+  if (webChecksInForce(criteria)) text += ", web";
   if (criteria.liveLimit) text += ", live deflection span/" + optionNumberText(*criteria.liveLimit);
   if (criteria.totalLimit) {
     text += ", total deflection span/" + optionNumberText(*criteria.totalLimit);

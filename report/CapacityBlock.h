@@ -57,8 +57,8 @@ inline constexpr std::string_view kClassicCapacityChecks =
     "Checks: bending at 0.66 Fy, web shear at 0.4 Fy (less for a slender web).";
 
 // The checks under design criteria as the block names them: "Checks: the
-// criteria in force above (bending, shear, live deflection span/360)", and
-// the bracing spacing when one is given.
+// criteria in force above (bending, shear, web, live deflection span/360)"
+// (the web where it is checked), and the bracing spacing when one is given.
 std::string criteriaCapacityChecks(const DesignCriteria& criteria, const Problem& problem);
 
 // `value` rounded down to `decimals` places (0 to 9) as the block prints

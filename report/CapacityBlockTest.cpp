@@ -166,6 +166,11 @@ TEST(CapacityBlock, TheChecksUnderCriteriaInWords) {
   EXPECT_EQ(criteriaCapacityChecks(criteria, Problem{}),
             "Checks: the criteria in force above (bending, shear, live deflection span/360, total "
             "deflection span/240).");
+  // The web where it is checked: under AISC 360, or with --web-checks.
+  EXPECT_EQ(criteriaCapacityChecks({.method = DesignMethod::Aisc360}, Problem{}),
+            "Checks: the criteria in force above (bending, shear, web).");
+  EXPECT_EQ(criteriaCapacityChecks({.webChecks = true}, Problem{}),
+            "Checks: the criteria in force above (bending, shear, web).");
 }
 
 }  // namespace

@@ -55,6 +55,10 @@ bool solveChosenBeam(std::span<const Problem> rows, const BeamRecord& section, C
   solved.Ix = static_cast<double>(section.Ix);
   solved.ownWeight = static_cast<double>(weight);
   solved.classicDeflection = false;  // the classic table has no formula for a sum of rows
+  for (const Problem& row : rows) {
+    if (!solved.loadTypes.empty()) solved.loadTypes += '+';
+    solved.loadTypes += std::to_string(row.loadType);
+  }
   solved.beam = combined.applied;
   addOwnWeight(solved.beam, weight);
   std::string fault;

@@ -20,6 +20,7 @@ struct ChosenBeam {
   double Ix = 0;                   // in^4
   double ownWeight = 0;            // kip/in over the whole beam; 0 when not included
   bool classicDeflection = false;  // the load type has a classic deflection formula
+  std::string loadTypes{};         // of several rows, "1+7"; empty: the problem's one
   // The beam as solved; with the own weight, that is its last distributed load.
   BeamDefinition beam{};
   BeamSolution solution{};
@@ -37,8 +38,10 @@ bool solveChosenBeam(const Problem& problem, const BeamRecord& section, ChosenBe
 
 // The same for a beam of several load rows (the rows of one mark of a
 // schedule, sharing span and supports): their loads superposed on the beam
-// of the first (analysis/CombinedBeam.h), the own weight and the classic
-// deflection counting as the first row says. One row is the beam above.
+// of the first (analysis/CombinedBeam.h), the own weight counting as the
+// first row says, the load types named in `loadTypes`, and no classic
+// deflection (the classic table has none for a sum). One row is the beam
+// above.
 bool solveChosenBeam(std::span<const Problem> rows, const BeamRecord& section, ChosenBeam& chosen,
                      std::string& message);
 

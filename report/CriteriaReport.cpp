@@ -22,14 +22,15 @@ std::vector<std::string> selectedLines(const DesignCriteria& criteria, const Cri
   if (rows.passing.empty()) return {};
   const CriteriaRow& chosen = rows.passing.front();
   const std::string section(trimmedDesignation(chosen.section));
-  std::vector<std::string> lines =
-      wrappedLines(" SELECTED  " + section + ": " + governingCheckText(chosen.evaluation) +
-                       " governs, utilisation " +
-                       fixedText(static_cast<float>(chosen.evaluation.utilisation), 3),
-                   "");
-  const std::string method = criteria.method == DesignMethod::Aisc360
-                                 ? "AISC 360-16 allowable strength design"
-                                 : "classic allowable stress";
+  // A line too long for the sheet goes on under the section, as the
+  // method's line does.
+  const std::string lead = " SELECTED  ";
+  std::vector<std::string> lines = wrappedLines(
+      section + ": " + governingCheckText(chosen.evaluation) + " governs, utilisation " +
+          fixedText(static_cast<float>(chosen.evaluation.utilisation), 3),
+      std::string(lead.size(), ' '));
+  lines.front().replace(0, lead.size(), lead);
+  const std::string method(criteriaMethodText(criteria));
   for (std::string& line :
        wrappedLines(method + ", " + criteriaOptionsText(criteria), std::string(11, ' '))) {
     lines.push_back(line);
@@ -55,7 +56,10 @@ ReportExtras criteriaReportExtras(const Problem& problem, const DesignCriteria& 
   body.emplace_back(kDesignChecksHeading);
   const std::size_t shown = criteriaCandidates(rows, first, count).shownCount;
   for (std::size_t i = first; i < first + shown; ++i) {
-    for (std::string& line : designChecksLines(rows.passing[i], metric)) body.push_back(line);
+    // The web in full for the chosen section, the lightest that passes.
+    for (std::string& line : designChecksLines(rows.passing[i], metric, i == 0)) {
+      body.push_back(line);
+    }
     body.emplace_back("");
   }
   const std::vector<std::string> passedOver =
@@ -64,7 +68,10 @@ ReportExtras criteriaReportExtras(const Problem& problem, const DesignCriteria& 
     body.insert(body.end(), passedOver.begin(), passedOver.end());
     body.emplace_back("");
   }
-  for (std::string& line : criteriaInForceLines(criteria, problem)) body.push_back(line);
+  const bool bySource = !rows.passing.empty() && !rows.passing.front().evaluation.cases.empty();
+  for (std::string& line : criteriaInForceLines(criteria, problem, bySource)) {
+    body.push_back(line);
+  }
   return extras;
 }
 

@@ -113,6 +113,7 @@ TEST_F(TextbookReport, PrintedWithItsChecks) {
       " CRITERIA IN FORCE",
       "  bending  fb <= Fb, compression flange braced throughout",
       "  shear    fv <= Fv = 0.40 Fy, less for a slender web (h/tw > 380/sqrt(Fy))",
+      "  web      local yielding and crippling not checked (--web-checks checks them)",
       "  live     span/360 under 0.625 of the entered loads",
       "  total    not limited",
       "  sections W",
@@ -126,7 +127,7 @@ TEST_F(TextbookReport, PrintedWithItsChecks) {
 
 // The report of the 16 passing sections of a screen, every shape allowed,
 // five passed over and W 18 x 40, the strength checks' and the classic
-// choice: 12 header and 193 body lines, 205 in one stream once. On sheets of at most 60 lines each
+// choice: 12 header and 194 body lines, 206 in one stream once. On sheets of at most 60 lines each
 // begins with the page header and its number, and each ends after an empty line.
 TEST_F(TextbookReport, ALongReportOnSheetsEachWithItsHeader) {
   const DesignCriteria anyShape{.liveLimit = 360, .liveShare = 0.625};
@@ -168,7 +169,7 @@ TEST_F(TextbookReport, ALongReportOnSheetsEachWithItsHeader) {
       {53, " DESIGN CHECKS  (deflections on the exact beam, E = 29,000 ksi)", ""},
       {60, " *W 24 x 55     bending  fb  19.34 Ksi  Fb  33.00 Ksi  compact, 0.66 Fy", ""},
       {52, " *W 24 x 62     bending  fb  16.83 Ksi  Fb  33.00 Ksi  compact, 0.66 Fy", ""},
-      {30, " LIGHTER SECTIONS PASSED OVER", std::string(79, '-')},
+      {31, " LIGHTER SECTIONS PASSED OVER", std::string(79, '-')},
   };
   std::size_t at = 0;
   int page = 0;
@@ -188,20 +189,20 @@ TEST_F(TextbookReport, ALongReportOnSheetsEachWithItsHeader) {
     at += sheet.lines;
   }
   EXPECT_EQ(at, lines.size());
-  EXPECT_EQ(lines.size(), 205u + 4 * 12);
+  EXPECT_EQ(lines.size(), 206u + 4 * 12);
   EXPECT_EQ(pages.pageNumber, 6);
-  EXPECT_EQ(pages.linesOnPage, 30);
+  EXPECT_EQ(pages.linesOnPage, 31);
 
-  // The same report again without a page header: 30 lines, up to the empty
-  // line after a section of the classic table, join the 30 of the fifth
+  // The same report again without a page header: 28 lines, up to the empty
+  // line after a section of the classic table, join the 31 of the fifth
   // sheet; the sixth begins with the header and page 6.
   const std::size_t before = printer.output.size();
   printCriteriaReport(console, printer, problem, anyShape, all, 0, 16, 10, pages, {}, &rivals);
   const std::vector<std::string> again = linesOf(printer.output.substr(before));
   EXPECT_EQ(again[0], " ");
-  EXPECT_EQ(again[29], "");
-  EXPECT_EQ(again[30], "\f" + header(6)[0]);
-  EXPECT_EQ(again[30 + 9], header(6)[9]);
+  EXPECT_EQ(again[27], "");
+  EXPECT_EQ(again[28], "\f" + header(6)[0]);
+  EXPECT_EQ(again[28 + 9], header(6)[9]);
   EXPECT_EQ(pages.pageNumber, 10);
 }
 

@@ -8,11 +8,25 @@
 //
 // Under AISC 360 bending is Ma / (Mn / Omega_b) and shear Va / (Vn / Omega_v),
 // and when bending governs the check names its limit state: "yielding",
-// "LT buckling" (lateral-torsional), "FL buckling" (flange local).
+// "LT buckling" (lateral-torsional), "FL buckling" (flange local). The web
+// under reactions and point loads has no column; where it governs the
+// check is "web yielding" or "web crippling".
 //
 // Columns: flag 1, designation 2-14, Sx 17-22, bending 25-29, shear 32-36,
 // live deflection 39-43, total deflection 46-50, governing check 53-68,
 // its utilisation 71-75.
+//
+// For a beam whose loads have sources (or designed by LRFD) a strength
+// check that governs is followed by the number of the load combination it
+// governs under, in the order of the beam's combinations ("bending 2"),
+// and the rule line below the table carries the key, with the unfactored
+// case of each deflection limit asked, named as its column:
+//
+//   *W 18 x 40       68.40  0.957  0.213  0.000      -  bending 2         0.957
+//   +++ 1 = D, 2 = D + L, 3 = D + 0.75L; live L +++++++++++++++++++++++++++++++
+//
+// A beam of the dialogue has one source besides the own weight's D, and
+// so at most three combinations: the key fits the line.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +51,11 @@ inline constexpr std::string_view kCriteriaHeader =
 // table, 'C' when not compact), its designation, Sx and the utilisations.
 // A value too wide for its field is written whole with "%" in front.
 std::string criteriaTableRow(const CriteriaRow& row);
+
+// The rule line below the rows: the plain rule, or for a beam whose loads
+// have sources the rule with the key of its combinations, taken from
+// `row` (every section of a beam has the same combinations).
+std::string criteriaRuleLine(const CriteriaRow& row);
 
 // Writes the header, rows first .. first + count - 1 of `rows.passing`
 // (as many of them as there are) and the rule line, from the cursor on.

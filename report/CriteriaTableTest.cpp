@@ -120,9 +120,13 @@ TEST(CriteriaTable, AiscRowsNameTheLimitState) {
       {"flange local buckling",
        {.shape = &kW6x15, .Ix = 29.1f, .l = 120},
        " W 6 x 15         9.72  0.591  0.218      -      -  FL buckling       0.591"},
-      {"shear",
-       {.l = 48, .w = 2},
+      {"shear, the web left out",
+       {.l = 48, .w = 2, .webChecks = false},
        " W 18 x 50       88.90  0.190  0.376      -      -  shear             0.376"},
+      // The web at each 48 kip reaction on k: J10-3 40.257, 1.192.
+      {"the web",
+       {.l = 48, .w = 2},
+       " W 18 x 50       88.90  0.190  0.376      -      -  web yielding      1.192"},
       {"a deflection",
        {.liveLimit = 360},
        " W 18 x 50       88.90  0.729  0.164  1.497      -  live deflection   1.497"},
@@ -131,6 +135,79 @@ TEST(CriteriaTable, AiscRowsNameTheLimitState) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(criteriaTableRow(aiscRow(c.row)), c.line);
   }
+}
+
+// `row` as a beam by source has it: its cases by name, each check under
+// the combination or case given ("" leaves it unnamed).
+CriteriaRow bySource(CriteriaRow row, const std::vector<std::string>& cases,
+                     const std::string& strength, const std::string& live = "L",
+                     const std::string& total = "D + L") {
+  SectionEvaluation& e = row.evaluation;
+  for (const std::string& name : cases) e.cases.push_back({name, 0, 0});
+  checkOf(e, CheckKind::Bending).combination = strength;
+  checkOf(e, CheckKind::Shear).combination = strength;
+  checkOf(e, CheckKind::LiveDeflection).combination = live;
+  checkOf(e, CheckKind::TotalDeflection).combination = total;
+  return row;
+}
+
+// The key, then '+' to column 79.
+std::string ruled(const std::string& key) {
+  EXPECT_LT(key.size(), 79u);
+  return key + std::string(79 - key.size(), '+');
+}
+
+// A strength check that governs a beam by source is followed by the number
+// of its combination, in the order of the beam's combinations; a
+// deflection limit is not (the key names its case); the rule line carries
+// the key, with the case of each limit asked, and stays 79 columns wide.
+TEST(CriteriaTable, TheCombinationsByNumberWithTheKeyInTheRule) {
+  const std::vector<std::string> asd = {"D", "D + L", "D + 0.75L"};
+  const struct {
+    const char* what;
+    CriteriaRow row;
+    const char* line;
+    const char* rule;
+  } cases[] = {
+      {"bending under D + L", bySource(criteriaRow({.live = 0.1}), asd, "D + L"),
+       "*W 21 x 44       81.60  0.819  0.145  0.086      -  bending 2         0.819",
+       "+++ 1 = D, 2 = D + L, 3 = D + 0.75L; live L "},
+      {"shear under the first", bySource(criteriaRow({.fv = 19, .live = -1}), asd, "D"),
+       "*W 21 x 44       81.60  0.819  0.950      -      -  shear 1           0.950",
+       "+++ 1 = D, 2 = D + L, 3 = D + 0.75L "},
+      {"a deflection limit: its case in the key",
+       bySource(criteriaRow({.live = 0.5, .total = 1.9, .totalN = 240, .totalLength = 480}), asd,
+                "D + L"),
+       "*W 21 x 44       81.60  0.819  0.145  0.429  0.950  total deflection  0.950",
+       "+++ 1 = D, 2 = D + L, 3 = D + 0.75L; live L, total D + L "},
+      // The longest key of the dialogue's one source: roof live load by
+      // LRFD, both limits on it.
+      {"LT buckling by LRFD",
+       bySource(aiscRow({.unbraced = 35.0 / 3}), {"1.4D", "1.2D + 0.5Lr", "1.2D + 1.6Lr"},
+                "1.2D + 1.6Lr", "Lr", "D + Lr"),
+       " W 18 x 50       88.90  0.901  0.164      -      -  LT buckling 3     0.901",
+       "+++ 1 = 1.4D, 2 = 1.2D + 0.5Lr, 3 = 1.2D + 1.6Lr "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(criteriaTableRow(c.row), c.line);
+    EXPECT_EQ(criteriaRuleLine(c.row), ruled(c.rule));
+  }
+  CriteriaRow longest =
+      bySource(criteriaRow({.live = 0.5, .total = 1.9, .totalN = 240, .totalLength = 480}),
+               {"1.4D", "1.2D + 0.5Lr", "1.2D + 1.6Lr"}, "1.2D + 1.6Lr", "Lr", "D + Lr");
+  EXPECT_EQ(criteriaRuleLine(longest),
+            ruled("+++ 1 = 1.4D, 2 = 1.2D + 0.5Lr, 3 = 1.2D + 1.6Lr; live Lr, total D + Lr "));
+  // Without sources: no number, the plain rule.
+  EXPECT_EQ(criteriaRuleLine(criteriaRow({})), std::string(79, '+'));
+
+  CriteriaRows rows;
+  rows.passing = {cases[0].row, cases[1].row};
+  MemoryBackEnd backEnd;
+  Console console(backEnd);
+  showCriteriaTable(console, rows, 1, 1);
+  EXPECT_EQ(rowText(console.screen(), 2), cases[1].line);
+  EXPECT_EQ(rowText(console.screen(), 3), ruled(cases[1].rule));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "analysis/LoadType.h"
+#include "selection/WebCriteria.h"
 
 namespace torva {
 
@@ -32,6 +33,34 @@ std::string shapesText(const std::vector<Shape>& shapes, std::string_view separa
 
 std::string limitText(double N) { return "span/" + optionNumberText(N); }
 
+// The web under reactions and point loads: the rules and bearing lengths,
+// or that it is not checked and how it would be.
+std::vector<std::string> webInForceLines(const DesignCriteria& c, bool metric) {
+  const bool aisc = c.method == DesignMethod::Aisc360;
+  if (!webChecksInForce(c)) {
+    return {aisc
+                ? "  web      local yielding and crippling not checked (--no-web-checks)"
+                : "  web      local yielding and crippling not checked (--web-checks checks them)"};
+  }
+  const std::string unit = metric ? " mm" : " in";
+  const std::string bearing =
+      "           bearing " +
+      (c.bearing ? optionNumberText(*c.bearing) + unit : std::string("k of each section")) +
+      " at the supports, " +
+      (c.loadBearing ? optionNumberText(*c.loadBearing) + unit : std::string("none")) +
+      " under the loads";
+  if (aisc && c.basis == DesignBasis::Lrfd) {
+    return {"  web      local yielding (J10-2, J10-3; phi 1.00) and crippling (J10-4,",
+            "           J10-5a, J10-5b; phi 0.75) at every reaction and point load,", bearing};
+  }
+  if (aisc) {
+    return {"  web      local yielding (J10-2, J10-3; O 1.50) and crippling (J10-4,",
+            "           J10-5a, J10-5b; O 2.00) at every reaction and point load,", bearing};
+  }
+  return {"  web      local yielding R/(tw (lb + 5k)) <= 0.66 Fy, 2.5k within d of an",
+          "           end, and crippling K1-4 and K1-5 at every reaction and point load,", bearing};
+}
+
 }  // namespace
 
 std::string optionNumberText(double value) {
@@ -40,9 +69,35 @@ std::string optionNumberText(double value) {
   return std::string(buffer, result.ptr);
 }
 
+std::string sourceSetText(const SourceSet& sources) {
+  std::string text;
+  for (const LoadSource source : kAllLoadSources) {
+    if (!sources[sourceIndex(source)]) continue;
+    if (!text.empty()) text += ", ";
+    text += loadSourceName(source);
+  }
+  return text;
+}
+
+std::string_view criteriaMethodText(const DesignCriteria& criteria) {
+  if (criteria.method != DesignMethod::Aisc360) return "classic allowable stress";
+  return criteria.basis == DesignBasis::Lrfd ? "AISC 360-16 load and resistance factor design"
+                                             : "AISC 360-16 allowable strength design";
+}
+
 std::string criteriaOptionsText(const DesignCriteria& c) {
   std::string text;
   if (c.method == DesignMethod::Aisc360) addOption(text, "--check", "aisc360");
+  if (c.basis == DesignBasis::Lrfd) addOption(text, "--design", "lrfd");
+  if (c.liveSources != kLiveLoadAlone) {
+    std::string sources = sourceSetText(c.liveSources);
+    std::erase(sources, ' ');
+    addOption(text, "--live-sources", sources);
+  }
+  if (c.webChecks) {
+    if (!text.empty()) text += ' ';
+    text += *c.webChecks ? "--web-checks" : "--no-web-checks";
+  }
   if (c.liveLimit) addOption(text, "--live-limit", optionNumberText(*c.liveLimit));
   if (c.totalLimit) addOption(text, "--total-limit", optionNumberText(*c.totalLimit));
   if (c.liveShare != 1) addOption(text, "--live-share", optionNumberText(c.liveShare));
@@ -53,6 +108,8 @@ std::string criteriaOptionsText(const DesignCriteria& c) {
   if (c.maxDepth) addOption(text, "--max-depth", optionNumberText(*c.maxDepth));
   if (c.minDepth) addOption(text, "--min-depth", optionNumberText(*c.minDepth));
   if (c.rejected) addOption(text, "--rejected", std::to_string(*c.rejected));
+  if (c.bearing) addOption(text, "--bearing", optionNumberText(*c.bearing));
+  if (c.loadBearing) addOption(text, "--load-bearing", optionNumberText(*c.loadBearing));
   return text;
 }
 
@@ -104,17 +161,26 @@ void addFreeEndLine(std::vector<std::string>& lines, const DesignCriteria& c,
 
 }  // namespace
 
-std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Problem& problem) {
+std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Problem& problem,
+                                              bool bySource) {
   const bool metric = problem.metric == 1;
   std::vector<std::string> lines{" CRITERIA IN FORCE"};
   const std::string bracing = c.unbraced
                                   ? "compression flange braced at supports and every " +
                                         optionNumberText(*c.unbraced) + (metric ? " m" : " ft")
                                   : std::string("compression flange braced throughout");
-  if (c.method == DesignMethod::Aisc360) {
+  const bool lrfd = c.method == DesignMethod::Aisc360 && c.basis == DesignBasis::Lrfd;
+  if (lrfd) {
+    lines.push_back("  method   AISC 360-16 load and resistance factor design (--check aisc360");
+    lines.push_back("           --design lrfd)");
+    lines.push_back("  bending  Mu <= phiMn (phi_b = 0.90); Mn the least of yielding,");
+    lines.push_back("           lateral-torsional buckling and flange local buckling");
+  } else if (c.method == DesignMethod::Aisc360) {
     lines.push_back("  method   AISC 360-16 allowable strength design (--check aisc360)");
     lines.push_back("  bending  Ma <= Mn/Ob (Ob = Omega_b = 1.67); Mn the least of yielding,");
     lines.push_back("           lateral-torsional buckling and flange local buckling");
+  }
+  if (c.method == DesignMethod::Aisc360) {
     lines.push_back("           " + bracing);
     if (c.unbraced) {
       lines.push_back(c.cb
@@ -123,7 +189,9 @@ std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Pro
                                         "on each length"));
       addFreeEndLine(lines, c, problem);
     }
-    lines.push_back("  shear    Va <= Vn/Ov (Ov = Omega_v = 1.50 or 1.67), Vn = 0.6 Fy d tw Cv1");
+    lines.push_back(
+        lrfd ? "  shear    Vu <= phiVn (phi_v = 1.00 or 0.90), Vn = 0.6 Fy d tw Cv1"
+             : "  shear    Va <= Vn/Ov (Ov = Omega_v = 1.50 or 1.67), Vn = 0.6 Fy d tw Cv1");
   } else if (c.unbraced) {
     lines.push_back("  bending  fb <= Fb, " + bracing);
     lines.push_back(c.cb ? "           Cb " + optionNumberText(*c.cb) + " on every unbraced length"
@@ -135,7 +203,11 @@ std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Pro
   if (c.method == DesignMethod::Classic) {
     lines.push_back("  shear    fv <= Fv = 0.40 Fy, less for a slender web (h/tw > 380/sqrt(Fy))");
   }
-  if (c.liveLimit) {
+  for (std::string& line : webInForceLines(c, metric)) lines.push_back(std::move(line));
+  if (c.liveLimit && bySource) {
+    lines.push_back("  live     " + limitText(*c.liveLimit) + " under the " +
+                    sourceSetText(c.liveSources) + " loads, unfactored");
+  } else if (c.liveLimit) {
     std::string live = "  live     " + limitText(*c.liveLimit) + " under ";
     live += c.liveShare == 1 ? std::string("the entered loads")
                              : optionNumberText(c.liveShare) + " of the entered loads";
@@ -143,7 +215,11 @@ std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Pro
   } else {
     lines.push_back("  live     not limited");
   }
-  if (c.totalLimit) {
+  if (c.totalLimit && bySource) {
+    lines.push_back("  total    " + limitText(*c.totalLimit) +
+                    (problem.includeWeight == 1 ? " under every load and the own weight, unfactored"
+                                                : " under every load, unfactored"));
+  } else if (c.totalLimit) {
     lines.push_back("  total    " + limitText(*c.totalLimit) +
                     (problem.includeWeight == 1 ? " under the entered loads and the own weight"
                                                 : " under the entered loads"));
@@ -165,6 +241,13 @@ std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Pro
   if (c.method == DesignMethod::Aisc360) {
     lines.push_back("           a slender flange or a web with h/tw > 3.76 sqrt(E/Fy) is outside");
     lines.push_back("           this check: such a section is never chosen");
+  }
+  if (bySource) {
+    lines.push_back(std::string("  loads    by source; bending and shear on the envelope of the ") +
+                    (lrfd ? "LRFD" : "ASD"));
+    lines.push_back(lrfd ? "           combinations of ASCE 7-22 2.3.1, wind and earthquake not"
+                         : "           combinations of ASCE 7-22 2.4.1, wind and earthquake not");
+    lines.push_back("           considered");
   }
   lines.push_back("  M, V and deflections of the exact beam; E = 29000 Ksi, span/N on twice");
   lines.push_back("  the length of a cantilever or an overhang");

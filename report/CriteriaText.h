@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/Problem.h"
@@ -17,8 +18,10 @@ std::string optionNumberText(double value);
 
 // The options, in the order of torva --help, each as "--name value":
 // "--live-limit 360 --live-share 0.625 --shapes W". --check stands only
-// when it is aisc360, --live-share only when it is not 1 and --rejected
-// only when given. Empty without criteria.
+// when it is aisc360, --design only when it is lrfd, --live-sources only
+// when it is not L alone, --live-share only when it is not 1, --rejected
+// and --web-checks or --no-web-checks only when given. Empty without
+// criteria.
 std::string criteriaOptionsText(const DesignCriteria& criteria);
 
 // The header lines: "  Criteria: " and the options, broken at blanks so
@@ -26,12 +29,24 @@ std::string criteriaOptionsText(const DesignCriteria& criteria);
 // option. None without criteria.
 std::vector<std::string> criteriaHeaderLines(const DesignCriteria& criteria);
 
-// " CRITERIA IN FORCE" and one line each for bending, shear, the live and
-// the total deflection, the sections that may be chosen, and the modulus
+// " CRITERIA IN FORCE" and one line each for bending, shear, the web under
+// reactions and point loads (its rules and bearing lengths, or that it is
+// not checked), the live and the total deflection, the sections that may be chosen, and the modulus
 // and beam the checks take; lengths in the units of the problem. Under
-// AISC 360 the method first, its bending and shear rules, and what lies
-// outside the check after the sections.
+// AISC 360 the method first (by ASD or LRFD), its bending and shear rules,
+// and what lies outside the check after the sections. For a beam designed
+// `bySource` the deflection limits name the sources they judge,
+// unfactored, and a line says that the strength checks take the envelope
+// of the load combinations.
 std::vector<std::string> criteriaInForceLines(const DesignCriteria& criteria,
-                                              const Problem& problem);
+                                              const Problem& problem, bool bySource = false);
+
+// The method of the criteria as the SELECTED line and the drawing name it:
+// "AISC 360-16 allowable strength design", "AISC 360-16 load and
+// resistance factor design", "classic allowable stress".
+std::string_view criteriaMethodText(const DesignCriteria& criteria);
+
+// The sources `sources` names, as the texts list them: "L", "L, S".
+std::string sourceSetText(const SourceSet& sources);
 
 }  // namespace torva

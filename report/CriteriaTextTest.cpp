@@ -32,6 +32,14 @@ TEST(CriteriaText, TheOptionsInOrder) {
       {{.method = DesignMethod::Aisc360, .unbraced = 8}, "--check aisc360 --unbraced 8"},
       {{.rejected = 0}, "--rejected 0"},
       {{.unbraced = 8, .tipBraced = true}, "--unbraced 8 --tip-braced"},
+      // By LRFD, and a live limit on the roof's snow too; ASD and L alone
+      // are the defaults.
+      {{.method = DesignMethod::Aisc360, .basis = DesignBasis::Lrfd},
+       "--check aisc360 --design lrfd"},
+      {{.method = DesignMethod::Aisc360, .basis = DesignBasis::Asd}, "--check aisc360"},
+      {{.liveLimit = 360, .liveSources = {false, true, false, true, false}},
+       "--live-sources L,S --live-limit 360"},
+      {{.liveLimit = 360, .liveSources = kLiveLoadAlone}, "--live-limit 360"},
       {{.liveLimit = 240.5,
         .totalLimit = 180,
         .liveShare = 0.5,
@@ -77,6 +85,7 @@ TEST(CriteriaText, TheCriteriaInForce) {
           " CRITERIA IN FORCE",
           "  bending  fb <= Fb, compression flange braced throughout",
           "  shear    fv <= Fv = 0.40 Fy, less for a slender web (h/tw > 380/sqrt(Fy))",
+          "  web      local yielding and crippling not checked (--web-checks checks them)",
           "  live     span/360 under 0.625 of the entered loads",
           "  total    not limited",
           "  sections W",
@@ -90,11 +99,12 @@ TEST(CriteriaText, TheCriteriaInForce) {
                                                                .shapes = {Shape::C, Shape::MC},
                                                                .maxDepth = 310},
                                                               si);
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 7),
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 8),
             (std::vector<std::string>{
                 "  bending  fb <= Fb, compression flange braced at supports and every 2.4 m",
                 "           Cb from the moments of each unbraced length",
                 "  shear    fv <= Fv = 0.40 Fy, less for a slender web (h/tw > 380/sqrt(Fy))",
+                "  web      local yielding and crippling not checked (--web-checks checks them)",
                 "  live     span/480 under the entered loads",
                 "  total    span/240 under the entered loads and the own weight",
                 "  sections C, MC; depth at most 310 mm",
@@ -103,8 +113,8 @@ TEST(CriteriaText, TheCriteriaInForce) {
       criteriaInForceLines({.unbraced = 8, .cb = 1.3, .maxDepth = 18, .minDepth = 8}, english);
   EXPECT_EQ(given[1], "  bending  fb <= Fb, compression flange braced at supports and every 8 ft");
   EXPECT_EQ(given[2], "           Cb 1.3 on every unbraced length");
-  EXPECT_EQ(given[6], "  sections every shape; depth 8 to 18 in");
-  EXPECT_EQ(criteriaInForceLines({.minDepth = 8}, english)[5],
+  EXPECT_EQ(given[7], "  sections every shape; depth 8 to 18 in");
+  EXPECT_EQ(criteriaInForceLines({.minDepth = 8}, english)[6],
             "  sections every shape; depth at least 8 in");
 }
 
@@ -173,6 +183,9 @@ TEST(CriteriaText, TheCriteriaInForceUnderAisc360) {
                 "           lateral-torsional buckling and flange local buckling",
                 "           compression flange braced throughout",
                 "  shear    Va <= Vn/Ov (Ov = Omega_v = 1.50 or 1.67), Vn = 0.6 Fy d tw Cv1",
+                "  web      local yielding (J10-2, J10-3; O 1.50) and crippling (J10-4,",
+                "           J10-5a, J10-5b; O 2.00) at every reaction and point load,",
+                "           bearing k of each section at the supports, none under the loads",
                 "  live     not limited",
                 "  total    not limited",
                 "  sections W",
@@ -192,6 +205,81 @@ TEST(CriteriaText, TheCriteriaInForceUnderAisc360) {
   EXPECT_EQ(given[4], "           compression flange braced at supports and every 8 ft");
   EXPECT_EQ(given[5], "           Cb 1.3 on every unbraced length");
   for (const std::string& line : given) EXPECT_LE(line.size(), 79u) << line;
+}
+
+// The web under reactions and point loads: its rules and the bearing
+// lengths as typed (in, or mm in SI), or that it is not checked.
+TEST(CriteriaText, TheWebInForceOrNot) {
+  const Problem english{.metric = 0, .includeWeight = 0};
+  const Problem si{.metric = 1, .includeWeight = 0};
+  const auto webLines = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> web;
+    bool in = false;
+    for (const std::string& line : lines) {
+      if (line.starts_with("  web ")) in = true;
+      if (in && !web.empty() && !line.starts_with("           ")) break;
+      if (in) web.push_back(line);
+    }
+    return web;
+  };
+  EXPECT_EQ(webLines(criteriaInForceLines({.webChecks = true, .bearing = 100}, si)),
+            (std::vector<std::string>{
+                "  web      local yielding R/(tw (lb + 5k)) <= 0.66 Fy, 2.5k within d of an",
+                "           end, and crippling K1-4 and K1-5 at every reaction and point load,",
+                "           bearing 100 mm at the supports, none under the loads",
+            }));
+  EXPECT_EQ(webLines(criteriaInForceLines(
+                {.method = DesignMethod::Aisc360, .bearing = 3.5, .loadBearing = 6}, english))[2],
+            "           bearing 3.5 in at the supports, 6 in under the loads");
+  EXPECT_EQ(webLines(criteriaInForceLines({.method = DesignMethod::Aisc360, .webChecks = false},
+                                          english)),
+            std::vector<std::string>{
+                "  web      local yielding and crippling not checked (--no-web-checks)"});
+}
+
+// By LRFD the method and its strengths; by source the sources each limit
+// judges, unfactored, and the envelope the strength checks take.
+TEST(CriteriaText, TheCriteriaInForceByLrfdAndBySource) {
+  const Problem weighed{.metric = 0, .includeWeight = 1};
+  EXPECT_EQ(criteriaInForceLines({.method = DesignMethod::Aisc360,
+                                  .basis = DesignBasis::Lrfd,
+                                  .liveLimit = 360,
+                                  .totalLimit = 240,
+                                  .liveSources = {false, true, true, false, false}},
+                                 weighed, true),
+            (std::vector<std::string>{
+                " CRITERIA IN FORCE",
+                "  method   AISC 360-16 load and resistance factor design (--check aisc360",
+                "           --design lrfd)",
+                "  bending  Mu <= phiMn (phi_b = 0.90); Mn the least of yielding,",
+                "           lateral-torsional buckling and flange local buckling",
+                "           compression flange braced throughout",
+                "  shear    Vu <= phiVn (phi_v = 1.00 or 0.90), Vn = 0.6 Fy d tw Cv1",
+                "  web      local yielding (J10-2, J10-3; phi 1.00) and crippling (J10-4,",
+                "           J10-5a, J10-5b; phi 0.75) at every reaction and point load,",
+                "           bearing k of each section at the supports, none under the loads",
+                "  live     span/360 under the L, Lr loads, unfactored",
+                "  total    span/240 under every load and the own weight, unfactored",
+                "  sections every shape",
+                "           a slender flange or a web with h/tw > 3.76 sqrt(E/Fy) is outside",
+                "           this check: such a section is never chosen",
+                "  loads    by source; bending and shear on the envelope of the LRFD",
+                "           combinations of ASCE 7-22 2.3.1, wind and earthquake not",
+                "           considered",
+                "  M, V and deflections of the exact beam; E = 29000 Ksi, span/N on twice",
+                "  the length of a cantilever or an overhang",
+            }));
+  const std::vector<std::string> classic =
+      criteriaInForceLines({.totalLimit = 240}, Problem{}, true);
+  EXPECT_EQ(classic[5], "  total    span/240 under every load, unfactored");
+  EXPECT_EQ(classic[7], "  loads    by source; bending and shear on the envelope of the ASD");
+  EXPECT_EQ(classic[8], "           combinations of ASCE 7-22 2.4.1, wind and earthquake not");
+
+  EXPECT_EQ(criteriaMethodText({}), "classic allowable stress");
+  EXPECT_EQ(criteriaMethodText({.method = DesignMethod::Aisc360}),
+            "AISC 360-16 allowable strength design");
+  EXPECT_EQ(criteriaMethodText({.method = DesignMethod::Aisc360, .basis = DesignBasis::Lrfd}),
+            "AISC 360-16 load and resistance factor design");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "checks/DeflectionLimit.h"
 #include "console/NumberText.h"
 #include "report/CriteriaText.h"
+#include "report/WebBearingText.h"
 
 namespace torva {
 
@@ -58,6 +59,20 @@ float force(double kips, bool metric) {
   return metric ? value * kKnPerKip<float> : value;
 }
 
+// The web, when it is checked: every force in full, or the one that
+// governs.
+void addWebLines(const SectionEvaluation& e, bool full, bool metric,
+                 std::vector<std::string>& lines) {
+  if (!e.web) return;
+  if (!full) {
+    lines.push_back(webSummaryLine(e.web->checks, metric));
+    return;
+  }
+  for (std::string& line : webForceLines(e.web->checks, e.web->rules, metric)) {
+    lines.push_back(std::move(line));
+  }
+}
+
 std::string governsLine(const SectionEvaluation& e) {
   return lead("", "governs") + governingCheckText(e) + ", utilisation " +
          fixedText(static_cast<float>(e.utilisation), 3);
@@ -67,7 +82,7 @@ std::string governsLine(const SectionEvaluation& e) {
 // length that governs, its Lb, Cb and limit state, Mp, Lp and Lr; the
 // shear; the deflections.
 std::vector<std::string> aiscChecksLines(const CriteriaRow& row, const AiscDetail& aisc,
-                                         bool metric) {
+                                         bool full, bool metric) {
   const SectionEvaluation& e = row.evaluation;
   const AiscSectionCheck& check = aisc.check;
   const AiscSegmentCheck& segment = check.governingSegment();
@@ -110,6 +125,7 @@ std::vector<std::string> aiscChecksLines(const CriteriaRow& row, const AiscDetai
                                  static_cast<float>(check.shearRatio)}));
   lines.push_back(deflectionLine("live", checkOf(e, CheckKind::LiveDeflection), metric));
   lines.push_back(deflectionLine("total", checkOf(e, CheckKind::TotalDeflection), metric));
+  addWebLines(e, full, metric, lines);
   lines.push_back(governsLine(e));
   const std::vector<std::string> cases = combinationLines(e, metric);
   lines.insert(lines.end(), cases.begin(), cases.end());
@@ -120,6 +136,9 @@ std::vector<std::string> aiscChecksLines(const CriteriaRow& row, const AiscDetai
 
 std::string governingCheckText(const SectionEvaluation& evaluation) {
   std::string text(checkName(evaluation.governing));
+  if (evaluation.governing == CheckKind::Web && evaluation.web) {
+    text = webGoverningText(evaluation.web->checks);
+  }
   if (evaluation.aisc && evaluation.governing == CheckKind::Bending) {
     text = flexureLimitText(evaluation.aisc->check.governingSegment().flexure.limit);
   }
@@ -152,9 +171,9 @@ std::string deflectionAgainstLimit(const CheckResult& check) {
   return "span/" + shown.substr(2) + (check.passes ? " >= " : " < ") + limit;
 }
 
-std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric) {
+std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric, bool full) {
   const SectionEvaluation& e = row.evaluation;
-  if (e.aisc) return aiscChecksLines(row, *e.aisc, metric);
+  if (e.aisc) return aiscChecksLines(row, *e.aisc, full, metric);
   const CheckResult& bending = checkOf(e, CheckKind::Bending);
   const CheckResult& shear = checkOf(e, CheckKind::Shear);
   const ClassicBendingDetail& b = e.bending;
@@ -188,6 +207,7 @@ std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric) 
 
   lines.push_back(deflectionLine("live", checkOf(e, CheckKind::LiveDeflection), metric));
   lines.push_back(deflectionLine("total", checkOf(e, CheckKind::TotalDeflection), metric));
+  addWebLines(e, full, metric, lines);
   lines.push_back(governsLine(e));
   const std::vector<std::string> cases = combinationLines(e, metric);
   lines.insert(lines.end(), cases.begin(), cases.end());

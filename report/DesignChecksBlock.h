@@ -50,8 +50,11 @@ inline constexpr std::string_view kClassicDxNote =
     " dx above: the deflection under the total load, E = 30,000 ksi";
 
 // The seven lines of `row` (no line passes column 79 unless a value is too
-// wide for its field, which is then written whole with "%" in front).
-std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric);
+// wide for its field, which is then written whole with "%" in front), and
+// when the web is checked its lines before the last (report/WebBearingText.h):
+// every reaction and point load when `full` (the chosen section), the one
+// that governs otherwise.
+std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric, bool full = true);
 
 // "span/405 >= span/360" for a deflection that keeps its limit,
 // "span/294 < span/360" for one that does not: span/delta rounded down
@@ -61,8 +64,9 @@ std::string deflectionAgainstLimit(const CheckResult& check);
 
 // The check that governs, as the report names it: its name, or under AISC
 // 360 the limit state when bending governs ("lateral-torsional buckling"),
-// and for a beam whose loads have sources the combination it governs
-// under ("bending under D + 0.75L + 0.75S").
+// or the web's limit ("web crippling"), and for a beam whose loads have
+// sources the combination it governs under ("bending under D + 0.75L +
+// 0.75S").
 std::string governingCheckText(const SectionEvaluation& evaluation);
 
 // For a beam whose loads have sources, the lines after the block: the

@@ -94,7 +94,10 @@ TEST(DesignChecksBlock, DeflectionAgainstItsLimit) {
 // (checks/AiscSectionCheckTest.cpp works the numbers): Ma 2205 kip-in on
 // the middle third, Lb 140 in = 11.67 ft, Cb 75/74, Mn / Omega_b 2446.975;
 // Mp 5050, Lp 69.9376 in = 5.83 ft, Lr 203.347 in = 16.95 ft; Va 21 of
-// 127.8 kips.
+// 127.8 kips. The web at each 21 kip reaction on k = 0.972 in: J10-3 50 *
+// 0.355 * 3.5 * 0.972 / 1.50 = 40.257 (0.522), J10-5a 0.40 * 0.355^2 *
+// sqrt(29000 * 50 * 0.57 / 0.355) * (1 + 3 * 0.054 * (0.355 / 0.57)^1.5) /
+// 2.00 = 41.521 (0.506); neither needs more than k.
 TEST(DesignChecksBlock, AiscTextbookBeamInEnglish) {
   EXPECT_EQ(designChecksLines(aiscRow({.unbraced = 35.0 / 3}), false),
             (std::vector<std::string>{
@@ -104,6 +107,12 @@ TEST(DesignChecksBlock, AiscTextbookBeamInEnglish) {
                 "                shear    Va   21.00 Kips  Vn/Ov  127.80 Kips  ratio 0.164",
                 "                live     not limited",
                 "                total    not limited",
+                "                web      R1   at   0.00 ft  R   21.00 Kips  needs lb   0.97 in",
+                "                           J10-3  yielding   Rn/O    40.26 Kips  ratio 0.522",
+                "                           J10-5a crippling  Rn/O    41.52 Kips  ratio 0.506",
+                "                         R2   at  35.00 ft  R   21.00 Kips  needs lb   0.97 in",
+                "                           J10-3  yielding   Rn/O    40.26 Kips  ratio 0.522",
+                "                           J10-5a crippling  Rn/O    41.52 Kips  ratio 0.506",
                 "                governs  lateral-torsional buckling, utilisation 0.901",
             }));
 }
@@ -111,6 +120,8 @@ TEST(DesignChecksBlock, AiscTextbookBeamInEnglish) {
 // In SI: 2205 kip-in = 249.15 kN-m, 2446.975 = 276.49, 5050 = 570.62;
 // 140 in = 3.56 m, 69.9376 in = 1.78 m, 203.347 in = 5.17 m; 21 kips =
 // 93.41 kN, 127.8 = 568.48 kN. The metric designation under the US one.
+// The web as in English: 40.257 kips = 179.072 kN, 41.521 = 184.694 kN, k
+// = 24.69 mm, 35 ft = 10.668 m.
 // Braced throughout with a live limit span/360 on 800 in^4: 5 w l^4 /
 // (384 E I) = 1.74644 in, 44.359 mm, span/240.49: 1.74644 / 1.16667 =
 // 1.497, which fails and governs.
@@ -123,6 +134,12 @@ TEST(DesignChecksBlock, AiscInSiWithTheMetricDesignation) {
                 "                shear    Va   93.41 kN    Vn/Ov  568.48 kN    ratio 0.164",
                 "                live     not limited",
                 "                total    not limited",
+                "                web      R1   at  0.000 m   R   93.41 kN    needs lb   24.7 mm",
+                "                           J10-3  yielding   Rn/O   179.07 kN    ratio 0.522",
+                "                           J10-5a crippling  Rn/O   184.69 kN    ratio 0.506",
+                "                         R2   at 10.668 m   R   93.41 kN    needs lb   24.7 mm",
+                "                           J10-3  yielding   Rn/O   179.07 kN    ratio 0.522",
+                "                           J10-5a crippling  Rn/O   184.69 kN    ratio 0.506",
                 "                governs  lateral-torsional buckling, utilisation 0.901",
             }));
   const std::vector<std::string> braced =
@@ -131,7 +148,7 @@ TEST(DesignChecksBlock, AiscInSiWithTheMetricDesignation) {
             " *W 18 x 50     bending  Ma     249.15 kN-m  Mn/Ob     341.69 kN-m  ratio 0.729");
   EXPECT_EQ(braced[1], "  W460X74                Lb   0.00 m   Cb 1.00  yielding");
   EXPECT_EQ(braced[4], "                live      44.359 mm  span/240 < span/360");
-  EXPECT_EQ(braced[6], "                governs  live deflection, utilisation 1.497");
+  EXPECT_EQ(braced.back(), "                governs  live deflection, utilisation 1.497");
 }
 
 TEST(DesignChecksBlock, AiscEachLimitStateAndOutsideTheCheck) {
@@ -140,10 +157,15 @@ TEST(DesignChecksBlock, AiscEachLimitStateAndOutsideTheCheck) {
   const std::vector<std::string> flange =
       designChecksLines(aiscRow({.shape = &kW6x15, .Ix = 29.1f, .l = 120, .w = 0.1f}), false);
   EXPECT_EQ(flange[1], "                         Lb   0.00 ft  Cb 1.00  flange local buckling");
-  EXPECT_EQ(flange[6], "                governs  flange local buckling, utilisation 0.591");
-  // A short span: shear governs, 6 kip/in over 48 in gives Va 144 of 127.8.
-  const std::vector<std::string> shear = designChecksLines(aiscRow({.l = 48, .w = 6}), false);
-  EXPECT_EQ(shear[6], "                governs  shear, utilisation 1.127");
+  EXPECT_EQ(flange.back(), "                governs  flange local buckling, utilisation 0.591");
+  // A short span: shear governs, 6 kip/in over 48 in gives Va 144 of 127.8,
+  // the web left out; with it, J10-3 at the reactions on k takes 40.257
+  // kips, 144 / 40.257 = 3.577.
+  const std::vector<std::string> shear =
+      designChecksLines(aiscRow({.l = 48, .w = 6, .webChecks = false}), false);
+  EXPECT_EQ(shear.back(), "                governs  shear, utilisation 1.127");
+  EXPECT_EQ(designChecksLines(aiscRow({.l = 48, .w = 6}), false).back(),
+            "                governs  web yielding, utilisation 3.577");
   // M 12.5 x 11.6 at Fy 100: h/tw 74.8 > 64.03.
   const std::vector<std::string> outside =
       designChecksLines(aiscRow({.shape = &kM12x11, .Ix = 80.3f, .Fy = 100}), false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/TextRoutines.h"
 #include "report/CapacityBlock.h"
 #include "report/CriteriaReport.h"
 #include "report/CriteriaTable.h"
@@ -9,6 +10,8 @@
 #include "report/DesignChecksBlock.h"
 #include "report/ResultsTable.h"
 #include "report/ShownRow.h"
+#include "report/WebBearingText.h"
+#include "report/WrappedLines.h"
 
 namespace torva {
 
@@ -33,17 +36,93 @@ void showDesignTable(Console& console, const Problem& problem, const BeamDesign&
                     static_cast<std::size_t>(design.candidates.shownCount));
 }
 
+void showWebWarning(Console& console, const Problem& problem, const BeamDesign& design) {
+  if (design.underCriteria) return;
+  for (const std::string& line : classicWebLines(design.classicWeb, problem.metric == 1, false)) {
+    centreOnScreen(console, line);
+  }
+}
+
+namespace {
+
+// True when the design took the envelope of load combinations.
+bool designedBySource(const BeamDesign& design) {
+  if (!design.underCriteria) return !design.combinations.empty();
+  return !design.criteriaRows.passing.empty() &&
+         !design.criteriaRows.passing.front().evaluation.cases.empty();
+}
+
+// "Sources of the loads above, in turn: D, L, S"; a row without a source
+// splits by the live share.
+std::string sourcesLine(std::span<const std::optional<LoadSource>> sources, std::size_t rows,
+                        double liveShare) {
+  std::string text =
+      rows == 1 ? " Source of the loads above: " : " Sources of the loads above, in turn: ";
+  for (std::size_t i = 0; i < rows; ++i) {
+    if (i > 0) text += ", ";
+    if (i < sources.size() && sources[i]) {
+      text += loadSourceName(*sources[i]);
+    } else {
+      text += "none, live share " + optionNumberText(liveShare);
+    }
+  }
+  return text;
+}
+
+// The combinations of the classic search, and those its listed rows'
+// M and V are of.
+void classicCombinationLines(const BeamDesign& design, std::vector<std::string>& lines) {
+  lines.emplace_back(" ASD combinations of ASCE 7-22 2.4.1, wind and earthquake not considered:");
+  for (std::string& line : wrappedItems(design.combinations, "   ", "   ")) {
+    lines.push_back(std::move(line));
+  }
+  const CandidateList& listed = design.candidates;
+  if (listed.shownCount < 1) return;
+  const ClassicCombinations first = classicCombinations(design, listed.rows[1]);
+  const auto text = [](const ClassicCombinations& c) {
+    return "M under " + std::string(c.moment) + ", V under " + std::string(c.shear);
+  };
+  for (std::string& line : wrappedLines(text(first), " ")) lines.push_back(std::move(line));
+  for (int j = 2; j <= listed.shownCount && j <= kMaxCandidates; ++j) {
+    const CandidateRow& row = listed.rows[static_cast<std::size_t>(j)];
+    const ClassicCombinations own = classicCombinations(design, row);
+    if (own.moment == first.moment && own.shear == first.shear) continue;
+    std::string section(sectionText(row.section));
+    section.erase(section.find_last_not_of(' ') + 1);
+    for (std::string& line : wrappedLines(section + ": " + text(own), " ")) {
+      lines.push_back(std::move(line));
+    }
+  }
+}
+
+}  // namespace
+
 ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& criteria,
-                                const BeamDesign& design, const RivalChoices* rivals) {
-  if (!design.underCriteria) return {};
-  return criteriaReportExtras(problem, criteria, design.criteriaRows, design.pageFrom,
-                              static_cast<std::size_t>(design.candidates.shownCount), rivals);
+                                const BeamDesign& design, const RivalChoices* rivals,
+                                std::span<const std::optional<LoadSource>> sources) {
+  ReportExtras extras;
+  if (design.underCriteria) {
+    extras = criteriaReportExtras(problem, criteria, design.criteriaRows, design.pageFrom,
+                                  static_cast<std::size_t>(design.candidates.shownCount), rivals);
+  } else {
+    for (const std::string& line : classicWebLines(design.classicWeb, problem.metric == 1, true)) {
+      extras.warningLines.push_back("  " + line);
+    }
+  }
+  if (!designedBySource(design)) return extras;
+  extras.loadsRemark = kBySourceRemark;
+  const std::size_t rows = std::max<std::size_t>(sources.size(), 1);
+  std::vector<std::string> lines{sourcesLine(sources, rows, criteria.liveShare)};
+  if (!design.underCriteria) classicCombinationLines(design, lines);
+  extras.bodyLines.insert(extras.bodyLines.begin(), lines.begin(), lines.end());
+  return extras;
 }
 
 ReportExtras designReportExtras(const BeamToDesign& beam, const DesignTables& tables,
                                 const DesignCriteria& criteria, const BeamDesign& design) {
   const std::optional<RivalChoices> rivals = designRivals(beam, tables, criteria, design);
-  return designReportExtras(beam.rows.front(), criteria, design, rivals ? &*rivals : nullptr);
+  return designReportExtras(beam.rows.front(), criteria, design, rivals ? &*rivals : nullptr,
+                            beam.sources);
 }
 
 std::optional<RivalChoices> designRivals(const BeamToDesign& beam, const DesignTables& tables,
@@ -59,8 +138,15 @@ std::optional<RivalChoices> designRivals(const BeamToDesign& beam, const DesignT
 
 std::string designCapacityChecks(const Problem& problem, const DesignCriteria& criteria,
                                  const BeamDesign& design) {
-  if (!design.underCriteria) return std::string(kClassicCapacityChecks);
-  return criteriaCapacityChecks(criteria, problem);
+  std::string text = design.underCriteria ? criteriaCapacityChecks(criteria, problem)
+                                          : std::string(kClassicCapacityChecks);
+  if (designedBySource(design)) {
+    text += std::string(
+                " The loads of every source are multiplied together, each check on the "
+                "envelope of the ") +
+            (criteria.basis == DesignBasis::Lrfd ? "LRFD" : "ASD") + " combinations.";
+  }
+  return text;
 }
 
 DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design) {
@@ -71,6 +157,9 @@ DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDe
     const double bending = static_cast<double>(row.Sxreq) / static_cast<double>(row.Sx);
     const double shear = static_cast<double>(row.fv) / static_cast<double>(row.FvAllow);
     verdict.governs = shear > bending ? "shear" : "bending";
+    const ClassicCombinations combinations = classicCombinations(design, row);
+    const std::string_view combination = shear > bending ? combinations.shear : combinations.moment;
+    if (!combination.empty()) verdict.governs += " under " + std::string(combination);
     verdict.utilisation = std::max(bending, shear);
     verdict.criteria =
         "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy (less for a slender web)";
@@ -81,7 +170,7 @@ DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDe
   verdict.governs = governingCheckText(e);
   verdict.utilisation = e.utilisation;
   verdict.criteria = criteria.method == DesignMethod::Aisc360
-                         ? "AISC 360-16 allowable strength design"
+                         ? std::string(criteriaMethodText(criteria))
                          : "the classic allowable stresses";
   const std::string options = criteriaOptionsText(criteria);
   if (!options.empty()) verdict.criteria += ", " + options;

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "analysis/LoadSource.h"
 #include "analysis/Problem.h"
 #include "console/Console.h"
 #include "report/PrintedReport.h"
@@ -29,13 +32,40 @@ bool designCanBeShown(const Problem& problem, const BeamDesign& design);
 // begins on a line of its own.
 void showDesignTable(Console& console, const Problem& problem, const BeamDesign& design);
 
-// What the report of the design adds to the classic page: nothing for the
-// classic search; under `criteria` the options in the page header, the
+// Under the table of a classic design, from the cursor on: the web line of
+// its first section, centred, when it fails or was not checked
+// (report/WebBearingText.h); nothing otherwise, and nothing under criteria.
+void showWebWarning(Console& console, const Problem& problem, const BeamDesign& design);
+
+// What the report of the design adds to the classic page: for the classic
+// search the web lines of its first section as warnings, when it fails or
+// was not checked; under `criteria` the options in the page header, the
 // design checks of the sections listed, the lighter ones passed over and
 // the criteria in force (CriteriaReport.h), with the `rivals` of the
 // chosen section among the sections passed over when given.
+//
+// A beam designed by source (`sources`, one a row of the beam, as
+// BeamToDesign holds them) says so in place of the remark of superposed
+// loads (kBySourceRemark), and its body begins with the source of each row
+// ("Sources of the loads above, in turn: D, L, S"). The classic search then
+// adds its load combinations and, for each section listed, the
+// combinations its M and its V are of:
+//
+//    Sources of the loads above, in turn: D, L, S
+//    ASD combinations of ASCE 7-22 2.4.1, wind and earthquake not considered:
+//      D, D + L, D + S, D + 0.75L + 0.75S
+//    M under D + 0.75L + 0.75S, V under D + 0.75L + 0.75S
+//
+// (a listed section whose combinations differ from the first's on a line
+// of its own: "W 18 x 46: M under D + L, V under D + L").
 ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& criteria,
-                                const BeamDesign& design, const RivalChoices* rivals = nullptr);
+                                const BeamDesign& design, const RivalChoices* rivals = nullptr,
+                                std::span<const std::optional<LoadSource>> sources = {});
+
+// The remark of a beam designed by source, where the classic page says its
+// loads are superposed.
+inline constexpr std::string_view kBySourceRemark =
+    "Loads by source: M and V the largest of the combinations, dx of all loads";
 
 // The same for the design of `beam` on `tables`, as the dialogue's and the
 // schedule's reports print it: under criteria the chosen section held
@@ -51,7 +81,10 @@ std::optional<RivalChoices> designRivals(const BeamToDesign& beam, const DesignT
                                          const DesignCriteria& criteria, const BeamDesign& design);
 
 // The sentence that names the checks of the capacity block
-// (CapacityBlock.h): kClassicCapacityChecks, or criteriaCapacityChecks.
+// (CapacityBlock.h): kClassicCapacityChecks, or criteriaCapacityChecks;
+// for a design by source with what the multiple scales and the envelope
+// the checks take ("... The loads of every source are multiplied together,
+// each check on the envelope of the ASD combinations.").
 std::string designCapacityChecks(const Problem& problem, const DesignCriteria& criteria,
                                  const BeamDesign& design);
 

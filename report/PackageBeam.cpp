@@ -21,6 +21,7 @@
 #include "report/DiagramUnits.h"
 #include "report/PassedOverBlock.h"
 #include "report/SvgDrawing.h"
+#include "report/WebBearingText.h"
 #include "selection/OwnWeight.h"
 #include "table/Designation.h"
 
@@ -39,10 +40,11 @@ struct PageUnits {
   DiagramUnits diagram;
   Measure stress;
   Measure bracing;
+  bool metric = false;
 };
 
 PageUnits pageUnits(bool metric) {
-  PageUnits units{diagramUnits(metric), {1, 2, "Ksi"}, {1 / 12.0, 2, "ft"}};
+  PageUnits units{diagramUnits(metric), {1, 2, "Ksi"}, {1 / 12.0, 2, "ft"}, metric};
   if (metric) {
     units.stress = {static_cast<double>(kMpaPerKsi<float>), 2, "MPa"};
     units.bracing = {static_cast<double>(kMetresPerInch<float>), 2, "m"};
@@ -212,7 +214,14 @@ void addBeam(const BeamToDesign& beam, const BeamRecord& section, const DiagramU
          shown.force.empty() ? "" : unitAfterNumber(shown.force, units.force),
          shown.moment.empty() ? "" : unitAfterNumber(shown.moment, units.moment)});
   }
-  page.drawing = svgDrawing(beam.rows.front(), chosen, verdict);
+  // The title block holds the case lines of one row: those of a beam of
+  // several name their supports and say that their loads are summed.
+  Problem drawn = beam.rows.front();
+  if (beam.rows.size() > 1) {
+    drawn.caseLine2.clear();
+    drawn.caseLine3 = "LOADS OF LOAD TYPES " + chosen.loadTypes + " SUPERPOSED";
+  }
+  page.drawing = svgDrawing(drawn, chosen, verdict);
 }
 
 // ---- The classic search ----------------------------------------------
@@ -378,6 +387,40 @@ std::string aiscFlexureClause(const AiscSectionCheck& check) {
   return clause;
 }
 
+constexpr std::string_view kWebLimits = "web local yielding and crippling";
+
+// The web at the force that governs it: its size and place, the strength
+// of its larger limit, the rule and the bearing, and what bearing it needs.
+PackageCheck webCheckRow(const BeamWebChecks& checks, WebRules rules, const CheckResult& check,
+                         const PageUnits& units) {
+  PackageCheck row;
+  row.name = withCombination("web", check);
+  row.passes = checks.passes;
+  row.ratio = ratioText(checks.ratio);
+  if (checks.forces.empty()) {
+    row.demand = "no reaction or point load";
+    row.capacity = "-";
+    row.clause = std::string(kWebLimits);
+    return row;
+  }
+  const BeamWebForce& force = checks.forces[checks.governing];
+  const bool yielding = force.check.yielding.ratio >= force.check.crippling.ratio;
+  const WebLimit& limit = yielding ? force.check.yielding : force.check.crippling;
+  const bool metric = units.metric;
+  const std::string label = rules == WebRules::Classic1989   ? "Rall "
+                            : rules == WebRules::Aisc360Lrfd ? "phi Rn "
+                                                             : "Rn/O ";
+  row.demand =
+      "R " + text(units.diagram.force, force.force.R) + " at " + webForcePlace(force, metric);
+  row.capacity = label + text(units.diagram.force, limit.available);
+  row.clause = webRuleText(limit, yielding) + " on lb " + webBearingText(force.force.lb, metric) +
+               "; " +
+               (force.check.lengthSuffices
+                    ? "it needs lb " + webBearingText(force.check.neededLb, metric)
+                    : std::string("no bearing on the beam suffices without stiffeners"));
+  return row;
+}
+
 void criteriaChecks(const Problem& lead, const BeamRecord& section, const DesignCriteria& criteria,
                     const CriteriaRow& chosen, const PageUnits& units, PackageBeam& page) {
   const SectionEvaluation& e = chosen.evaluation;
@@ -386,6 +429,7 @@ void criteriaChecks(const Problem& lead, const BeamRecord& section, const Design
     const auto kind = static_cast<CheckKind>(k);
     const CheckResult& check = e.checks[k];
     const std::string name(checkName(kind));
+    if (kind == CheckKind::Web) continue;  // below, after the bracing
     if (!check.asked) {
       page.checksNotMade.push_back({name, "no limit given"});
       continue;
@@ -451,6 +495,16 @@ void criteriaChecks(const Problem& lead, const BeamRecord& section, const Design
     page.checksNotMade.push_back(
         {"lateral-torsional buckling",
          "the compression flange is taken as braced throughout - give --unbraced to check it"});
+  }
+  if (e.web) {
+    page.checks.push_back(
+        webCheckRow(e.web->checks, e.web->rules, checkOf(e, CheckKind::Web), units));
+  } else {
+    page.checksNotMade.push_back(
+        {std::string(kWebLimits),
+         criteria.method == DesignMethod::Aisc360
+             ? std::string("left out (--no-web-checks)")
+             : std::string("not among the classic criteria - give --web-checks to check it")});
   }
 }
 
@@ -629,11 +683,28 @@ PackageBeam packageBeam(const BeamToDesign& beam, const BeamDesign& design,
     criteriaPage(beam, design, section, criteria, rivals ? &*rivals : nullptr, units, page);
   } else {
     classicPage(beam, design, tables, place, units, page);
+    // The web of the section chosen, by the 1989 rules on the bearings of
+    // a run without options, as the warning under the table gives it.
+    const ClassicWebWarning web =
+        place == 1 ? design.classicWeb : classicWebOf(beam, tables, criteria, tableRow);
+    switch (web.state) {
+      case ClassicWebState::Made:
+        page.checks.push_back(webCheckRow(web.checks, WebRules::Classic1989, {}, units));
+        break;
+      case ClassicWebState::SwitchedOff:
+        page.checksNotMade.push_back({std::string(kWebLimits), "left out (--no-web-checks)"});
+        break;
+      case ClassicWebState::NoPropertiesTable:
+        page.checksNotMade.push_back(
+            {std::string(kWebLimits),
+             "no properties table beside the beam table, which gives k - run where it is"});
+        break;
+      case ClassicWebState::NotSolved:
+        page.checksNotMade.push_back(
+            {std::string(kWebLimits), "the exact beam of the loads cannot be solved"});
+        break;
+    }
   }
-  // Not yet among the design's checks.
-  page.checksNotMade.push_back(
-      {"web local yielding and crippling",
-       "not among this design's checks: the web at the reactions and point loads is not checked"});
   addCombinations(beam, design, criteria, units.diagram, page);
   // The drawing's verdict is that of the section listed first; in the
   // rare classic list whose first row misses its own Sx req, that of the

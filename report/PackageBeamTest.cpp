@@ -61,6 +61,15 @@ void expectChecks(const PackageBeam& page, const std::vector<CheckRow>& expected
   }
 }
 
+void expectCheck(const PackageCheck& got, const CheckRow& want) {
+  EXPECT_EQ(got.name, want.name);
+  EXPECT_EQ(got.demand, want.demand);
+  EXPECT_EQ(got.capacity, want.capacity);
+  EXPECT_EQ(got.ratio, want.ratio);
+  EXPECT_EQ(got.passes, want.passes);
+  EXPECT_EQ(got.clause, want.clause);
+}
+
 std::vector<std::string> notMade(const PackageBeam& page) {
   std::vector<std::string> names;
   for (const PackageCheckNotMade& check : page.checksNotMade) names.push_back(check.name);
@@ -139,9 +148,13 @@ TEST_F(PackageBeamTest, TheClassicSearch) {
            "classic allowable stress: fv = V / (d tw), Fv = 0.40 Fy"},
           {"compactness", "Fy 36.00 Ksi", "compact up to Fy 66.50 Ksi (flange)", "0.541", true,
            "classic allowable stress: Fb = 0.66 Fy for bf/2tf <= 65/sqrt(Fy) and d/tw <= "
-           "640/sqrt(Fy)"}});
-  EXPECT_EQ(notMade(p), (std::vector<std::string>{"lateral bracing", "deflection limit",
-                                                  "web local yielding and crippling"}));
+           "640/sqrt(Fy)"},
+          // The web at each 12 kip reaction on k = 0.747 in, by the 1989
+          // rules: K1-3 0.66 x 36 x 0.25 x 3.5 x 0.747 = 15.53 kips (K1-5
+          // 16.30).
+          {"web", "R 12.00 Kips at R1, 0.00 ft", "Rall 15.53 Kips", "0.773", true,
+           "1989 ASD K1-3 web local yielding on lb 0.75 in; it needs lb 0.75 in"}});
+  EXPECT_EQ(notMade(p), (std::vector<std::string>{"lateral bracing", "deflection limit"}));
   EXPECT_NE(p.checksNotMade[0].reason.find("braced at most Lc = 5.60 ft apart"), std::string::npos);
   EXPECT_NE(
       p.checksNotMade[1].reason.find("the deflection is 0.478 in. (span/501, E = 30,000 ksi)"),
@@ -190,7 +203,13 @@ TEST_F(PackageBeamTest, AClassicChoiceThatIsNotCompactIsShownFailing) {
   const PackageBeam p = page({beam});
   ASSERT_TRUE(p.designed);
   EXPECT_EQ(p.section, "W 21 x 48");
-  ASSERT_EQ(p.checks.size(), 3u);
+  ASSERT_EQ(p.checks.size(), 4u);
+  // Its web at each 27.3 kip reaction on k = 0.93 in: K1-5 34 x 0.35^2 x
+  // sqrt(50 x 0.43 / 0.35) x (1 + 3 x (0.93 / 20.6) x (0.35 / 0.43)^1.5) =
+  // 35.89 kips, 0.761 (K1-3 37.60).
+  EXPECT_EQ(p.checks[3].capacity, "Rall 35.89 Kips");
+  EXPECT_EQ(p.checks[3].ratio, "0.761");
+  EXPECT_EQ(p.checks[3].clause, "1989 ASD K1-5 web crippling on lb 0.93 in; it needs lb 0.93 in");
   EXPECT_EQ(p.checks[2].name, "compactness");
   EXPECT_EQ(p.checks[2].capacity, "compact up to Fy 47.16 Ksi (flange)");
   EXPECT_EQ(p.checks[2].ratio, "1.060");
@@ -268,7 +287,12 @@ TEST_F(PackageBeamTest, ByAisc360) {
   EXPECT_EQ(p.method,
             "AISC 360-16 allowable strength design (ASD): --check aisc360 --unbraced "
             "11.666666666666666");
-  ASSERT_EQ(p.checks.size(), 2u);
+  ASSERT_EQ(p.checks.size(), 3u);
+  // The web at each 21 kip reaction on k = 0.93 in: J10-5a 0.40 x 0.35^2 x
+  // sqrt(29000 x 50 x 0.43 / 0.35) x (1 + 3 x (0.93 / 20.6) x (0.35 /
+  // 0.43)^1.5) / 2.00 = 35.95 kips, 0.584 (J10-3 37.98).
+  expectCheck(p.checks[2], {"web", "R 21.00 Kips at R1, 0.00 ft", "Rn/O 35.95 Kips", "0.584", true,
+                            "AISC 360-16 J10-5a web crippling on lb 0.93 in; it needs lb 0.93 in"});
   const PackageCheck& bending = p.checks[0];
   EXPECT_EQ(bending.demand, "Ma 2205.00 K-in.");
   EXPECT_NEAR(numberAfter(bending.capacity, "Mn/Ob "), 2556.32, 0.02);
@@ -278,8 +302,7 @@ TEST_F(PackageBeamTest, ByAisc360) {
   EXPECT_EQ(shear.demand, "Va 21.00 Kips");
   EXPECT_EQ(shear.capacity, "Vn/Ov 144.20 Kips");
   EXPECT_EQ(shear.clause, "AISC 360-16 G2.1(a): Vn = 0.6 Fy d tw Cv1, Cv1 = 1.00");
-  EXPECT_EQ(notMade(p), (std::vector<std::string>{"live deflection", "total deflection",
-                                                  "web local yielding and crippling"}));
+  EXPECT_EQ(notMade(p), (std::vector<std::string>{"live deflection", "total deflection"}));
   // The classic choice, W 18 x 40, buckles: among the sections passed over.
   const std::vector<std::string> others = passedOver(p);
   ASSERT_FALSE(others.empty());
@@ -297,12 +320,18 @@ TEST_F(PackageBeamTest, ByLrfdTheCombinations) {
   ASSERT_TRUE(p.designed);
   EXPECT_EQ(p.section, "W 18 x 40");
   EXPECT_EQ(p.utilisation, "1.000");
-  EXPECT_EQ(p.method, "AISC 360-16 load and resistance factor design (LRFD): --check aisc360");
+  EXPECT_EQ(p.method,
+            "AISC 360-16 load and resistance factor design (LRFD): --check aisc360 --design lrfd");
   EXPECT_EQ(loads(p)[1], "uniform load w | 0.1000 K/in. | none given: L");
   EXPECT_EQ(p.combinations, (std::vector<std::string>{"1.4D: M 0.00 K-in., V 0.00 Kips",
                                                       "1.2D + 1.6L: M 3528.00 K-in., V 33.60 Kips",
                                                       "1.2D + L: M 2205.00 K-in., V 21.00 Kips"}));
-  ASSERT_EQ(p.checks.size(), 2u);
+  ASSERT_EQ(p.checks.size(), 3u);
+  // The web at each factored 33.60 kip reaction: J10-5a 0.75 x 66.16 =
+  // 49.62 kips, 0.677 (J10-3 1.00 x 50 x 0.315 x 3.5 x 0.927 = 51.10).
+  expectCheck(p.checks[2],
+              {"web (1.2D + 1.6L)", "R 33.60 Kips at R1, 0.00 ft", "phi Rn 49.62 Kips", "0.677",
+               true, "AISC 360-16 J10-5a web crippling on lb 0.93 in; it needs lb 0.93 in"});
   EXPECT_EQ(p.checks[0].name, "bending (1.2D + 1.6L)");
   EXPECT_EQ(p.checks[0].demand, "Mu 3528.00 K-in.");
   EXPECT_EQ(p.checks[0].capacity, "phi_b Mn 3528.00 K-in.");
@@ -338,7 +367,10 @@ TEST_F(PackageBeamTest, ABeamOfTwoRows) {
   EXPECT_EQ(reactions(p),
             (std::vector<std::string>{"R1 | pinned | 0.00 in. | 17.00 Kips up | ",
                                       "R2 | pinned | 240.00 in. | 17.00 Kips up | "}));
-  EXPECT_NE(p.drawing.find("W 18 x 35"), std::string::npos);
+  // The drawing names both load types and says their loads are summed.
+  EXPECT_NE(p.drawing.find(">Beam B-2 - load types 1+7<"), std::string::npos);
+  EXPECT_NE(p.drawing.find(">LOADS OF LOAD TYPES 1+7 SUPERPOSED<"), std::string::npos);
+  EXPECT_NE(p.drawing.find("Chosen section W 18 x 35"), std::string::npos);
 }
 
 // In SI, 6 m at 25 kN/m, 250 MPa, own weight included: W 16 x 31 (31 lb/ft

@@ -39,6 +39,7 @@ tr.fails td { background: #fbe3e3; }
 figure.drawing { margin: 3mm 0 0; break-inside: avoid; page-break-inside: avoid; }
 figure.drawing svg { display: block; width: 100%; height: auto; max-height: 200mm; }
 figcaption { font-size: 8.5pt; }
+p.tables { margin-top: 3mm; font-size: 7.5pt; color: #444; overflow-wrap: anywhere; }
 col.w9 { width: 9%; } col.w10 { width: 10%; } col.w12 { width: 12%; } col.w14 { width: 14%; }
 col.w17 { width: 17%; } col.w18 { width: 18%; } col.w19 { width: 19%; } col.w23 { width: 23%; }
 col.w24 { width: 24%; } col.w25 { width: 25%; } col.w26 { width: 26%; } col.w33 { width: 33%; }
@@ -115,6 +116,12 @@ std::string pageRule(const PackageHeader& header) {
 // "Page 2 of 4".
 std::string pageText(std::size_t page, std::size_t pages) {
   return "Page " + std::to_string(page) + " of " + std::to_string(pages);
+}
+
+// The foot of a page: the tables that designed it.
+std::string tablesFoot(const PackageHeader& header) {
+  if (header.tables.empty()) return "";
+  return element("p", "Tables: " + header.tables, " class=\"tables\"") + "\n";
 }
 
 std::string reactionsText(const PackageBeam& beam) {
@@ -285,13 +292,15 @@ std::string packageSummaryStart(const PackageHeader& header, std::string_view sc
   return html;
 }
 
-std::string packageSummaryEnd() { return "</tbody></table>\n</section>\n"; }
+std::string packageSummaryEnd(const PackageHeader& header) {
+  return "</tbody></table>\n" + tablesFoot(header) + "</section>\n";
+}
 
 std::string packageSummaryPage(const PackageHeader& header, std::string_view scheduleName,
                                std::span<const std::string> rows, std::size_t pages) {
   std::string html = packageSummaryStart(header, scheduleName, rows.size(), pages);
   for (const std::string& line : rows) html += line;
-  return html + packageSummaryEnd();
+  return html + packageSummaryEnd(header);
 }
 
 std::string packageBeamPage(const PackageHeader& header, const PackageBeam& beam,
@@ -309,7 +318,7 @@ std::string packageBeamPage(const PackageHeader& header, const PackageBeam& beam
   }
   if (!beam.designed) {
     html += element("p", "Not designed: " + beam.notDesigned, " class=\"not-designed\"") + "\n";
-    return html + loadsSection(beam) + "</section>\n";
+    return html + loadsSection(beam) + tablesFoot(header) + "</section>\n";
   }
   html += selectionSection(beam) + loadsSection(beam) + checksSection(beam) +
           passedOverSection(beam) + reactionsSection(beam);
@@ -320,7 +329,7 @@ std::string packageBeamPage(const PackageHeader& header, const PackageBeam& beam
                     "shear, bending moment and deflection") +
             "</figcaption>\n</figure>\n";
   }
-  return html + "</section>\n";
+  return html + tablesFoot(header) + "</section>\n";
 }
 
 std::string packageHtml(const CalculationPackage& package) {

@@ -58,7 +58,7 @@ std::string packageSummaryPage(const PackageHeader& header, std::string_view sch
 
 std::string packageSummaryStart(const PackageHeader& header, std::string_view scheduleName,
                                 std::size_t beams, std::size_t pages);
-std::string packageSummaryEnd();
+std::string packageSummaryEnd(const PackageHeader& header);
 
 // The summary table's row of one beam: mark, section, governing check,
 // utilisation and reactions, or why it was not designed.

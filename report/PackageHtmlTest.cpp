@@ -51,6 +51,11 @@ TEST(PackageHtml, AScheduleHasItsSummaryPageThenAPagePerBeam) {
        "<section class=\"page beam\" id=\"beam-3\">", "<br>Page 4 of 4</div>", "<h2>Beam X-1</h2>",
        "<p class=\"not-designed\">Not designed: no section of the table is strong enough",
        "</main>\n</body>\n</html>\n"});
+  // Every page ends with the tables that designed it.
+  EXPECT_EQ(countOf(html,
+                    "<p class=\"tables\">Tables: beam table /usr/share/torva/BEAMTAB.DAT, check "
+                    "value 1A2B3C4D</p>\n</section>\n"),
+            4u);
   // Every page opens with the header texts.
   EXPECT_EQ(countOf(html,
                     "<header class=\"sheet-head\">\n<div><span class=\"company\">Brix "

@@ -5,6 +5,7 @@
 #include "analysis/Units.h"
 #include "console/NumberText.h"
 #include "report/DesignChecksBlock.h"
+#include "report/WebBearingText.h"
 
 namespace torva {
 
@@ -12,6 +13,9 @@ std::string failureText(const SectionEvaluation& evaluation, bool metric) {
   CheckKind kind = CheckKind::Bending;
   const CheckResult* failure = firstFailure(evaluation, kind);
   if (failure == nullptr) return "";
+  if (kind == CheckKind::Web && evaluation.web) {
+    return webFailureText(evaluation.web->checks, evaluation.web->rules, metric);
+  }
   std::string text(checkName(kind));
   if (!failure->combination.empty()) text += " under " + failure->combination;
   text += ' ';
@@ -70,6 +74,18 @@ std::string sectionLine(const CriteriaRow& row, std::string_view what) {
   return line + std::string(what);
 }
 
+// A section whose first failing check is the web: where it fails and what
+// bearing it needs, on a line of its own.
+void addWebPlace(const SectionEvaluation& evaluation, bool metric,
+                 std::vector<std::string>& lines) {
+  CheckKind kind = CheckKind::Bending;
+  if (firstFailure(evaluation, kind) == nullptr || kind != CheckKind::Web || !evaluation.web) {
+    return;
+  }
+  const BeamWebForce* force = webFailure(evaluation.web->checks);
+  if (force != nullptr) lines.push_back(std::string(kRoleIndent) + webPlaceText(*force, metric));
+}
+
 }  // namespace
 
 std::vector<std::string> passedOverLines(const CriteriaRows& rows, int wanted, bool metric,
@@ -83,6 +99,7 @@ std::vector<std::string> passedOverLines(const CriteriaRows& rows, int wanted, b
     if (rows.passedOver.empty()) lines.emplace_back("  none lighter");
     for (const CriteriaRow& row : rows.passedOver) {
       lines.push_back(sectionLine(row, failureText(row.evaluation, metric)));
+      addWebPlace(row.evaluation, metric, lines);
       listed.push_back(row.tableRow);
       if (rivals == nullptr) continue;
       const std::string role = rivalRole(*rivals, row.tableRow);
@@ -105,6 +122,7 @@ std::vector<std::string> passedOverLines(const CriteriaRows& rows, int wanted, b
       what = failureText(row.evaluation, metric);
     }
     lines.push_back(sectionLine(row, what));
+    if (!row.evaluation.passes) addWebPlace(row.evaluation, metric, lines);
     lines.push_back(std::string(kRoleIndent) + rivalRole(*rivals, row.tableRow));
   }
   return lines;

@@ -4,6 +4,8 @@
 //  LIGHTER SECTIONS PASSED OVER
 //   W 14 x 43     bending fb 35.22 > Fb 33.00 Ksi, utilisation 1.067
 //   W 18 x 40     live deflection span/294 < span/360, utilisation 1.225
+//   W 16 x 31     web crippling R 100.00 > Rn/O 45.31 Kips, utilisation 2.207
+//                 at the load, 3.00 ft: needs a bearing of 11.02 in
 #pragma once
 
 #include <string>
@@ -23,10 +25,11 @@ inline constexpr std::string_view kPassedOverHeading = " LIGHTER SECTIONS PASSED
 // and "Va ... > Vn/Ov ... Kips", or kN-m and kN), and that check's
 // utilisation. A section outside the AISC 360 check says so and why
 // ("bending outside this check: slender flange"), without a utilisation.
+// The web: report/WebBearingText.h, webFailureText.
 std::string failureText(const SectionEvaluation& evaluation, bool metric);
 
 // The heading and one line per section of `rows.passedOver`, heaviest
-// first; under the heading "  none lighter" when there is none. Nothing at
+// first (a failing web adds a line of where it fails and what it needs); under the heading "  none lighter" when there is none. Nothing at
 // all when `wanted` is 0.
 //
 // With `rivals` (selection/RivalChoices.h) each of them stands in the list

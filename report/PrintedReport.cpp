@@ -172,11 +172,12 @@ void printLoads(Printer& printer, const Problem& problem) {
   }
 }
 
-void printClosing(Printer& printer, const std::vector<std::string>& extraLines) {
+void printClosing(Printer& printer, const ReportExtras& extras) {
   putText(printer, "  ");
   printer.endLine();
   putLine(printer, "  ");
-  for (const std::string& line : extraLines) putLine(printer, line);
+  for (const std::string& line : extras.warningLines) putLine(printer, line);
+  for (const std::string& line : extras.bodyLines) putLine(printer, line);
   putLine(printer, repeatChar(79, '-'));
 }
 
@@ -193,12 +194,12 @@ std::string bodyText(std::span<const Problem> cases, const CandidateList& candid
     printRow(printer, candidates.rows[static_cast<std::size_t>(i)], metric);
   }
   printRemarks(printer, problem, candidates);
-  if (cases.size() > 1) {
+  if (!extras.loadsRemark.empty() || cases.size() > 1) {
     tabTo(printer, 6);
-    putText(printer, kSuperposedLoads);
+    putText(printer, extras.loadsRemark.empty() ? kSuperposedLoads : extras.loadsRemark);
   }
   for (const Problem& loadCase : cases) printLoads(printer, loadCase);
-  printClosing(printer, extras.bodyLines);
+  printClosing(printer, extras);
   if (!after.empty()) {
     putLine(printer, "");
     for (const std::string& line : after) putLine(printer, line);

@@ -37,9 +37,10 @@ inline constexpr std::string_view kSuperposedLoads =
 
 // Lines a report adds to the classic page: `headerLines` under the page
 // number of a page header, `bodyLines` after the list of loads, before the
-// closing dash line. None in a classic report.
+// closing dash line. None in a classic report, which may carry
+// `warningLines` there alone.
 //
-// A report with any of these, or with lines after it, is printed on sheets
+// A report with header or body lines, or with lines after it, is printed on sheets
 // (report/ReportPages.h): when its lines do not fit on the sheet, a form
 // feed and the page header, with the next page number and `headerLines`,
 // begin the next one. A classic report runs on as one stream of lines, as
@@ -51,7 +52,14 @@ inline constexpr std::string_view kSuperposedLoads =
 struct ReportExtras {
   std::vector<std::string> headerLines;
   std::vector<std::string> bodyLines;
+  // Warnings of the classic page itself (the web of a classic design),
+  // before bodyLines; they alone do not put the report on sheets.
+  std::vector<std::string> warningLines;
   std::vector<std::string> lastLines;
+  // The remark on the loads in place of kSuperposedLoads (and for a beam
+  // of one row too); none when empty. It alone does not put the report on
+  // sheets.
+  std::string_view loadsRemark;
 };
 
 // The printer fault line for `reason`. It keeps within 79 columns: a reason

@@ -551,6 +551,21 @@ TEST(BeamReport, TheLoadCasesOfOneBeam) {
             "  \n"
             "-------------------------------------------------------------------------------\n");
   EXPECT_EQ(pages.pageNumber, 4);
+
+  // A beam by source says so in place of the superposed loads, one row or
+  // several, and its report goes on sheets only for lines it adds.
+  ReportExtras bySource;
+  bySource.loadsRemark = "Loads by source: the remark";
+  for (const std::size_t count : {1u, 2u}) {
+    MemoryPrinter sourced;
+    PageState fresh;
+    printBeamReport(sourced, std::span<const Problem>(cases, count), candidateList(rows), fresh, {},
+                    bySource);
+    EXPECT_NE(sourced.output.find("\n     Loads by source: the remark\n     l(in) = 240 "),
+              std::string::npos)
+        << sourced.output;
+    EXPECT_EQ(sourced.output.find("Loads superposed"), std::string::npos);
+  }
 }
 
 }  // namespace

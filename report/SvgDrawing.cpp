@@ -490,6 +490,12 @@ void drawDiagram(Drawing& d, const DiagramUnits& units, const ChosenBeam& chosen
   if (!hasMax && !hasMin) d.text(kLeft + 8, y0 - 6, "zero along the whole beam");
 }
 
+// "load type 1", or for several rows "load types 1+7".
+std::string loadTypeText(const Problem& problem, const ChosenBeam& chosen) {
+  if (!chosen.loadTypes.empty()) return "load types " + chosen.loadTypes;
+  return "load type " + std::to_string(problem.loadType);
+}
+
 }  // namespace
 
 std::string xmlText(std::string_view text) {
@@ -574,13 +580,17 @@ std::string svgDrawing(const Problem& problem, const ChosenBeam& chosen,
   double y = kMargin + 10;
   const double blockTop = kMargin - 6;
   d.text(kMargin + 8, y,
-         "Beam " + drawnDesignation(problem.designation) + " - load type " +
-             std::to_string(problem.loadType),
+         "Beam " + drawnDesignation(problem.designation) + " - " + loadTypeText(problem, chosen),
          "start", " font-size=\"16\" font-weight=\"bold\"");
-  for (const std::string* caseLine : {&problem.caseLine1, &problem.caseLine2, &problem.caseLine3}) {
-    if (caseLine->empty()) continue;
-    y += kLineStep;
-    d.text(kMargin + 8, y, drawnCaseLine(*caseLine));
+  std::vector<std::string> caseLines = verdict.caseLines;
+  if (caseLines.empty()) caseLines = {problem.caseLine1, problem.caseLine2, problem.caseLine3};
+  for (const std::string& caseLine : caseLines) {
+    if (caseLine.empty()) continue;
+    for (const std::string& line :
+         wrappedLines(drawnCaseLine(caseLine), "", kTitleBlockCharacters)) {
+      y += kLineStep;
+      d.text(kMargin + 8, y, line);
+    }
   }
   y += kLineStep + 2;
   std::string chosenLine = "Chosen section " + chosen.section;
@@ -653,8 +663,8 @@ std::string svgDrawing(const Problem& problem, const ChosenBeam& chosen,
               attr("height", height) + " viewBox=\"0 0 " + num(kWidth) + " " + num(height) +
               "\" font-family=\"Helvetica, Arial, sans-serif\" font-size=\"12\">\n";
   document += "<title>" +
-              xmlText("Beam " + problem.designation + " - load type " +
-                      std::to_string(problem.loadType) + " - " + chosen.section) +
+              xmlText("Beam " + problem.designation + " - " + loadTypeText(problem, chosen) +
+                      " - " + chosen.section) +
               "</title>\n";
   document += "<rect x=\"0\" y=\"0\"" + attr("width", kWidth) + attr("height", height) +
               " fill=\"#ffffff\"/>\n";

@@ -23,6 +23,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/Problem.h"
 #include "report/ChosenBeam.h"
@@ -36,9 +37,13 @@ struct DrawingVerdict {
   double utilisation = 0;          // demand over capacity of that check
   std::string criteria;            // "classic design: bending at 0.66 Fy, web shear at 0.4 Fy", ...
   bool deflectionChecked = false;  // a deflection limit was checked on the beam model
+  // A beam of several load rows (a schedule's): the lines that stand for
+  // the problem's case lines. Empty: the problem's.
+  std::vector<std::string> caseLines{};
 };
 
-// The document for `chosen`, the solved beam of `problem`, under `verdict`.
+// The document for `chosen`, the solved beam of `problem`, under `verdict`
+// (the title block's texts).
 std::string svgDrawing(const Problem& problem, const ChosenBeam& chosen,
                        const DrawingVerdict& verdict);
 

@@ -72,16 +72,6 @@ std::string upper(std::string text) {
   return text;
 }
 
-const BeamWebForce* worstFailure(const BeamWebChecks& checks) {
-  const BeamWebForce* worst = nullptr;
-  for (const BeamWebForce& item : checks.forces) {
-    if (!item.check.passes && (worst == nullptr || item.check.ratio > worst->check.ratio)) {
-      worst = &item;
-    }
-  }
-  return worst;
-}
-
 std::string warningOf(std::string_view section, const BeamWebForce& item, bool metric) {
   std::string line(section);
   line += ": WEB " + upper(std::string(webLimitText(item.check))) + " AT ";
@@ -95,12 +85,41 @@ std::string warningOf(std::string_view section, const BeamWebForce& item, bool m
 
 }  // namespace
 
+const BeamWebForce* webFailure(const BeamWebChecks& checks) {
+  const BeamWebForce* worst = nullptr;
+  for (const BeamWebForce& item : checks.forces) {
+    if (!item.check.passes && (worst == nullptr || item.check.ratio > worst->check.ratio)) {
+      worst = &item;
+    }
+  }
+  return worst;
+}
+
+std::string webFailureText(const BeamWebChecks& checks, WebRules rules, bool metric) {
+  const BeamWebForce* failure = webFailure(checks);
+  if (failure == nullptr) return "";
+  const WebBearingCheck& check = failure->check;
+  if (check.ratio <= 1) return "web bearing shorter than k";
+  const WebLimit& limit = yieldingGoverns(check) ? check.yielding : check.crippling;
+  std::string label(availableLabel(rules));
+  while (label.back() == ' ') label.pop_back();
+  return "web " + std::string(webLimitText(check)) + " R " +
+         fixedText(force(failure->force.R, metric), 2) + " > " + label + " " +
+         fixedText(force(limit.available, metric), 2) + (metric ? " kN" : " Kips") +
+         ", utilisation " + fixedText(static_cast<float>(check.ratio), 3);
+}
+
 std::string webForceName(const BeamWebForce& force) {
   return force.support > 0 ? "R" + std::to_string(force.support) : std::string("load");
 }
 
 std::string_view webLimitText(const WebBearingCheck& check) {
   return yieldingGoverns(check) ? "yielding" : "crippling";
+}
+
+std::string webGoverningText(const BeamWebChecks& checks) {
+  if (checks.forces.empty()) return "web";
+  return "web " + std::string(webLimitText(checks.forces[checks.governing].check));
 }
 
 std::vector<std::string> webForceLines(const BeamWebChecks& checks, WebRules rules, bool metric) {
@@ -139,9 +158,22 @@ std::string webSummaryLine(const BeamWebChecks& checks, bool metric) {
   return line + "needs lb " + bearingText(item.check.neededLb, metric);
 }
 
+std::string webForcePlace(const BeamWebForce& force, bool metric) {
+  return (force.support > 0 ? webForceName(force) : std::string("the load")) + ", " +
+         positionText(force.x, metric);
+}
+
+std::string webBearingText(double inches, bool metric) { return bearingText(inches, metric); }
+
+std::string webRuleText(const WebLimit& limit, bool yielding) {
+  const std::string equation(webEquationText(limit.equation));
+  const bool classic = equation.starts_with("K1");
+  return std::string(classic ? "1989 ASD " : "AISC 360-16 ") + equation +
+         (yielding ? " web local yielding" : " web crippling");
+}
+
 std::string webPlaceText(const BeamWebForce& force, bool metric) {
-  std::string text = force.support > 0 ? "at " + webForceName(force) : std::string("at the load");
-  text += ", " + positionText(force.x, metric) + ": ";
+  std::string text = "at " + webForcePlace(force, metric) + ": ";
   if (force.check.shortBearing && force.check.ratio <= 1) {
     return text + "the bearing is shorter than k = " + bearingText(force.check.k, metric);
   }
@@ -150,7 +182,7 @@ std::string webPlaceText(const BeamWebForce& force, bool metric) {
 }
 
 std::string webWarningLine(std::string_view section, const BeamWebChecks& checks, bool metric) {
-  const BeamWebForce* worst = worstFailure(checks);
+  const BeamWebForce* worst = webFailure(checks);
   return worst == nullptr ? std::string() : warningOf(section, *worst, metric);
 }
 
@@ -161,6 +193,25 @@ std::vector<std::string> webWarningLines(std::string_view section, const BeamWeb
     if (!item.check.passes) lines.push_back(warningOf(section, item, metric));
   }
   return lines;
+}
+
+std::vector<std::string> classicWebLines(const ClassicWebWarning& warning, bool metric,
+                                         bool every) {
+  constexpr std::string_view kNotChecked = "WEB YIELDING AND CRIPPLING NOT CHECKED";
+  switch (warning.state) {
+    case ClassicWebState::Made:
+      break;
+    case ClassicWebState::SwitchedOff:
+      return {std::string(kNotChecked) + ": --no-web-checks"};
+    case ClassicWebState::NoPropertiesTable:
+      return {std::string(kNotChecked) + " - NO PROPERTIES TABLE"};
+    case ClassicWebState::NotSolved:
+      return {std::string(kNotChecked) + " - THE BEAM CANNOT BE SOLVED"};
+  }
+  if (every) return webWarningLines(warning.section, warning.checks, metric);
+  const std::string line = webWarningLine(warning.section, warning.checks, metric);
+  if (line.empty()) return {};
+  return {line};
 }
 
 }  // namespace torva

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "checks/WebBearing.h"
+#include "selection/WebCriteria.h"
 
 namespace torva {
 
@@ -32,6 +33,10 @@ std::string webForceName(const BeamWebForce& force);
 // (yielding on a tie).
 std::string_view webLimitText(const WebBearingCheck& check);
 
+// The web check as a governing check names it: "web yielding" or "web
+// crippling", of the force that governs; "web" without forces.
+std::string webGoverningText(const BeamWebChecks& checks);
+
 // The design-checks lines of every force, as above; "no reaction or
 // point load" on the first line when there is none.
 std::vector<std::string> webForceLines(const BeamWebChecks& checks, WebRules rules, bool metric);
@@ -40,6 +45,28 @@ std::vector<std::string> webForceLines(const BeamWebChecks& checks, WebRules rul
 // governs, its limit and ratio, and the bearing it needs:
 //                 web      R1 crippling J10-5a, ratio 0.512, needs lb   1.23 in
 std::string webSummaryLine(const BeamWebChecks& checks, bool metric);
+
+// The force that fails of the largest ratio (the first on a tie); null
+// when every force passes.
+const BeamWebForce* webFailure(const BeamWebChecks& checks);
+
+// The failure of the web of a passed-over section, for its first line:
+// "web crippling R 100.00 > Rn/O 51.60 Kips, utilisation 1.938" (phiRn by
+// LRFD, Rall by the 1989 rules; kN in SI); a force that fails only for a
+// bearing shorter than k: "web bearing shorter than k". Empty when the web
+// passes.
+std::string webFailureText(const BeamWebChecks& checks, WebRules rules, bool metric);
+
+// Where a force stands: "R1, 0.00 ft", "the load, 3.00 ft" (m in SI).
+std::string webForcePlace(const BeamWebForce& force, bool metric);
+
+// A bearing length: "0.83 in", "21.1 mm".
+std::string webBearingText(double inches, bool metric);
+
+// The rule of a limit as a calculation names it: "AISC 360-16 J10-3 web
+// local yielding", "AISC 360-16 J10-5a web crippling", "1989 ASD K1-2 web
+// yielding", "1989 ASD K1-5 web crippling".
+std::string webRuleText(const WebLimit& limit, bool yielding);
 
 // Where a force stands and what bearing it needs, for the reasons a
 // section was passed over: "at R1, 0.00 ft: needs a bearing of 7.88 in";
@@ -61,5 +88,15 @@ std::string webWarningLine(std::string_view section, const BeamWebChecks& checks
 // The same line for every force that fails, in the order of the forces.
 std::vector<std::string> webWarningLines(std::string_view section, const BeamWebChecks& checks,
                                          bool metric);
+
+// What a classic design says of the web of its first section
+// (selection/WebCriteria.h): on the screen (`every` false) the warning of
+// the force of the largest ratio, in the report (`every` true) one for
+// each force that fails; nothing when the web passes. Where it was not
+// checked, one line says so and why:
+//   "WEB YIELDING AND CRIPPLING NOT CHECKED - NO PROPERTIES TABLE"
+//   "WEB YIELDING AND CRIPPLING NOT CHECKED - THE BEAM CANNOT BE SOLVED"
+//   "WEB YIELDING AND CRIPPLING NOT CHECKED: --no-web-checks"
+std::vector<std::string> classicWebLines(const ClassicWebWarning& warning, bool metric, bool every);
 
 }  // namespace torva

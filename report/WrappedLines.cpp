@@ -21,4 +21,24 @@ std::vector<std::string> wrappedLines(std::string_view text, std::string_view in
   return lines;
 }
 
+std::vector<std::string> wrappedItems(std::span<const std::string> items, std::string_view lead,
+                                      std::string_view indent, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string line(lead);
+  bool first = true;
+  for (const std::string& item : items) {
+    if (first) {
+      line += item;
+    } else if (line.size() + 2 + item.size() > width) {
+      lines.push_back(line + ",");
+      line = std::string(indent) + item;
+    } else {
+      line += ", " + item;
+    }
+    first = false;
+  }
+  lines.push_back(std::move(line));
+  return lines;
+}
+
 }  // namespace torva

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "report/WrappedLines.h"
 
 namespace torva {
@@ -21,6 +24,28 @@ TEST(WrappedLines, CutsAtTheLastBlankThatFitsOrAtTheEdge) {
       {"ab cdefghij", "> ", 6, {"> ab", "> cdef", "> ghij"}},
   };
   for (const Case& c : cases) EXPECT_EQ(wrappedLines(c.text, c.indent, c.width), c.lines) << c.text;
+}
+
+// Broken only between items, after the comma; the width counts the lead
+// and the indent.
+TEST(WrappedLines, ItemsBrokenOnlyBetweenThem) {
+  using Lines = std::vector<std::string>;
+  const Lines abc = {"D", "D + L", "D + 0.75L"};
+  struct Case {
+    Lines items;
+    std::string lead, indent;
+    std::size_t width;
+    Lines lines;
+  } cases[] = {
+      {{}, "Key: ", "     ", 20, {"Key: "}},
+      {abc, "Key: ", "     ", 30, {"Key: D, D + L, D + 0.75L"}},
+      {abc, "Key: ", "     ", 24, {"Key: D, D + L, D + 0.75L"}},  // exactly 24
+      {abc, "Key: ", "     ", 23, {"Key: D, D + L,", "     D + 0.75L"}},
+      {abc, "", "  ", 8, {"D, D + L,", "  D + 0.75L"}},  // an item wider than the line stands whole
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(wrappedItems(c.items, c.lead, c.indent, c.width), c.lines) << c.width;
+  }
 }
 
 }  // namespace

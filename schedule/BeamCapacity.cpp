@@ -6,6 +6,7 @@
 #include "analysis/LoadAnalysis.h"
 #include "analysis/Steel.h"
 #include "selection/ClassicCriteria.h"
+#include "selection/CombinationCapacity.h"
 #include "selection/OwnWeight.h"
 #include "selection/ScaledProblem.h"
 #include "selection/SectionChecks.h"
@@ -73,10 +74,14 @@ CapacityLimit searched(const FactorLimit& found, double unit) {
 
 }  // namespace
 
-bool beamCapacity(std::span<const Problem> rows, const DesignCriteria& criteria,
-                  const BeamTable& table, std::int16_t tableRow, CapacityWork& work,
-                  SectionCapacity& capacity, std::string& message, const CheckMethod& method) {
+bool beamCapacity(const BeamToDesign& beam, const DesignCriteria& criteria, const BeamTable& table,
+                  std::int16_t tableRow, CapacityWork& work, SectionCapacity& capacity,
+                  std::string& message, const CheckMethod& method) {
   const BeamRecord& section = readBeamRecord(table, tableRow);
+  if (designedBySource(beam, criteria)) {
+    return combinationCapacity(beam, criteria, tableRow, section, capacity, message, method);
+  }
+  const std::span<const Problem> rows = beam.rows;
   if (rows.size() == 1) {
     return sectionCapacity(rows.front(), criteria, tableRow, section, capacity, message, method);
   }

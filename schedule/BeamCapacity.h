@@ -13,7 +13,9 @@
 // judged as the design judges them: without criteria the classic checks on
 // the true extremes of the sum (Sx >= M / (0.66 Fy), fv <= 0.4 Fy, as
 // selection/ClassicAnalysis.h forms them), with criteria every check of the
-// classic method on the sum.
+// classic method on the sum. A beam designed by source has the capacity of
+// selection/CombinationCapacity.h: the loads of every source scaled
+// together, on the envelope of its load combinations.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,7 @@
 
 #include "analysis/CombinedBeam.h"
 #include "analysis/Problem.h"
+#include "selection/BeamDesign.h"
 #include "selection/ClassicCriteria.h"
 #include "selection/DesignCriteria.h"
 #include "selection/SectionCapacity.h"
@@ -36,14 +39,12 @@ struct CapacityWork {
   CombinedBeam combined;        // their superposed loads
 };
 
-// The capacity of table row `tableRow` of `table` for the beam of `rows`
-// (internal units; every row with the Fy, units and own-weight answer of
-// rows[0]) under `criteria`. Returns false with a message naming the
-// section when a judgement fails (a check not finite, the beam not
-// solvable at a factor).
-bool beamCapacity(std::span<const Problem> rows, const DesignCriteria& criteria,
-                  const BeamTable& table, std::int16_t tableRow, CapacityWork& work,
-                  SectionCapacity& capacity, std::string& message,
-                  const CheckMethod& method = evaluateClassicCriteria);
+// The capacity of table row `tableRow` of `table` for `beam` (internal
+// units; every row with the Fy, units and own-weight answer of the first)
+// under `criteria`. Returns false with a message naming the section when a
+// judgement fails (a check not finite, the beam not solvable at a factor).
+bool beamCapacity(const BeamToDesign& beam, const DesignCriteria& criteria, const BeamTable& table,
+                  std::int16_t tableRow, CapacityWork& work, SectionCapacity& capacity,
+                  std::string& message, const CheckMethod& method = evaluateClassicCriteria);
 
 }  // namespace torva

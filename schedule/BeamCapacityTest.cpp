@@ -23,7 +23,8 @@ SectionCapacity capacityOf(const std::vector<Problem>& rows, std::string_view se
   CapacityWork work;
   SectionCapacity capacity;
   std::string message;
-  EXPECT_TRUE(beamCapacity(rows, criteria, shippedTable(), rowOf(section), work, capacity, message))
+  EXPECT_TRUE(
+      beamCapacity({rows}, criteria, shippedTable(), rowOf(section), work, capacity, message))
       << message;
   return capacity;
 }

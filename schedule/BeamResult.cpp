@@ -15,7 +15,8 @@ std::string_view governingText(Governing governing) {
 }
 
 void chooseFromCandidates(const Problem& problem, const CandidateList& candidates,
-                          bool deflectionKnown, BeamResult& result) {
+                          bool deflectionKnown, BeamResult& result,
+                          std::span<const std::string> combinations) {
   for (int i = 1; i <= candidates.shownCount && i <= kMaxCandidates; ++i) {
     const CandidateRow& row = candidates.rows[static_cast<std::size_t>(i)];
     if (!(row.Sx >= row.Sxreq)) continue;
@@ -27,6 +28,8 @@ void chooseFromCandidates(const Problem& problem, const CandidateList& candidate
     const float shear = row.fv / row.FvAllow;
     result.governs = governingText(shear > bending ? Governing::Shear : Governing::Bending);
     result.utilisation = shear > bending ? shear : bending;
+    const std::size_t governing = shear > bending ? row.shearCase : row.momentCase;
+    result.combination = governing < combinations.size() ? combinations[governing] : "";
     result.deflectionKnown = deflectionKnown;
     result.singleDeflection = true;
     // The deflection is held in thousandths of an inch.
@@ -66,6 +69,7 @@ void chooseUnderCriteria(const Problem& problem, const CriteriaRow& first, bool 
   row.FvAllow = static_cast<float>(checkOf(e, CheckKind::Shear).capacity);
   result.utilisation = static_cast<float>(e.utilisation);
   result.governs = checkName(e.governing);
+  result.combination = checkOf(e, e.governing).combination;
   const CheckResult& total = checkOf(e, CheckKind::TotalDeflection);
   const CheckResult& live = checkOf(e, CheckKind::LiveDeflection);
   const CheckResult* limit = total.asked ? &total : live.asked ? &live : nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,7 @@ struct BeamResult {
   const ScheduleRow* lead = nullptr;  // the beam's first row, as typed
   std::size_t rowCount = 0;           // its load rows
   std::string loadTypes;              // "1", or "1+7" for a beam of two rows
-  std::string loads;  // the loads of its rows as typed: "1: w=0.1; 7: P=10"
+  std::string loads;                  // the loads of its rows as typed: "1: w=0.1; 7: P=10"
   bool designed = false;
   RowFault fault;  // when not designed
 
@@ -42,10 +43,13 @@ struct BeamResult {
   // criteria M, V, Sx req (M / Fb), fv and Fv are those of the checks, and
   // so is the deflection when a limit is given (E = 29,000 ksi).
   CandidateRow chosen;
-  int listed = 0;                // the chosen row's place in the list, from 1 (1 under criteria)
-  std::int16_t tableRow = 0;     // the chosen section's row of the table
-  float utilisation = 0;         // the largest demand over capacity
-  std::string_view governs;      // the check of that demand: "bending", "shear", ...
+  int listed = 0;             // the chosen row's place in the list, from 1 (1 under criteria)
+  std::int16_t tableRow = 0;  // the chosen section's row of the table
+  float utilisation = 0;      // the largest demand over capacity
+  std::string_view governs;   // the check of that demand: "bending", "shear", ...
+  // The load combination (or deflection case) it governs under, for a beam
+  // designed by source: "D + 0.75L + 0.75S"; empty otherwise.
+  std::string combination;
   bool deflectionKnown = false;  // false for a load type without a deflection formula
   double spanRatio = 0;          // span (under a limit, its length) over the deflection, when known
                                  // (checks/DeflectionLimit.h: finite; kNoDeflectionRatio for none)
@@ -77,9 +81,13 @@ struct BeamResult {
 // units: its span divides the deflection): the chosen section is the
 // first listed row that meets its own Sx req, the economy section of the
 // dialogue. With no such row the beam is not designed, its fault naming
-// the beam. Equal utilisations of bending and shear name bending.
+// the beam. Equal utilisations of bending and shear name bending. For a
+// beam designed by source `combinations` names the strength cases the
+// rows' momentCase and shearCase index (BeamDesign::combinations), and the
+// combination of the governing check is kept.
 void chooseFromCandidates(const Problem& problem, const CandidateList& candidates,
-                          bool deflectionKnown, BeamResult& result);
+                          bool deflectionKnown, BeamResult& result,
+                          std::span<const std::string> combinations = {});
 
 // Completes `result` from the first passing section of a search under
 // criteria (problem in internal units). The deflection shown is that of

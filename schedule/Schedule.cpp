@@ -47,8 +47,9 @@ void groupByMark(const std::string& marks, const std::vector<std::uint32_t>& mar
 
 }  // namespace
 
-bool indexSchedule(std::string_view text, std::string_view file, ScheduleIndex& index,
-                   std::string& fault) {
+bool indexSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
+                   ScheduleIndex& index, std::string& fault) {
+  index.bySource = false;
   index.rows.clear();
   index.order.clear();
   index.beams.clear();
@@ -79,6 +80,9 @@ bool indexSchedule(std::string_view text, std::string_view file, ScheduleIndex& 
     fault = scheduleFileFault(file, "line " + std::to_string(record.line) + ": " + headerFault);
     return false;
   }
+  const bool mayGiveSource =
+      index.header.field[static_cast<std::size_t>(ScheduleColumn::source)] >= 0;
+  ScheduleRow scratch;
   // The marks, end to end, only while the rows are grouped.
   std::string marks;
   std::vector<std::uint32_t> markEnds;
@@ -96,6 +100,13 @@ bool indexSchedule(std::string_view text, std::string_view file, ScheduleIndex& 
     index.rows.push_back(row);
     marks += mark;
     markEnds.push_back(static_cast<std::uint32_t>(marks.size()));
+    // Whether the schedule is designed by source, as designedBySource
+    // finds it: a row can give a source only in its column.
+    if (!index.bySource && (mayGiveSource || defaults.source ||
+                            defaults.criteria.basis == DesignBasis::Lrfd)) {
+      readScheduleRow(record, index.header, defaults, scratch);
+      index.bySource = scratch.source || scratch.criteria.basis == DesignBasis::Lrfd;
+    }
   }
   groupByMark(marks, markEnds, index);
   return true;
@@ -122,7 +133,7 @@ bool readSchedule(std::string_view text, std::string_view file, const ScheduleDe
   schedule.beams.rows.clear();
   schedule.beams.beams.clear();
   ScheduleIndex index;
-  if (!indexSchedule(text, file, index, fault)) return false;
+  if (!indexSchedule(text, file, defaults, index, fault)) return false;
   schedule.rows.resize(index.rows.size());
   for (std::size_t r = 0; r < index.rows.size(); ++r) {
     readRecordAt(text, index.rows[r], index.separator, schedule.record);
@@ -130,6 +141,13 @@ bool readSchedule(std::string_view text, std::string_view file, const ScheduleDe
   }
   groupScheduleBeams(schedule.rows, schedule.beams);
   return true;
+}
+
+bool designedBySource(const Schedule& schedule) {
+  for (const ScheduleRow& row : schedule.rows) {
+    if (row.source || row.criteria.basis == DesignBasis::Lrfd) return true;
+  }
+  return false;
 }
 
 }  // namespace torva

@@ -37,13 +37,17 @@ struct IndexedBeam {
 
 struct ScheduleIndex {
   ScheduleHeader header;
+  bool bySource = false;             // designedBySource of the schedule read whole
   char separator = ',';              // between the fields of each record
   std::vector<IndexedRow> rows;      // in file order
   std::vector<std::uint32_t> order;  // indices into `rows`, each beam's together in file order
   std::vector<IndexedBeam> beams;    // in the order of their first rows
 };
 
-// Indexes the schedule `text` of the file named `file` into `index`.
+// Indexes the schedule `text` of the file named `file` into `index`, with
+// `defaults` for the columns a row leaves out or empty (they decide
+// whether it is designed by source; the rows themselves are read for it
+// only when the header has a source column).
 // Returns false with `fault` ("FILE: ...", what is wrong and what to do)
 // when the text is no schedule: empty or blank, a header that cannot
 // serve, or more rows than the index counts (2^32 - 1). Blank rows are
@@ -52,8 +56,8 @@ struct ScheduleIndex {
 // that writes "," as the decimal mark saves them. Rows with the same mark (as
 // readScheduleRow takes it) make one beam; a row without a mark is a beam
 // of its own.
-bool indexSchedule(std::string_view text, std::string_view file, ScheduleIndex& index,
-                   std::string& fault);
+bool indexSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
+                   ScheduleIndex& index, std::string& fault);
 
 // The line of the first row of beam `b` of `index`.
 int firstLineOf(const ScheduleIndex& index, std::size_t b);
@@ -78,5 +82,10 @@ void readIndexedBeam(std::string_view text, const ScheduleIndex& index, std::siz
 // beam faulty. Reuses the storage of `schedule`.
 bool readSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
                   Schedule& schedule, std::string& fault);
+
+// True when the schedule is designed by source: a row read has a source
+// (its own or --source's), or is designed by LRFD. Its outputs then name
+// the load combinations (schedule/ScheduleTable.h, schedule/ScheduleCsv.h).
+bool designedBySource(const Schedule& schedule);
 
 }  // namespace torva

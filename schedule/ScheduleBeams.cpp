@@ -61,6 +61,8 @@ std::optional<ScheduleColumn> differingCriterion(const DesignCriteria& x, const 
   if (x.shapes != y.shapes) return ScheduleColumn::shapes;
   if (x.maxDepth != y.maxDepth) return ScheduleColumn::max_depth;
   if (x.minDepth != y.minDepth) return ScheduleColumn::min_depth;
+  if (x.bearing != y.bearing) return ScheduleColumn::bearing;
+  if (x.loadBearing != y.loadBearing) return ScheduleColumn::load_bearing;
   return std::nullopt;
 }
 

@@ -129,8 +129,9 @@ TEST(ScheduleBeams, ARowThatCannotJoinIsComparedWithTheFirstRowReadWhole) {
 }
 
 TEST(ScheduleBeams, TheRowsOfABeamShareTheirCriteria) {
-  const auto faultOf = [](const char* lines) {
-    const std::string text = std::string("mark,type,Fy,l,w,P,live_limit,shapes\n") + lines;
+  const auto faultOf = [](const char* lines, const DesignCriteria& given = {}) {
+    const std::string text =
+        std::string("mark,type,Fy,l,w,P,live_limit,shapes,bearing,load_bearing\n") + lines;
     CsvReader reader = csvReaderOf(text);
     CsvRecord record;
     readCsvRecord(reader, record);
@@ -140,7 +141,9 @@ TEST(ScheduleBeams, TheRowsOfABeamShareTheirCriteria) {
     std::vector<ScheduleRow> rows;
     while (readCsvRecord(reader, record)) {
       rows.emplace_back();
-      readScheduleRow(record, header, {}, rows.back());
+      ScheduleDefaults defaults;
+      defaults.criteria = given;
+      readScheduleRow(record, header, defaults, rows.back());
     }
     ScheduleBeams beams;
     groupScheduleBeams(rows, beams);
@@ -154,6 +157,14 @@ TEST(ScheduleBeams, TheRowsOfABeamShareTheirCriteria) {
   EXPECT_EQ(faultOf("B,1,36,240,0.1,,360,W\nB,7,36,240,,10,360,\n"),
             "line 3, column shapes: beam B is designed under other criteria on line 2 - the rows "
             "of a beam share their criteria");
+  const DesignCriteria aisc{.method = DesignMethod::Aisc360};
+  EXPECT_EQ(faultOf("B,1,36,240,0.1,,,,4,2\nB,7,36,240,,10,,,4,2\n", aisc), "one beam");
+  EXPECT_EQ(faultOf("B,1,36,240,0.1,,,,4,2\nB,7,36,240,,10,,,3,2\n", aisc),
+            "line 3, column bearing: beam B is designed under other criteria on line 2 - the "
+            "rows of a beam share their criteria");
+  EXPECT_EQ(faultOf("B,1,36,240,0.1,,,,4,2\nB,7,36,240,,10,,,4,\n", aisc),
+            "line 3, column load_bearing: beam B is designed under other criteria on line 2 - "
+            "the rows of a beam share their criteria");
 }
 
 }  // namespace

@@ -20,12 +20,17 @@ namespace {
 constexpr std::size_t kForceColumns = 3;
 constexpr std::size_t kMomentColumns = 2;
 
-constexpr std::string_view kHeader =
+// The header up to governs, and after it; a schedule by source has the
+// combination column between them.
+constexpr std::string_view kHeaderToGoverns =
     "mark,line,rows,types,units,weight,Fy,l,loads,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,"
     "deflection_total_E30000,span_ratio_total_E30000,deflection_live_E29000,"
     "span_ratio_live_E29000,deflection_total_E29000,span_ratio_total_E29000,Fy_req,compact,"
-    "utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,"
-    "load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason,tables\r\n";
+    "utilisation,governs";
+constexpr std::string_view kHeaderAfterGoverns =
+    ",criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,"
+    "multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason,tables\r\n";
+constexpr std::string_view kCombinationColumn = ",combination";
 
 // The significant digits of a value worked out: all that a value worked
 // out from single-precision inputs holds for certain (FLT_DIG).
@@ -59,8 +64,9 @@ void appendCountField(std::string& out, std::size_t value) {
 void appendNumberField(std::string& out, double value) {
   out += ',';
   std::array<char, 32> text{};
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), value == 0 ? 0.0 : value,
-                                    std::chars_format::general, kWorkedDigits);
+  const auto result =
+      std::to_chars(text.data(), text.data() + text.size(), value == 0 ? 0.0 : value,
+                    std::chars_format::general, kWorkedDigits);
   out.append(text.data(), result.ptr);
 }
 void appendNumberField(std::string& out, float value) {
@@ -166,9 +172,15 @@ void appendReactionFields(std::string& out, const BeamResult& result, bool metri
 
 }  // namespace
 
-std::string_view scheduleCsvHeader() { return kHeader; }
+std::string scheduleCsvHeader(bool combinations) {
+  std::string header(kHeaderToGoverns);
+  if (combinations) header += kCombinationColumn;
+  header += kHeaderAfterGoverns;
+  return header;
+}
 
-void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::string_view tables) {
+void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::string_view tables,
+                          bool combinations) {
   const ScheduleRow* lead = result.lead;
   const Problem* p = lead != nullptr ? &lead->problem : nullptr;
   // The mark as typed where it is valid text; escaped where not (a control
@@ -195,6 +207,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
   appendField(out, result.designed ? "designed" : "not designed");
   if (!result.designed) {
     out += ",,,,,,,,,,,,,,,,,,";  // section to governs
+    if (combinations) out += ',';
     appendField(out, read ? criteriaOptionsText(lead->criteria) : "");
     out += ",,,,,,,,,,,,,,,,,";  // Lb to M2
     appendField(out, visibleText(rowFaultText(result.fault)));
@@ -228,6 +241,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
   appendField(out, row.flag == 'C' ? "N" : "Y");
   appendNumberField(out, result.utilisation);
   appendField(out, result.governs);
+  if (combinations) appendField(out, result.combination);
   appendCriteriaFields(out, result, p->metric == 1);
   appendCapacityFields(out, result, p->metric == 1);
   appendReactionFields(out, result, p->metric == 1);
@@ -236,10 +250,13 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
   out += "\r\n";
 }
 
-std::string scheduleCsv(std::span<const BeamResult> results, std::string_view tables) {
-  std::string csv(kHeader);
-  csv.reserve(results.size() * (180 + tables.size()) + kHeader.size());
-  for (const BeamResult& result : results) appendScheduleCsvRow(csv, result, tables);
+std::string scheduleCsv(std::span<const BeamResult> results, std::string_view tables,
+                        bool combinations) {
+  std::string csv = scheduleCsvHeader(combinations);
+  csv.reserve(results.size() * (180 + tables.size()) + csv.size());
+  for (const BeamResult& result : results) {
+    appendScheduleCsvRow(csv, result, tables, combinations);
+  }
   return csv;
 }
 

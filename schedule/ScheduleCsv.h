@@ -33,6 +33,13 @@
 // does not deflect (checks/DeflectionLimit.h). Numbers are written with the
 // shortest digits that read back as the same value, a zero as 0 (never
 // -0); every one is finite.
+//
+// A schedule designed by source (a row with a source, --source, or
+// --design lrfd) has one column more, combination after governs: the load
+// combination the governing check governs under ("D + 0.75L + 0.75S", or
+// for a deflection limit its unfactored case, "L"), empty for a beam
+// without sources designed for its loads as entered. Any other schedule
+// has the columns above and no other.
 #pragma once
 
 #include <span>
@@ -43,14 +50,17 @@
 
 namespace torva {
 
-// The header record, with its CRLF.
-std::string_view scheduleCsvHeader();
+// The header record, with its CRLF; with the column combination when
+// `combinations`.
+std::string scheduleCsvHeader(bool combinations = false);
 
 // Appends the record of one beam, with its CRLF; `tables` fills the tables
-// column.
-void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::string_view tables = {});
+// column, and with `combinations` the beam's combination its column.
+void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::string_view tables = {},
+                          bool combinations = false);
 
 // The whole CSV output: the header and a record per beam.
-std::string scheduleCsv(std::span<const BeamResult> results, std::string_view tables = {});
+std::string scheduleCsv(std::span<const BeamResult> results, std::string_view tables = {},
+                        bool combinations = false);
 
 }  // namespace torva

@@ -8,10 +8,16 @@
 #include "console/NumberText.h"
 #include "report/CapacityBlock.h"
 #include "report/CaseLines.h"
+#include "report/ChosenBeam.h"
 #include "report/CriteriaTable.h"
+#include "report/CriteriaText.h"
+#include "report/DesignChecksBlock.h"
 #include "report/DesignView.h"
+#include "report/DiagramBlock.h"
 #include "report/PackageBeam.h"
 #include "report/ResultsTable.h"
+#include "report/SvgDrawing.h"
+#include "report/WebBearingText.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
 #include "selection/OwnWeight.h"
@@ -90,19 +96,22 @@ bool toInternalUnits(const Schedule& schedule, std::span<const std::size_t> memb
   return true;
 }
 
-// The rows for their report: the schedule's file name as the title, each
-// row's case lines as the dialogue builds them from its answers.
+// The rows for their report: the heading's texts (the schedule's file name
+// as the title where it gives none), each row's case lines as the dialogue
+// builds them from its answers.
 void reportCases(const Schedule& schedule, std::span<const std::size_t> members,
-                 std::string_view file, const ScheduleBeamWork& work, std::vector<Problem>& cases) {
+                 std::string_view file, const ScheduleHeading& heading,
+                 const ScheduleBeamWork& work, std::vector<Problem>& cases) {
   cases = work.problems;
   for (std::size_t i = 0; i < members.size(); ++i) {
     Problem& p = cases[i];
     const Problem& typed = schedule.rows[members[i]].problem;
     p.companyLine = "  Company: ";
-    p.engineer.clear();
+    p.companyLine += heading.company;
+    p.engineer.assign(heading.engineer);
     p.titleLine = "  Title  : ";
-    p.titleLine += file;
-    p.date.clear();
+    p.titleLine += heading.title.empty() ? file : heading.title;
+    p.date.assign(heading.date);
     const CaseLines lines = caseLinesOf(typed.loadType, typed.Fy, typed.metric);
     p.caseLine1 = lines.line1;
     p.caseLine2 = lines.line2;
@@ -140,8 +149,9 @@ std::vector<CapacityLine> capacityLines(const BeamDesign& design, int from, int 
     CapacityLine& line = lines.emplace_back();
     line.flag = row.flag;
     line.section = row.section;
-    line.worked = beamCapacity(work.problems, criteria, *tables.sections, listedTableRow(design, j),
-                               work.capacity, line.capacity, line.fault, method);
+    line.worked =
+        beamCapacity({work.problems, work.sources}, criteria, *tables.sections,
+                     listedTableRow(design, j), work.capacity, line.capacity, line.fault, method);
   }
   return lines;
 }
@@ -163,6 +173,68 @@ void keepReactions(const DesignTables& tables, ScheduleBeamWork& work, Scheduled
   }
 }
 
+// What the drawing's title block says of the beam: its load types and case
+// lines (those of a beam of several rows: the first row's support and Fy,
+// then the load of each row), and the verdict of its design.
+DrawingVerdict drawingVerdictOf(const BeamResult& result, const std::vector<Problem>& cases) {
+  DrawingVerdict title;
+  const DesignCriteria& criteria = result.lead->criteria;
+  title.governs =
+      result.underCriteria ? governingCheckText(result.evaluation) : std::string(result.governs);
+  title.utilisation = result.underCriteria ? result.evaluation.utilisation
+                                           : static_cast<double>(result.utilisation);
+  if (!result.underCriteria) {
+    title.criteria = "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy";
+  } else {
+    title.criteria = criteria.method == DesignMethod::Aisc360
+                         ? "AISC 360-16 allowable strength design"
+                         : "the classic allowable stresses";
+    const std::string options = criteriaOptionsText(criteria);
+    if (!options.empty()) title.criteria += ", " + options;
+  }
+  title.deflectionChecked = result.underCriteria && (criteria.liveLimit || criteria.totalLimit);
+  if (cases.size() > 1) {
+    title.caseLines.push_back(cases.front().caseLine1);
+    std::string loads = "Loads superposed:";
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      loads +=
+          (i == 0 ? " " : " + ") + std::to_string(cases[i].loadType) + " " + cases[i].caseLine3;
+    }
+    title.caseLines.push_back(loads);
+  }
+  return title;
+}
+
+// The reactions and diagrams block of the designed beam at the end of its
+// report (--diagrams), and its drawing (--svg): the chosen section on the
+// exact beam of the rows, with its own weight when it is included.
+void drawRows(const Schedule& schedule, std::span<const std::size_t> members, std::string_view file,
+              const DesignTables& tables, const ScheduleOutputs& outputs, ScheduleBeamWork& work,
+              ScheduledBeam& designed) {
+  const bool block = outputs.diagrams && designed.reported;
+  if (!block && !outputs.drawing) return;
+  BeamResult& result = designed.result;
+  const BeamRecord& section = readBeamRecord(*tables.sections, result.tableRow);
+  ChosenBeam chosen;
+  std::string message;
+  const bool solved =
+      solveChosenBeam(std::span<const Problem>(work.problems), section, chosen, message);
+  if (block) {
+    const std::vector<std::string> lines =
+        solved ? diagramBlock(work.problems.front(), chosen) : diagramBlockFault(message);
+    designed.report.after.insert(designed.report.after.end(), lines.begin(), lines.end());
+  }
+  if (!outputs.drawing) return;
+  if (!solved) {
+    designed.faults.push_back(beamFault(result, message + " - the drawing is left out"));
+    return;
+  }
+  std::vector<Problem> cases;
+  reportCases(schedule, members, file, outputs.heading, work, cases);
+  designed.drawn = true;
+  designed.drawing = svgDrawing(cases.front(), chosen, drawingVerdictOf(result, cases));
+}
+
 // The design of the rows in hand, and what each output takes of it.
 void designRows(const Schedule& schedule, std::span<const std::size_t> members,
                 std::string_view file, const DesignTables& tables, const ScheduleOutputs& outputs,
@@ -182,7 +254,7 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
     if (design.underCriteria) {
       chooseUnderCriteria(lead, design.criteriaRows.passing.front(), deflectionKnown, result);
     } else {
-      chooseFromCandidates(lead, design.candidates, deflectionKnown, result);
+      chooseFromCandidates(lead, design.candidates, deflectionKnown, result, design.combinations);
     }
     if (!result.designed && !design.selection.weightSettled) {
       result.fault.reason =
@@ -192,7 +264,7 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
   }
   if (outputs.package) {
     std::vector<Problem> cases;
-    reportCases(schedule, members, file, work, cases);
+    reportCases(schedule, members, file, outputs.heading, work, cases);
     designed.package = packageBeam({cases, work.sources}, design, tables, criteria);
     if (!result.designed) {
       designed.package.designed = false;
@@ -208,6 +280,24 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
   if (!design.selection.weightSettled) {
     designed.faults.push_back(
         beamFault(result, "the own weight did not settle in 100 passes - the last pass is shown"));
+  }
+  // The web of the section a classic design chose (the first of its list,
+  // or the one that carries itself), said likewise, a line for each force
+  // that fails; the beam stands designed.
+  std::vector<std::string> webLines;
+  if (!design.underCriteria) {
+    const ClassicWebWarning web =
+        result.listed == 1
+            ? design.classicWeb
+            : classicWebOf({work.problems, work.sources}, tables, criteria, result.tableRow);
+    if (web.state == ClassicWebState::Made) {
+      for (const std::string& line : webWarningLines(web.section, web.checks, lead.metric == 1)) {
+        designed.faults.push_back(beamFault(result, line));
+      }
+    }
+    for (const std::string& line : classicWebLines(web, lead.metric == 1, true)) {
+      webLines.push_back("  " + line);
+    }
   }
   std::vector<std::string> after;
   if (outputs.capacity) {
@@ -228,14 +318,16 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
   if (outputs.report) {
     designed.reported = true;
     ScheduleReport& report = designed.report;
-    reportCases(schedule, members, file, work, report.loadCases);
+    reportCases(schedule, members, file, outputs.heading, work, report.loadCases);
     report.candidates = design.candidates;
     report.after = std::move(after);
     report.extras = designReportExtras({work.problems, work.sources}, tables, criteria, design);
+    if (!design.underCriteria) report.extras.warningLines = std::move(webLines);
     // The tables the beam was designed by, below the report's last rule.
     report.extras.lastLines.assign(outputs.tableLines.begin(), outputs.tableLines.end());
   }
   keepReactions(tables, work, designed);
+  drawRows(schedule, members, file, tables, outputs, work, designed);
 }
 
 }  // namespace
@@ -246,6 +338,8 @@ void designScheduleBeam(const Schedule& schedule, const ScheduleBeam& beam, std:
   const std::span<const std::size_t> members = rowsOf(schedule.beams, beam);
   designed.faults.clear();
   designed.reported = false;
+  designed.drawn = false;
+  designed.drawing.clear();
   BeamResult& result = designed.result;
   result = BeamResult{};
   result.lead = &schedule.rows[members.front()];
@@ -270,7 +364,7 @@ void designScheduleBeam(const Schedule& schedule, const ScheduleBeam& beam, std:
   designed.tableLine.clear();
   appendScheduleLine(designed.tableLine, result);
   designed.csvRecord.clear();
-  appendScheduleCsvRow(designed.csvRecord, result, outputs.tables);
+  appendScheduleCsvRow(designed.csvRecord, result, outputs.tables, outputs.combinations);
 }
 
 }  // namespace torva

@@ -39,6 +39,16 @@
 
 namespace torva {
 
+// The header texts of each report page, as the dialogue's first four
+// answers give them: --company, --engineer, --title and --date. An empty
+// title is the schedule's file name.
+struct ScheduleHeading {
+  std::string_view company{};
+  std::string_view engineer{};
+  std::string_view title{};
+  std::string_view date{};
+};
+
 // What a run asks of each beam beyond its design.
 struct ScheduleOutputs {
   bool capacity = false;  // --capacity
@@ -48,7 +58,11 @@ struct ScheduleOutputs {
   // last lines of each report do (tablesUsedLines); either may be empty.
   std::string_view tables{};
   std::span<const std::string> tableLines{};
-  bool package = false;  // --html: each beam's page of the calculation package
+  ScheduleHeading heading{};  // of the report pages
+  bool diagrams = false;      // --diagrams: each report ends with its reactions and diagrams
+  bool drawing = false;       // --svg DIR: the drawing of each designed beam
+  bool package = false;       // --html: each beam's page of the calculation package
+  bool combinations = false;  // the CSV has the column combination (designedBySource)
 };
 
 // What the design of a beam works in, kept from beam to beam so that
@@ -81,6 +95,10 @@ struct ScheduledBeam {
   std::string csvRecord;  // its CSV record (schedule/ScheduleCsv.h), with its CRLF
   bool reported = false;  // a report was asked and the beam was designed: `report` holds it
   ScheduleReport report;
+  // A drawing was asked and the beam was designed: `drawing` holds its SVG
+  // document (report/SvgDrawing.h), for the run to write.
+  bool drawn = false;
+  std::string drawing;
   // With outputs.package, its page of the calculation package
   // (report/PackageBeam.h), the schedule's file its title; a beam not
   // designed says why in the words of its fault.

@@ -11,6 +11,7 @@
 
 #include "TestTable.h"
 #include "report/DesignChecksBlock.h"
+#include "report/DesignView.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleDesign.h"
 #include "schedule/ScheduleTable.h"
@@ -203,6 +204,69 @@ TEST(ScheduleDesign, WhatEachOutputTakesOfABeam) {
   EXPECT_EQ(run.faultLines(),
             std::vector<std::string>{"s.csv:4: beam B-3: no section of the table is strong enough "
                                      "(Sx req 3030.30 in3) - check the loads and the span"});
+}
+
+// A beam by source through the classic search, on the test table (d tw =
+// 3 in^2): D 0.1 kip/ft and S 0.2 kip/ft over 30 ft with L 4 kips 12 in
+// from the left end. M is largest under D + S, 0.3 x 30^2 / 8 = 33.75
+// kip-ft = 405 kip-in (D + 0.75L + 0.75S at most 355.7, at x = 175.2 in);
+// V under D + 0.75L + 0.75S, 1.5 + 0.75 x (3.8667 + 3) = 6.65 kips. Sx req
+// 405 / 23.76 = 17.05: W 10 x 12, bending governing. Its load multiple
+// scales every source together: 20 x 23.76 / 405 = 1.17333, where the
+// loads as entered (no source) give 475.2 / 429.35 = 1.10678, the sum's
+// largest moment w x (l - x) / 2 + P a (l - x) / l at x = l / 2 - P a /
+// (w l) = 174.667 in.
+TEST(ScheduleDesign, ABeamBySourceNamesItsCombinations) {
+  const BeamsOf run(
+      "mark,type,l,w,P,a,b,Fy,source\n"
+      "A,1,360,0.0083333333,,,,36,D\n"
+      "A,8,360,,4,12,348,36,L\n"
+      "A,1,360,0.016666667,,,,36,S\n",
+      {}, {.capacity = true, .report = true, .combinations = true});
+  ASSERT_EQ(run.beams.size(), 1u);
+  const ScheduledBeam& beam = run.beams.front();
+  ASSERT_TRUE(beam.result.designed) << beam.result.fault.reason;
+  EXPECT_EQ(sectionText(beam.result.chosen.section), "W 10 x 12    ");
+  EXPECT_NEAR(beam.result.chosen.M, 405, 1e-3);
+  EXPECT_NEAR(beam.result.chosen.V, 6.65, 1e-4);
+  EXPECT_EQ(beam.result.governs, "bending");
+  EXPECT_EQ(beam.result.combination, "D + S");
+  EXPECT_EQ(beam.csvRecord.substr(beam.csvRecord.find(",bending,"), 16), ",bending,D + S,,");
+  ASSERT_TRUE(beam.result.capacityWorked);
+  EXPECT_NEAR(beam.result.capacity.loadMultiple.value, 20 * 23.76 / 405, 1e-5);
+  EXPECT_EQ(beam.result.capacity.loadMultiple.governing, CheckKind::Bending);
+
+  ASSERT_TRUE(beam.reported);
+  const ReportExtras& extras = beam.report.extras;
+  EXPECT_EQ(extras.loadsRemark, kBySourceRemark);
+  EXPECT_EQ(extras.bodyLines,
+            (std::vector<std::string>{
+                " Sources of the loads above, in turn: D, L, S",
+                " ASD combinations of ASCE 7-22 2.4.1, wind and earthquake not considered:",
+                "   D, D + L, D + S, D + 0.75L + 0.75S",
+                " M under D + S, V under D + 0.75L + 0.75S",
+            }));
+  const std::vector<std::string>& block = beam.report.after;
+  ASSERT_GE(block.size(), 8u);
+  EXPECT_EQ(std::vector<std::string>(block.begin() + 5, block.begin() + 8),
+            (std::vector<std::string>{
+                "  Both rounded down. Checks: bending at 0.66 Fy, web shear at 0.4 Fy (less for",
+                "  a slender web). The loads of every source are multiplied together, each check",
+                "  on the envelope of the ASD combinations.",
+            }));
+
+  // The same loads without sources: as entered, and as before.
+  const BeamsOf entered(
+      "mark,type,l,w,P,a,b,Fy,source\n"
+      "A,1,360,0.025,,,,36,\n"
+      "A,8,360,,4,12,348,36,\n",
+      {}, {.capacity = true, .report = true});
+  const ScheduledBeam& asEntered = entered.beams.front();
+  ASSERT_TRUE(asEntered.result.designed);
+  EXPECT_EQ(asEntered.result.combination, "");
+  EXPECT_NEAR(asEntered.result.capacity.loadMultiple.value, 475.2 / 429.35, 1e-4);
+  EXPECT_TRUE(asEntered.report.extras.bodyLines.empty());
+  EXPECT_TRUE(asEntered.report.extras.loadsRemark.empty());
 }
 
 }  // namespace

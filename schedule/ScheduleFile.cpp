@@ -13,6 +13,7 @@
 #include "console/Console.h"
 #include "schedule/MeasuredCell.h"
 #include "selection/InputRules.h"
+#include "selection/WebCriteria.h"
 
 namespace torva {
 
@@ -24,7 +25,8 @@ constexpr std::array<std::string_view, kScheduleColumnCount> kNames = {
     "w",      "w1",         "w2",          "W",          "P",        "P1",
     "P2",     "M",          "M1",          "M2",         "a",        "b",
     "c",      "live_limit", "total_limit", "live_share", "unbraced", "tip_braced",
-    "shapes", "max_depth",  "min_depth",   "source",     "note"};
+    "shapes", "max_depth",  "min_depth",   "source",     "bearing",  "load_bearing",
+    "note"};
 
 constexpr int kFirstQuantityColumn = static_cast<int>(ScheduleColumn::l);
 
@@ -357,6 +359,13 @@ bool readCriteria(const RowReader& r) {
       }
     }
   }
+  for (const ScheduleColumn column : {ScheduleColumn::bearing, ScheduleColumn::load_bearing}) {
+    if (given[static_cast<std::size_t>(column)] && !webChecksInForce(criteria)) {
+      return r.fail(column,
+                    "needs the web checks - design with --check aisc360 or --web-checks, or leave "
+                    "it empty");
+    }
+  }
   if (criteria.minDepth && criteria.maxDepth && *criteria.minDepth > *criteria.maxDepth) {
     return r.fail(ScheduleColumn::min_depth,
                   "the least depth is more than the greatest, max_depth - give a smaller one");
@@ -470,7 +479,7 @@ bool readScheduleHeader(const CsvRecord& record, ScheduleHeader& header, std::st
           "the header names no column " + quoted(name) +
           " - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, "
           "units, weight, Fy, live_limit, total_limit, live_share, unbraced, tip_braced, shapes, "
-          "max_depth, min_depth, source and note";
+          "max_depth, min_depth, source, bearing, load_bearing and note";
       return false;
     }
     int& at = header.field[static_cast<std::size_t>(column)];
@@ -517,7 +526,7 @@ bool readScheduleRow(const CsvRecord& record, const ScheduleHeader& header,
     return false;
   }
   row.criteria = defaults.criteria;
-  if (!readCriteria(r) || !readSource(r, defaults)) return false;
+  if (!readSource(r, defaults) || !readCriteria(r)) return false;
   const LoadType& type = *findLoadType(p.loadType);
   if (!readQuantities(r, type)) return false;
   return readRules(r, type);

@@ -12,7 +12,10 @@
 // mm in SI). The column `source` gives the source of the row's loads (D, L,
 // Lr, S or R, analysis/LoadSource.h; rows of one mark may have different
 // sources); a row without one splits by the live share, and a row with one
-// gives no live share. A `note` column is free text and read by no one.
+// gives no live share. The bearing lengths of the web checks, `bearing` at
+// the supports and `load_bearing` under the point loads (in, or mm in SI),
+// are for a run that checks the web. A `note` column is free text and read
+// by no one.
 //
 // Columns come in any order; their names are matched without regard to
 // case, but for `w` and `W`, which name the uniform load and the total
@@ -64,9 +67,11 @@ enum class ScheduleColumn {
   max_depth,
   min_depth,
   source,
+  bearing,
+  load_bearing,
   note,
 };
-inline constexpr int kScheduleColumnCount = 29;
+inline constexpr int kScheduleColumnCount = 31;
 
 // The name of a column as the program writes it: "mark", "Fy", "w1".
 std::string_view scheduleColumnName(ScheduleColumn column);

@@ -41,11 +41,11 @@ TEST(ScheduleHeader, NamesColumnsInAnyOrderAndCase) {
       {"mark,type,l,span",
        "the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
        "P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, "
-       "tip_braced, shapes, max_depth, min_depth, source and note"},
+       "tip_braced, shapes, max_depth, min_depth, source, bearing, load_bearing and note"},
       {"mark,type,l,,w",
        "the header names no column \"\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
        "P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, "
-       "tip_braced, shapes, max_depth, min_depth, source and note"},
+       "tip_braced, shapes, max_depth, min_depth, source, bearing, load_bearing and note"},
       {"mark,type,l,Mark",
        "the header names the column mark twice, in fields 1 and 4 - keep one of them"},
       {"mark,type,l,P,p",
@@ -273,7 +273,7 @@ TEST(ScheduleRow, AFaultOnALaterLineNamesThatLine) {
 
 constexpr std::string_view kCriteriaHeader =
     "mark,type,units,Fy,l,w,live_limit,total_limit,live_share,unbraced,shapes,max_depth,min_"
-    "depth\n";
+    "depth,bearing,load_bearing\n";
 
 // The criteria of a row under kCriteriaHeader, or its fault.
 std::string criteriaVerdict(std::string_view line, const DesignCriteria& given = {},
@@ -297,7 +297,8 @@ std::string criteriaVerdict(std::string_view line, const DesignCriteria& given =
   std::string shown = number("live", c.liveLimit) + number("total", c.totalLimit) + "share " +
                       std::to_string(c.liveShare) + " " + number("unbraced", c.unbraced) +
                       (c.tipBraced ? "tip braced " : "") + number("max", c.maxDepth) +
-                      number("min", c.minDepth) + "shapes";
+                      number("min", c.minDepth) + number("bearing", c.bearing) +
+                      number("load", c.loadBearing) + "shapes";
   for (const Shape shape : c.shapes) shown += " " + std::string(shapeName(shape));
   return shown;
 }
@@ -338,6 +339,12 @@ TEST(ScheduleRow, TheCriteriaOfABeamAsTheCommandLineGivesThem) {
             "total 240.000000 share 1.000000 shapes W M");
   EXPECT_EQ(criteriaVerdict("B,1,E,50,420,0.1,,360,,,C", given),
             "total 360.000000 share 1.000000 shapes C");
+  // The bearing lengths where the web is checked, as typed (in, or mm).
+  const DesignCriteria aisc{.method = DesignMethod::Aisc360};
+  EXPECT_EQ(criteriaVerdict("B,1,E,50,420,0.1,,,,,,,,3.5,0", aisc),
+            "share 1.000000 bearing 3.500000 load 0.000000 shapes");
+  EXPECT_EQ(criteriaVerdict("B,1,M,345,6,10,,,,,,,,,100", {.webChecks = true}),
+            "share 1.000000 load 100.000000 shapes");
 }
 
 // tip_braced takes Y or N as --tip-braced gives Y; an empty one takes the
@@ -399,8 +406,23 @@ TEST(ScheduleRow, EachCriterionByTheRuleOfItsOption) {
       {"B,1,E,50,420,0.1,,,,,,18,18.000000000000004",
        "line 2, column min_depth: the least depth is more than the greatest, max_depth - give a "
        "smaller one"},
+      {"B,1,E,50,420,0.1,,,,,,,,3.5",
+       "line 2, column bearing: needs the web checks - design with --check aisc360 or "
+       "--web-checks, or leave it empty"},
+      {"B,1,E,50,420,0.1,,,,,,,,,0",
+       "line 2, column load_bearing: needs the web checks - design with --check aisc360 or "
+       "--web-checks, or leave it empty"},
   };
   for (const auto& c : cases) EXPECT_EQ(criteriaVerdict(c.line), c.fault) << c.line;
+  const DesignCriteria aisc{.method = DesignMethod::Aisc360};
+  EXPECT_EQ(criteriaVerdict("B,1,E,50,420,0.1,,,,,,,,-1", aisc),
+            "line 2, column bearing: \"-1\" is not a bearing length at least 0 (in)");
+  EXPECT_EQ(criteriaVerdict("B,1,M,345,6,10,,,,,,,,,x", aisc),
+            "line 2, column load_bearing: \"x\" is not a bearing length at least 0 (mm)");
+  EXPECT_EQ(criteriaVerdict("B,1,E,50,420,0.1,,,,,,,,3.5",
+                            {.method = DesignMethod::Aisc360, .webChecks = false}),
+            "line 2, column bearing: needs the web checks - design with --check aisc360 or "
+            "--web-checks, or leave it empty");
 }
 
 // The source of a row's loads: one of the five in either case, --source's
@@ -444,6 +466,12 @@ TEST(ScheduleRow, TheSourceOfItsLoads) {
       {"B,1,E,50,420,0.1,360,1,", LoadSource::D,
        "line 2, column live_share: a row with a source gives no live share - all of its load is "
        "D; leave this cell empty"},
+      // Said before what else the share lacks: its live limit.
+      {"B,1,E,50,420,0.1,,0.625,L", std::nullopt,
+       "line 2, column live_share: a row with a source gives no live share - all of its load is "
+       "L; leave this cell empty"},
+      {"B,1,E,50,420,0.1,,0.625,", std::nullopt,
+       "line 2, column live_share: needs a live_limit - the share is of the live-load limit"},
   };
   for (const auto& c : cases) EXPECT_EQ(verdict(c.line, c.given), c.verdict) << c.line;
 }

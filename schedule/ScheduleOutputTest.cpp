@@ -47,7 +47,10 @@ ScheduleRow rowOf(const char* mark, int metric = 0) {
   return row;
 }
 
-BeamResult designed(const ScheduleRow& lead, CandidateRow row) {
+// `combinations`: those of a classic design by source, which the row's
+// momentCase and shearCase index.
+BeamResult designed(const ScheduleRow& lead, CandidateRow row,
+                    const std::vector<std::string>& combinations = {}) {
   BeamResult result;
   result.lead = &lead;
   result.rowCount = 1;
@@ -57,7 +60,7 @@ BeamResult designed(const ScheduleRow& lead, CandidateRow row) {
   list.shownCount = 1;
   Problem internal = lead.problem;
   internal.l = 240;
-  chooseFromCandidates(internal, list, true, result);
+  chooseFromCandidates(internal, list, true, result, combinations);
   return result;
 }
 
@@ -239,12 +242,13 @@ BeamResult withReactions(BeamResult result, std::vector<SupportReaction> reactio
 }
 
 TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
-  EXPECT_EQ(scheduleCsvHeader(),
-            "mark,line,rows,types,units,weight,Fy,l,loads,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,"
-            "deflection_total_E30000,span_ratio_total_E30000,deflection_live_E29000,"
-            "span_ratio_live_E29000,deflection_total_E29000,span_ratio_total_E29000,Fy_req,compact,"
-            "utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,"
-            "load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason,tables\r\n");
+  EXPECT_EQ(
+      scheduleCsvHeader(),
+      "mark,line,rows,types,units,weight,Fy,l,loads,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,"
+      "deflection_total_E30000,span_ratio_total_E30000,deflection_live_E29000,"
+      "span_ratio_live_E29000,deflection_total_E29000,span_ratio_total_E29000,Fy_req,compact,"
+      "utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,"
+      "load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason,tables\r\n");
   const ScheduleRow english = rowOf("B-1");
   const ScheduleRow si = rowOf("Girder \"A\", east", 1);
   BeamResult two = designed(si, w16x26());
@@ -413,6 +417,142 @@ TEST(ScheduleOutput, UnderCriteriaTheChecksGiveTheValues) {
   EXPECT_EQ(result.governs, "bending");
   EXPECT_EQ(scheduleLine(result),
             "T-1     *W 21 x 44      2205.00   21.00   66.82  0.82 L/502    bending");
+}
+
+// The classic search by source: the combination of the check that governs,
+// M's for bending and V's for shear; none for a beam without sources.
+TEST(BeamResult, TheCombinationOfTheGoverningCheck) {
+  const ScheduleRow lead = rowOf("A-1");
+  const std::vector<std::string> asd = {"D", "D + L", "D + S", "D + 0.75L + 0.75S"};
+  CandidateRow row = w16x26();
+  row.momentCase = 3;
+  row.shearCase = 1;
+  EXPECT_EQ(designed(lead, row, asd).combination, "D + 0.75L + 0.75S");
+  row.fv = 14.4f * 0.9f;  // shear governs
+  EXPECT_EQ(designed(lead, row, asd).governs, "shear");
+  EXPECT_EQ(designed(lead, row, asd).combination, "D + L");
+  EXPECT_EQ(designed(lead, row).combination, "");
+}
+
+// The live deflection of a beam designed by source under criteria, as the
+// check names its case.
+BeamResult liveByItsCase(const ScheduleRow& lead, const char* loadCase) {
+  CriteriaRow row = textbookUnderCriteria();
+  checkOf(row.evaluation, CheckKind::LiveDeflection).combination = loadCase;
+  BeamResult result;
+  result.lead = &lead;
+  chooseUnderCriteria(lead.problem, row, true, result);
+  return result;
+}
+
+// A strength check names its combination by a number in the order first
+// named, the same number for the same name; a deflection limit names no
+// number (its case is the key's second line); a beam without sources
+// none. The key follows the table, broken between items.
+TEST(ScheduleTable, TheCombinationsByNumberAndTheirKey) {
+  ScheduleRow lead = rowOf("A-1");
+  lead.criteria.liveSources = {false, true, false, true, false};
+  const ScheduleRow plain = rowOf("B-1");
+  const std::vector<std::string> names = {"D + 0.75L + 0.75S", "D + L", "1.2D + 1.6L + 0.5Lr",
+                                          "1.2D + 1.6Lr + L", "1.2D + 1.6S + L"};
+  const auto under = [&](std::uint16_t c) {
+    CandidateRow row = w16x26();
+    row.momentCase = c;
+    return designed(lead, row, names);
+  };
+  BeamResult notDesigned;
+  notDesigned.lead = &plain;
+  notDesigned.fault = {4, "column source", "\"W\" is not a load source - write D, L, Lr, S or R"};
+  const std::vector<BeamResult> results = {under(0),
+                                           designed(plain, w16x26()),
+                                           under(1),
+                                           under(0),
+                                           liveByItsCase(lead, "L + S"),
+                                           notDesigned,
+                                           under(2),
+                                           under(3),
+                                           under(4)};
+  EXPECT_EQ(scheduleTable(results),
+            "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS\n"
+            "A-1     *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending 1\n"
+            "B-1     *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending\n"
+            "A-1     *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending 2\n"
+            "A-1     *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending 1\n"
+            "A-1     *W 21 x 44      2205.00   21.00   66.82  0.89 L/405    live deflection\n"
+            "B-1     not designed - line 4, column source: \"W\" is not a load source - write\n"
+            "        D, L, Lr, S or R\n"
+            "A-1     *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending 3\n"
+            "A-1     *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending 4\n"
+            "A-1     *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending 5\n"
+            "\n"
+            "Combinations: 1 = D + 0.75L + 0.75S, 2 = D + L, 3 = 1.2D + 1.6L + 0.5Lr,\n"
+            "              4 = 1.2D + 1.6Lr + L, 5 = 1.2D + 1.6S + L\n"
+            "Deflections: live under L, S, unfactored\n"
+            "\n"
+            "9 beams: 8 designed, 1 not designed\n");
+  // The total limit, alone and with the live one.
+  BeamResult total = liveByItsCase(lead, "L");
+  total.governs = checkName(CheckKind::TotalDeflection);
+  const std::vector<BeamResult> deflections = {total};
+  EXPECT_NE(
+      scheduleTable(deflections).find("\n\nDeflections: total under every load, unfactored\n\n"),
+      std::string::npos);
+  const std::vector<BeamResult> both = {total, liveByItsCase(lead, "L + S")};
+  EXPECT_NE(scheduleTable(both).find(
+                "\nDeflections: live under L, S, total under every load, unfactored\n"),
+            std::string::npos);
+  // Without sources: no number and no key.
+  const std::vector<BeamResult> classic = {designed(plain, w16x26()), liveByItsCase(plain, "")};
+  EXPECT_EQ(scheduleTable(classic),
+            "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS\n"
+            "B-1     *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending\n"
+            "B-1     *W 21 x 44      2205.00   21.00   66.82  0.89 L/405    live deflection\n"
+            "\n"
+            "2 beams: 2 designed, 0 not designed\n");
+}
+
+// A schedule designed by source has the column combination after governs,
+// the full name of the combination or deflection case, empty for a beam
+// without sources and one not designed; every record has the header's 49
+// fields.
+TEST(ScheduleCsv, TheCombinationColumnOfAScheduleBySource) {
+  const std::string header = scheduleCsvHeader(true);
+  std::string expected = scheduleCsvHeader();
+  expected.insert(expected.find(",governs,") + 8, ",combination");
+  EXPECT_EQ(header, expected);
+  const ScheduleRow lead = rowOf("A-1");
+  CandidateRow row = w16x26();
+  row.momentCase = 1;
+  BeamResult faulty;
+  faulty.lead = &lead;
+  faulty.fault = {2, "column source", "\"W\" is not a load source"};
+  const struct {
+    BeamResult result;
+    const char* fields;  // governs and combination, or status and the reason
+  } cases[] = {
+      {designed(lead, row, {"D", "D + 0.75L + 0.75S"}), "bending|D + 0.75L + 0.75S"},
+      {designed(lead, w16x26()), "bending|"},
+      {liveByItsCase(lead, "L + S"), "live deflection|L + S"},
+      {faulty, "not designed|line 2, column source: \"W\" is not a load source"},
+  };
+  for (const auto& c : cases) {
+    std::string out = header;
+    appendScheduleCsvRow(out, c.result, {}, true);
+    CsvReader reader = csvReaderOf(out);
+    CsvRecord names, record;
+    ASSERT_TRUE(readCsvRecord(reader, names));
+    ASSERT_TRUE(readCsvRecord(reader, record));
+    ASSERT_EQ(record.fields.size(), 49u) << out;
+    const auto field = [&](std::string_view name) {
+      for (std::size_t i = 0; i < names.fields.size(); ++i) {
+        if (names.fields[i] == name) return std::string(record.fields[i]);
+      }
+      return std::string("?");
+    };
+    const std::string shown = c.result.designed ? field("governs") + "|" + field("combination")
+                                                : field("status") + "|" + field("reason");
+    EXPECT_EQ(shown, c.fields);
+  }
 }
 
 }  // namespace

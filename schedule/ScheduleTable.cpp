@@ -1,11 +1,13 @@
 #include "schedule/ScheduleTable.h"
 
+#include <algorithm>
 #include <array>
 
 #include "checks/DeflectionLimit.h"
 #include "console/NumberText.h"
 #include "console/Utf8Text.h"
 #include "console/VisibleText.h"
+#include "report/CriteriaText.h"
 #include "report/ShownRow.h"
 #include "report/WrappedLines.h"
 
@@ -115,6 +117,44 @@ std::string scheduleSummaryLine(std::size_t designed, std::size_t beams) {
          " designed, " + std::to_string(notDesigned) + " not designed";
 }
 
+namespace {
+
+// The number of the combination `name` in the table's key, from 1; a name
+// not yet there takes the next.
+std::size_t combinationNumber(ScheduleTableText& table, const std::string& name) {
+  const auto found = std::find(table.combinations.begin(), table.combinations.end(), name);
+  if (found != table.combinations.end()) {
+    return static_cast<std::size_t>(found - table.combinations.begin()) + 1;
+  }
+  table.combinations.push_back(name);
+  return table.combinations.size();
+}
+
+// The key of the combinations and deflection cases the table names.
+void appendKey(std::string& out, const ScheduleTableText& table) {
+  if (table.combinations.empty() && !table.liveDeflection && !table.totalDeflection) return;
+  out += '\n';
+  if (!table.combinations.empty()) {
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < table.combinations.size(); ++i) {
+      items.push_back(std::to_string(i + 1) + " = " + table.combinations[i]);
+    }
+    for (const std::string& line : wrappedItems(items, "Combinations: ", "              ",
+                                                static_cast<std::size_t>(kLineWidth))) {
+      out += line + '\n';
+    }
+  }
+  if (table.liveDeflection || table.totalDeflection) {
+    std::string line = "Deflections: ";
+    if (table.liveDeflection) line += "live under " + sourceSetText(*table.liveDeflection);
+    if (table.liveDeflection && table.totalDeflection) line += ", ";
+    if (table.totalDeflection) line += "total under every load";
+    out += line + ", unfactored\n";
+  }
+}
+
+}  // namespace
+
 void addScheduleTableLine(ScheduleTableText& table, const BeamResult& result,
                           std::string_view line) {
   const bool known = result.lead != nullptr && !result.lead->faulty;
@@ -125,12 +165,23 @@ void addScheduleTableLine(ScheduleTableText& table, const BeamResult& result,
     table.units = metric;
   }
   table.text += line;
+  if (result.designed && !result.combination.empty()) {
+    if (result.governs == checkName(CheckKind::LiveDeflection)) {
+      table.liveDeflection = result.lead->criteria.liveSources;
+    } else if (result.governs == checkName(CheckKind::TotalDeflection)) {
+      table.totalDeflection = true;
+    } else {
+      table.text += ' ';
+      table.text += std::to_string(combinationNumber(table, result.combination));
+    }
+  }
   table.text += '\n';
   ++table.beams;
   if (result.designed) ++table.designed;
 }
 
 std::string finishedScheduleTable(ScheduleTableText table, std::string_view tables) {
+  appendKey(table.text, table);
   table.text += '\n';
   table.text += scheduleSummaryLine(table.designed, table.beams);
   table.text += '\n';

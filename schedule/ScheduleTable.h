@@ -18,11 +18,29 @@
 //
 //   B-2     not designed - line 4, column w: "x" is not a number - give w in
 //           kips/in
+//
+// A beam designed by source (a row with a source, or by LRFD) names the
+// load combination its strength check governs under by a number after the
+// check, "bending 1", and the table ends with the key of the numbers, in
+// the order they first appear, and a line on the deflection cases when a
+// deflection limit governs such a beam:
+//
+//   A-1     *W 18 x 35      1788.75   19.88   54.20  0.94 L/188    bending 1
+//   T-1     *W 18 x 40      2205.00   21.00   66.82  0.98 L/190    bending 2
+//
+//   Combinations: 1 = D + 0.75L + 0.75S, 2 = D + L
+//   Deflections: live under L, total under every load, unfactored
+//
+// A schedule without such a beam has neither, and its table is as it
+// always was.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "analysis/LoadSource.h"
 #include "schedule/BeamResult.h"
 
 namespace torva {
@@ -46,14 +64,21 @@ struct ScheduleTableText {
   int units = -1;  // of the last beam; -1 before the first
   std::size_t beams = 0;
   std::size_t designed = 0;
+  std::vector<std::string> combinations;  // numbered from 1, in the order first named
+  // A deflection limit governs a beam designed by source: the live one
+  // (with the sources it judges), the total one.
+  std::optional<SourceSet> liveDeflection;
+  bool totalDeflection = false;
 };
 
 // Adds the beam of `result`, whose line is `line` (scheduleLine), with a
-// header line before it when its units call for one.
+// header line before it when its units call for one, and the number of
+// its combination after the line when it is designed by source.
 void addScheduleTableLine(ScheduleTableText& table, const BeamResult& result,
                           std::string_view line);
 
-// The table's text: the lines added, then an empty line and the summary,
+// The table's text: the lines added, the key of the combinations when
+// there is one (after an empty line), then an empty line and the summary,
 // and with `tables` (the tables that designed the beams, as
 // table/TableDescription.h's tablesUsedText names them, shown as given) a
 // last line "Tables: " and those.
@@ -62,7 +87,8 @@ std::string finishedScheduleTable(ScheduleTableText table, std::string_view tabl
 // The whole table: a line per beam, each line ended by a line feed, the
 // header before the first beam and wherever the units change from the
 // beam before (a beam whose first row is faulty keeps the units of the
-// beam before), then an empty line and the summary.
+// beam before), the key of the combinations, then an empty line and the
+// summary.
 std::string scheduleTable(std::span<const BeamResult> results);
 
 }  // namespace torva

@@ -9,6 +9,7 @@
 #include "checks/Aisc360.h"
 #include "checks/AiscSectionCheck.h"
 #include "selection/DeflectionCriteria.h"
+#include "selection/WebCriteria.h"
 #include "selection/OwnWeight.h"
 
 namespace torva {
@@ -126,6 +127,16 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
   }
   settleEvaluation(evaluation);
   evaluation.aisc->metric = metric;
+  if (webChecksInForce(criteria)) {
+    BeamWebChecks web;
+    std::string combination;
+    if (!sectionWebChecks(*found, beam, section, webBearingsOf(criteria, problem),
+                          webRulesOf(criteria), beam.cases == nullptr ? &total : nullptr, web,
+                          combination, message)) {
+      return false;
+    }
+    addWebCheck(web, webRulesOf(criteria), combination, evaluation);
+  }
   return true;
 }
 

@@ -12,6 +12,8 @@
 //   shear             Va <= Vn / Omega_v, Va the largest shear in size
 //   live and total deflection as the classic method checks them
 //                     (DeflectionCriteria.h)
+//   web               local yielding and crippling at every reaction and
+//                     point load (WebCriteria.h), unless --no-web-checks
 // A section outside the check (a slender flange, or a web with h/tw above
 // 3.76 sqrt(E/Fy)) fails its bending check with utilisation infinity and
 // capacity 0: it is never chosen, and the report says why.

@@ -17,6 +17,7 @@
 #include "checks/Aisc360.h"
 #include "checks/AiscSectionCheck.h"
 #include "checks/DeflectionLimit.h"
+#include "checks/WebBearing.h"
 #include "selection/AiscCriteria.h"
 #include "selection/CriteriaSelection.h"
 
@@ -190,7 +191,8 @@ TEST_F(AiscOnShippedTables, ASectionThePropertiesTableLacks) {
 
 // One section by the checks themselves, as an engineer would scan the table:
 // the exact beam with the section's own weight, AISC 360 bending and shear,
-// and each deflection limit on each part of the beam.
+// the web at every reaction and point load (unless switched off; bearing
+// lengths in inches), and each deflection limit on each part of the beam.
 bool scanPasses(const Problem& problem, const DesignCriteria& criteria, const BeamRecord& record,
                 const SectionProperties& section) {
   float weight = 0;
@@ -209,6 +211,16 @@ bool scanPasses(const Problem& problem, const DesignCriteria& criteria, const Be
                            extremes.shear.largest().value, &total, bracing, check, message))
       << message;
   bool passes = check.passes;
+  if (criteria.webChecks.value_or(true)) {
+    WebBearings bearings;
+    bearings.support = criteria.bearing;
+    bearings.load = criteria.loadBearing.value_or(0);
+    BeamWebChecks web;
+    EXPECT_TRUE(checkBeamWeb(section, problem.Fy, beamModelOf(problem, weight), total, bearings,
+                             WebRules::Aisc360Asd, web, message))
+        << message;
+    passes = passes && web.passes;
+  }
   const auto limit = [&](const BeamSolution& beam, double N, double share) {
     DeflectionCheck deflection;
     EXPECT_TRUE(checkDeflectionLimits(beam, N, share, deflection, message)) << message;
@@ -252,6 +264,9 @@ TEST_F(AiscOnShippedTables, TheLightestPassingSectionAgainstAScanOfTheTable) {
       if (chance(0.3)) criteria.shapes.push_back(shape);
     }
     if (chance(0.3)) criteria.maxDepth = sampler.between(8, 30);
+    if (chance(0.2)) criteria.webChecks = false;
+    if (chance(0.3)) criteria.bearing = sampler.between(0.5f, 8);
+    if (chance(0.3)) criteria.loadBearing = sampler.between(0, 8);
     SCOPED_TRACE("load type " + std::to_string(type.number) + ", problem " + std::to_string(i));
 
     CriteriaRows rows;

@@ -32,6 +32,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "analysis/CombinedBeam.h"
 #include "analysis/DesignLoads.h"
@@ -41,6 +43,7 @@
 #include "selection/CandidateList.h"
 #include "selection/CriteriaSelection.h"
 #include "selection/DesignCriteria.h"
+#include "selection/WebCriteria.h"
 #include "table/BeamTable.h"
 #include "table/SectionProperties.h"
 
@@ -71,8 +74,19 @@ inline BeamToDesign beamOf(const Problem& problem,
   return {{&problem, 1}, {&source, 1}};
 }
 
-// The tables a design reads: the beam table, and for the AISC 360 method
-// the properties of its sections (null when that method is not asked).
+// True when `beam` is designed for the envelope of its load combinations
+// under `criteria`: a row has a source, or the basis is LRFD.
+bool designedBySource(const BeamToDesign& beam, const DesignCriteria& criteria);
+
+// The cases of a beam designed by source (analysis/LoadCase.h): each row's
+// loads by its source, or by the live share of the criteria without one;
+// the combinations of the criteria's basis and the deflection cases, the
+// live one judging the criteria's live sources.
+BeamCases designCases(const BeamToDesign& beam, const DesignCriteria& criteria);
+
+// The tables a design reads: the beam table, and the properties of its
+// sections (null when the run has none), which the AISC 360 method needs
+// and the web checks read k from.
 struct DesignTables {
   const BeamTable* sections = nullptr;
   const SectionTable* properties = nullptr;
@@ -95,6 +109,14 @@ struct BeamDesign {
   // analysis left them, from which the next group is filled.
   SelectionState selection;
   DesignLoads loads;
+  // The classic search: the web of the first section listed, which the
+  // screen and the report warn of when it fails (WebCriteria.h).
+  ClassicWebWarning classicWeb;
+  // The classic search of a beam designed by source: the names of the load
+  // combinations it took the envelope of, in order, which the momentCase
+  // and shearCase of each candidate row index. Empty otherwise (under
+  // criteria each check names its own).
+  std::vector<std::string> combinations;
 
   // Under criteria: every passing section and the lighter ones passed
   // over, and the page listed (the passing sections from pageFrom on, at
@@ -103,6 +125,15 @@ struct BeamDesign {
   std::size_t pageFrom = 0;
   std::size_t pageRows = 0;
 };
+
+// The combinations the classic search took the M and the V of candidate
+// row `row` from, by name ("D + 0.75L + 0.75S"); empty names for a design
+// that is not by source.
+struct ClassicCombinations {
+  std::string_view moment;
+  std::string_view shear;
+};
+ClassicCombinations classicCombinations(const BeamDesign& design, const CandidateRow& row);
 
 // Storage a design works in (the exact beam of several rows), which a
 // caller that designs many beams keeps to reuse: one per thread. What it
@@ -120,17 +151,20 @@ struct DesignWork {
 //   NotFinite     the loads or a section's checks are not finite, or the
 //                 beam cannot be solved (under criteria `fault` says why);
 //   NotChecked    --check aisc360 without its properties table, or LRFD
-//                 without --check aisc360 (`fault` says why and what to do).
+//                 without --check aisc360, or --web-checks without the
+//                 properties table (`fault` says why and what to do).
+// A classic design that lists sections has the web of the first of them in
+// classicWeb.
 BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
                       const DesignCriteria& criteria, std::size_t pageRows = kMaxCandidates);
 BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
                       const DesignCriteria& criteria, std::size_t pageRows, DesignWork& work);
 
 // The next group after the one listed (the menu's S key): the next group
-// of heavier sections of the classic search (selectMoreBeams), or the next
-// page of passing sections. Returns Selected with design.candidates
-// listing it; NoFurtherBeams, changing nothing, when the group listed was
-// the last; NotFinite as designBeam does.
+// of heavier sections of the classic search (selectMoreBeams), with the
+// web of its first section, or the next page of passing sections. Returns Selected with
+// design.candidates listing it; NoFurtherBeams, changing nothing, when the group listed was the
+// last; NotFinite as designBeam does.
 DesignOutcome designMoreBeams(const BeamToDesign& beam, const DesignTables& tables,
                               BeamDesign& design, std::size_t pageRows = kMaxCandidates);
 
@@ -138,6 +172,12 @@ DesignOutcome designMoreBeams(const BeamToDesign& beam, const DesignTables& tabl
 // table (--check aisc360, when the tables have it), or the classic one.
 // The method keeps a reference to the properties table.
 CheckMethod checkMethodOf(const DesignCriteria& criteria, const DesignTables& tables);
+
+// The web of section `tableRow` of the table for the classic design of
+// `beam`, as classicWeb holds it for the first section listed (a schedule
+// may choose another of the list).
+ClassicWebWarning classicWebOf(const BeamToDesign& beam, const DesignTables& tables,
+                               const DesignCriteria& criteria, std::int16_t tableRow);
 
 // The table row of section `j` listed (1..candidates.shownCount): the
 // classic list runs from the economy row down the table, a row a line;

@@ -5,6 +5,7 @@
 // worked through the checks directly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -18,7 +19,9 @@
 #include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/AiscSectionCheck.h"
+#include "checks/ClassicAllowable.h"
 #include "checks/DeflectionLimit.h"
+#include "checks/WebBearing.h"
 #include "selection/BeamDesign.h"
 #include "selection/OwnWeight.h"
 
@@ -135,7 +138,15 @@ TEST_F(DesignBySource, TheClassicSearchOnTheEnvelope) {
   ASSERT_EQ(sourced.candidates.shownCount, one.candidates.shownCount);
   for (int j = 1; j <= one.candidates.shownCount; ++j) {
     EXPECT_EQ(sourced.candidates.rows[j].section, one.candidates.rows[j].section) << j;
+    // Each listed row keeps the combination of its M and of its V.
+    const ClassicCombinations c = classicCombinations(sourced, sourced.candidates.rows[j]);
+    EXPECT_EQ(c.moment, "D + 0.75L + 0.75S") << j;
+    EXPECT_EQ(c.shear, "D + 0.75L + 0.75S") << j;
   }
+  EXPECT_EQ(sourced.combinations,
+            (std::vector<std::string>{"D", "D + L", "D + S", "D + 0.75L + 0.75S"}));
+  EXPECT_TRUE(one.combinations.empty());
+  EXPECT_EQ(classicCombinations(one, one.candidates.rows[1]).moment, "");
 
   const BeamDesign criteria = design(rows, {D, L, S}, {.liveLimit = 360});
   ASSERT_EQ(criteria.outcome, DesignOutcome::Selected);
@@ -178,17 +189,21 @@ TEST_F(DesignBySource, NoSourceIsTheEnteredLoadsAsTheyStand) {
 }
 
 // Random beams of two to four rows, each of a random source, under AISC 360
-// by ASD or LRFD with random bracing and deflection limits: the first
-// passing section is the lightest of the table (the larger Sx on a tie)
-// that passes every combination, each combination's beam built here from
-// the rows and their factors and checked directly.
+// by ASD or LRFD with random bracing and deflection limits (the live one on
+// L, and at random on a roof source too), or under the classic method with
+// the flange braced throughout (fb = M / Sx against the section's Fb at
+// Lb = 0, fv = V / (d tw) against 0.4 Fy): the first passing section is
+// the lightest of the table (the larger Sx on a tie) that passes every
+// combination, each combination's beam built here from the rows and their
+// factors and checked directly, the web under its point loads and
+// reactions among the checks of AISC 360.
 TEST_F(DesignBySource, TheLightestPassingEveryCombinationAgainstAScan) {
   std::mt19937 random(2822);
   const auto between = [&random](double low, double high) {
     return std::uniform_real_distribution<double>(low, high)(random);
   };
   const auto chance = [&random](double p) { return std::bernoulli_distribution(p)(random); };
-  int compared = 0, nonePassed = 0;
+  int compared = 0, nonePassed = 0, roofLimits = 0;
   for (int trial = 0; trial < 40; ++trial) {
     SCOPED_TRACE(trial);
     const float l = static_cast<float>(between(120, 480));
@@ -218,12 +233,23 @@ TEST_F(DesignBySource, TheLightestPassingEveryCombinationAgainstAScan) {
       sources.push_back(source);
       present[sourceIndex(source)] = true;
     }
-    DesignCriteria criteria{.method = DesignMethod::Aisc360,
-                            .basis = chance(0.5) ? DesignBasis::Lrfd : DesignBasis::Asd};
-    if (chance(0.4)) criteria.liveLimit = 360;
+    const bool classic = trial % 4 == 3;
+    DesignCriteria criteria{.method = classic ? DesignMethod::Classic : DesignMethod::Aisc360,
+                            .basis = !classic && chance(0.5) ? DesignBasis::Lrfd : DesignBasis::Asd,
+                            .rejected = 5};
+    if (chance(0.5)) criteria.liveLimit = 360;
     if (chance(0.3)) criteria.totalLimit = 240;
-    if (chance(0.5)) criteria.unbraced = between(3, 15);
+    if (!classic && chance(0.5)) criteria.unbraced = between(3, 15);
     if (chance(0.5)) criteria.shapes = {Shape::W};
+    // The live limit on a roof source of the beam too, half the time.
+    SourceFactors live = {0, 1, 0, 0, 0};
+    for (const LoadSource roof : {Lr, S, R}) {
+      if (!criteria.liveLimit || !present[sourceIndex(roof)] || !chance(0.5)) continue;
+      criteria.liveSources[sourceIndex(roof)] = true;
+      live[sourceIndex(roof)] = 1;
+      ++roofLimits;
+      break;
+    }
 
     const BeamDesign d = design(rows, sources, criteria);
     ASSERT_NE(d.outcome, DesignOutcome::NotFinite) << d.fault;
@@ -258,6 +284,14 @@ TEST_F(DesignBySource, TheLightestPassingEveryCombinationAgainstAScan) {
         BeamSolution solution;
         EXPECT_TRUE(solveBeam(beamOf(c.factors, g), EI, solution, message)) << message;
         const BeamExtremes e = beamExtremes(solution);
+        if (classic) {
+          ClassicAllowableStress allowable;
+          EXPECT_TRUE(classicAllowableStress(record, Fy, 0, 1, allowable));
+          const double fb = std::abs(e.moment.largest().value) / record.Sx;
+          const double fv = std::abs(e.shear.largest().value) / (record.d * record.tw);
+          if (!(fb <= allowable.Fb && fv <= kShearShare * Fy)) return false;
+          continue;
+        }
         AiscBracing bracing;
         if (criteria.unbraced) bracing.unbraced = *criteria.unbraced * 12;
         AiscSectionCheck check;
@@ -265,13 +299,21 @@ TEST_F(DesignBySource, TheLightestPassingEveryCombinationAgainstAScan) {
                                  &solution, bracing, check, message, criteria.basis))
             << message;
         if (!check.passes) return false;
+        // The web at every reaction and point load: k at the supports,
+        // no bearing under the loads; phi by LRFD, Omega by ASD.
+        BeamWebChecks web;
+        EXPECT_TRUE(checkBeamWeb(section, Fy, beamOf(c.factors, g), solution, {},
+                                 criteria.basis == DesignBasis::Lrfd ? WebRules::Aisc360Lrfd
+                                                                     : WebRules::Aisc360Asd,
+                                 web, message))
+            << message;
+        if (!web.passes) return false;
       }
       const struct {
         std::optional<double> N;
         SourceFactors factors;
         double ownWeight;
-      } limits[] = {{criteria.liveLimit, {0, 1, 0, 0, 0}, 0},
-                    {criteria.totalLimit, {1, 1, 1, 1, 1}, g}};
+      } limits[] = {{criteria.liveLimit, live, 0}, {criteria.totalLimit, {1, 1, 1, 1, 1}, g}};
       for (const auto& limit : limits) {
         if (!limit.N) continue;
         BeamSolution solution;
@@ -285,13 +327,15 @@ TEST_F(DesignBySource, TheLightestPassingEveryCombinationAgainstAScan) {
 
     std::int16_t best = 0;
     double bestWeight = 0;
+    std::vector<std::int16_t> passing;
     for (std::int16_t r = 1; r <= table.index.rowCount; ++r) {
       const BeamRecord& record = readBeamRecord(table, r);
       if (!sectionAllowed(criteria, rows[0], record)) continue;
       const SectionProperties* section =
           findSectionProperties(properties, sectionText(record.section));
-      ASSERT_NE(section, nullptr);
-      if (!passes(record, *section)) continue;
+      ASSERT_TRUE(classic || section != nullptr);
+      if (!passes(record, section == nullptr ? SectionProperties{} : *section)) continue;
+      passing.push_back(r);
       double pounds = 0;
       sectionPoundsPerFoot(sectionText(record.section), pounds);
       if (best == 0 || pounds < bestWeight ||
@@ -308,9 +352,15 @@ TEST_F(DesignBySource, TheLightestPassingEveryCombinationAgainstAScan) {
     ASSERT_EQ(d.outcome, DesignOutcome::Selected);
     EXPECT_EQ(name(d.criteriaRows.passing.front().section),
               name(readBeamRecord(table, best).section));
+    // And every other section passes or fails as the scan finds.
+    std::vector<std::int16_t> found;
+    for (const CriteriaRow& row : d.criteriaRows.passing) found.push_back(row.tableRow);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, passing);
     ++compared;
   }
   EXPECT_GT(compared, 30);
+  EXPECT_GT(roofLimits, 3);
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ struct CandidateRow {
   float FyReq = 0;        // ksi
   float M = 0;            // kip-in
   float V = 0;            // kip
+  // For loads by source: the load combination M and V are of, as indices
+  // into the strength cases of the design (BeamDesign::combinations).
+  std::uint16_t momentCase = 0;
+  std::uint16_t shearCase = 0;
 };
 
 struct CandidateList {

@@ -23,6 +23,8 @@ bool analyseClassic(const ClassicAnalysis& analysis, DesignLoads& loads) {
     if (!solveCases(analysis.cases->strength, weight, envelope, message)) return false;
     loads.Mmax = static_cast<float>(envelope.M);
     loads.Vmax = static_cast<float>(envelope.V);
+    loads.momentCase = static_cast<std::uint16_t>(envelope.moment);
+    loads.shearCase = static_cast<std::uint16_t>(envelope.shear);
     loads.Sxreq = classicRequiredSx(loads.Mmax, lead.Fy);
     return loadsAreFinite(loads);
   }
@@ -51,8 +53,8 @@ float classicDeflection(const ClassicAnalysis& analysis, const BeamRecord& secti
       return std::numeric_limits<float>::quiet_NaN();
     }
     const double largest = std::abs(beamExtremes(solution).deflection.largest().value);
-    return static_cast<float>(largest /
-                              (static_cast<double>(kClassicEPsi) * static_cast<double>(section.Ix)));
+    return static_cast<float>(
+        largest / (static_cast<double>(kClassicEPsi) * static_cast<double>(section.Ix)));
   }
   if (analysis.combined == nullptr) {
     return maximumDeflection(*analysis.lead, section, loads.beamWeight);

@@ -12,8 +12,10 @@
 //                       classic dX takes it
 //   loads by source     the envelope of the load combinations on the exact
 //                       beam (analysis/LoadCase.h): M the largest |M| of
-//                       any combination, V the largest |V|; the deflection
-//                       that of every load unfactored (the total case)
+//                       any combination, V the largest |V|, each with the
+//                       combination it is of (the first on a tie); the
+//                       deflection that of every load unfactored (the
+//                       total case)
 #pragma once
 
 #include "analysis/CombinedBeam.h"
@@ -41,8 +43,8 @@ struct ClassicAnalysis {
 bool includesWeight(const ClassicAnalysis& analysis);
 
 // Fills Mmax, Vmax and Sxreq for loads.beamWeight, which the caller has
-// set. Returns false when they come out not finite or the beam model
-// cannot solve the superposed loads.
+// set, and for loads by source momentCase and shearCase. Returns false when they come out not
+// finite or the beam model cannot solve the superposed loads.
 bool analyseClassic(const ClassicAnalysis& analysis, DesignLoads& loads);
 
 // The deflection of `section` under the loads with loads.beamWeight, as

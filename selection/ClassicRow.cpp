@@ -26,6 +26,8 @@ bool fillClassicRow(const ClassicAnalysis& analysis, const BeamTable& table, std
   row.Sxreq = loads.Sxreq;
   row.M = loads.Mmax;
   row.V = loads.Vmax;
+  row.momentCase = loads.momentCase;
+  row.shearCase = loads.shearCase;
   const bool checked = checkSection(row, record, loads, Fy);
   row.deflection = classicDeflection(analysis, record, loads);
   const bool compact = checkCompactness(row, record, Fy);

@@ -57,7 +57,7 @@ bool sectionShape(std::string_view section, Shape& shape) {
 bool criteriaGiven(const DesignCriteria& criteria) {
   return criteria.method != DesignMethod::Classic || criteria.liveLimit || criteria.totalLimit ||
          criteria.unbraced || criteria.cb || !criteria.shapes.empty() || criteria.maxDepth ||
-         criteria.minDepth || criteria.rejected;
+         criteria.minDepth || criteria.rejected || criteria.webChecks.value_or(false);
 }
 
 int rejectedCount(const DesignCriteria& criteria) {

@@ -63,10 +63,15 @@ struct DesignCriteria {
   std::optional<double> maxDepth{};        // in (mm in SI)
   std::optional<double> minDepth{};        // in (mm in SI)
   std::optional<int> rejected{};           // lighter sections the report explains
+  // The web under reactions and point loads (WebCriteria.h).
+  std::optional<bool> webChecks{};      // --web-checks, --no-web-checks; none: the method's own
+  std::optional<double> bearing{};      // at the supports, in (mm in SI); none: k of each section
+  std::optional<double> loadBearing{};  // under the point loads, in (mm in SI); none: 0
 };
 
-// True when any criterion is given, or the AISC 360 method: then the search of CriteriaSelection.h
-// takes the place of the classic one.
+// True when any criterion is given (--web-checks among them, --no-web-checks
+// not), or the AISC 360 method: then the search of CriteriaSelection.h takes
+// the place of the classic one.
 bool criteriaGiven(const DesignCriteria& criteria);
 
 // How many lighter sections the report explains: --rejected, or

@@ -26,6 +26,8 @@ constexpr std::array kInputRules = {
   InputRule{"--max-depth", "max_depth", "D", "Sections no deeper than D in (mm in SI)", Depth, kAboveZero, kNoUpperBound, "", &C::maxDepth},
   InputRule{"--min-depth", "min_depth", "D", "Sections at least D in (mm in SI) deep", Depth, kAboveZero, kNoUpperBound, "", &C::minDepth},
   InputRule{"--rejected", "", "N", "Lighter sections the report explains (5)", WholeNumber, atLeast(0), atMost(100), "", &C::rejected},
+  InputRule{"--bearing", "bearing", "LEN", "Bearing length at the supports, in (mm in SI);\nk of each section without it", Bearing, atLeast(0), kNoUpperBound, "", &C::bearing},
+  InputRule{"--load-bearing", "load_bearing", "LEN", "Bearing length under the point loads, in (mm\nin SI); none without it", Bearing, atLeast(0), kNoUpperBound, "", &C::loadBearing},
 };
 // clang-format on
 
@@ -57,6 +59,8 @@ std::string_view kindText(InputKind kind) {
       return "a length";
     case Depth:
       return "a depth";
+    case Bearing:
+      return "a bearing length";
     case Shapes:
       return "shapes";
     case Flag:
@@ -68,7 +72,7 @@ std::string_view kindText(InputKind kind) {
 // The units of a Length or a Depth: English, then SI.
 std::pair<std::string_view, std::string_view> unitsOf(InputKind kind) {
   if (kind == Length) return {"ft", "m"};
-  if (kind == Depth) return {"in", "mm"};
+  if (kind == Depth || kind == Bearing) return {"in", "mm"};
   return {};
 }
 

@@ -26,6 +26,7 @@ enum class InputKind {
   WholeNumber,  // "a whole number ...": also no fraction
   Length,       // "a length ... (ft, or m in SI)"
   Depth,        // "a depth ... (in, or mm in SI)"
+  Bearing,      // "a bearing length ... (in, or mm in SI)"
   Shapes,       // the list of shapes: no bounds, read by each reader as it takes a list
   Flag,         // an option without a value; its column takes Y or N (either case)
 };

@@ -25,6 +25,8 @@ std::optional<double> landed(std::string_view option, const DesignCriteria& c) {
   if (option == "--max-depth") return c.maxDepth;
   if (option == "--min-depth") return c.minDepth;
   if (option == "--rejected" && c.rejected) return *c.rejected;
+  if (option == "--bearing") return c.bearing;
+  if (option == "--load-bearing") return c.loadBearing;
   return std::nullopt;
 }
 
@@ -69,6 +71,12 @@ const BoundCase kBoundCases[] = {
     {"--rejected", "100.00000000000001", kRefused},
     {"--rejected", "101", kRefused},
     {"--rejected", "2.5", kRefused},
+    {"--bearing", "-5e-324", kRefused},
+    {"--bearing", "0", 0},
+    {"--bearing", "1e308", 1e308},
+    {"--load-bearing", "-5e-324", kRefused},
+    {"--load-bearing", "0", 0},
+    {"--load-bearing", "3.5", 3.5},
     // What is not a decimal number, whatever the rule.
     {"--live-limit", "360x", kRefused},
     {"--live-limit", " 360", kRefused},
@@ -146,6 +154,10 @@ TEST(InputRules, TheTextOfEachRuleInEachUnitSystem) {
        "a depth greater than zero (in)", "a depth greater than zero (mm)"},
       {"--rejected", "a whole number from 0 to 100", "a whole number from 0 to 100",
        "a whole number from 0 to 100"},
+      {"--bearing", "a bearing length at least 0 (in, or mm in SI)",
+       "a bearing length at least 0 (in)", "a bearing length at least 0 (mm)"},
+      {"--load-bearing", "a bearing length at least 0 (in, or mm in SI)",
+       "a bearing length at least 0 (in)", "a bearing length at least 0 (mm)"},
   };
   std::size_t numbers = 0;
   for (const InputRule& rule : inputRules()) numbers += rule.kind != InputKind::Shapes ? 1 : 0;

@@ -15,6 +15,8 @@ std::string_view checkName(CheckKind kind) {
       return "live deflection";
     case CheckKind::TotalDeflection:
       return "total deflection";
+    case CheckKind::Web:
+      return "web";
   }
   return "";
 }

@@ -19,16 +19,17 @@
 #include "analysis/Problem.h"
 #include "checks/AiscSectionCheck.h"
 #include "checks/ClassicAllowable.h"
+#include "checks/WebBearing.h"
 #include "selection/DesignCriteria.h"
 #include "table/BeamTable.h"
 
 namespace torva {
 
 // The checks, in the order in which a failure is named first.
-enum class CheckKind { Bending, Shear, LiveDeflection, TotalDeflection };
-inline constexpr std::size_t kCheckKinds = 4;
+enum class CheckKind { Bending, Shear, LiveDeflection, TotalDeflection, Web };
+inline constexpr std::size_t kCheckKinds = 5;
 
-// "bending", "shear", "live deflection", "total deflection".
+// "bending", "shear", "live deflection", "total deflection", "web".
 std::string_view checkName(CheckKind kind);
 
 // What demand and capacity measure.
@@ -36,7 +37,7 @@ enum class CheckUnit {
   Stress,      // ksi
   Deflection,  // in; the capacity is the deflection the limit allows
   Moment,      // kip-in (the AISC 360 method's bending)
-  Force,       // kips (the AISC 360 method's shear)
+  Force,       // kips (the AISC 360 method's shear, the web under a force)
 };
 
 struct CheckResult {
@@ -81,6 +82,13 @@ struct AiscDetail {
   std::string metric;  // "W410X38.8"; "" when the properties table has none
 };
 
+// The web under the reactions and point loads (WebCriteria.h), in full for
+// the report.
+struct WebDetail {
+  BeamWebChecks checks;
+  WebRules rules = WebRules::Aisc360Asd;
+};
+
 struct SectionEvaluation {
   std::array<CheckResult, kCheckKinds> checks{};  // by CheckKind
   ClassicBendingDetail bending;
@@ -90,6 +98,7 @@ struct SectionEvaluation {
   bool passes = false;              // every check asked passes
   std::optional<AiscDetail> aisc;   // under the AISC 360 method alone
   std::vector<CaseDemand> cases{};  // each load combination's; empty without sources
+  std::optional<WebDetail> web;    // when the web checks are in force
 };
 
 inline const CheckResult& checkOf(const SectionEvaluation& evaluation, CheckKind kind) {

@@ -23,7 +23,8 @@ struct TableNeeds {
 // BEAMTAB.DAT)"), then loads the properties table beside it
 // (loadSectionTableFor) and gives each record its web slenderness
 // (attachWebSlenderness). Without `needs.properties` a run may have no
-// properties table (its classic shear then takes h = d - 2 tf); one that
+// properties table (its classic shear then takes h = d - 2 tf, and its web
+// at reactions and loads goes unchecked and says so); one that
 // is there must be sound and match. On failure returns false with the
 // message of the first fault; the beam table is then closed and not
 // `loaded`, and `properties` empty.

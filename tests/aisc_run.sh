@@ -144,7 +144,10 @@ textbook() {
 # W 18 x 40 (Zx 78.4) carries 3920 / 1.67 = 2347.31 kip-in, 0.939; Lp =
 # 1.76 * 1.27 * sqrt(580) = 53.83 in = 4.49 ft, Lr 157.23 in = 13.10 ft;
 # shear 0.6 * 50 * 17.9 * 0.315 / 1.50 = 112.77 kips, 0.186. W 18 x 35
-# (Zx 66.5) carries 1991.02, 1.107.
+# (Zx 66.5) carries 1991.02, 1.107. The web at each 21 kip reaction, on k =
+# 0.927 in: J10-3 50 * 0.315 * 3.5 * 0.927 / 1.50 = 34.07 kips, 0.616;
+# J10-5a 0.40 * 0.315^2 * sqrt(29000 * 50 * 0.525 / 0.315) * (1 + 3 *
+# (0.927 / 17.9) * (0.315 / 0.525)^1.5) / 2.00 = 33.08 kips, 0.635.
 textbook P Y Q | design braced --check aisc360
 expect_eq "braced: the lightest passing section" \
   "*W 18 x 40       68.40  0.939  0.186      -      -  yielding          0.939" \
@@ -158,8 +161,14 @@ expect_eq "braced: the design checks of W 18 x 40" \
                 shear    Va   21.00 Kips  Vn/Ov  112.77 Kips  ratio 0.186
                 live     not limited
                 total    not limited
+                web      R1   at   0.00 ft  R   21.00 Kips  needs lb   0.93 in
+                           J10-3  yielding   Rn/O    34.07 Kips  ratio 0.616
+                           J10-5a crippling  Rn/O    33.08 Kips  ratio 0.635
+                         R2   at  35.00 ft  R   21.00 Kips  needs lb   0.93 in
+                           J10-3  yielding   Rn/O    34.07 Kips  ratio 0.616
+                           J10-5a crippling  Rn/O    33.08 Kips  ratio 0.635
                 governs  yielding, utilisation 0.939" \
-  "$(lines_from "$prn" " *W 18 x 40     bending  Ma    2205.00 K-in  Mn/Ob    2347.31 K-in  ratio 0.939" 7)"
+  "$(lines_from "$prn" " *W 18 x 40     bending  Ma    2205.00 K-in  Mn/Ob    2347.31 K-in  ratio 0.939" 13)"
 grep -qxF "  W 18 x 35      bending Ma 2205.00 > Mn/Ob 1991.02 K-in, utilisation 1.107" "$prn" ||
   fail "braced: W 18 x 35 not passed over for its bending"
 grep -qxF "  method   AISC 360-16 allowable strength design (--check aisc360)" "$prn" ||
@@ -205,9 +214,10 @@ expect_eq "si: the design checks of W 18 x 35" \
 # sqrt(E/Fy) = 64.03. 661.5 kip-in over 10 ft: M 12 x 11.8 (h/tw 62.5) is
 # the lightest M that passes, by flange local buckling (bf/2tf 6.81):
 # 1430 - 590 * (6.81 - 6.4712) / 10.5582 = 1411.07, / 1.67 = 844.95; the
-# lighter ones outside the check are named as such.
+# lighter ones outside the check are named as such. The web is left out
+# here; the run after this one checks it.
 printf '%s\n' Brix "J. Doe" "High strength" 2024 E N B-3 1 100 120 0.3675 P Y Q |
-  design outside --check aisc360 --shapes M --rejected 10
+  design outside --check aisc360 --shapes M --rejected 10 --no-web-checks
 expect_eq "outside: the lightest passing section" \
   "CM 12 x 11.8     12.00  0.783  0.417      -      -  FL buckling       0.783" \
   "$(line_after outside/screen.txt "$header")"
@@ -215,7 +225,24 @@ expect_eq "outside: the lightest passing section" \
   outside/TORVA.PRN)" = 1 ] || fail "outside: M 12 x 10 not named outside the check"
 [ "$(grep -c "outside this check:" outside/TORVA.PRN)" = 5 ] ||
   fail "outside: not the five lighter sections outside the check"
-cat braced/TORVA.PRN thirds/TORVA.PRN si/TORVA.PRN outside/TORVA.PRN | tr -d '\f' |
+grep -qxF "  web      local yielding and crippling not checked (--no-web-checks)" \
+  outside/TORVA.PRN || fail "outside: the web not named as not checked"
+
+# With the web: M 12 x 11.8 cripples at its 22.05 kip reactions on k =
+# 0.563 in: J10-5a 0.40 * 0.177^2 * sqrt(29000 * 100 * 0.225 / 0.177) * (1 +
+# 3 * (0.563 / 12) * (0.177 / 0.225)^1.5) / 2.00 = 13.21 kips, 1.669; by
+# J10-5b it needs (44.1 / 24.058 - 1) / 0.69774 + 0.2 = 1.39367, * 12 / 4
+# = 4.18 in. M 5 x 18.9 is the lightest M that passes.
+printf '%s\n' Brix "J. Doe" "High strength" 2024 E N B-3 1 100 120 0.3675 P Y Q |
+  design web --check aisc360 --shapes M --rejected 10
+expect_eq "web: the lightest passing section" \
+  " M 5 x 18.9       9.67  0.995  0.349      -      -  yielding          0.995" \
+  "$(line_after web/screen.txt "$header")"
+expect_eq "web: M 12 x 11.8 passed over for its web" \
+  "  M 12 x 11.8    web crippling R 22.05 > Rn/O 13.21 Kips, utilisation 1.669
+                 at R1, 0.00 ft: needs a bearing of 4.18 in" \
+  "$(lines_from web/TORVA.PRN "  M 12 x 11.8    web crippling R 22.05 > Rn/O 13.21 Kips, utilisation 1.669" 2)"
+cat braced/TORVA.PRN thirds/TORVA.PRN si/TORVA.PRN outside/TORVA.PRN web/TORVA.PRN | tr -d '\f' |
   awk 'length > 79' | grep -q . &&
   fail "a report line is wider than 79 columns"
 

@@ -31,6 +31,10 @@ cases=(
   "--csv out.csv|2||torva: --csv needs a SCHEDULE to design - see torva --help"
   "--report|2||torva: --report needs a SCHEDULE to design - see torva --help"
   "--fy 36|2||torva: --fy needs a SCHEDULE to design - see torva --help"
+  "--company Brix|2||torva: --company needs a SCHEDULE to design - see torva --help"
+  "--date 1987|2||torva: --date needs a SCHEDULE to design - see torva --help"
+  "a.csv --title Roof|2||torva: --title needs --report or --html: it heads each report page and the package - see torva --help"
+  "a.csv --engineer J.Doe|2||torva: --engineer needs --report or --html: it heads each report page and the package - see torva --help"
   "--units M a.csv|2||torva: a.csv: cannot be read - No such file or directory; give the path of a schedule file"
   "--units SI a.csv|2||torva: --units: 'SI' is neither E nor M - see torva --help"
   "--weight yes a.csv|2||torva: --weight: 'yes' is neither Y nor N - see torva --help"
@@ -38,7 +42,7 @@ cases=(
   "--fy 1e39 a.csv|2||torva: --fy: '1e39' is not a yield strength greater than zero - see torva --help"
   "a.csv --csv|2||torva: --csv: 1 required FILE missing - see torva --help"
   "--record r.txt a.csv|2||torva: --record is for the dialogue, not for a SCHEDULE - see torva --help"
-  "a.csv --diagrams|2||torva: --diagrams is for the dialogue, not for a SCHEDULE - see torva --help"
+  "a.csv --diagrams|2||torva: --diagrams needs --report with a SCHEDULE: it ends each report - see torva --help"
   "--help somefile|0|$usage_first_line|"
 )
 for case in "${cases[@]}"; do

@@ -125,6 +125,61 @@ grep -qxF "               LOADS CANNOT BE ANALYSED - CHECK THE LOAD DATA" close/
   fail "close: no framed message"
 [ "$(grep -cxF "$header" close/screen.txt)" = 1 ] || fail "close: the short span was not designed"
 
+# --- Loads by source -----------------------------------------------------------
+# The textbook beam by LRFD, its 1.2 kip/ft split by the live share into
+# D 0.45 and L 0.75: with the live load held to span/360 the ASD run's
+# choice stands, W 18 x 50 of 18 in at most (live deflection 1.092 in);
+# its bending is Mu = 1.74 x 35^2 / 8 = 266.4 kip-ft = 3197.25 kip-in
+# against 0.9 x 50 x 101 = 4545: 0.703. The rule line below the table
+# keys the combinations and the live limit's case; the report names the
+# method, the combinations and the limit's case.
+key() { printf '%s%s' "$1" "$(printf '%*s' $((79 - ${#1})) '' | tr ' ' +)"; }
+textbook P Y Q | run lrfd --live-limit 360 --live-share 0.625 --shapes W --max-depth 18 \
+  --check aisc360 --design lrfd
+expect_eq "lrfd: W 18 x 50" \
+  " W 18 x 50       88.90  0.703  0.159  0.936      -  live deflection   0.936" \
+  "$(line_after lrfd/screen.txt "$header")"
+expect_eq "lrfd: the key" "$(key "+++ 1 = 1.4D, 2 = 1.2D + 1.6L, 3 = 1.2D + L; live L ")" \
+  "$(grep -m 1 '^+++ 1 = ' lrfd/screen.txt)"
+for line in "  Criteria: --check aisc360 --design lrfd --live-limit 360 --live-share 0.625" \
+  " SELECTED  W 18 x 50: live deflection under L governs, utilisation 0.936" \
+  "  method   AISC 360-16 load and resistance factor design (--check aisc360" \
+  "                         1.2D + 1.6L         M    3197.25 K-in  V   30.45 Kips" \
+  "  live     span/360 under the L loads, unfactored"; do
+  grep -qxF "$line" lrfd/TORVA.PRN || fail "lrfd: no line [$line]"
+done
+
+# A live load of 0.75 kip/ft alone (--source L) by LRFD: 1.6L governs, Mu
+# = 1.2 x 35^2 / 8 = 183.75 kip-ft = 2205 kip-in, W 16 x 31 at 0.9 x 50 x
+# 54 = 2430 kip-in: 0.907, under the second of its combinations.
+printf '%s\n' Brix "J. Doe" "Live alone" 2024 E N B-1 1 50 420 0.0625 Q |
+  run live --source L --check aisc360 --design lrfd
+expect_eq "live: W 16 x 31" \
+  "*W 16 x 31       47.20  0.907  0.160      -      -  yielding 2        0.907" \
+  "$(line_after live/screen.txt "$header")"
+expect_eq "live: the key" "$(key "+++ 1 = 1.4D, 2 = 1.2D + 1.6L, 3 = 1.2D + L ")" \
+  "$(grep -m 1 '^+++ 1 = ' live/screen.txt)"
+
+# The classic search by source, the own weight included: the textbook's
+# 0.1 kip/in as L gives the classic screen of the loads as entered, and
+# the report names the source, the combinations and those of M and V.
+# Its capacity multiplies the L loads: W 21 x 44 carries (81.6 x 33 -
+# 0.044 / 12 x 420^2 / 8) / 2205 = 1.1845 times them.
+printf '%s\n' "Brix Engineering" "J. Doe" "Textbook beam" 2024-06-01 E Y B-1 1 50 420 0.1 Q |
+  run weighed
+printf '%s\n' "Brix Engineering" "J. Doe" "Textbook beam" 2024-06-01 E Y B-1 1 50 420 0.1 P Y Q |
+  run sourced --source L --capacity
+expect_eq "sourced: the classic screen" "$(grep -A 11 "dX in" weighed/screen.txt)" \
+  "$(grep -A 11 "dX in" sourced/screen.txt)"
+for line in "     Loads by source: M and V the largest of the combinations, dx of all loads" \
+  " Source of the loads above: L" \
+  "   D, D + L, D + 0.75L" \
+  " M under D + L, V under D + L" \
+  "  on the envelope of the ASD combinations." \
+  "    *W 21 x 44           1.184  bending               455.85  bending"; do
+  grep -qxF "$line" <(sed 's/ *$//' sourced/TORVA.PRN) || fail "sourced: no line [$line]"
+done
+
 # A value an option cannot take ends the run before the first screen: one
 # line on stderr, status 2, no dialogue, no report.
 refused=(

@@ -57,14 +57,30 @@ printf '%s\n' Brix "J. Doe" Floor 1987 E N A-1 1 50 420 0.1 Q |
     --min-depth 8 --rejected 10
 long=$(head -c 255 /dev/zero | tr '\0' 'W')
 printf '%s\n' Brix "J. Doe" Long 1987 E N "$long" 1 36 240 0.1 Q | run_in_folder long --svg "$scratch/drawn"
-expect_eq "drawings made" 72 "$(ls drawn | wc -l)"
+# A schedule: its example, and a beam of five rows whose spread loads
+# (and own weight) stand on four levels and whose point loads share the
+# span with them.
+mark="M-1,E,Y,36,240"
+printf '%s\n' "mark,units,weight,Fy,l,type,w,P,a,b,c" "$mark,1,0.05,,,," "$mark,4,0.1,,60,100,80" \
+  "$mark,5,0.08,,100,," "$mark,7,,10,,," "$mark,8,,5,60,180," > busy.csv
+cp "$here/../docs/schedule-example.csv" .
+mkdir drawn/schedule
+(cd drawn/schedule && timeout 20 "$torva" --svg . ../../busy.csv > /dev/null 2> ../../busy.err) ||
+  fail "the busy schedule: $(cat busy.err)"
+(cd drawn/schedule &&
+  timeout 20 "$torva" --svg . ../../schedule-example.csv > /dev/null 2> ../../example.err) ||
+  fail "the example schedule: $(cat example.err)"
+expect_eq "drawings made" 72 "$(find drawn -maxdepth 1 -name '*.svg' | wc -l)"
+expect_eq "drawings of the schedules" 6 "$(ls drawn/schedule | wc -l)"
 
 # One page of every drawing, each in a figure of its own, and the probe.
 python3 - drawn "$here/drawing_probe.js" > page.html <<'PY'
 import os, sys
 print('<!DOCTYPE html><html><head><meta charset="utf-8"><title>drawings</title></head>'
       '<body style="margin:0">')
-for name in sorted(os.listdir(sys.argv[1])):
+names = [n for n in os.listdir(sys.argv[1]) if n.endswith(".svg")]
+names += ["schedule/" + n for n in os.listdir(os.path.join(sys.argv[1], "schedule"))]
+for name in sorted(names):
     svg = open(os.path.join(sys.argv[1], name), encoding="utf-8").read()
     svg = svg[svg.index("<svg"):]
     print(f'<figure data-name="{name}" style="margin:0">{svg}</figure>')
@@ -92,7 +108,7 @@ class Figures(html.parser.HTMLParser):
 page = Figures()
 page.feed(open(sys.argv[1], encoding="utf-8").read())
 assert page.probed, "the probe did not run"
-assert len(page.figures) == 72, len(page.figures)
+assert len(page.figures) == 78, len(page.figures)
 bad = [(name, faults) for name, faults in page.figures if faults is None or faults]
 for name, faults in bad:
     print(f"FAIL: {name}: {faults}", file=sys.stderr)

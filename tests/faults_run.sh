@@ -223,7 +223,11 @@ printf 'mark,type,l,w,Fy\nB-1,1,240,0.1,36\n' > one.csv
 status=0
 timeout 10 "$torva" one.csv > schedule.out 2> schedule.err || status=$?
 expect_eq "classic table, schedule: status" 0 "$status"
-expect_eq "classic table, schedule: named on stderr" "$unchecked" "$(cat schedule.err)"
+# This table has no properties table beside it: the web is not checked,
+# and the run says so once.
+expect_eq "classic table, schedule: named on stderr" "$unchecked
+torva: the web at the reactions and point loads is not checked - there is no properties table (BEAMPROP.DAT) beside the beam table" \
+  "$(cat schedule.err)"
 status=0
 timeout 10 "$torva" --require-check one.csv > schedule.out 2> schedule.err || status=$?
 expect_eq "--require-check, schedule: status" 2 "$status"

@@ -24,7 +24,8 @@ run() {
 
 # The tables every run here uses, as the outputs name them: the check value
 # of BEAMTAB.DAT from the text of its terminating record, that of
-# BEAMPROP.DAT from its header (a little-endian word at byte 24).
+# BEAMPROP.DAT from its header (a little-endian word at byte 24). Every run
+# reads both, the properties table for the k of the web checks.
 tables_dir=$(cd "$(dirname "$torva")" && pwd -P)
 beam_check=$(tail -c 34 "$tables_dir/BEAMTAB.DAT" | cut -c14-21)
 props_check=$(od -An -tx4 -j24 -N4 "$tables_dir/BEAMPROP.DAT" | tr -d ' ' | tr a-f A-F)
@@ -65,7 +66,7 @@ MARK     BEAM            M kN-m    V kN  Sx req  UTIL DEFL.    GOVERNS
 R-1     *W 16 x 31       114.55   76.36   42.36  0.90 L/451    bending
 
 5 beams: 5 designed, 0 not designed
-Tables: $beam_tables
+Tables: $both_tables
 " "the example's table"
 expect_eq "example: CSV records" 6 "$(grep -c $'\r$' example.csv)"
 expect_eq "example: CSV header" \
@@ -77,7 +78,7 @@ expect_eq "example: CSV header" \
 # as 14.400001, 509.99999 and 17.000000179); E = 30,000 ksi the classic
 # dX, no limit checked.
 expect_eq "example: the beam of two rows in the CSV" \
-  "B-2,5,2,1+7,E,N,36,240,1: w=0.1; 7: P=10,designed,W 18 x 35,57.6,55.5556,1320,17,3.20151,14.4,6.33333,0.470588,510,,,,,34.7222,Y,0.964506,bending,,,,,,,,,,,,,,17,17,,,,,\"$beam_tables\"" \
+  "B-2,5,2,1+7,E,N,36,240,1: w=0.1; 7: P=10,designed,W 18 x 35,57.6,55.5556,1320,17,3.20151,14.4,6.33333,0.470588,510,,,,,34.7222,Y,0.964506,bending,,,,,,,,,,,,,,17,17,,,,,\"$both_tables\"" \
   "$(grep '^B-2,' example.csv | tr -d '\r')"
 [ ! -e example/TORVA.PRN ] || fail "example: TORVA.PRN without --report"
 
@@ -100,11 +101,13 @@ expect_eq "capacity: B-2" "B-2,1.0368,bending,245.668,bending" \
 # braced, Mn / Omega = 36 x 44.2 / 1.67 = 952.81 kip-in against 720: 0.76;
 # Sx req stays the classic 720 / 23.76. The beam of two rows on the exact
 # sum of its rows: M = 720 + 600 = 1320 kip-in against W 18 x 35's
-# 36 x 66.5 / 1.67 = 1433.53: 0.92 (W 16 x 31, Zx 54, takes 1164.07).
+# 36 x 66.5 / 1.67 = 1433.53: 0.92 (W 16 x 31, Zx 54, takes 1164.07). The
+# web of W 16 x 26 governs by a little: each 12 kip reaction on k = 0.747 in
+# against J10-3 36 x 0.25 x 3.5 x 0.747 / 1.50 = 15.687 kips, 0.765.
 run aisc ../schedule-example.csv --check aisc360
 expect_eq "aisc360: status" 0 "$status"
 expect_eq "aisc360: the tables" "Tables: $both_tables" "$(tail -n 1 aisc/out.txt)"
-expect_eq "aisc360: B-1" "B-1     *W 16 x 26       720.00   12.00   30.30  0.76 L/501    bending" \
+expect_eq "aisc360: B-1" "B-1     *W 16 x 26       720.00   12.00   30.30  0.76 L/501    web" \
   "$(line_of aisc B-1)"
 expect_eq "aisc360: B-2" "B-2     *W 18 x 35      1320.00   17.00   55.56  0.92 L/510    bending" \
   "$(line_of aisc B-2)"
@@ -210,11 +213,9 @@ for case in "${same[@]}"; do
     expect_eq "$mark $extra: the report's beam table" \
       "  Beam table $tables_dir/BEAMTAB.DAT, check value $beam_check" \
       "$(grep '^  Beam table ' "$s/TORVA.PRN")"
-    if [ "${extra#--check}" != "$extra" ]; then
-      expect_eq "$mark $extra: the report's last line" \
-        "  Properties table $tables_dir/BEAMPROP.DAT, check value $props_check" \
-        "$(tail -n 1 "$s/TORVA.PRN")"
-    fi
+    expect_eq "$mark $extra: the report's last line" \
+      "  Properties table $tables_dir/BEAMPROP.DAT, check value $props_check" \
+      "$(tail -n 1 "$s/TORVA.PRN")"
     without_tables "$s/TORVA.PRN" > "$s/without.prn"
     cmp "$d/TORVA.PRN" "$s/without.prn" ||
       fail "$mark $extra: the schedule's report differs from the dialogue's: $(diff "$d/TORVA.PRN" "$s/without.prn" | head -5)"
@@ -341,7 +342,9 @@ for case in "${bad[@]}"; do
   expect_eq "bad row [$rows]: OK designed" "OK      *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending" \
     "$(line_of bad OK)"
   grep -qE '^OK2 +\*' bad/out.txt || fail "bad row [$rows]: OK2 not designed"
-  awk 'length > 79 { exit 1 }' bad/out.txt || fail "bad row [$rows]: a line wider than 79 columns"
+  # The beams' lines; the last one names the tables by their whole paths.
+  awk '!/^Tables: / && length > 79 { exit 1 }' bad/out.txt ||
+    fail "bad row [$rows]: a line wider than 79 columns"
 done
 
 # A schedule of bad rows only still runs to the end, every row named.
@@ -363,7 +366,7 @@ unusable=(
   "adir|torva: adir: cannot be read - Is a directory; give the path of a schedule file"
   "empty.csv|torva: empty.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
   "blank.csv|torva: blank.csv: has no header row - a schedule begins with a row naming its columns, such as mark,type,l,w"
-  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, tip_braced, shapes, max_depth, min_depth, source and note"
+  "header.csv|torva: header.csv: line 1: the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, tip_braced, shapes, max_depth, min_depth, source, bearing, load_bearing and note"
 )
 for case in "${unusable[@]}"; do
   IFS='|' read -r file want_err <<< "$case"
@@ -380,7 +383,7 @@ run norows ../norows.csv
 expect_eq "no rows: status" 0 "$status"
 expect_eq "no rows: table" "
 0 beams: 0 designed, 0 not designed
-Tables: $beam_tables" "$(cat norows/out.txt)"
+Tables: $both_tables" "$(cat norows/out.txt)"
 
 # A beam table that cannot serve (an empty one in the working directory,
 # which is looked at first): status 2 and the table's own message.
@@ -422,9 +425,74 @@ grep -qF "  Criteria: --live-limit 360 --live-share 0.625 --shapes W" report/TOR
   fail "report: the beam under criteria has no criteria in its page header"
 grep -qF "Loads superposed: M, V and dx are the extremes of their sum" report/TORVA.PRN ||
   fail "report: the beam of two rows has no remark"
+# The page header: the schedule's name as the title, no company, engineer
+# or date; with --company, --engineer, --title and --date those, on every
+# page, a control character escaped.
+expect_eq "report: a header without the options" \
+  "  Company:                                            Engineer :
+  Title  : ../schedule-example.csv                    Date     :" \
+  "$(grep -m 1 -A 1 '^  Company:' report/TORVA.PRN | sed 's/ *$//')"
+run headed --report --company "Brix Engineering" --engineer "J. Doe" --title "Floor 2"$'\a' \
+  --date 1987-06-01 ../schedule-example.csv
+expect_eq "headed: status" 0 "$status"
+expect_eq "headed: every page" 9 "$(grep -c '^  Company: Brix Engineering  *Engineer : J. Doe$' headed/TORVA.PRN)"
+expect_eq "headed: the title and date" 9 \
+  "$(grep -cF '  Title  : Floor 2\x07                                Date     : 1987-06-01' headed/TORVA.PRN)"
 # Run again into the same file: the first page begins with a form feed.
 (cd report && timeout 10 "$torva" --report ../schedule-example.csv > /dev/null)
 expect_eq "report twice: form feeds" 17 "$(tr -cd '\f' < report/TORVA.PRN | wc -c)"
+
+# --- --diagrams and --svg DIR: the reactions, diagrams and drawing of each beam
+# Every designed beam's report ends with its block, after its capacity
+# block; each gets a drawing named by its mark, whose title block names the
+# section and the check that govern as the table does. B-2, the beam of two
+# rows, by hand: 0.1 kip/in and 10 kips at the centre of 240 in, 12 + 5 =
+# 17 kips at each support, 720 + 600 = 1320 kip-in, deflection 0.470588 in.
+mkdir drawings
+run drawn --report --capacity --diagrams --svg ../drawings ../schedule-example.csv
+expect_eq "drawn: status" 0 "$status"
+expect_eq "drawn: stderr" "" "$(cat drawn/err.txt)"
+cmp -s example/out.txt drawn/out.txt || fail "drawn: the table changed"
+expect_eq "drawn: blocks" 5 "$(grep -c '^REACTIONS AND DIAGRAMS - ' drawn/TORVA.PRN)"
+awk '/CAPACITY OF EACH SECTION/ { c = NR } /^REACTIONS AND DIAGRAMS/ { if (c == 0) exit 1; c = 0 }' \
+  drawn/TORVA.PRN || fail "drawn: a block stands before its capacity block"
+grep -qxF "REACTIONS AND DIAGRAMS - W 18 x 35" drawn/TORVA.PRN || fail "drawn: no block of B-2"
+expect_eq "drawn: files" "B-1_load_type_1.svg B-2_load_type_1.svg R-1_load_type_1.svg T-1_load_type_1.svg T-2_load_type_1.svg" \
+  "$(ls drawings | tr '\n' ' ' | sed 's/ $//')"
+python3 - drawings <<'PY' || fail "drawn: the drawings"
+import os, sys, xml.etree.ElementTree as ET
+ns = "{http://www.w3.org/2000/svg}"
+def texts(name):
+    root = ET.parse(os.path.join(sys.argv[1], name)).getroot()
+    assert float(root.get("height")) <= 800, (name, root.get("height"))
+    return {e.get("id"): e.text for e in root.iter(ns + "text") if e.get("id")}
+b2 = texts("B-2_load_type_1.svg")
+want = {
+    "chosen": "Chosen section W 18 x 35: bending governs, utilisation 0.965",
+    "reaction-1": "R1 17.00 Kips up",
+    "reaction-2": "R2 17.00 Kips up",
+    "moment-max": "max 1320.00 K-in. sagging at x = 120.00 in.",
+    "deflection-max": "max 0.471 in. down at x = 120.00 in.",
+}
+for key, text in want.items():
+    assert b2.get(key) == text, (key, b2.get(key))
+t2 = texts("T-2_load_type_1.svg")
+assert t2["chosen"] == "Chosen section W 21 x 44: live deflection governs, utilisation 0.888", t2
+assert t2["criteria"] == ("Criteria: the classic allowable stresses, --live-limit 360 "
+                          "--live-share 0.625 --shapes W"), t2
+PY
+grep -q "Beam B-2 - load types 1+7 - W 18 x 35" drawings/B-2_load_type_1.svg ||
+  fail "drawn: the title of the beam of two rows"
+# A drawing that cannot be written is said, the others are written, and
+# the run ends with status 2.
+rm drawings/*
+mkdir drawings/B-1_load_type_1.svg
+run lost --svg ../drawings ../schedule-example.csv
+expect_eq "lost drawing: status" 2 "$status"
+expect_eq "lost drawing: stderr" \
+  "../schedule-example.csv:2: beam B-1: the drawing cannot be written: ../drawings/B-1_load_type_1.svg: Is a directory; check that the folder given with --svg exists and can be written" \
+  "$(cat lost/err.txt)"
+expect_eq "lost drawing: the others" 5 "$(ls drawings | wc -l)"
 
 # --- Control characters of the cells reach no output raw --------------------
 # Marks and a cell holding ESC sequences (clear the screen, set the window
@@ -458,7 +526,7 @@ D       not designed - line 5, column Fy: "\x1b[31m36" is not a number - give
         the yield strength in ksi
 
 4 beams: 1 designed, 3 not designed
-Tables: '"$beam_tables" "$(cat hostile/out.txt)"
+Tables: '"$both_tables" "$(cat hostile/out.txt)"
 grep -qxF '../hostile.csv:5: column Fy: "\x1b[31m36" is not a number - give the yield strength in ksi' \
   hostile/err.txt || fail "hostile: the cell on stderr: $(cat hostile/err.txt)"
 grep -qF '\x1b]0;owned\x07,' hostile-out.csv || fail "hostile: the title sequence in the CSV"
@@ -475,7 +543,15 @@ grep -qF 'Beam Designation  -  C\x9b2J' hostile/TORVA.PRN || fail "hostile: the 
 } > many.csv
 run many ../many.csv
 expect_eq "many: status" 0 "$status"
-expect_eq "many: stderr" "" "$(cat many/err.txt)"
+# On stderr the web warnings of the chosen sections, and nothing else. U17:
+# 0.09 kip/in and 18 kips at 60 in on 137 in, W 16 x 26 with its own weight:
+# R1 = 6.165 + 18 x 77 / 137 + 0.0021667 x 137 / 2 = 16.431 kips against
+# K1-3 0.66 x 36 x 0.25 x (2.5 + 1) x 0.747 = 15.530, which needs 16.431 /
+# 5.94 - 1.8675 = 0.90 in.
+grep -vE '^\.\./many\.csv:[0-9]+: beam U[0-9]+: [A-Z]+ [0-9.]+ x [0-9.]+: WEB (YIELDING|CRIPPLING) AT ' \
+  many/err.txt | grep -q . && fail "many: stderr holds more than the web warnings"
+grep -qxF "../many.csv:34: beam U17: W 16 x 26: WEB YIELDING AT R1 - NEEDS 0.90 IN. BEARING" \
+  many/err.txt || fail "many: no web warning of U17"
 expect_eq "many: summary" "3000 beams: 3000 designed, 0 not designed" "$(summary many)"
 
 # --- Loads by source ----------------------------------------------------------
@@ -484,22 +560,94 @@ expect_eq "many: summary" "3000 beams: 3000 designed, 0 not designed" "$(summary
 # 1788.75 kip-in (149.1 kip-ft), V = 19.88, Sx req = 1788.75 / 23.76 =
 # 75.28. The textbook beam by source (T): D + L = 2205 by ASD; by LRFD
 # 1.2D + 1.6L = 1.74 kip/ft, Mu = 3197.25 kip-in (266.4 kip-ft), W 18 x 40
-# at phi_b Mn = 0.9 x 50 x 78.4 = 3528: 0.91.
+# at phi_b Mn = 0.9 x 50 x 78.4 = 3528: 0.91. Each line numbers the
+# combination of its governing check, the key below the table names it,
+# and the CSV has it in full. The load multiple scales every source: W 21
+# x 44 carries 81.6 x 23.76 / 1788.75 = 1.0839 times A's loads, W 18 x 40
+# 3528 / 3197.25 = 1.1034 times T's by LRFD.
 printf '%s\n' "mark,type,l,w,Fy,source" "A,1,360,0.041666667,36,D" "A,1,360,0.066666667,36,L" \
   "A,1,360,0.025,36,S" "T,1,420,0.0375,50,D" "T,1,420,0.0625,50,l" > sources.csv
-run sources ../sources.csv
+run sources ../sources.csv --csv ../sources-out.csv --capacity --report
 expect_eq "sources: status" 0 "$status"
-expect_eq "sources: A" "A       *W 21 x 44      1788.75   19.88   75.28  0.92 L/312    bending" \
-  "$(line_of sources A)"
-expect_eq "sources: T" "T       *W 18 x 40      2205.00   21.00   66.82  0.98 L/190    bending" \
-  "$(line_of sources T)"
-run lrfd ../sources.csv --check aisc360 --design lrfd --report
-expect_eq "lrfd: T" "T       *W 18 x 40      3197.25   30.45   96.89  0.91 L/190    bending" \
-  "$(line_of lrfd T)"
+holds sources/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+A       *W 21 x 44      1788.75   19.88   75.28  0.92 L/312    bending 1
+T       *W 18 x 40      2205.00   21.00   66.82  0.98 L/190    bending 2
+
+Combinations: 1 = D + 0.75L + 0.75S, 2 = D + L
+
+2 beams: 2 designed, 0 not designed
+Tables: $both_tables
+" "the table by source"
+expect_eq "sources: CSV header" \
+  "$(head -n 1 example.csv | tr -d '\r' | sed 's/,governs,/,governs,combination,/')" \
+  "$(head -n 1 sources-out.csv | tr -d '\r')"
+expect_eq "sources: A in the CSV" "A,bending,D + 0.75L + 0.75S,1.08389,bending" \
+  "$(grep '^A,' sources-out.csv | cut -d, -f1,28,29,39,40)"
+expect_eq "sources: T in the CSV" "T,bending,D + L" "$(grep '^T,' sources-out.csv | cut -d, -f1,28,29)"
+for line in " Sources of the loads above, in turn: D, L, S" \
+  "   D, D + L, D + S, D + 0.75L + 0.75S" \
+  " M under D + 0.75L + 0.75S, V under D + 0.75L + 0.75S" \
+  "     Loads by source: M and V the largest of the combinations, dx of all loads" \
+  "  on the envelope of the ASD combinations."; do
+  grep -qxF "$line" <(sed 's/ *$//' sources/TORVA.PRN) || fail "sources: no line [$line] in the report"
+done
+grep -qF "Loads superposed" sources/TORVA.PRN && fail "sources: the report says the loads are superposed"
+run lrfd ../sources.csv --check aisc360 --design lrfd --report --csv ../lrfd-out.csv --capacity
+holds lrfd/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+A       *W 21 x 44      2740.50   30.45  115.34  0.89 L/312    bending 1
+T       *W 18 x 40      3197.25   30.45   96.89  0.91 L/190    bending 2
+
+Combinations: 1 = 1.2D + 1.6L + 0.5S, 2 = 1.2D + 1.6L
+
+2 beams: 2 designed, 0 not designed
+Tables: $both_tables
+" "the table by LRFD"
+expect_eq "lrfd: T in the CSV" "T,bending,1.2D + 1.6L,--check aisc360 --design lrfd,1.10345" \
+  "$(grep '^T,' lrfd-out.csv | cut -d, -f1,28-30,39)"
 expect_eq "lrfd: governs" "                governs  yielding under 1.2D + 1.6L, utilisation 0.906" \
   "$(grep -F 'under 1.2D + 1.6L,' lrfd/TORVA.PRN | head -n 1)"
 expect_eq "lrfd: A governs" "                governs  yielding under 1.2D + 1.6L + 0.5S, utilisation 0.887" \
   "$(grep -F 'under 1.2D + 1.6L + 0.5S,' lrfd/TORVA.PRN | head -n 1)"
+expect_eq "lrfd: A selected" " SELECTED  W 21 x 44: yielding under 1.2D + 1.6L + 0.5S governs, utilisation
+           0.887
+           AISC 360-16 load and resistance factor design, --check aisc360
+           --design lrfd" "$(grep -A3 '^ SELECTED  W 21 x 44' lrfd/TORVA.PRN | sed 's/ *$//')"
+
+# Under a live limit on L and S the deflection that governs names no number:
+# the key's second line says what each limit judges. A's live case is
+# L + S = 1.1 kip/ft: 5 w l^4 / (384 E I) = 0.820 in on W 21 x 44 (Ix 843,
+# E 29,000), span/439; T has no S, its L/405 that of the textbook.
+run roof ../sources.csv --live-limit 360 --live-sources L,S
+holds roof/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+A       *W 21 x 44      1788.75   19.88   75.28  0.92 L/439    bending 1
+T       *W 21 x 44      2205.00   21.00   66.82  0.89 L/405    live deflection
+
+Combinations: 1 = D + 0.75L + 0.75S
+Deflections: live under L, S, unfactored
+
+2 beams: 2 designed, 0 not designed
+Tables: $both_tables
+" "the deflection key"
+
+# Bad rows by source: a source that is none, a row with a source and a
+# live share (refused before the live limit it also lacks): one line each
+# naming the row and column, their beams not designed, the others are.
+printf '%s\n' "mark,type,l,w,Fy,source,live_share" "A,1,360,0.04,36,D," "A,1,360,0.06,36,W," \
+  "B,1,240,0.1,36,L,0.5" "C,1,240,0.1,36,," "D,1,240,0.1,36,S," > bad-sources.csv
+run badsources ../bad-sources.csv
+expect_eq "bad sources: status" 1 "$status"
+expect_eq "bad sources: stderr" \
+  "../bad-sources.csv:3: column source: \"W\" is not a load source - write D, L, Lr, S or R
+../bad-sources.csv:4: column live_share: a row with a source gives no live share - all of its load is L; leave this cell empty" \
+  "$(cat badsources/err.txt)"
+expect_eq "bad sources: A" "A       not designed - line 3, column source: \"W\" is not a load source - write" \
+  "$(line_of badsources A)"
+expect_eq "bad sources: C" "C       *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending" \
+  "$(line_of badsources C)"
+expect_eq "bad sources: D" "D       *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending 1" \
+  "$(line_of badsources D)"
+expect_eq "bad sources: summary" "4 beams: 2 designed, 2 not designed" \
+  "$(grep ' beams: ' badsources/out.txt)"
 
 # A schedule whose rows have no source, and the same with an empty source
 # column: the same screen, report and CSV, byte for byte.
@@ -515,6 +663,21 @@ for extra in "" "--check aisc360"; do
   cmp plain/TORVA.PRN empty/TORVA.PRN || fail "no source $extra: the reports differ"
   cmp plain/out.csv empty/out.csv || fail "no source $extra: the CSVs differ"
   cmp plain/out.txt empty/out.txt || fail "no source $extra: the screens differ"
+  # --design asd, the default, changes nothing either; and nothing of the
+  # combinations shows.
+  cp plain.csv beams.csv
+  # shellcheck disable=SC2086
+  run asd ../beams.csv --report --csv out.csv $extra --design asd
+  cmp plain/TORVA.PRN asd/TORVA.PRN || fail "--design asd $extra: the reports differ"
+  cmp plain/out.csv asd/out.csv || fail "--design asd $extra: the CSVs differ"
+  cmp plain/out.txt asd/out.txt || fail "--design asd $extra: the screens differ"
+  ! grep -qE "Combinations|combination|Loads by source|Sources? of the loads" \
+    plain/out.txt plain/out.csv plain/TORVA.PRN || fail "no source $extra: a combination shows"
+  # The classic table is the one the README shows (above); so is its CSV header.
+  if [ -z "$extra" ]; then
+    cmp plain/out.txt example/out.txt || fail "no source: the screen is not the example's"
+    expect_eq "no source: CSV header" "$(head -n 1 example.csv)" "$(head -n 1 plain/out.csv)"
+  fi
 done
 
 # Refused in one line (exit 2): LRFD under the classic method, --source

@@ -11,6 +11,7 @@
 
 #include "table/BeamTable.h"
 #include "table/BeamTableWriter.h"
+#include "table/SectionProperties.h"
 
 namespace torva {
 
@@ -38,6 +39,29 @@ inline void loadTestTable(BeamTable& table) {
                              testBeam(' ', "W 12 x 16", 30), testBeam('*', "W 12 x 19", 40),
                              testBeam(' ', "W 14 x 22", 50)};
   loadTestTable(table, rows);
+}
+
+// The properties table of a loaded table, as the program finds it beside
+// the beam table: each row's designation, d, bf, tf, tw, Ix and Sx, and
+// kdes = tf + 0.5 in, the fillet of a rolled shape of their size (the
+// other properties are left zero: the web checks read no more).
+inline SectionTable testProperties(const BeamTable& table) {
+  SectionTable properties;
+  properties.path = "BEAMPROP.DAT";
+  for (std::int16_t r = 1; r <= table.index.rowCount; ++r) {
+    const BeamRecord& row = table.records[static_cast<std::size_t>(r)];
+    SectionProperties p;
+    p.section = row.section;
+    p.d = row.d;
+    p.bf = row.bf;
+    p.tf = row.tf;
+    p.tw = row.tw;
+    p.Ix = row.Ix;
+    p.Sx = row.Sx;
+    p.kdes = row.tf + 0.5f;
+    properties.sections.push_back(p);
+  }
+  return properties;
 }
 
 }  // namespace torva

@@ -23,6 +23,7 @@ struct AiscCase {
   std::optional<double> unbraced{};   // ft
   std::optional<double> liveLimit{};  // span/N on all of the load
   char flag = ' ';
+  std::optional<bool> webChecks{};  // none: checked, as by default
 };
 
 // The row of `c.shape` as the search fills it: evaluated, and its classic
@@ -39,6 +40,7 @@ inline CriteriaRow aiscRow(const AiscCase& c) {
   DesignCriteria criteria{.method = DesignMethod::Aisc360};
   criteria.unbraced = c.unbraced;
   criteria.liveLimit = c.liveLimit;
+  criteria.webChecks = c.webChecks;
 
   CriteriaRow row;
   row.section = record.section;

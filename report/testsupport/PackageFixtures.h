@@ -31,7 +31,8 @@ inline std::string sampleDrawing() {
 
 inline CalculationPackage samplePackage(bool schedule) {
   CalculationPackage package;
-  package.header = {"Brix Engineering", "J. Doe", "Floor 2 framing", "2024-06-01"};
+  package.header = {"Brix Engineering", "J. Doe", "Floor 2 framing", "2024-06-01",
+                    "beam table /usr/share/torva/BEAMTAB.DAT, check value 1A2B3C4D"};
   package.schedule = schedule;
   package.scheduleName = "floor2.csv";
 

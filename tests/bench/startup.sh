@@ -3,8 +3,9 @@
 # input the program shows the splash, loads the beam table, asks for the
 # company and stops at the end of input. The mean over many runs is shown,
 # and the same less the cost of starting /bin/true the same way (the shell's
-# fork, exec and pipe); then the same under --check aisc360, which loads the
-# properties table as well, and how much longer that takes.
+# fork, exec and pipe); then the same under --check aisc360 and how much
+# longer that takes. Both load the beam table and the properties table
+# beside it (every run reads it for the web checks).
 #
 #   bash tests/bench/startup.sh [build/torva] [runs]
 set -euo pipefail
@@ -42,5 +43,5 @@ program=$((program / 5)) aisc=$((aisc / 5))
 baseline=$(mean_us /bin/true)
 echo "startup: start to first question: ${program} us mean over $((runs * 5)) runs" \
   "(${baseline} us of it is starting /bin/true: $((program - baseline)) us net)"
-echo "startup: with --check aisc360 (both tables loaded): ${aisc} us," \
+echo "startup: with --check aisc360: ${aisc} us," \
   "$((aisc - program)) us more than the classic start (target: at most 300 us more)"

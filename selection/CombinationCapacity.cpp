@@ -1,0 +1,122 @@
+#include "selection/CombinationCapacity.h"
+
+#include <cmath>
+#include <vector>
+
+#include "analysis/LoadCase.h"
+#include "selection/ClassicAnalysis.h"
+#include "selection/OwnWeight.h"
+#include "selection/ScaledProblem.h"
+#include "selection/SectionChecks.h"
+
+namespace torva {
+
+namespace {
+
+// The checks at one factor: whether the section passes, the check that
+// governs (a CheckKind) and its utilisation.
+struct Judged {
+  FactorChecks checks;
+  double utilisation = 0;
+};
+
+// The classic checks of the section on the envelope of `cases`.
+bool classicJudged(const Problem& lead, const BeamCases& cases, const BeamRecord& section,
+                   Judged& judged) {
+  DesignLoads loads;
+  loads.beamWeight = includedOwnWeight(lead, section);
+  if (!analyseClassic(ClassicAnalysis{&lead, nullptr, &cases}, loads)) return false;
+  CandidateRow row;
+  row.Sx = section.Sx;
+  if (!checkSection(row, section, loads, lead.Fy)) return false;
+  const double bending = static_cast<double>(loads.Sxreq) / static_cast<double>(section.Sx);
+  const double shear = static_cast<double>(row.fv) / static_cast<double>(row.FvAllow);
+  judged.checks.passes = section.Sx >= loads.Sxreq && !(row.fv > row.FvAllow);
+  const bool shearGoverns = shear > bending;
+  judged.checks.governing =
+      static_cast<std::size_t>(shearGoverns ? CheckKind::Shear : CheckKind::Bending);
+  judged.utilisation = shearGoverns ? shear : bending;
+  return std::isfinite(bending) && std::isfinite(shear);
+}
+
+CapacityLimit searched(const FactorLimit& found, double unit) {
+  CapacityLimit limit;
+  limit.reach = found.reach;
+  limit.value = unit * found.factor;
+  limit.governing = static_cast<CheckKind>(found.governing);
+  return limit;
+}
+
+}  // namespace
+
+bool combinationCapacity(const BeamToDesign& beam, const DesignCriteria& criteria, std::int16_t row,
+                         const BeamRecord& section, SectionCapacity& capacity, std::string& message,
+                         const CheckMethod& method) {
+  capacity = {};
+  const bool underCriteria = criteriaGiven(criteria);
+  std::vector<Problem> scaled(beam.rows.size());
+  const std::string name(trimmedDesignation(section.section));
+
+  // The section judged with the loads (or the lengths) of every row times
+  // `factor`.
+  const auto judgeAt = [&](bool loads, double factor, Judged& judged, std::string& why) {
+    for (std::size_t i = 0; i < beam.rows.size(); ++i) {
+      scaled[i] = loads ? loadsTimes(beam.rows[i], factor) : spanTimes(beam.rows[i], factor);
+    }
+    const BeamCases cases = designCases({scaled, beam.sources}, criteria);
+    if (!underCriteria) {
+      why = "the checks come out not finite";
+      return classicJudged(scaled.front(), cases, section, judged);
+    }
+    SectionEvaluation evaluation;
+    if (!method(CheckedBeam{&scaled.front(), {}, &cases}, criteria, row, section, evaluation,
+                why)) {
+      return false;
+    }
+    judged.checks.passes = evaluation.passes;
+    judged.checks.governing = static_cast<std::size_t>(evaluation.governing);
+    judged.utilisation = evaluation.utilisation;
+    return true;
+  };
+  const auto searchOf = [&](bool loads, std::string_view at) -> ChecksAtFactor {
+    return [&, loads, at](double factor, FactorChecks& checks, std::string& fault) {
+      Judged judged;
+      std::string why;
+      if (judgeAt(loads, factor, judged, why)) {
+        checks = judged.checks;
+        return true;
+      }
+      fault = name + ": no capacity at " + std::to_string(factor) + " times the " +
+              std::string(at) + ": " + why;
+      return false;
+    };
+  };
+
+  FactorLimit found;
+  if (includedOwnWeight(beam.rows.front(), section) == 0.0f) {
+    // Every check in proportion to the loads.
+    Judged judged;
+    std::string why;
+    if (!judgeAt(true, 1, judged, why)) {
+      message = name + ": no capacity at the loads as entered: " + why;
+      return false;
+    }
+    CapacityLimit& multiple = capacity.loadMultiple;
+    multiple.exact = true;
+    if (judged.utilisation > 1 / kLargestFactor) {
+      multiple.value = 1 / judged.utilisation;
+      multiple.governing = static_cast<CheckKind>(judged.checks.governing);
+    } else {
+      multiple.reach = CapacityReach::Unlimited;
+      multiple.value = kLargestFactor;
+    }
+  } else {
+    if (!largestPassingFactor(searchOf(true, "loads"), true, found, message)) return false;
+    capacity.loadMultiple = searched(found, 1);
+  }
+  if (!largestPassingFactor(searchOf(false, "span"), false, found, message)) return false;
+  capacity.longestSpan = searched(found, static_cast<double>(beam.rows.front().l));
+  return true;
+}
+
+}  // namespace torva

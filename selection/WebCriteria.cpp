@@ -1,0 +1,153 @@
+#include "selection/WebCriteria.h"
+
+#include "analysis/LoadCase.h"
+#include "analysis/LoadType.h"
+#include "analysis/Steel.h"
+#include "analysis/Units.h"
+#include "selection/ClassicCriteria.h"
+#include "selection/OwnWeight.h"
+
+namespace torva {
+
+namespace {
+
+double inches(double typed, const Problem& problem) {
+  return problem.metric == 1 ? typed / kMillimetresPerInch<double> : typed;
+}
+
+void setWebCheck(CheckResult& check, const BeamWebChecks& checks, const std::string& combination) {
+  check = CheckResult{};
+  check.combination = combination;
+  check.asked = true;
+  check.unit = CheckUnit::Force;
+  check.passes = checks.passes;
+  if (checks.forces.empty()) return;
+  const WebBearingCheck& governing = checks.forces[checks.governing].check;
+  const WebLimit& limit = governing.yielding.ratio >= governing.crippling.ratio
+                              ? governing.yielding
+                              : governing.crippling;
+  check.demand = checks.forces[checks.governing].force.R;
+  check.capacity = limit.available;
+  check.utilisation = checks.ratio;
+}
+
+}  // namespace
+
+bool webChecksInForce(const DesignCriteria& criteria) {
+  return criteria.webChecks.value_or(criteria.method == DesignMethod::Aisc360);
+}
+
+WebRules webRulesOf(const DesignCriteria& criteria) {
+  if (criteria.method != DesignMethod::Aisc360) return WebRules::Classic1989;
+  return criteria.basis == DesignBasis::Lrfd ? WebRules::Aisc360Lrfd : WebRules::Aisc360Asd;
+}
+
+WebBearings webBearingsOf(const DesignCriteria& criteria, const Problem& problem) {
+  WebBearings bearings;
+  if (criteria.bearing) bearings.support = inches(*criteria.bearing, problem);
+  if (criteria.loadBearing) bearings.load = inches(*criteria.loadBearing, problem);
+  return bearings;
+}
+
+bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
+                      const BeamRecord& section, const WebBearings& bearings, WebRules rules,
+                      const BeamSolution* solved, BeamWebChecks& checks, std::string& combination,
+                      std::string& message) {
+  const std::string name(trimmedDesignation(section.section));
+  const float weight = includedOwnWeight(*beam.lead, section);
+  const double EI = kChecksE * section.Ix;
+  const double Fy = beam.lead->Fy;
+  combination.clear();
+  if (beam.cases == nullptr) {
+    BeamDefinition loaded = beam.applied;
+    addOwnWeight(loaded, weight);
+    BeamSolution own;
+    if (solved == nullptr) {
+      if (!solveBeam(loaded, EI, own, message)) {
+        message = "the beam cannot be solved: " + message;
+        return false;
+      }
+      solved = &own;
+    }
+    if (!checkBeamWeb(found, Fy, loaded, *solved, bearings, rules, checks, message)) {
+      message += " of " + name;
+      return false;
+    }
+    return true;
+  }
+  bool passes = true;
+  for (std::size_t i = 0; i < beam.cases->strength.size(); ++i) {
+    const LoadCase& loadCase = beam.cases->strength[i];
+    const BeamDefinition loaded = caseBeam(loadCase, weight);
+    BeamSolution own;
+    if (!solveBeam(loaded, EI, own, message)) {
+      message = "the beam cannot be solved under " + loadCase.name + ": " + message;
+      return false;
+    }
+    BeamWebChecks one;
+    if (!checkBeamWeb(found, Fy, loaded, own, bearings, rules, one, message)) {
+      message += " of " + name + " under " + loadCase.name;
+      return false;
+    }
+    passes = passes && one.passes;
+    if (i == 0 || one.ratio > checks.ratio) {
+      checks = std::move(one);
+      combination = loadCase.name;
+    }
+  }
+  checks.passes = passes;
+  return true;
+}
+
+void addWebCheck(const BeamWebChecks& checks, WebRules rules, const std::string& combination,
+                 SectionEvaluation& evaluation) {
+  setWebCheck(checkOf(evaluation, CheckKind::Web), checks, combination);
+  evaluation.web = WebDetail{checks, rules};
+  settleEvaluation(evaluation);
+}
+
+CheckMethod classicWebCheckMethod(const SectionTable& properties) {
+  return [&properties](const CheckedBeam& beam, const DesignCriteria& criteria, std::int16_t row,
+                       const BeamRecord& section, SectionEvaluation& evaluation,
+                       std::string& message) {
+    if (!evaluateClassicCriteria(beam, criteria, row, section, evaluation, message)) return false;
+    const SectionProperties* found =
+        findSectionProperties(properties, sectionText(section.section));
+    if (found == nullptr) {
+      message = std::string(trimmedDesignation(section.section)) +
+                " is not in the properties table " + properties.path;
+      return false;
+    }
+    BeamWebChecks checks;
+    std::string combination;
+    if (!sectionWebChecks(*found, beam, section, webBearingsOf(criteria, *beam.lead),
+                          WebRules::Classic1989, nullptr, checks, combination, message)) {
+      return false;
+    }
+    addWebCheck(checks, WebRules::Classic1989, combination, evaluation);
+    return true;
+  };
+}
+
+ClassicWebWarning classicWebWarning(const SectionTable* properties, const CheckedBeam& beam,
+                                    const DesignCriteria& criteria, const BeamRecord& section) {
+  ClassicWebWarning warning;
+  warning.section = std::string(trimmedDesignation(section.section));
+  const SectionProperties* found =
+      properties == nullptr ? nullptr
+                            : findSectionProperties(*properties, sectionText(section.section));
+  std::string combination, message;
+  if (!criteria.webChecks.value_or(true)) {
+    warning.state = ClassicWebState::SwitchedOff;
+  } else if (found == nullptr) {
+    warning.state = ClassicWebState::NoPropertiesTable;
+  } else {
+    warning.state = sectionWebChecks(*found, beam, section, {}, WebRules::Classic1989, nullptr,
+                                     warning.checks, combination, message)
+                        ? ClassicWebState::Made
+                        : ClassicWebState::NotSolved;
+  }
+  return warning;
+}
+
+}  // namespace torva
