@@ -128,8 +128,7 @@ class OrderedOutputs {
       hold({at.line, at.subject, "the drawing cannot be written: " + message}, 1);
       drawingLost_ = true;
     } else if (replaced) {
-      hold({at.line, at.subject, "the drawing replaces a file this run did not write: " + path},
-           1);
+      hold({at.line, at.subject, "the drawing replaces a file this run did not write: " + path}, 1);
     }
   }
 
@@ -269,8 +268,8 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
     if (checks.package) {
       const PackageBeam& page = slot->designed.package;
       slot->packageRow = packageSummaryRow(page);
-      slot->packagePage = packageBeamPage(*checks.package, page,
-                                          {slot->beam + 1, slot->beam + 2, pages});
+      slot->packagePage =
+          packageBeamPage(*checks.package, page, {slot->beam + 1, slot->beam + 2, pages});
     }
     return slot;
   };
@@ -278,10 +277,9 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   tbb::task_arena arena(threads);
   arena.execute([&] {
     tbb::parallel_pipeline(
-        tokens,
-        tbb::make_filter<void, BeamSlot*>(tbb::filter_mode::serial_in_order, take) &
-            tbb::make_filter<BeamSlot*, BeamSlot*>(tbb::filter_mode::parallel, design) &
-            tbb::make_filter<BeamSlot*, void>(tbb::filter_mode::serial_in_order, write));
+        tokens, tbb::make_filter<void, BeamSlot*>(tbb::filter_mode::serial_in_order, take) &
+                    tbb::make_filter<BeamSlot*, BeamSlot*>(tbb::filter_mode::parallel, design) &
+                    tbb::make_filter<BeamSlot*, void>(tbb::filter_mode::serial_in_order, write));
   });
   tally = ordered.finish(tablesUsed);
   if (checks.package) {

@@ -27,8 +27,7 @@ struct ScheduleFixture {
   ScheduleFixture& operator=(const ScheduleFixture&) = delete;
 
   bool design(std::string_view text, Printer* report = nullptr, int jobs = 1) {
-    return designSchedule(text, "s.csv", {}, *table, report, nullptr, sink, tally, fault, {},
-                          jobs);
+    return designSchedule(text, "s.csv", {}, *table, report, nullptr, sink, tally, fault, {}, jobs);
   }
   // The table's lines of the beams, without the header lines and the summary.
   std::vector<std::string> beamLines() const {
@@ -147,10 +146,11 @@ TEST(ScheduleRun, TheSameOutputsWhateverTheNumberOfJobs) {
   std::string text = testsupport::ScheduleWriter(7).schedule(300);
   // Faulty rows (one of a beam, one without a mark), a row that cannot join
   // its beam, and a beam too heavy for the table.
-  text += "B5,1,E,N,36,240,x,,,,,,,,,,,,\n"
-          "B9,16,E,N,36,240,0.1,,,,,,,,,,,,\n"
-          ",1,E,N,36,240,0.1,,,,,,,,,,,,\n"
-          "H1,1,E,N,36,480,5,,,,,,,,,,,,\n";
+  text +=
+      "B5,1,E,N,36,240,x,,,,,,,,,,,,\n"
+      "B9,16,E,N,36,240,0.1,,,,,,,,,,,,\n"
+      ",1,E,N,36,240,0.1,,,,,,,,,,,,\n"
+      "H1,1,E,N,36,480,5,,,,,,,,,,,,\n";
   DesignCriteria limits;
   limits.liveLimit = 360;
   limits.unbraced = 10;

@@ -73,8 +73,7 @@ bool SpoolFile::drain(FileFailure& failure) {
   return true;
 }
 
-bool SpoolFile::readBack(const std::function<bool(std::string_view)>& take,
-                         FileFailure& failure) {
+bool SpoolFile::readBack(const std::function<bool(std::string_view)>& take, FileFailure& failure) {
   if (fd_ < 0) return failed(failure, FileStep::Read, EBADF);
   if (!drain(failure)) return false;
   std::string piece(kSpoolBuffer, '\0');

@@ -1,11 +1,10 @@
-#include "io/SpoolFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "ScratchFiles.h"
+#include "io/SpoolFile.h"
 
 namespace torva {
 namespace {

@@ -285,8 +285,9 @@ std::string packageSummaryStart(const PackageHeader& header, std::string_view sc
   std::string html = "<section class=\"page summary\" id=\"summary\">\n";
   html += sheetHead(header, pageText(1, pages));
   html += element("h1", "Beam schedule " + std::string(scheduleName)) + "\n";
-  html += "<p>" + std::to_string(beams) +
-          (beams == 1 ? " beam; its page follows.</p>\n" : " beams; a page for each follows.</p>\n");
+  html +=
+      "<p>" + std::to_string(beams) +
+      (beams == 1 ? " beam; its page follows.</p>\n" : " beams; a page for each follows.</p>\n");
   html += tableStart("summary", {12, 18, 24, 12, 34},
                      {"Mark", "Section", "Governing check", "Utilisation", "Reactions"});
   return html;

@@ -10,8 +10,7 @@ namespace torva {
 namespace {
 
 // Reads the record of `row` of `text`, its fields between `separator`s.
-void readRecordAt(std::string_view text, const IndexedRow& row, char separator,
-                  CsvRecord& record) {
+void readRecordAt(std::string_view text, const IndexedRow& row, char separator, CsvRecord& record) {
   CsvReader reader{text, static_cast<std::size_t>(row.at), static_cast<int>(row.line), separator};
   readCsvRecord(reader, record);
 }
@@ -93,8 +92,9 @@ bool indexSchedule(std::string_view text, std::string_view file, const ScheduleD
     const std::string_view mark = scheduleRowMark(record, index.header);
     if (index.rows.size() == std::numeric_limits<std::uint32_t>::max() ||
         marks.size() + mark.size() > std::numeric_limits<std::uint32_t>::max()) {
-      fault = scheduleFileFault(file, "holds more rows than a run can take - split it into "
-                                      "schedules of fewer rows");
+      fault = scheduleFileFault(file,
+                                "holds more rows than a run can take - split it into "
+                                "schedules of fewer rows");
       return false;
     }
     index.rows.push_back(row);
@@ -102,8 +102,8 @@ bool indexSchedule(std::string_view text, std::string_view file, const ScheduleD
     markEnds.push_back(static_cast<std::uint32_t>(marks.size()));
     // Whether the schedule is designed by source, as designedBySource
     // finds it: a row can give a source only in its column.
-    if (!index.bySource && (mayGiveSource || defaults.source ||
-                            defaults.criteria.basis == DesignBasis::Lrfd)) {
+    if (!index.bySource &&
+        (mayGiveSource || defaults.source || defaults.criteria.basis == DesignBasis::Lrfd)) {
       readScheduleRow(record, index.header, defaults, scratch);
       index.bySource = scratch.source || scratch.criteria.basis == DesignBasis::Lrfd;
     }

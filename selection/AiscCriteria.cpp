@@ -9,8 +9,8 @@
 #include "checks/Aisc360.h"
 #include "checks/AiscSectionCheck.h"
 #include "selection/DeflectionCriteria.h"
-#include "selection/WebCriteria.h"
 #include "selection/OwnWeight.h"
+#include "selection/WebCriteria.h"
 
 namespace torva {
 
@@ -92,12 +92,7 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
 
   BeamSolution total;
   if (beam.cases == nullptr) {
-    BeamDefinition loaded = beam.applied;
-    addOwnWeight(loaded, weight);
-    if (!solveBeam(loaded, EI, total, message)) {
-      message = "the beam cannot be solved: " + message;
-      return false;
-    }
+    if (!solveWithWeight(beam, weight, EI, total, message)) return false;
     if (!strengthChecks(*found, problem, bracing, criteria.basis, total, section, evaluation,
                         message)) {
       return false;

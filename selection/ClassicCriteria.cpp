@@ -85,8 +85,7 @@ bool strengthChecks(const Problem& problem, const DesignCriteria& criteria,
   if (!checkBending(problem, criteria, section, solved, evaluation, message)) return false;
   evaluation.V = std::abs(beamExtremes(solved).shear.largest().value);
   const double fv = evaluation.V / (section.d * section.tw);
-  const double Fv =
-      classicShearAllowable(double{problem.Fy}, double{webSlenderness(section)});
+  const double Fv = classicShearAllowable(double{problem.Fy}, double{webSlenderness(section)});
   setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Stress, fv, Fv, fv <= Fv);
   return true;
 }
@@ -103,12 +102,7 @@ bool evaluateClassicCriteria(const CheckedBeam& beam, const DesignCriteria& crit
 
   BeamSolution total;
   if (beam.cases == nullptr) {
-    BeamDefinition loaded = beam.applied;
-    addOwnWeight(loaded, weight);
-    if (!solveBeam(loaded, EI, total, message)) {
-      message = "the beam cannot be solved: " + message;
-      return false;
-    }
+    if (!solveWithWeight(beam, weight, EI, total, message)) return false;
     if (!strengthChecks(problem, criteria, section, total, evaluation, message)) return false;
   } else {
     // The envelope of the load combinations, check by check.

@@ -37,6 +37,14 @@ CriteriaOutcome selectByCriteria(const CheckedBeam& beam, const ClassicAnalysis&
                                  const CheckMethod& method) {
   const Problem& problem = *beam.lead;
   rows = CriteriaRows{};
+  // The entered loads solved once for every section, where they stand as
+  // entered; a beam that cannot be solved is left to the method to say so.
+  SuperposedBeam superposed;
+  CheckedBeam judged = beam;
+  if (beam.cases == nullptr && beam.superposed == nullptr &&
+      superposeBeam(beam.applied, superposed, message)) {
+    judged.superposed = &superposed;
+  }
   std::vector<CriteriaRow> failing;
   for (std::int16_t r = 1; r <= table.index.rowCount; ++r) {
     const BeamRecord& section = readBeamRecord(table, r);
@@ -46,7 +54,7 @@ CriteriaOutcome selectByCriteria(const CheckedBeam& beam, const ClassicAnalysis&
     row.tableRow = r;
     row.section = section.section;
     sectionPoundsPerFoot(sectionText(section.section), row.weight);
-    if (!method(beam, criteria, r, section, row.evaluation, message)) return notAnalysed(rows);
+    if (!method(judged, criteria, r, section, row.evaluation, message)) return notAnalysed(rows);
     (row.evaluation.passes ? rows.passing : failing).push_back(row);
   }
 

@@ -17,6 +17,7 @@
 #include "analysis/BeamModel.h"
 #include "analysis/LoadCase.h"
 #include "analysis/Problem.h"
+#include "analysis/SuperposedBeam.h"
 #include "checks/AiscSectionCheck.h"
 #include "checks/ClassicAllowable.h"
 #include "checks/WebBearing.h"
@@ -98,7 +99,7 @@ struct SectionEvaluation {
   bool passes = false;              // every check asked passes
   std::optional<AiscDetail> aisc;   // under the AISC 360 method alone
   std::vector<CaseDemand> cases{};  // each load combination's; empty without sources
-  std::optional<WebDetail> web;    // when the web checks are in force
+  std::optional<WebDetail> web;     // when the web checks are in force
 };
 
 inline const CheckResult& checkOf(const SectionEvaluation& evaluation, CheckKind kind) {
@@ -135,14 +136,26 @@ const CheckResult* firstFailure(const SectionEvaluation& evaluation, CheckKind& 
 // too (analysis/LoadCase.h): then each strength check takes the envelope
 // of the load combinations, the live deflection limit judges the live
 // case and the total limit the total case, and `applied` is not read.
+//
+// `superposed`, when given, is `applied` solved once for every section
+// (analysis/SuperposedBeam.h): each section's beam is then a sum, not a
+// solve, with the same checks to the rounding of the sums.
 struct CheckedBeam {
   const Problem* lead = nullptr;
   BeamDefinition applied;
-  const BeamCases* cases = nullptr;  // null: the entered loads as they stand
+  const BeamCases* cases = nullptr;            // null: the entered loads as they stand
+  const SuperposedBeam* superposed = nullptr;  // null: each section's beam solved
 };
 
 // The beam of one problem: its load type's beam (beamModelOf).
 CheckedBeam checkedBeamOf(const Problem& problem);
+
+// The entered loads of `beam` with an own weight `weight` (kip/in) over
+// the whole length, stiffness EI: the sum of beam.superposed when it is
+// given, else `applied` solved. Returns false with "the beam cannot be
+// solved: ..." when it cannot.
+bool solveWithWeight(const CheckedBeam& beam, float weight, double EI, BeamSolution& solution,
+                     std::string& message);
 
 // A method of checking: judges section `row` of the table (its record
 // `section`) on `beam` under the criteria. Returns false with a message

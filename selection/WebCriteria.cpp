@@ -4,6 +4,7 @@
 #include "analysis/LoadType.h"
 #include "analysis/Steel.h"
 #include "analysis/Units.h"
+#include "checks/Governing.h"
 #include "selection/ClassicCriteria.h"
 #include "selection/OwnWeight.h"
 
@@ -63,10 +64,7 @@ bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
     addOwnWeight(loaded, weight);
     BeamSolution own;
     if (solved == nullptr) {
-      if (!solveBeam(loaded, EI, own, message)) {
-        message = "the beam cannot be solved: " + message;
-        return false;
-      }
+      if (!solveWithWeight(beam, weight, EI, own, message)) return false;
       solved = &own;
     }
     if (!checkBeamWeb(found, Fy, loaded, *solved, bearings, rules, checks, message)) {
@@ -90,7 +88,7 @@ bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
       return false;
     }
     passes = passes && one.passes;
-    if (i == 0 || one.ratio > checks.ratio) {
+    if (i == 0 || governsOver(one.ratio, checks.ratio)) {
       checks = std::move(one);
       combination = loadCase.name;
     }

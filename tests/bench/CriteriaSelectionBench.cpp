@@ -4,7 +4,6 @@
 // then sorted, with the classic columns of the passing ones.
 
 #include <benchmark/benchmark.h>
-
 #include <time.h>
 
 #include <string>
@@ -109,8 +108,8 @@ void searchesOverTheLoadTypes(benchmark::State& state) {
   for (auto _ : state) {
     for (const torva::Problem& problem : problems) {
       const double start = now();
-      benchmark::DoNotOptimize(torva::designPass(problem, table, torva::kFirstBeamWeight, loads,
-                                                 selection, candidates));
+      benchmark::DoNotOptimize(
+          torva::designPass(problem, table, torva::kFirstBeamWeight, loads, selection, candidates));
       const double classicEnd = now();
       benchmark::DoNotOptimize(torva::selectByCriteria(problem, table, criteria, rows, message));
       const double criteriaEnd = now();

@@ -123,7 +123,15 @@ void scheduleOnEveryCore(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(scheduleOfTenThousandBeams)->ArgName("criteria")->Arg(0)->Arg(1)
+BENCHMARK(scheduleOfTenThousandBeams)
+    ->ArgName("criteria")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(scheduleOnEveryCore)->ArgName("criteria")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
-    ->Iterations(3)->UseRealTime();
+BENCHMARK(scheduleOnEveryCore)
+    ->ArgName("criteria")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
