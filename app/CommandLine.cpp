@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <optional>
 #include <span>
 #include <string>
@@ -321,7 +322,17 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
   app.add_option("--jobs", options.jobs,
                  "With SCHEDULE: design N beams at once (default:\n"
                  "one on each core; the outputs are the same)")
-      ->check(CLI::Range(1, 1024))
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            int jobs = 0;
+            const auto end = std::from_chars(text.data(), text.data() + text.size(), jobs);
+            if (end.ec == std::errc{} && end.ptr == text.data() + text.size() && jobs >= 1 &&
+                jobs <= 1024) {
+              return {};
+            }
+            return "'" + text + "' is not a number of beams at once from 1 to 1024";
+          },
+          ""))
       ->type_name("N");
 
   try {

@@ -1,6 +1,7 @@
 #include "selection/CriteriaSelection.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "selection/ClassicRow.h"
 
@@ -55,7 +56,7 @@ CriteriaOutcome selectByCriteria(const CheckedBeam& beam, const ClassicAnalysis&
     row.section = section.section;
     sectionPoundsPerFoot(sectionText(section.section), row.weight);
     if (!method(judged, criteria, r, section, row.evaluation, message)) return notAnalysed(rows);
-    (row.evaluation.passes ? rows.passing : failing).push_back(row);
+    (row.evaluation.passes ? rows.passing : failing).push_back(std::move(row));
   }
 
   const auto order = [&table](const CriteriaRow& a, const CriteriaRow& b) {
