@@ -41,6 +41,9 @@ constexpr const char* kFooter =
     "  torva --check aisc360 --unbraced 11.67\n"
     "                           check by AISC 360-16, the compression flange\n"
     "                           braced every 11.67 ft\n"
+    "  torva --check aisc360 --design lrfd roof.csv\n"
+    "                           design every beam of roof.csv by LRFD, for the\n"
+    "                           load combinations of its rows' sources\n"
     "  torva --csv out.csv --report floor.csv\n"
     "                           design every beam of floor.csv, their values\n"
     "                           into out.csv and their reports into TORVA.PRN\n"
@@ -51,9 +54,11 @@ constexpr const char* kFooter =
     "     cannot serve the dialogue; a beam of a schedule was not designed\n"
     "  2  an option or argument that torva does not take; a record that cannot\n"
     "     be opened, or whose options cannot be used; a schedule, its beam\n"
-    "     table or an output file of it that cannot be read or written\n"
+    "     table or an output file of it that cannot be read or written; an\n"
+    "     output that is the schedule, a table, TORVA.PRN or another output\n"
     "  3  the input ended before the dialogue did\n"
     "  4  the screen, or a schedule's table, cannot be written to stdout\n"
+    "  5  out of memory; no output is left half written\n"
     "\n"
     "Files:\n"
     "  TORVA.PRN           the printed reports, appended, in the working folder\n"
@@ -100,7 +105,7 @@ struct CriteriaTexts {
 void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
   app.add_option("--check", texts.check,
                  "Rules each section is checked by: classic (the\n"
-                 "default) or aisc360 (AISC 360-16 ASD)")
+                 "default) or aisc360 (AISC 360-16, ASD or LRFD)")
       ->type_name("RULES")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--design", texts.design,
@@ -280,7 +285,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
   app.add_option("--csv", options.csvFile,
                  "With SCHEDULE: write every beam's values to\n"
                  "FILE (CSV)")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check([](const std::string& file) { return file.empty() ? "a file name is needed" : ""; });
   app.add_flag("--report", options.report,
                "With SCHEDULE: append every beam's report to\n"
                "TORVA.PRN");

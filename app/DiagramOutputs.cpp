@@ -24,6 +24,16 @@ const BeamRecord& chosenSection(const Session& session) {
   return readBeamRecord(session.table, listedTableRow(session.design, 1));
 }
 
+// The run's other outputs, which no drawing may take the place of.
+std::vector<RunFile> keptFromDrawings(const Session& session) {
+  std::vector<RunFile> kept = {{"TORVA.PRN", "the printer file"}};
+  if (session.options.recordFile) kept.push_back({*session.options.recordFile, "the record"});
+  if (!session.options.htmlFile.empty()) {
+    kept.push_back({session.options.htmlFile, "the calculation package"});
+  }
+  return kept;
+}
+
 }  // namespace
 
 std::vector<std::string> reportDiagrams(const Session& session) {
@@ -55,7 +65,7 @@ void writeDesignDrawing(Console& console, Session& session) {
                  session.options.svgDirectory, name,
                  svgDrawing(session.problem, chosen,
                             designDrawingVerdict(session.options.criteria, session.design)),
-                 path, replaced, message)) {
+                 path, replaced, message, keptFromDrawings(session))) {
     said = std::string(kDrawingNotWritten) + message;
   } else if (replaced) {
     said = std::string(kDrawingReplaces) + path;

@@ -158,6 +158,24 @@ TEST_F(Folder, EveryDesignIsDrawnUnderItsName) {
   for (const std::string& row : run.rows()) EXPECT_EQ(row.find("DRAWING"), std::string::npos);
 }
 
+TEST_F(Folder, ADrawingNeverTakesThePlaceOfTheRecord) {
+  const fs::path record = folder_ / "B1_roof_load_type_1.svg";
+  std::ofstream(record) << "# torva --svg ...\n";
+  RunOptions options = svgInto(folder_);
+  options.recordFile = record.string();
+  DesignRunFixture run({"Q"}, options);
+  EXPECT_EQ(contents(record), "# torva --svg ...\n");
+  const std::vector<std::string> rows = run.rows();
+  std::size_t rule = 0;
+  while (rule < rows.size() && rows[rule] != std::string(79, '+')) ++rule;
+  ASSERT_LT(rule + 3, rows.size());
+  const std::string said = rows[rule + 1] + " " + rows[rule + 2] + " " + rows[rule + 3];
+  EXPECT_EQ(said.substr(0, said.find_last_not_of(' ') + 1),
+            "DRAWING NOT WRITTEN - " + record.string() + ": is the record " + record.string() +
+                " - give the drawing a file of its own");
+  ASSERT_EQ(run.menu(), MenuChoice::Quit);
+}
+
 TEST_F(Folder, AFileTheRunDidNotWriteIsReplacedWithANotice) {
   std::ofstream(folder_ / "B1_roof_load_type_1.svg") << "an earlier drawing";
   DesignRunFixture run({"Q"}, svgInto(folder_));

@@ -186,12 +186,14 @@ struct CriteriaFlow {
 
 const std::string kMenuLine =
     " SELECT - (P-Print Data   N-New Problem   S-Select add'l Beams   Q-Quit) ?";
+const std::string kNoWebRule = "+++ web not checked " + std::string(59, '+');
 
 TEST(ProgramFlowUnderCriteria, PagesOfPassingSectionsAndTheReportOfTheOneShown) {
   // 720 kip-in at 0.66 * 36 ksi needs 30.30 in^3: W 12 x 19 (Sx 40) and
   // W 14 x 22 (Sx 50) pass; 12 kip on a web of 12 x 0.25 in is 4 ksi of
   // 14.4; on a screen of 10 rows the heading leaves room for one section.
-  // Each S scrolls the screen.
+  // Each S scrolls the screen. The classic criteria leave the web out, and
+  // the rule under the table says so.
   CriteriaFlow first(
       {"Brix", "J. Doe", "Roof", "1987", "E", "N", "B-1", "1", "36", "240", "0.1", "Q"}, 10);
   ASSERT_TRUE(first.run());
@@ -199,7 +201,7 @@ TEST(ProgramFlowUnderCriteria, PagesOfPassingSectionsAndTheReportOfTheOneShown) 
             (std::vector<std::string>{
                 "    BEAM          Sx     bend  shear   live  total  governing check     use",
                 "*W 12 x 19       40.00  0.758  0.278      -      -  bending           0.758",
-                kRule, kMenuLine}));
+                kNoWebRule, kMenuLine}));
 
   CriteriaFlow flow({"Brix", "J. Doe", "Roof", "1987", "E", "N", "B-1", "1", "36", "240", "0.1",
                      "S", "S", "P", "Y", "Q"},
@@ -208,11 +210,11 @@ TEST(ProgramFlowUnderCriteria, PagesOfPassingSectionsAndTheReportOfTheOneShown) 
   const std::vector<std::string> tail(flow.rows.end() - 10, flow.rows.end());
 
   EXPECT_EQ(tail, (std::vector<std::string>{
-                      kRule,
+                      kNoWebRule,
                       kMenuLine,
                       "    BEAM          Sx     bend  shear   live  total  governing check     use",
                       " W 14 x 22       50.00  0.606  0.278      -      -  bending           0.606",
-                      kRule,
+                      kNoWebRule,
                       kMenuLine,
                       std::string(24, ' ') + "NO FURTHER BEAMS IN THE TABLE",
                       kMenuLine,

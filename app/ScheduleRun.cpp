@@ -1,5 +1,6 @@
 #include "app/ScheduleRun.h"
 
+#include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/info.h>
 #include <oneapi/tbb/parallel_pipeline.h>
 #include <oneapi/tbb/task_arena.h>
@@ -9,8 +10,12 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <new>
 
 #include "console/VisibleText.h"
+#include "io/RunFiles.h"
+#include "io/SpoolFile.h"
 #include "io/WholeFile.h"
 #include "report/PackageHtml.h"
 #include "schedule/ScheduleCsv.h"
@@ -70,12 +75,13 @@ bool faultBefore(const PendingFault& x, const PendingFault& y) {
 class OrderedOutputs {
  public:
   OrderedOutputs(std::string_view file, const ScheduleIndex& index, Printer* report,
-                 ScheduleProgress* progress, std::string_view svgDirectory, ScheduleSink& sink)
+                 ScheduleProgress* progress, const ScheduleChecks& checks, ScheduleSink& sink)
       : file_(file),
         index_(index),
         report_(report),
         progress_(progress),
-        svgDirectory_(svgDirectory),
+        svgDirectory_(checks.svgDirectory),
+        kept_(checks.keptFromDrawings),
         sink_(sink) {}
 
   void add(const BeamSlot& slot) {
@@ -124,7 +130,7 @@ class OrderedOutputs {
     std::string path, message;
     bool replaced = false;
     const RowFault at{result.lead->line, "beam " + lead.designation, ""};
-    if (!writeSvgFile(svgDirectory_, name, designed.drawing, path, replaced, message)) {
+    if (!writeSvgFile(svgDirectory_, name, designed.drawing, path, replaced, message, kept_)) {
       hold({at.line, at.subject, "the drawing cannot be written: " + message}, 1);
       drawingLost_ = true;
     } else if (replaced) {
@@ -156,6 +162,7 @@ class OrderedOutputs {
   Printer* report_;
   ScheduleProgress* progress_;
   std::string_view svgDirectory_;
+  std::span<const RunFile> kept_;
   ScheduleSink& sink_;
   SvgNames drawings_;
   bool drawingLost_ = false;
@@ -166,37 +173,60 @@ class OrderedOutputs {
 };
 
 // A sink onto the run's files: the fault lines on `err`, the table on
-// `out` (the first fault kept, the rest of the table dropped), the CSV
-// gathered for its file.
+// `out` (the first fault kept, the rest of the table dropped), the CSV and
+// the package into the scratch files of their outputs, the package's pages
+// into a spool until the summary is whole. The first fault of each file
+// output is kept and the rest of it dropped.
 class FileScheduleSink : public ScheduleSink {
  public:
-  FileScheduleSink(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+  FileScheduleSink(std::FILE* out, std::FILE* err, ScheduleOutputFiles& files, SpoolFile& pages)
+      : out_(out), err_(err), files_(files), pages_(pages) {}
 
   void fault(std::string_view line) override { writeVisible(err_, std::string(line)); }
   void table(std::string_view text) override {
     if (outFault_ != 0 || text.empty()) return;
     if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) outFault_ = errnoOr();
   }
-  void csv(std::string_view text) override { csvText += text; }
-  void html(std::string_view text) override { htmlText += text; }
-  void htmlPage(std::string_view text) override { htmlPages += text; }
+  void csv(std::string_view text) override {
+    if (files_.csv.isOpen() && csvFault_.reason.empty()) files_.csv.write(text, csvFault_);
+  }
+  void html(std::string_view text) override {
+    if (files_.html.isOpen() && htmlFault_.reason.empty()) files_.html.write(text, htmlFault_);
+  }
+  void htmlPage(std::string_view text) override {
+    if (pages_.isOpen() && htmlFault_.reason.empty()) pages_.write(text, htmlFault_);
+  }
 
   // Flushes the table; 0, or the errno of its first fault.
   int finishTable() {
     if (outFault_ == 0 && std::fflush(out_) != 0) outFault_ = errnoOr();
     return outFault_;
   }
-
-  std::string csvText;
-  std::string htmlText;
-  std::string htmlPages;
+  // Puts the CSV in place; false with the fault of the first step that failed.
+  bool finishCsv(FileFailure& failure) {
+    failure = csvFault_;
+    return failure.reason.empty() && files_.csv.finish(failure);
+  }
+  // Puts the package in place, its pages after its summary.
+  bool finishHtml(FileFailure& failure) {
+    failure = htmlFault_;
+    if (!failure.reason.empty()) return false;
+    const bool copied = pages_.readBack(
+        [&](std::string_view piece) { return files_.html.write(piece, failure); }, failure);
+    pages_.close();
+    return copied && files_.html.finish(failure);
+  }
 
  private:
   static int errnoOr() { return errno != 0 ? errno : EIO; }
 
   std::FILE* out_;
   std::FILE* err_;
+  ScheduleOutputFiles& files_;
+  SpoolFile& pages_;
   int outFault_ = 0;
+  FileFailure csvFault_;
+  FileFailure htmlFault_;
 };
 
 }  // namespace
@@ -242,7 +272,7 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
     sink.html(packageHtmlHead(*checks.package) +
               packageSummaryStart(*checks.package, file, beams, pages));
   }
-  OrderedOutputs ordered(file, index, report, progress, checks.svgDirectory, sink);
+  OrderedOutputs ordered(file, index, report, progress, checks, sink);
   drawProgress(progress, 0, index.beams.size());
 
   // Each beam is read and designed on any thread, then written in order.
@@ -274,13 +304,21 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
     return slot;
   };
   const auto write = [&](BeamSlot* slot) { ordered.add(*slot); };
-  tbb::task_arena arena(threads);
-  arena.execute([&] {
-    tbb::parallel_pipeline(
-        tokens, tbb::make_filter<void, BeamSlot*>(tbb::filter_mode::serial_in_order, take) &
-                    tbb::make_filter<BeamSlot*, BeamSlot*>(tbb::filter_mode::parallel, design) &
-                    tbb::make_filter<BeamSlot*, void>(tbb::filter_mode::serial_in_order, write));
-  });
+  // The pool's threads end with the design (finalize waits for them), so
+  // that a signal the run holds off later, in the printer's append, finds
+  // no thread of the pool to end the run from.
+  tbb::task_scheduler_handle pool{tbb::attach{}};
+  {
+    tbb::task_arena arena(threads);
+    arena.execute([&] {
+      tbb::parallel_pipeline(
+          tokens,
+          tbb::make_filter<void, BeamSlot*>(tbb::filter_mode::serial_in_order, take) &
+              tbb::make_filter<BeamSlot*, BeamSlot*>(tbb::filter_mode::parallel, design) &
+              tbb::make_filter<BeamSlot*, void>(tbb::filter_mode::serial_in_order, write));
+    });
+  }
+  tbb::finalize(pool, std::nothrow);
   tally = ordered.finish(tablesUsed);
   if (checks.package) {
     sink.html(packageSummaryEnd(*checks.package));
@@ -299,81 +337,147 @@ ScheduleDefaults scheduleDefaultsOf(const RunOptions& options) {
   return defaults;
 }
 
-int runSchedule(const RunOptions& options, const BeamTable& table, Printer& printer, std::FILE* out,
-                std::FILE* err, bool errIsTerminal, const SectionTable* properties) {
-  const std::string& file = options.schedule;
-  std::string text;
-  FileFailure failure;
-  if (!readWholeFile(file, text, failure)) {
-    writeVisible(err, "torva: " +
-                          scheduleFileFault(file, "cannot be read - " + failure.reason +
-                                                      "; give the path of a schedule file") +
-                          "\n");
-    return kScheduleUnreadable;
-  }
-
-  ScheduleProgress progress;
-  progress.out = errIsTerminal ? err : nullptr;
-  progress.line.terminal = errIsTerminal;
-  ScheduleChecks checks;
-  checks.capacity = options.capacity;
-  checks.properties = properties;
-  // The header texts as every output shows text of the command line.
-  const std::string company = visibleText(options.company);
-  const std::string engineer = visibleText(options.engineer);
-  const std::string title = visibleText(options.title);
-  const std::string date = visibleText(options.date);
-  checks.heading = {company, engineer, title, date};
-  checks.diagrams = options.diagrams;
-  checks.svgDirectory = options.svgDirectory;
+bool openScheduleOutputs(const RunOptions& options, const BeamTable& table,
+                         const SectionTable* properties, Printer& printer,
+                         ScheduleOutputFiles& files, std::string& message) {
+  std::vector<RunFile> kept = {{options.schedule, "the schedule"},
+                               {table.path, "the beam table"},
+                               {"TORVA.PRN", "the printer file"}};
+  if (properties != nullptr) kept.push_back({properties->path, "the properties table"});
+  std::vector<RunFile> outputs;
+  if (!options.csvFile.empty()) outputs.push_back({options.csvFile, "the CSV output"});
   if (!options.htmlFile.empty()) {
-    checks.package = PackageHeader{company, engineer, title.empty() ? file : title, date,
-                                   tablesUsedText(table, properties)};
+    outputs.push_back({options.htmlFile, "the calculation package"});
   }
-  checks.sayWebNotChecked = properties == nullptr && options.criteria.webChecks.value_or(true);
-  FileScheduleSink sink(out, err);
-  ScheduleTally tally;
-  std::string fault;
-  if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
-                      options.report ? &printer : nullptr, &progress, sink, tally, fault, checks,
-                      options.jobs)) {
-    writeVisible(err, "torva: " + fault + "\n");
-    return kScheduleUnreadable;
-  }
-  const std::string clear = progressClear(progress.line);
-  std::fputs(clear.c_str(), err);
-
-  int status = tally.designed == tally.beams ? kScheduleDesigned : kScheduleNotDesigned;
-  if (tally.drawingLost) status = kScheduleUnreadable;
-  if (!options.csvFile.empty() && !writeWholeFile(options.csvFile, sink.csvText, failure)) {
-    writeVisible(err,
-                 "torva: " +
-                     scheduleFileFault(options.csvFile, "cannot be written - " + failure.reason +
-                                                            "; the CSV output is lost") +
-                     "\n");
-    status = kScheduleUnreadable;
-  }
-  if (!options.htmlFile.empty() &&
-      !writeWholeFile(options.htmlFile, sink.htmlText + sink.htmlPages, failure)) {
-    writeVisible(err,
-                 "torva: " +
-                     scheduleFileFault(options.htmlFile, "cannot be written - " + failure.reason +
-                                                             "; the calculation package is "
-                                                             "lost") +
-                     "\n");
-    status = kScheduleUnreadable;
+  if (!checkOutputsApart(kept, outputs, message)) return false;
+  files.files = kept;
+  files.files.insert(files.files.end(), outputs.begin(), outputs.end());
+  FileFailure failure;
+  for (const auto& [path, output] :
+       {std::pair{&options.csvFile, &files.csv}, std::pair{&options.htmlFile, &files.html}}) {
+    if (path->empty() || output->open(*path, failure)) continue;
+    message = scheduleFileFault(*path, "cannot be written - " + failure.reason +
+                                           "; name a file in a folder you can write to");
+    files.csv.abandon();
+    return false;
   }
   std::string reason;
-  if (options.report && !printer.flush(reason)) {
-    std::fprintf(err, "torva: TORVA.PRN cannot be written - %s; no report printed\n",
-                 reason.c_str());
-    status = kScheduleUnreadable;
+  if (options.report && !printer.canPrint(reason)) {
+    message = "TORVA.PRN cannot be written - " + reason + "; no beam is designed";
+    files.csv.abandon();
+    files.html.abandon();
+    return false;
   }
-  if (const int lost = sink.finishTable(); lost != 0) {
-    std::fprintf(err, "torva: cannot write the schedule to stdout - %s\n", std::strerror(lost));
-    return kScheduleOutputLost;
+  return true;
+}
+
+int runSchedule(const RunOptions& options, const BeamTable& table, Printer& printer, std::FILE* out,
+                std::FILE* err, bool errIsTerminal, const SectionTable* properties) {
+  try {
+    const std::string& file = options.schedule;
+    std::string text;
+    FileFailure failure;
+    if (!readWholeFile(file, text, failure)) {
+      writeVisible(err, "torva: " +
+                            scheduleFileFault(file, "cannot be read - " + failure.reason +
+                                                        "; give the path of a schedule file") +
+                            "\n");
+      return kScheduleUnreadable;
+    }
+    ScheduleOutputFiles files;
+    std::string fault;
+    if (!openScheduleOutputs(options, table, properties, printer, files, fault)) {
+      writeVisible(err, "torva: " + fault + "\n");
+      return kScheduleUnreadable;
+    }
+    // The package's pages wait beside it until its summary is whole.
+    SpoolFile pages;
+    if (!options.htmlFile.empty()) {
+      const std::string folder = std::filesystem::path(options.htmlFile).parent_path().string();
+      if (!pages.open(folder, failure)) {
+        writeVisible(err, "torva: " +
+                              scheduleFileFault(options.htmlFile,
+                                                "cannot be written - " + failure.reason +
+                                                    "; name a file in a folder you can write to") +
+                              "\n");
+        return kScheduleUnreadable;
+      }
+    }
+
+    ScheduleProgress progress;
+    progress.out = errIsTerminal ? err : nullptr;
+    progress.line.terminal = errIsTerminal;
+    ScheduleChecks checks;
+    checks.capacity = options.capacity;
+    checks.properties = properties;
+    // The header texts as every output shows text of the command line.
+    const std::string company = visibleText(options.company);
+    const std::string engineer = visibleText(options.engineer);
+    const std::string title = visibleText(options.title);
+    const std::string date = visibleText(options.date);
+    checks.heading = {company, engineer, title, date};
+    checks.diagrams = options.diagrams;
+    checks.svgDirectory = options.svgDirectory;
+    checks.keptFromDrawings = files.files;
+    if (!options.htmlFile.empty()) {
+      checks.package = PackageHeader{company, engineer, title.empty() ? file : title, date,
+                                     tablesUsedText(table, properties)};
+    }
+    checks.sayWebNotChecked = properties == nullptr && options.criteria.webChecks.value_or(true);
+    FileScheduleSink sink(out, err, files, pages);
+    ScheduleTally tally;
+    if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
+                        options.report ? &printer : nullptr, &progress, sink, tally, fault, checks,
+                        options.jobs)) {
+      writeVisible(err, "torva: " + fault + "\n");
+      return kScheduleUnreadable;
+    }
+    const std::string clear = progressClear(progress.line);
+    std::fputs(clear.c_str(), err);
+
+    int status = tally.designed == tally.beams ? kScheduleDesigned : kScheduleNotDesigned;
+    if (tally.drawingLost) status = kScheduleUnreadable;
+    // Each output whole or not at all: its scratch file put in place, or
+    // the file left as it was.
+    FileFailure csvFailure, htmlFailure;
+    const struct {
+      bool lost;
+      const std::string& path;
+      const FileFailure& failure;
+      const char* what;
+    } wholeOutputs[] = {
+        {!options.csvFile.empty() && !sink.finishCsv(csvFailure), options.csvFile, csvFailure,
+         "the CSV output is lost"},
+        {!options.htmlFile.empty() && !sink.finishHtml(htmlFailure), options.htmlFile, htmlFailure,
+         "the calculation package is lost"},
+    };
+    for (const auto& whole : wholeOutputs) {
+      if (!whole.lost) continue;
+      writeVisible(
+          err, "torva: " +
+                   scheduleFileFault(whole.path, "cannot be written - " + whole.failure.reason +
+                                                     "; " + whole.what + ", the file as it was") +
+                   "\n");
+      status = kScheduleUnreadable;
+    }
+    std::string reason;
+    if (options.report && !printer.flush(reason)) {
+      std::fprintf(err, "torva: TORVA.PRN cannot be written - %s; no report printed\n",
+                   reason.c_str());
+      status = kScheduleUnreadable;
+    }
+    if (const int lost = sink.finishTable(); lost != 0) {
+      std::fprintf(err, "torva: cannot write the schedule to stdout - %s\n", std::strerror(lost));
+      return kScheduleOutputLost;
+    }
+    return status;
+  } catch (const std::bad_alloc&) {
+    // The outputs opened are abandoned on the way here; the reports
+    // printed so far go nowhere. The line needs no memory of its own.
+    printer.discard();
+    std::fputs(kOutOfMemoryLine, err);
+    return kOutOfMemory;
   }
-  return status;
 }
 
 }  // namespace torva

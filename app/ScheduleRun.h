@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,8 @@
 
 #include "app/RunOptions.h"
 #include "console/Printer.h"
+#include "io/RunFiles.h"
+#include "io/WholeFile.h"
 #include "report/CalculationPackage.h"
 #include "report/PrintedReport.h"
 #include "report/SvgFile.h"
@@ -36,6 +39,11 @@ inline constexpr int kScheduleDesigned = 0;     // every beam designed
 inline constexpr int kScheduleNotDesigned = 1;  // some beams not
 inline constexpr int kScheduleUnreadable = 2;   // the schedule, the table or an output file failed
 inline constexpr int kScheduleOutputLost = 4;   // the table could not be written to stdout
+inline constexpr int kOutOfMemory = 5;          // the run ran out of memory (any run)
+
+// What a run that ran out of memory says on stderr, as it is.
+inline constexpr const char* kOutOfMemoryLine =
+    "torva: out of memory - the run stops here, and no output of it is left half written\n";
 
 // Said on stderr once by a run without the properties table: its classic
 // designs leave the web unchecked.
@@ -59,6 +67,8 @@ struct ScheduleChecks {
   ScheduleHeading heading{};      // the header texts of the report pages
   bool diagrams = false;          // --diagrams: each report ends with its reactions and diagrams
   std::string_view svgDirectory;  // --svg DIR: the folder of the drawings; empty for none
+  // The files of the run no drawing may take the place of (io/RunFiles.h).
+  std::span<const RunFile> keptFromDrawings{};
   std::optional<PackageHeader> package{};
   // Say before the first fault line that the web is not checked (a run
   // without the properties table, kScheduleWebNotChecked).
@@ -144,14 +154,38 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
 // The values the command line gives for columns left out or empty.
 ScheduleDefaults scheduleDefaultsOf(const RunOptions& options);
 
-// The whole run with the beam table loaded: reads options.schedule,
-// designs it on options.jobs threads, writes the fault lines to `err` and
-// the table to `out` as they come, the calculation package of --html (its
-// title the schedule's file), the CSV
-// file of --csv and, with --report, the reports to `printer` (flushed
-// once, at the end). The progress line goes to `err` when `errIsTerminal`.
-// Under --check aisc360, `properties` is the properties table loaded for
-// `table` (table/SectionProperties.h). Returns the exit status.
+// The outputs of a run, opened and checked before the first beam is
+// designed, so that none of them can destroy a file of the user's and one
+// that cannot be written is found before any work: the CSV output of --csv
+// and the calculation package of --html stand apart from the schedule, the
+// tables, TORVA.PRN and each other (io/RunFiles.h), their scratch files are
+// made (io/WholeFile.h), and with --report the printer file can take a
+// report. The run streams its outputs into them after this step.
+struct ScheduleOutputFiles {
+  WholeFileOutput csv;   // open when --csv is given
+  WholeFileOutput html;  // open when --html is given
+  // The files the run reads or keeps, and its outputs, which no drawing of
+  // --svg may take the place of.
+  std::vector<RunFile> files;
+};
+bool openScheduleOutputs(const RunOptions& options, const BeamTable& table,
+                         const SectionTable* properties, Printer& printer,
+                         ScheduleOutputFiles& files, std::string& message);
+
+// The whole run with the beam table loaded: reads options.schedule, opens
+// and checks its outputs (openScheduleOutputs, and the spool of the
+// package's pages beside it: a refusal ends the run, with nothing designed
+// and nothing written, status 2), designs it on options.jobs threads and
+// writes each beam's outputs as it comes: the fault lines to `err`, the
+// table to `out`, the CSV file of --csv and the calculation package of
+// --html (its title the schedule's file), each into its scratch file and
+// put in place whole at the end, or not at all, and with --report the
+// reports to `printer` (flushed once, at the end, whole or not at all). The
+// progress line goes to `err` when `errIsTerminal`. Under --check aisc360,
+// `properties` is the properties table loaded for `table`
+// (table/SectionProperties.h). Returns the exit status; out of memory,
+// kOutOfMemory with one line on `err` and no output put in place (the
+// reports printed so far dropped; the table on stdout stops where it was).
 int runSchedule(const RunOptions& options, const BeamTable& table, Printer& printer, std::FILE* out,
                 std::FILE* err, bool errIsTerminal, const SectionTable* properties = nullptr);
 

@@ -11,9 +11,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -27,6 +33,9 @@
 #include "console/StreamBackEnd.h"
 #include "console/TerminalBackEnd.h"
 #include "console/VisibleText.h"
+#include "io/WholeFile.h"
+#include "io/EndingSignals.h"
+#include "io/RunFiles.h"
 #include "report/PrinterFile.h"
 #include "table/TableDescription.h"
 
@@ -92,9 +101,58 @@ void sayUncheckedTable() {
   }
 }
 
-}  // namespace
+// Refuses, before the first screen, an output of the dialogue that would
+// destroy a file of the run: the record or the calculation package as the
+// printer file TORVA.PRN, as a table the run may read (in each place a beam
+// table is looked for, and the properties table beside it), or as each
+// other.
+bool dialogueOutputsStandApart(const torva::RunOptions& options, std::string_view program,
+                               std::string& fault) {
+  std::vector<torva::RunFile> kept = {{"TORVA.PRN", "the printer file"}};
+  for (const std::string& place : torva::beamTablePlaces(program)) {
+    kept.push_back({place, "a beam table"});
+    const std::filesystem::path beside = std::filesystem::path(place).parent_path();
+    kept.push_back({(beside / torva::kPropertiesName).string(), "a properties table"});
+  }
+  std::vector<torva::RunFile> outputs;
+  if (options.recordFile) outputs.push_back({*options.recordFile, "the record"});
+  if (!options.htmlFile.empty()) outputs.push_back({options.htmlFile, "the calculation package"});
+  return torva::checkOutputsApart(kept, outputs, fault);
+}
 
-int main(int argc, char** argv) {
+// Out of memory where no caller can catch it ends the run through
+// std::terminate: a thread of the schedule's pool that cannot be started
+// (no room for its stack), raised inside the pool. It is the same fault as
+// an allocation that fails and ends the same way: the scratch files of the
+// outputs removed (nothing was appended to TORVA.PRN, which takes the
+// reports at the end), one line, status 5. Anything else aborts as ever.
+[[noreturn]] void endOutOfMemoryOrAbort() {
+  bool memory = false;
+  if (const std::exception_ptr thrown = std::current_exception()) {
+    try {
+      std::rethrow_exception(thrown);
+    } catch (const std::bad_alloc&) {
+      memory = true;
+    } catch (const std::system_error& error) {
+      memory = error.code() == std::errc::resource_unavailable_try_again ||
+               error.code() == std::errc::not_enough_memory;
+    } catch (const std::runtime_error& error) {
+      memory = std::string_view(error.what()).starts_with("pthread_create");
+    } catch (...) {
+    }
+  }
+  if (!memory) std::abort();
+  torva::removeUnfinishedOutputs();
+  const std::string_view line = torva::kOutOfMemoryLine;
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+  std::_Exit(torva::kOutOfMemory);
+}
+
+int run(int argc, char** argv) {
+  std::set_terminate(endOutOfMemoryOrAbort);
+  // A write past the file size limit fails and is undone like any other,
+  // rather than ending the run half written.
+  torva::ignoreFileSizeSignal();
   const torva::CommandLine commandLine = torva::parseCommandLine(argc, argv, session.options);
   if (!commandLine.run) {
     torva::writeVisible(stdout, commandLine.output);
@@ -112,6 +170,8 @@ int main(int argc, char** argv) {
       return torva::kScheduleUnreadable;
     }
     sayUncheckedTable();
+    // A run ended from outside leaves no scratch file of its outputs.
+    torva::removeUnfinishedOutputsAtEndingSignals();
     torva::PrinterFile printer("TORVA.PRN");
     return torva::runSchedule(session.options, session.table, printer, stdout, stderr,
                               isatty(STDERR_FILENO) != 0,
@@ -135,6 +195,11 @@ int main(int argc, char** argv) {
   // cannot serve ends the run before the first screen. Its first line names
   // the options in force.
   torva::AnswerRecorder recorder;
+  if (std::string fault;
+      !dialogueOutputsStandApart(session.options, argv[0] ? argv[0] : "", fault)) {
+    torva::writeVisible(stderr, "torva: " + fault + "\n");
+    return 2;
+  }
   if (session.options.recordFile) {
     std::string fault;
     if (!recorder.open(*session.options.recordFile, STDIN_FILENO, fault)) {
@@ -185,12 +250,30 @@ int main(int argc, char** argv) {
     backEnd.reset();
     torva::writeVisible(
         stderr, std::string("torva: cannot write the screen to stdout - ") + lost.what() + "\n");
+    sayUncheckedTable();
     sayRecordFault();
     return 4;
+  } catch (const std::bad_alloc&) {
+    // Out of memory: the terminal back, the report being printed dropped.
+    printer.discard();
+    backEnd.reset();
+    std::fputs(torva::kOutOfMemoryLine, stderr);
+    return torva::kOutOfMemory;
   }
   backEnd.reset();  // gives the terminal back before anything more is said
   if (status != 0) torva::writeVisible(stderr, "torva: " + failure + "\n");
   sayUncheckedTable();
   sayRecordFault();
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs(torva::kOutOfMemoryLine, stderr);
+    return torva::kOutOfMemory;
+  }
 }

@@ -38,13 +38,22 @@ bool AnswerRecorder::open(const std::string& path, int input, std::string& messa
     message = recordFault(path, "is the input of this run - record into another file");
     return false;
   }
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Opened without waiting: a FIFO that nothing reads would hold the run
+  // before its first screen.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == ENXIO) {
+    message = recordFault(path,
+                          "is a FIFO (named pipe) that nothing reads - start its reader first, or "
+                          "record into a file");
+    return false;
+  }
   if (fd < 0) {
     message =
         recordFault(path, "cannot be opened for the record (" + std::string(std::strerror(errno)) +
                               ") - name a file in a directory you can write to");
     return false;
   }
+  if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   if (fd_ >= 0) ::close(fd_);
   fd_ = fd;
   path_ = path;

@@ -2,10 +2,9 @@
 // and sends bytes to a sink. Texts go out as UTF-8 (a byte that is not
 // valid UTF-8 goes out as the Latin-1 character of its code; a control
 // character other than the line and page ends escaped, "\x1b", by
-// console/VisibleText.h), and the column counts characters. Line ends are a line feed; a form feed (code
-// 12) starts a new page and puts the column back to 1 without a line end,
-// whether sent by formFeed() or as the text "\f". The printer has no right
-// edge: its column counts on past 80.
+// console/VisibleText.h), and the column counts characters. Line ends are a line feed; a form feed
+// (code 12) starts a new page and puts the column back to 1 without a line end, whether sent by
+// formFeed() or as the text "\f". The printer has no right edge: its column counts on past 80.
 #pragma once
 
 #include <string>
@@ -33,6 +32,15 @@ class Printer : public LineDevice {
     reason.clear();
     return true;
   }
+  // Whether a flush could send out a report now, asked before a run that
+  // prints begins its work. False with the system's reason when not.
+  virtual bool canPrint(std::string& reason) {
+    reason.clear();
+    return true;
+  }
+  // Drops what is buffered: none of it is sent out (for a run that cannot
+  // end well).
+  virtual void discard() {}
 
  protected:
   // Where the printer's bytes go.

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <iterator>
 #include <random>
+#include <utility>
 
 #include "io/FileFault.h"
 
@@ -46,18 +49,31 @@ std::string scratchSuffix() {
   return suffix;
 }
 
-// A target that is there but cannot be replaced by a rename: a device or a
-// FIFO, written where it is.
-bool writeInPlace(const std::string& path, std::string_view bytes, FileFailure& failure) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) return failed(failure, FileStep::Open, errno);
-  if (!writeAll(fd, bytes)) {
-    const int error = errno;
-    ::close(fd);
-    return failed(failure, FileStep::Write, error);
+// The scratch files of the outputs not finished, for the handler of an
+// ending signal: fixed slots, so that the handler reads them without a
+// lock or an allocation.
+struct ScratchSlot {
+  volatile std::sig_atomic_t used = 0;
+  char path[4096] = {};
+};
+ScratchSlot scratchSlots[8];
+
+int claimSlot(const std::string& scratch) {
+  if (scratch.size() >= sizeof ScratchSlot::path) return -1;
+  for (int i = 0; i < static_cast<int>(std::size(scratchSlots)); ++i) {
+    ScratchSlot& slot = scratchSlots[i];
+    if (slot.used != 0) continue;
+    scratch.copy(slot.path, scratch.size());
+    slot.path[scratch.size()] = '\0';
+    slot.used = 1;
+    return i;
   }
-  if (::close(fd) != 0) return failed(failure, FileStep::Write, errno);
-  return true;
+  return -1;
+}
+
+void releaseSlot(int& slot) {
+  if (slot >= 0) scratchSlots[slot].used = 0;
+  slot = -1;
 }
 
 }  // namespace
@@ -87,39 +103,93 @@ bool readWholeFile(const std::string& path, std::string& bytes, FileFailure& fai
   return true;
 }
 
-bool writeWholeFile(const std::string& path, std::string_view bytes, FileFailure& failure) {
+WholeFileOutput::~WholeFileOutput() { abandon(); }
+
+bool WholeFileOutput::open(const std::string& path, FileFailure& failure) {
+  abandon();
   struct stat target {};
   const bool exists = ::lstat(path.c_str(), &target) == 0;
   if (exists && S_ISDIR(target.st_mode)) return failed(failure, FileStep::Open, EISDIR);
   if (exists && !S_ISREG(target.st_mode) && !S_ISLNK(target.st_mode)) {
-    return writeInPlace(path, bytes, failure);
+    // A device or a FIFO, written where it is; a FIFO that nothing reads
+    // is refused (ENXIO) rather than waited on.
+    fd_ = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) return failed(failure, FileStep::Open, errno);
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+    path_ = path;
+    inPlace_ = true;
+    return true;
   }
 
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string scratch;
-  int fd = -1;
-  for (int attempt = 0; attempt < kScratchTries && fd < 0; ++attempt) {
-    scratch = folder + "." + name + "." + scratchSuffix();
-    fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
+  for (int attempt = 0; attempt < kScratchTries && fd_ < 0; ++attempt) {
+    scratch_ = folder + "." + name + "." + scratchSuffix();
+    fd_ = ::open(scratch_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) return failed(failure, FileStep::Open, errno);
-
-  const auto fail = [&](int error) {
-    ::unlink(scratch.c_str());
-    return failed(failure, FileStep::Write, error);
-  };
-  const bool keepsMode = exists && S_ISREG(target.st_mode);
-  if ((keepsMode && ::fchmod(fd, target.st_mode & 07777) != 0) || !writeAll(fd, bytes)) {
+  if (fd_ < 0) {
     const int error = errno;
-    ::close(fd);
-    return fail(error);
+    scratch_.clear();
+    return failed(failure, FileStep::Open, error);
   }
-  if (::close(fd) != 0) return fail(errno);
-  if (::rename(scratch.c_str(), path.c_str()) != 0) return fail(errno);
+  slot_ = claimSlot(scratch_);
+  path_ = path;
+  inPlace_ = false;
+  if (exists && S_ISREG(target.st_mode) && ::fchmod(fd_, target.st_mode & 07777) != 0) {
+    const int error = errno;
+    abandon();
+    return failed(failure, FileStep::Open, error);
+  }
   return true;
+}
+
+bool WholeFileOutput::write(std::string_view bytes, FileFailure& failure) {
+  if (fd_ < 0) return failed(failure, FileStep::Write, EBADF);
+  if (writeAll(fd_, bytes)) return true;
+  const int error = errno;
+  abandon();
+  return failed(failure, FileStep::Write, error);
+}
+
+bool WholeFileOutput::finish(FileFailure& failure) {
+  if (fd_ < 0) return failed(failure, FileStep::Write, EBADF);
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0) {
+    const int error = errno;
+    abandon();
+    return failed(failure, FileStep::Write, error);
+  }
+  if (!inPlace_ && ::rename(scratch_.c_str(), path_.c_str()) != 0) {
+    const int error = errno;
+    abandon();
+    return failed(failure, FileStep::Write, error);
+  }
+  releaseSlot(slot_);
+  scratch_.clear();
+  path_.clear();
+  return true;
+}
+
+void WholeFileOutput::abandon() {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  if (!scratch_.empty()) ::unlink(scratch_.c_str());
+  releaseSlot(slot_);
+  scratch_.clear();
+  path_.clear();
+}
+
+void removeUnfinishedOutputs() {
+  for (ScratchSlot& slot : scratchSlots) {
+    if (slot.used != 0) ::unlink(slot.path);
+  }
+}
+
+bool writeWholeFile(const std::string& path, std::string_view bytes, FileFailure& failure) {
+  WholeFileOutput output;
+  return output.open(path, failure) && output.write(bytes, failure) && output.finish(failure);
 }
 
 }  // namespace torva

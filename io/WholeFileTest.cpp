@@ -132,5 +132,55 @@ TEST(WholeFile, AFailedWriteLeavesWhatTheFileHeldAndNoScratchFile) {
   EXPECT_EQ(namesIn(dir.path), (std::vector<std::string>{"old.csv", "plain", "taken.csv"}));
 }
 
+// An output opened before the work that fills it: the target holds what it
+// held until finish, and an output left unfinished - abandoned, destroyed,
+// or at an ending signal - leaves no scratch file.
+TEST(WholeFileOutput, InPlaceOnlyWhenFinishedAndNoScratchFileOtherwise) {
+  const ScratchPath dir(ScratchPath::EmptyDirectory);
+  const fs::path target = dir.path / "out.csv";
+  writeFile(target, "the old contents");
+  FileFailure failure;
+  {
+    WholeFileOutput output;
+    ASSERT_TRUE(output.open(target.string(), failure)) << failure.reason;
+    EXPECT_EQ(namesIn(dir.path).size(), 2u) << "the scratch file beside the target";
+    ASSERT_TRUE(output.write("first, ", failure));
+    ASSERT_TRUE(output.write("second", failure));
+    EXPECT_EQ(contents(target), "the old contents");
+    ASSERT_TRUE(output.finish(failure)) << failure.reason;
+    EXPECT_FALSE(output.isOpen());
+  }
+  EXPECT_EQ(contents(target), "first, second");
+  EXPECT_EQ(namesIn(dir.path), std::vector<std::string>{"out.csv"});
+
+  for (const char* end : {"destroyed", "abandoned", "at a signal"}) {
+    SCOPED_TRACE(end);
+    {
+      WholeFileOutput output;
+      ASSERT_TRUE(output.open(target.string(), failure));
+      ASSERT_TRUE(output.write("never in place", failure));
+      if (end == std::string_view("abandoned")) output.abandon();
+      if (end == std::string_view("at a signal")) {
+        removeUnfinishedOutputs();
+        EXPECT_EQ(namesIn(dir.path), std::vector<std::string>{"out.csv"});
+      }
+    }
+    EXPECT_EQ(contents(target), "first, second");
+    EXPECT_EQ(namesIn(dir.path), std::vector<std::string>{"out.csv"});
+  }
+
+  // An output that cannot be made is found at open, before any work.
+  WholeFileOutput output;
+  EXPECT_FALSE(output.open((dir.path / "missing" / "out.csv").string(), failure));
+  EXPECT_EQ(failure.step, FileStep::Open);
+  EXPECT_EQ(failure.reason, "No such file or directory");
+  // A FIFO that nothing reads is refused at once, not waited on.
+  ASSERT_EQ(mkfifo((dir.path / "pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(output.open((dir.path / "pipe").string(), failure));
+  EXPECT_EQ(failure.reason, "No such device or address");
+  EXPECT_FALSE(writeWholeFile((dir.path / "pipe").string(), "x", failure));
+  EXPECT_TRUE(fs::is_fifo(dir.path / "pipe"));
+}
+
 }  // namespace
 }  // namespace torva

@@ -40,7 +40,9 @@ std::string governingName(const SectionEvaluation& e) {
 // under, from 1 in the order of the beam's cases; 0 for a deflection
 // limit, and for a beam without sources.
 std::size_t combinationNumber(const SectionEvaluation& e) {
-  if (e.governing != CheckKind::Bending && e.governing != CheckKind::Shear) return 0;
+  if (e.governing == CheckKind::LiveDeflection || e.governing == CheckKind::TotalDeflection) {
+    return 0;
+  }
   const std::string& name = checkOf(e, e.governing).combination;
   for (std::size_t i = 0; i < e.cases.size(); ++i) {
     if (e.cases[i].name == name) return i + 1;
@@ -90,19 +92,29 @@ std::size_t criteriaPageSize(int screenRows) {
 
 std::string criteriaRuleLine(const CriteriaRow& row) {
   const SectionEvaluation& e = row.evaluation;
-  if (e.cases.empty()) return ruleLine();
-  std::string line = "+++ ";
-  for (std::size_t i = 0; i < e.cases.size(); ++i) {
-    if (i > 0) line += ", ";
-    line += std::to_string(i + 1) + " = " + e.cases[i].name;
-  }
-  const CheckResult& live = checkOf(e, CheckKind::LiveDeflection);
-  const CheckResult& total = checkOf(e, CheckKind::TotalDeflection);
-  if (live.asked) line += "; live " + live.combination;
-  if (total.asked) line += (live.asked ? ", total " : "; total ") + total.combination;
-  line += ' ';
+  const bool web = checkOf(e, CheckKind::Web).asked;
+  if (e.cases.empty() && web) return ruleLine();
   const std::size_t width = ruleLine().size();
-  line.resize(std::max(line.size() + 1, width), '+');
+  std::string line = "+++ ";
+  if (!e.cases.empty()) {
+    for (std::size_t i = 0; i < e.cases.size(); ++i) {
+      if (i > 0) line += ", ";
+      line += std::to_string(i + 1) + " = " + e.cases[i].name;
+    }
+    const CheckResult& live = checkOf(e, CheckKind::LiveDeflection);
+    const CheckResult& total = checkOf(e, CheckKind::TotalDeflection);
+    if (live.asked) line += "; live " + live.combination;
+    if (total.asked) line += (live.asked ? ", total " : "; total ") + total.combination;
+  }
+  // The web has no column: where it is not checked the rule says so, in
+  // short where the key leaves no room.
+  if (!web) {
+    std::string note = e.cases.empty() ? "web not checked" : "; web not checked";
+    if (line.size() + note.size() + 2 > width) note = "; no web";
+    line += note;
+  }
+  if (line.size() < width) line += ' ';
+  line.resize(std::max(line.size(), width), '+');
   return line;
 }
 

@@ -10,7 +10,9 @@
 // and when bending governs the check names its limit state: "yielding",
 // "LT buckling" (lateral-torsional), "FL buckling" (flange local). The web
 // under reactions and point loads has no column; where it governs the
-// check is "web yielding" or "web crippling".
+// check is "web yielding" or "web crippling", and where it is not checked
+// the rule line below the table says "web not checked" ("no web" after a
+// key that leaves no room for more).
 //
 // Columns: flag 1, designation 2-14, Sx 17-22, bending 25-29, shear 32-36,
 // live deflection 39-43, total deflection 46-50, governing check 53-68,
@@ -54,7 +56,8 @@ std::string criteriaTableRow(const CriteriaRow& row);
 
 // The rule line below the rows: the plain rule, or for a beam whose loads
 // have sources the rule with the key of its combinations, taken from
-// `row` (every section of a beam has the same combinations).
+// `row` (every section of a beam has the same combinations), and the note
+// that the web is not checked where it is not.
 std::string criteriaRuleLine(const CriteriaRow& row);
 
 // Writes the header, rows first .. first + count - 1 of `rows.passing`

@@ -66,6 +66,12 @@ TEST(CriteriaTable, RowsOfPassingSections) {
   EXPECT_EQ(kCriteriaHeader.find("governing check"), line.find("live deflection"));
 }
 
+// The key, then '+' to column 79.
+std::string ruled(const std::string& key) {
+  EXPECT_LT(key.size(), 79u);
+  return key + std::string(79 - key.size(), '+');
+}
+
 TEST(CriteriaTable, APageOfThePassingSections) {
   CriteriaRows rows;
   for (const char* section : {"W 21 x 44", "W 21 x 48", "W 21 x 50"}) {
@@ -94,7 +100,9 @@ TEST(CriteriaTable, APageOfThePassingSections) {
     EXPECT_EQ(rowText(console.screen(), r++), "above");
     EXPECT_EQ(rowText(console.screen(), r++), kCriteriaHeader);
     for (const std::string& expected : c.rows) EXPECT_EQ(rowText(console.screen(), r++), expected);
-    EXPECT_EQ(rowText(console.screen(), r++), std::string(79, '+'));
+    // The classic criteria leave the web out, and the rule says so.
+    EXPECT_EQ(rowText(console.screen(), r++),
+              c.rows.empty() ? std::string(79, '+') : ruled("+++ web not checked "));
     EXPECT_EQ(console.cursorRow(), r);
     EXPECT_EQ(console.column(), 1);
   }
@@ -151,12 +159,6 @@ CriteriaRow bySource(CriteriaRow row, const std::vector<std::string>& cases,
   return row;
 }
 
-// The key, then '+' to column 79.
-std::string ruled(const std::string& key) {
-  EXPECT_LT(key.size(), 79u);
-  return key + std::string(79 - key.size(), '+');
-}
-
 // A strength check that governs a beam by source is followed by the number
 // of its combination, in the order of the beam's combinations; a
 // deflection limit is not (the key names its case); the rule line carries
@@ -171,15 +173,15 @@ TEST(CriteriaTable, TheCombinationsByNumberWithTheKeyInTheRule) {
   } cases[] = {
       {"bending under D + L", bySource(criteriaRow({.live = 0.1}), asd, "D + L"),
        "*W 21 x 44       81.60  0.819  0.145  0.086      -  bending 2         0.819",
-       "+++ 1 = D, 2 = D + L, 3 = D + 0.75L; live L "},
+       "+++ 1 = D, 2 = D + L, 3 = D + 0.75L; live L; web not checked "},
       {"shear under the first", bySource(criteriaRow({.fv = 19, .live = -1}), asd, "D"),
        "*W 21 x 44       81.60  0.819  0.950      -      -  shear 1           0.950",
-       "+++ 1 = D, 2 = D + L, 3 = D + 0.75L "},
+       "+++ 1 = D, 2 = D + L, 3 = D + 0.75L; web not checked "},
       {"a deflection limit: its case in the key",
        bySource(criteriaRow({.live = 0.5, .total = 1.9, .totalN = 240, .totalLength = 480}), asd,
                 "D + L"),
        "*W 21 x 44       81.60  0.819  0.145  0.429  0.950  total deflection  0.950",
-       "+++ 1 = D, 2 = D + L, 3 = D + 0.75L; live L, total D + L "},
+       "+++ 1 = D, 2 = D + L, 3 = D + 0.75L; live L, total D + L; web not checked "},
       // The longest key of the dialogue's one source: roof live load by
       // LRFD, both limits on it.
       {"LT buckling by LRFD",
@@ -196,10 +198,19 @@ TEST(CriteriaTable, TheCombinationsByNumberWithTheKeyInTheRule) {
   CriteriaRow longest =
       bySource(criteriaRow({.live = 0.5, .total = 1.9, .totalN = 240, .totalLength = 480}),
                {"1.4D", "1.2D + 0.5Lr", "1.2D + 1.6Lr"}, "1.2D + 1.6Lr", "Lr", "D + Lr");
+  // Without the web as well, the note in short: 79 columns whole.
   EXPECT_EQ(criteriaRuleLine(longest),
-            ruled("+++ 1 = 1.4D, 2 = 1.2D + 0.5Lr, 3 = 1.2D + 1.6Lr; live Lr, total D + Lr "));
-  // Without sources: no number, the plain rule.
-  EXPECT_EQ(criteriaRuleLine(criteriaRow({})), std::string(79, '+'));
+            "+++ 1 = 1.4D, 2 = 1.2D + 0.5Lr, 3 = 1.2D + 1.6Lr; live Lr, total D + Lr; no web");
+  // The web, a strength check too, under its combination.
+  CriteriaRow web = bySource(criteriaRow({.live = -1}), asd, "D + L");
+  setCheck(checkOf(web.evaluation, CheckKind::Web), CheckUnit::Force, 19, 20);
+  checkOf(web.evaluation, CheckKind::Web).combination = "D + 0.75L";
+  settleEvaluation(web.evaluation);
+  EXPECT_EQ(criteriaTableRow(web),
+            "*W 21 x 44       81.60  0.819  0.145      -      -  web 3             0.950");
+  // Without sources: no number; the plain rule where the web is checked.
+  EXPECT_EQ(criteriaRuleLine(criteriaRow({})), ruled("+++ web not checked "));
+  EXPECT_EQ(criteriaRuleLine(aiscRow({})), std::string(79, '+'));
 
   CriteriaRows rows;
   rows.passing = {cases[0].row, cases[1].row};

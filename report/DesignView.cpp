@@ -161,8 +161,7 @@ DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDe
     const std::string_view combination = shear > bending ? combinations.shear : combinations.moment;
     if (!combination.empty()) verdict.governs += " under " + std::string(combination);
     verdict.utilisation = std::max(bending, shear);
-    verdict.criteria =
-        "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy (less for a slender web)";
+    verdict.criteria = kClassicDrawingCriteria;
     return verdict;
   }
   if (design.pageFrom >= design.criteriaRows.passing.size()) return verdict;
@@ -176,6 +175,15 @@ DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDe
   if (!options.empty()) verdict.criteria += ", " + options;
   verdict.deflectionChecked = criteria.liveLimit.has_value() || criteria.totalLimit.has_value();
   return verdict;
+}
+
+std::vector<std::string> superposedCaseLines(std::span<const Problem> rows) {
+  if (rows.size() < 2) return {};
+  std::string loads = "Loads superposed:";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    loads += (i == 0 ? " " : " + ") + std::to_string(rows[i].loadType) + " " + rows[i].caseLine3;
+  }
+  return {rows.front().caseLine1, loads};
 }
 
 }  // namespace torva

@@ -96,4 +96,15 @@ std::string designCapacityChecks(const Problem& problem, const DesignCriteria& c
 // method and the options in force. Without a listed section, no verdict.
 DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design);
 
+// The criteria a drawing of the classic design names.
+inline constexpr std::string_view kClassicDrawingCriteria =
+    "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy (less for a slender web)";
+
+// The case lines of the drawing's title block for a beam of several rows
+// (DrawingVerdict::caseLines): the first row's support and Fy, then the
+// load of each row, "Loads superposed: 1 UNIFORMLY DISTRIBUTED LOAD + 7
+// CONCENTRATED LOAD AT CENTER". None for one row, whose drawing takes its
+// own case lines.
+std::vector<std::string> superposedCaseLines(std::span<const Problem> rows);
+
 }  // namespace torva

@@ -77,14 +77,6 @@ int classicChoice(const CandidateList& candidates) {
   return 0;
 }
 
-bool bySource(const BeamToDesign& beam, const DesignCriteria& criteria) {
-  if (criteria.basis == DesignBasis::Lrfd) return true;
-  for (const std::optional<LoadSource>& source : beam.sources) {
-    if (source) return true;
-  }
-  return false;
-}
-
 // ---- The loads -------------------------------------------------------
 
 std::string_view quantityWords(Quantity quantity) {
@@ -144,7 +136,7 @@ std::string sourceText(const BeamToDesign& beam, std::size_t row, const DesignCr
   if (row < beam.sources.size() && beam.sources[row]) {
     return std::string(loadSourceName(*beam.sources[row]));
   }
-  if (!bySource(beam, criteria) && !criteria.liveLimit) return "none given: as entered";
+  if (!designedBySource(beam, criteria) && !criteria.liveLimit) return "none given: as entered";
   const double live = criteria.liveShare;
   if (live == 1) return "none given: L";
   if (live == 0) return "none given: D";
@@ -214,14 +206,9 @@ void addBeam(const BeamToDesign& beam, const BeamRecord& section, const DiagramU
          shown.force.empty() ? "" : unitAfterNumber(shown.force, units.force),
          shown.moment.empty() ? "" : unitAfterNumber(shown.moment, units.moment)});
   }
-  // The title block holds the case lines of one row: those of a beam of
-  // several name their supports and say that their loads are summed.
-  Problem drawn = beam.rows.front();
-  if (beam.rows.size() > 1) {
-    drawn.caseLine2.clear();
-    drawn.caseLine3 = "LOADS OF LOAD TYPES " + chosen.loadTypes + " SUPERPOSED";
-  }
-  page.drawing = svgDrawing(drawn, chosen, verdict);
+  DrawingVerdict drawn = verdict;
+  drawn.caseLines = superposedCaseLines(beam.rows);
+  page.drawing = svgDrawing(beam.rows.front(), chosen, drawn);
 }
 
 // ---- The classic search ----------------------------------------------
@@ -279,12 +266,18 @@ void classicPage(const BeamToDesign& beam, const BeamDesign& design, const Desig
     page.why.push_back("the own weight did not settle in 100 passes: the last pass is shown");
   }
 
-  page.checks.push_back({"bending",
+  // By source, the combination each of M and V is of.
+  const ClassicCombinations cases = classicCombinations(design, row);
+  auto named = [](std::string name, std::string_view combination) {
+    if (!combination.empty()) name += " (" + std::string(combination) + ")";
+    return name;
+  };
+  page.checks.push_back({named("bending", cases.moment),
                          "M " + text(units.diagram.moment, static_cast<double>(row.M)) +
                              ", Sx req " + fixedText(row.Sxreq, 2) + " in3",
                          "Sx " + fixedText(row.Sx, 2) + " in3", ratioText(bending), bending <= 1,
                          std::string(kClassic) + ": Sx req = M / (0.66 Fy)"});
-  page.checks.push_back({"shear",
+  page.checks.push_back({named("shear", cases.shear),
                          "fv " + text(units.stress, static_cast<double>(row.fv)) + " (V " +
                              text(units.diagram.force, static_cast<double>(row.V)) + ")",
                          "Fv " + text(units.stress, static_cast<double>(row.FvAllow)),
@@ -595,7 +588,7 @@ void criteriaPage(const BeamToDesign& beam, const BeamDesign& design, const Beam
 
 void addCombinations(const BeamToDesign& beam, const BeamDesign& design,
                      const DesignCriteria& criteria, const DiagramUnits& units, PackageBeam& page) {
-  if (!bySource(beam, criteria)) return;
+  if (!designedBySource(beam, criteria)) return;
   if (design.underCriteria && !design.criteriaRows.passing.empty()) {
     for (const CaseDemand& demand : design.criteriaRows.passing.front().evaluation.cases) {
       page.combinations.push_back(demand.name + ": M " + text(units.moment, demand.M) + ", V " +
@@ -603,20 +596,9 @@ void addCombinations(const BeamToDesign& beam, const BeamDesign& design,
     }
     if (!page.combinations.empty()) return;
   }
-  // The classic search keeps the envelope alone: the combinations it was
-  // taken over.
-  SourceSet present{};
-  present[sourceIndex(LoadSource::D)] = true;
-  for (std::size_t i = 0; i < beam.rows.size(); ++i) {
-    if (i < beam.sources.size() && beam.sources[i]) {
-      present[sourceIndex(*beam.sources[i])] = true;
-    } else if (criteria.liveShare > 0) {
-      present[sourceIndex(LoadSource::L)] = true;
-    }
-  }
-  for (const LoadCombination& combination : loadCombinations(criteria.basis, present)) {
-    page.combinations.push_back(combination.name);
-  }
+  // The classic search keeps the names of the combinations it took the
+  // envelope of; each check names the one of its M or V.
+  page.combinations = design.combinations;
 }
 
 std::vector<std::string> caseLinesOf(std::span<const Problem> rows) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/Units.h"
+#include "report/CaseLines.h"
 #include "report/CriteriaText.h"
 #include "report/PackageBeam.h"
 
@@ -353,6 +354,11 @@ TEST_F(PackageBeamTest, ABeamOfTwoRows) {
   load.P = 10;
   Problem uniform = kRoofBeam;
   uniform.designation = "B-2";
+  for (Problem* row : {&uniform, &load}) {
+    const CaseLines lines = caseLinesOf(row->loadType, row->Fy, row->metric);
+    row->caseLine1 = lines.line1;
+    row->caseLine3 = lines.line3;
+  }
   const PackageBeam p = page({uniform, load});
   ASSERT_TRUE(p.designed);
   EXPECT_EQ(p.section, "W 18 x 35");
@@ -369,8 +375,34 @@ TEST_F(PackageBeamTest, ABeamOfTwoRows) {
                                       "R2 | pinned | 240.00 in. | 17.00 Kips up | "}));
   // The drawing names both load types and says their loads are summed.
   EXPECT_NE(p.drawing.find(">Beam B-2 - load types 1+7<"), std::string::npos);
-  EXPECT_NE(p.drawing.find(">LOADS OF LOAD TYPES 1+7 SUPERPOSED<"), std::string::npos);
+  EXPECT_NE(p.drawing.find(">Loads superposed: 1 UNIFORMLY DISTRIBUTED LOAD + 7 CONCENTRATED "
+                           "LOAD AT CENTER<"),
+            std::string::npos);
   EXPECT_NE(p.drawing.find("Chosen section W 18 x 35"), std::string::npos);
+}
+
+// Loads by source in the classic search: 0.04 kip/in dead and 0.06 live on
+// 20 ft at 36 ksi are designed for D, D + L and D + 0.75L; D + L gives the README's
+// 720 kip-in and 12 kips, so W 16 x 26 again, each check naming it.
+TEST_F(PackageBeamTest, TheClassicSearchByItsLoadSources) {
+  Problem dead = kRoofBeam;
+  dead.w = 0.04f;
+  Problem live = kRoofBeam;
+  live.w = 0.06f;
+  const std::vector<Problem> rows{dead, live};
+  const std::vector<std::optional<LoadSource>> sources{LoadSource::D, LoadSource::L};
+  const DesignTables tables{&table, &properties};
+  const BeamToDesign beam{rows, sources};
+  const PackageBeam p = packageBeam(beam, designBeam(beam, tables, {}), tables, {});
+  ASSERT_TRUE(p.designed);
+  EXPECT_EQ(p.section, "W 16 x 26");
+  EXPECT_EQ(loads(p)[1], "load case 1: uniform load w | 0.0400 K/in. | D");
+  EXPECT_EQ(loads(p)[2], "load case 1: uniform load w | 0.0600 K/in. | L");
+  EXPECT_EQ(p.combinations, (std::vector<std::string>{"D", "D + L", "D + 0.75L"}));
+  ASSERT_GE(p.checks.size(), 2u);
+  EXPECT_EQ(p.checks[0].name, "bending (D + L)");
+  EXPECT_EQ(p.checks[0].demand, "M 720.00 K-in., Sx req 30.30 in3");
+  EXPECT_EQ(p.checks[1].name, "shear (D + L)");
 }
 
 // In SI, 6 m at 25 kN/m, 250 MPa, own weight included: W 16 x 31 (31 lb/ft

@@ -158,7 +158,7 @@ std::string loadsSection(const PackageBeam& beam) {
   for (const PackageLoad& load : beam.loads) html += row({load.quantity, load.value, load.source});
   html += "</tbody></table>\n";
   if (beam.combinations.empty()) {
-    html += "<p>The loads are taken as entered: no load combinations.</p>\n";
+    html += "<p>No load combinations: the strength checks take the loads as entered.</p>\n";
   } else {
     html += "<h4>Load combinations</h4>\n" + list("combinations", beam.combinations);
   }

@@ -87,7 +87,7 @@ TEST(PackageHtml, ABeamsPageInItsOrderWithEveryTable) {
        "<thead><tr><th scope=\"col\">Load</th><th scope=\"col\">Value</th><th "
        "scope=\"col\">Source</th></tr></thead>\n<tbody>\n<tr><td>span l</td><td>420 in</td><td>"
        "</td></tr>\n<tr><td>w</td><td>0.1 kip/in</td><td>as entered</td></tr>\n</tbody></table>\n"
-       "<p>The loads are taken as entered: no load combinations.</p>\n",
+       "<p>No load combinations: the strength checks take the loads as entered.</p>\n",
        "<th scope=\"col\">Check</th><th scope=\"col\">Demand</th><th scope=\"col\">Capacity</th>"
        "<th scope=\"col\">Ratio</th><th scope=\"col\">Clause</th><th scope=\"col\">Result</th>",
        "<tr><td>bending</td><td>fb 27.02 ksi</td><td>Fb 33.00 ksi</td><td class=\"number\">0.819"
@@ -138,7 +138,7 @@ TEST(PackageHtml, AFailingCheckAndLoadCombinations) {
   EXPECT_NE(html.find("<h4>Load combinations</h4>\n<ul class=\"combinations\">\n<li>D + L</li>\n"
                       "<li>D + 0.75 L + 0.75 S</li>\n</ul>\n"),
             std::string::npos);
-  EXPECT_EQ(countOf(html, "no load combinations"), 2u);  // B-2 and X-1
+  EXPECT_EQ(countOf(html, "No load combinations"), 2u);  // B-2 and X-1
 }
 
 TEST(PackageHtml, ARunWithoutABeamSaysSo) {

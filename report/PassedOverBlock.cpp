@@ -112,8 +112,11 @@ std::vector<std::string> passedOverLines(const CriteriaRows& rows, int wanted, b
     const CriteriaRow& row = **rival;
     if (std::find(listed.begin(), listed.end(), row.tableRow) != listed.end()) continue;
     listed.push_back(row.tableRow);
+    // A classic choice the filters leave out is named as such alone: the
+    // checks it fails are not why it was passed over.
+    const bool allowed = rival != &rivals->classic || rivals->classicAllowed;
     std::string what;
-    if (rival == &rivals->classic && !rivals->classicAllowed) {
+    if (!allowed) {
       what = "not among the sections allowed";
     } else if (row.evaluation.passes) {
       what = "passes every check, utilisation " +
@@ -122,7 +125,7 @@ std::vector<std::string> passedOverLines(const CriteriaRows& rows, int wanted, b
       what = failureText(row.evaluation, metric);
     }
     lines.push_back(sectionLine(row, what));
-    if (!row.evaluation.passes) addWebPlace(row.evaluation, metric, lines);
+    if (allowed && !row.evaluation.passes) addWebPlace(row.evaluation, metric, lines);
     lines.push_back(std::string(kRoleIndent) + rivalRole(*rivals, row.tableRow));
   }
   return lines;

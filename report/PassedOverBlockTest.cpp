@@ -126,6 +126,43 @@ TEST(PassedOverBlock, TheRivalChoicesAlwaysStandInTheList) {
   }
 }
 
+// A rival whose web fails first says where and what bearing it needs, on
+// the line below; a classic choice the filters leave out says only that.
+// W 18 x 50 at Fy 36 under 1.5 kip/in on 48 in: 36 kips at each end, on
+// the default bearing k = 0.972 in J10-3 gives 36 x 0.355 x 3.5 x 0.972 /
+// 1.50 = 28.99 kips (1.242) and J10-5a 35.23 (1.022); bending and shear
+// hold. The bearing it needs is 36 x 1.50 / (36 x 0.355) - 2.5 x 0.972 =
+// 1.80 in (J10-5a needs 1.26 in).
+TEST(PassedOverBlock, TheWebPlaceOfARivalOnlyWhereItsChecksAreWhy) {
+  CriteriaRow w1850 = aiscRow({.Fy = 36, .l = 48, .w = 1.5f});
+  w1850.tableRow = 160;
+  const std::string heading(kPassedOverHeading);
+  const std::string failure =
+      "  W 18 x 50      web yielding R 36.00 > Rn/O 28.99 Kips, utilisation 1.242";
+  const std::string place = "                 at R1, 0.00 ft: needs a bearing of 1.80 in";
+  struct Case {
+    const char* what;
+    RivalChoices rivals;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"the classic choice, allowed",
+       {std::nullopt, w1850, true},
+       {heading, failure, place, "                 the classic choice"}},
+      {"the classic choice the filters leave out",
+       {std::nullopt, w1850, false},
+       {heading, "  W 18 x 50      not among the sections allowed",
+        "                 the classic choice"}},
+      {"the strength checks' choice, where the classic one is left out",
+       {w1850, std::nullopt, false},
+       {heading, failure, place, "                 the strength checks' choice"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(passedOverLines(CriteriaRows{}, 0, false, &c.rivals), c.lines);
+  }
+}
+
 // Under AISC 360 the moments and shears against their allowable strengths:
 // W 18 x 50 braced throughout carries 3023.952 kip-in, 0.15 kip/in over
 // 35 ft is 3307.5 (1.094); 6 kip/in over 4 ft gives Va 144 of 127.8 kips

@@ -1,12 +1,15 @@
 // The line printer: a file, TORVA.PRN in the working directory. What is
-// printed is kept in memory until flush, which appends it as one piece: the
+// printed is kept until flush, which appends it as one piece (in memory up
+// to kPrinterSpill bytes, beyond that in a spool beside the file,
+// io/SpoolFile.h, so that a long run's reports cost no memory): the
 // file is opened for appending (created when missing), locked with an
 // advisory lock (flock) against other programs printing into it, written
 // with one write and closed again. A piece that cannot be written whole is
 // cut back off the file under the same lock, so the file never holds part
-// of one; nothing else ever truncates it. A run that prints nothing creates
-// no file. Bytes go out as printed: a line feed at each line end, the form
-// feed character where a page begins.
+// of one, and a signal that would end the run (io/EndingSignals.h) waits
+// until the piece is in or cut back off; nothing else ever truncates it. A run that prints nothing
+// creates no file. Bytes go out as printed: a line feed at each line end, the form feed character
+// where a page begins.
 #pragma once
 
 #include <sys/types.h>
@@ -16,8 +19,11 @@
 #include <string_view>
 
 #include "console/Printer.h"
+#include "io/SpoolFile.h"
 
 namespace torva {
+
+inline constexpr std::size_t kPrinterSpill = std::size_t{1} << 20;
 
 class PrinterFile : public Printer {
  public:
@@ -36,6 +42,14 @@ class PrinterFile : public Printer {
   // Waits while another program holds the file's lock.
   bool flush(std::string& reason) override;
 
+  // Whether the file can take a report: it opens for appending at once (a
+  // directory, or a FIFO that nothing reads, cannot), or when it is not
+  // there its folder can take a new file. Creates and changes nothing.
+  bool canPrint(std::string& reason) override;
+
+  // Drops what was printed since the last flush.
+  void discard() override;
+
   // Marks where the run's first page begins. Whether a form feed goes there
   // is decided at flush, under the lock: it does when the file holds text
   // that this run did not print (text from before the run, or appended by
@@ -46,11 +60,16 @@ class PrinterFile : public Printer {
   void emit(std::string_view bytes) override;
 
  private:
-  // Appends `piece` to the file; 0 or the errno of the fault.
-  int append(std::string& piece, std::size_t firstPageAt);
+  // Appends what is spooled and pending to the file, a form feed at
+  // `firstPageAt` of it when the file holds others' text; 0 or the errno of
+  // the fault.
+  int append(std::size_t firstPageAt);
+  void dropPending();
 
   std::string path_;
-  std::string pending_;  // printed since the last flush
+  std::string pending_;     // printed since the last flush, after what is spooled
+  SpoolFile spool_;         // the first part of it, past kPrinterSpill
+  std::string spoolFault_;  // why the spool failed; what was printed is then lost
   std::size_t firstPageAt_ = std::string::npos;
   // The file and its size after this run's last piece, to tell this run's
   // text from any other.

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ScratchFiles.h"
 #include "console/LineDevice.h"
@@ -25,6 +27,43 @@ TEST(PrinterFile, NothingPrintedCreatesNoFile) {
     EXPECT_EQ(reason, "");
   }
   EXPECT_FALSE(std::filesystem::exists(scratch.path));
+}
+
+// Asked before a run that prints: whether the file can take a report,
+// creating and changing nothing; and what was printed can be dropped.
+TEST(PrinterFile, CanPrintAndDiscard) {
+  const ScratchPath dir(ScratchPath::EmptyDirectory);
+  const auto file = [&](const char* name) { return (dir.path / name).string(); };
+  writeFile(dir.path / "earlier.prn", "earlier run\n");
+  std::filesystem::create_directory(dir.path / "folder.prn");
+  ASSERT_EQ(mkfifo(file("fifo.prn").c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    const char* reason;  // "" when it can
+  } cases[] = {
+      {file("earlier.prn"), ""},
+      {file("new.prn"), ""},
+      {file("folder.prn"), "Is a directory"},
+      {file("fifo.prn"), "No such device or address"},
+      {file("missing/new.prn"), "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    PrinterFile printer(c.path);
+    std::string reason = "stale";
+    EXPECT_EQ(printer.canPrint(reason), *c.reason == '\0');
+    EXPECT_EQ(reason, c.reason);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "new.prn"));
+  EXPECT_EQ(contents(dir.path / "earlier.prn"), "earlier run\n");
+
+  {
+    PrinterFile printer(file("earlier.prn"));
+    putLine(printer, "dropped");
+    printer.discard();
+    putLine(printer, "kept");
+  }
+  EXPECT_EQ(contents(dir.path / "earlier.prn"), "earlier run\nkept\n");
 }
 
 // What is printed stays in memory until the flush appends it.
@@ -161,6 +200,60 @@ TEST(PrinterFile, PieceThatDoesNotFitIsCutBack) {
   ASSERT_TRUE(printer.flush(reason)) << reason;
   EXPECT_EQ(contents(scratch.path),
             "earlier run\n" + std::string(87, 'r') + "\n" + std::string(9999, 'n') + "\n");
+}
+
+// A report longer than the spill goes into the spool and from there into
+// the file whole at the flush, the form feed of the first page where it
+// began, wherever that is; the spool leaves no file behind.
+TEST(PrinterFile, ALongReportPassesThroughTheSpoolWhole) {
+  const std::string line = std::string(99, 'x') + "\n";
+  const std::size_t lines = 3 * kPrinterSpill / line.size();
+  for (const std::size_t firstPageLine : {std::size_t{0}, kPrinterSpill / line.size() + 3}) {
+    SCOPED_TRACE(firstPageLine);
+    const ScratchPath folder(ScratchPath::EmptyDirectory);
+    const std::filesystem::path path = folder.path / "TORVA.PRN";
+    writeFile(path, "earlier\n");
+    PrinterFile printer(path.string());
+    std::string expected = "earlier\n";
+    for (std::size_t i = 0; i < lines; ++i) {
+      if (i == firstPageLine) {
+        printer.beginFirstPage();
+        expected += '\f';
+      }
+      putLine(printer, line.substr(0, 99));
+      expected += line;
+    }
+    EXPECT_EQ(contents(path), "earlier\n");
+    std::string reason;
+    ASSERT_TRUE(printer.flush(reason)) << reason;
+    EXPECT_EQ(contents(path), expected);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+      names.push_back(entry.path().filename());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"TORVA.PRN"});
+  }
+}
+
+// A spool that cannot take the report (the file size limit, as a full
+// disk) loses that report, and the file holds what it held before; the
+// next report goes in whole.
+TEST(PrinterFile, ASpoolThatFailsLeavesTheFileAsItWas) {
+  const ScratchPath folder(ScratchPath::EmptyDirectory);
+  const std::filesystem::path path = folder.path / "TORVA.PRN";
+  writeFile(path, "earlier\n");
+  PrinterFile printer(path.string());
+  std::string reason;
+  {
+    const FileSizeLimit limit(kPrinterSpill + kPrinterSpill / 2);
+    for (int i = 0; i < 3 * 1024; ++i) putLine(printer, std::string(1023, 'y'));
+    EXPECT_FALSE(printer.flush(reason));
+    EXPECT_EQ(reason, "File too large");
+  }
+  EXPECT_EQ(contents(path), "earlier\n");
+  putLine(printer, "next");
+  ASSERT_TRUE(printer.flush(reason)) << reason;
+  EXPECT_EQ(contents(path), "earlier\nnext\n");
 }
 
 // The flush waits while another program holds the file's lock, then

@@ -65,11 +65,15 @@ std::string svgFileFault(std::string_view path, std::string_view fault) {
 }
 
 bool writeSvgFile(std::string_view directory, std::string_view name, std::string_view document,
-                  std::string& path, bool& replaced, std::string& message) {
+                  std::string& path, bool& replaced, std::string& message,
+                  std::span<const RunFile> kept) {
   path = std::string(directory);
   if (path.empty()) path = ".";
   if (path.back() != '/') path += '/';
   path += name;
+  replaced = false;
+  const RunFile drawing{path, "the drawing"};
+  if (!checkOutputsApart(kept, {&drawing, 1}, message)) return false;
   struct stat before {};
   replaced = ::lstat(path.c_str(), &before) == 0;
   FileFailure failure;

@@ -2,9 +2,12 @@
 // load type, and the one place through which it is written.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "io/RunFiles.h"
 
 namespace torva {
 
@@ -39,8 +42,11 @@ std::string svgFileFault(std::string_view path, std::string_view fault);
 // of that name was there before (a name of the run is new to it, so that
 // is a file the run did not write). Returns false with a message from
 // svgFileFault (the system's reason, and what to do) when the folder cannot
-// take the file.
+// take the file, or, writing nothing, with the message of checkOutputsApart
+// (io/RunFiles.h) when the file is one of `kept` (the record, the printer
+// file: the run's other outputs).
 bool writeSvgFile(std::string_view directory, std::string_view name, std::string_view document,
-                  std::string& path, bool& replaced, std::string& message);
+                  std::string& path, bool& replaced, std::string& message,
+                  std::span<const RunFile> kept = {});
 
 }  // namespace torva

@@ -184,7 +184,7 @@ DrawingVerdict drawingVerdictOf(const BeamResult& result, const std::vector<Prob
   title.utilisation = result.underCriteria ? result.evaluation.utilisation
                                            : static_cast<double>(result.utilisation);
   if (!result.underCriteria) {
-    title.criteria = "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy";
+    title.criteria = kClassicDrawingCriteria;
   } else {
     title.criteria = criteria.method == DesignMethod::Aisc360
                          ? "AISC 360-16 allowable strength design"
@@ -193,15 +193,7 @@ DrawingVerdict drawingVerdictOf(const BeamResult& result, const std::vector<Prob
     if (!options.empty()) title.criteria += ", " + options;
   }
   title.deflectionChecked = result.underCriteria && (criteria.liveLimit || criteria.totalLimit);
-  if (cases.size() > 1) {
-    title.caseLines.push_back(cases.front().caseLine1);
-    std::string loads = "Loads superposed:";
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-      loads +=
-          (i == 0 ? " " : " + ") + std::to_string(cases[i].loadType) + " " + cases[i].caseLine3;
-    }
-    title.caseLines.push_back(loads);
-  }
+  title.caseLines = superposedCaseLines(cases);
   return title;
 }
 

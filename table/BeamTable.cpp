@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "io/FileFault.h"
 #include "table/CheckValue.h"
@@ -126,7 +127,7 @@ bool openBeamTableAt(BeamTable& table, const std::string& path, std::string& mes
   return true;
 }
 
-bool openBeamTable(BeamTable& table, std::string_view executablePath, std::string& message) {
+std::vector<std::string> beamTablePlaces(std::string_view executablePath) {
   namespace fs = std::filesystem;
   std::error_code error;
   // The program's own directory, links followed: a link to the program
@@ -141,25 +142,29 @@ bool openBeamTable(BeamTable& table, std::string_view executablePath, std::strin
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (!error) programDir = self.parent_path();
   }
+  std::vector<std::string> places = {std::string(kTableName)};
+  if (!programDir.empty()) places.push_back((programDir / kTableName).string());
+  places.push_back((fs::path(TORVA_DATA_DIR) / kTableName).string());
+  return places;
+}
 
-  std::string places[3];
-  const char* placeNames[3] = {"the working directory", "beside the program", "the data directory"};
-  places[0] = std::string(kTableName);
-  if (!programDir.empty()) places[1] = (programDir / kTableName).string();
-  places[2] = (fs::path(TORVA_DATA_DIR) / kTableName).string();
-
+bool openBeamTable(BeamTable& table, std::string_view executablePath, std::string& message) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const std::vector<std::string> places = beamTablePlaces(executablePath);
   for (const std::string& place : places) {
-    if (!place.empty() && fs::exists(place, error)) return openBeamTableAt(table, place, message);
+    if (fs::exists(place, error)) return openBeamTableAt(table, place, message);
   }
 
   std::string looked = "not found - looked in ";
-  bool first = true;
-  for (int i = 0; i < 3; ++i) {
-    if (places[i].empty()) continue;
-    if (!first) looked += i == 2 ? " and " : ", ";
-    looked += placeNames[i];
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const bool beside = places.size() == 3 && i == 1;
+    const char* name = i == 0   ? "the working directory"
+                       : beside ? "beside the program"
+                                : "the data directory";
+    if (i > 0) looked += i + 1 == places.size() ? " and " : ", ";
+    looked += name;
     looked += " (" + places[i] + ")";
-    first = false;
   }
   looked +=
       "; build it with the beamtab tool (beamtab write sections.csv BEAMTAB.DAT) or install it";

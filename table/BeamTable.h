@@ -25,6 +25,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "table/Designation.h"
 
@@ -85,6 +86,11 @@ std::string tableFault(std::string_view file, std::string_view fault);
 // returns false and a message naming the file and the fault (for a missing
 // file, every place it looked).
 bool openBeamTable(BeamTable& table, std::string_view executablePath, std::string& message);
+
+// The places openBeamTable looks in, in its order: the working directory's
+// BEAMTAB.DAT, the one beside the program (when its folder is known) and
+// the installed one. Never fails.
+std::vector<std::string> beamTablePlaces(std::string_view executablePath);
 
 // Opens the table file at `path` (tests and the table tool). Anything that
 // is not a regular file (a directory, a FIFO, a device) is refused without

@@ -106,8 +106,9 @@ grep -qE '^  docs/load-types.md  the 33 load types' out.txt || fail "no pointer 
 # names, and an answers file to end the dialogue, none ends with status 2.
 printf '%s\n' Brix "J. Doe" Roof 1987 E N B-1 1 50 420 0.1 Q > answers.txt
 printf '%s\n' "mark,type,l,w,Fy" "B-1,1,240,0.1,36" > floor.csv
+printf '%s\n' "mark,type,l,w,Fy,source" "R-1,1,240,0.05,36,D" "R-1,1,240,0.05,36,S" > roof.csv
 grep -E '^  torva( |$)' out.txt | sed -E 's/^  //; s/  +[a-z].*$//' > examples.txt
-expect_eq "examples" 6 "$(wc -l < examples.txt)"
+expect_eq "examples" 7 "$(wc -l < examples.txt)"
 while read -r example; do
   status=0
   # shellcheck disable=SC2086 # the example is split as a shell splits it
@@ -115,7 +116,7 @@ while read -r example; do
     status=$?
   expect_eq "the example [$example]: status" 0 "$status"
 done < examples.txt
-rm -f answers.txt floor.csv examples.txt example.out example.err out.csv b1.txt TORVA.PRN
+rm -f answers.txt floor.csv roof.csv examples.txt example.out example.err out.csv b1.txt TORVA.PRN
 
 # Without arguments the dialogue runs as ever: the first question, then
 # end of input with its note and status 3.

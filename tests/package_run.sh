@@ -157,18 +157,22 @@ check_package() {
   done
 }
 
-# The package of the example schedule, its file's name the title of every
-# sheet; the run's outputs are those of a run without --html.
+# The package of the example schedule, headed as a dialogue's would be; the
+# run's outputs are those of a run without --html.
 cp "$example" schedule-example.csv
+heading=(--company "Brix Engineering" --engineer "J. Doe" --title "Floor 2 framing"
+  --date 2024-06-01)
 status=0
-"$torva" schedule-example.csv --html example.html > example.out 2> example.err || status=$?
+"$torva" schedule-example.csv --html example.html "${heading[@]}" > example.out 2> example.err ||
+  status=$?
 expect_eq "the example schedule: status" 0 "$status"
 expect_eq "the example schedule: stderr" "" "$(cat example.err)"
 "$torva" schedule-example.csv > plain.out 2>&1
 cmp -s example.out plain.out || fail "--html changed the schedule's table"
-header="schedule-example.csv
-Engineer:
-Date:"
+header="Brix Engineering
+Engineer: J. Doe
+Floor 2 framing
+Date: 2024-06-01"
 check_package example.html example schedule-example.csv \
   "B-1|W 16 x 26|bending" "T-1|W 18 x 40|bending" "T-2|W 21 x 44|live deflection" \
   "B-2|W 18 x 35|bending" "R-1|W 16 x 31|bending"
@@ -192,8 +196,18 @@ Floor 2 framing
 Date: 2024-06-01"
 check_package dialogue.html dialogue - "T-2|W 21 x 44|live deflection" "B-1|W 16 x 26|bending"
 
+# Without --company and the rest the schedule's file is the title of every
+# sheet.
+"$torva" schedule-example.csv --html untitled.html > /dev/null
+grep -qF '@top-center { content: "schedule-example.csv\A Date: ";' untitled.html ||
+  fail "the package of a schedule without --title is not headed by its file"
+
 # The layout of a package built by hand (report/testsupport/PackageFixtures.h),
 # with a beam not designed.
+header="Brix Engineering
+Engineer: J. Doe
+Floor 2 framing
+Date: 2024-06-01"
 "$sample" sample-schedule.html schedule
 check_package sample-schedule.html sample-schedule floor2.csv \
   "T-2|W 21 x 44|live deflection" "B-2|W 18 x 35|bending" "X-1|-|"

@@ -396,17 +396,21 @@ grep -qE "^torva: .*BEAMTAB.DAT: " notable/err.txt || fail "no table: $(cat nota
 expect_eq "no table: stdout" "" "$(cat notable/out.txt)"
 
 # --- Outputs that cannot be written ----------------------------------------
+# Found before the first beam is designed: nothing designed, nothing written.
+# (tests/outputs_run.sh has the outputs that would destroy a file.)
 run csvdir --csv . ../two.csv
 expect_eq "CSV into a directory: status" 2 "$status"
 expect_eq "CSV into a directory: stderr" \
-  "torva: .: cannot be written - Is a directory; the CSV output is lost" "$(cat csvdir/err.txt)"
-grep -qF "B       *W 18 x 35" csvdir/out.txt || fail "CSV into a directory: no table"
+  "torva: .: cannot be written - Is a directory; name a file in a folder you can write to" \
+  "$(cat csvdir/err.txt)"
+expect_eq "CSV into a directory: stdout" "" "$(cat csvdir/out.txt)"
 rm -rf prndir && mkdir -p prndir/TORVA.PRN
 status=0
 (cd prndir && timeout 10 "$torva" --report ../two.csv > out.txt 2> err.txt) || status=$?
 expect_eq "TORVA.PRN a directory: status" 2 "$status"
 expect_eq "TORVA.PRN a directory: stderr" \
-  "torva: TORVA.PRN cannot be written - Is a directory; no report printed" "$(cat prndir/err.txt)"
+  "torva: TORVA.PRN cannot be written - Is a directory; no beam is designed" "$(cat prndir/err.txt)"
+expect_eq "TORVA.PRN a directory: stdout" "" "$(cat prndir/out.txt)"
 status=0
 timeout 10 "$torva" two.csv > /dev/full 2> err.txt || status=$?
 expect_eq "stdout full: status" 4 "$status"
