@@ -22,6 +22,10 @@ TEST(WrappedLines, CutsAtTheLastBlankThatFitsOrAtTheEdge) {
       {"one   two", "", 5, {"one", "two"}},  // the blanks at the cut go
       {"abcdefghij", "", 4, {"abcd", "efgh", "ij"}},
       {"ab cdefghij", "> ", 6, {"> ab", "> cdef", "> ghij"}},
+      // Widths count characters, and no cut falls inside one.
+      {"\u00d9\u00e9 \u00d9\u00d9\u00d9", "", 3, {"\u00d9\u00e9", "\u00d9\u00d9\u00d9"}},
+      {"\u00d9\u00d9\u00d9\u00d9\u00d9", "", 2, {"\u00d9\u00d9", "\u00d9\u00d9", "\u00d9"}},
+      {"\u2014\u2014 ab", "\u00bb ", 4, {"\u00bb \u2014\u2014", "\u00bb ab"}},
   };
   for (const Case& c : cases) EXPECT_EQ(wrappedLines(c.text, c.indent, c.width), c.lines) << c.text;
 }

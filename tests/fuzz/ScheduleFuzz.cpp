@@ -105,9 +105,17 @@ void checkRead(const torva::Schedule& schedule) {
 }
 
 void checkDesigned(const torva::ScheduledBeam& designed) {
-  const std::string& line = designed.tableLine;
-  if (torva::characterCount(line) > 79) fail("a table line wider than 79 columns", line);
-  if (hasControl(line, U"")) fail("a control character in a table line", line);
+  // A beam not designed may take more than one line: its reason is broken
+  // at words, each line within the 79 columns.
+  std::string_view lines = designed.tableLine;
+  for (;;) {
+    const std::size_t end = lines.find('\n');
+    const std::string_view line = lines.substr(0, end);
+    if (torva::characterCount(line) > 79) fail("a table line wider than 79 columns", line);
+    if (hasControl(line, U"")) fail("a control character in a table line", line);
+    if (end == std::string_view::npos) break;
+    lines.remove_prefix(end + 1);
+  }
   const std::string& csv = designed.csvRecord;
   if (csv.size() < 2 || csv.compare(csv.size() - 2, 2, "\r\n") != 0) {
     fail("a CSV record not ended by CRLF", csv);
