@@ -1,5 +1,6 @@
 #include "selection/AiscCriteria.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,8 +9,10 @@
 #include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/AiscSectionCheck.h"
+#include "checks/Governing.h"
 #include "selection/DeflectionCriteria.h"
 #include "selection/OwnWeight.h"
+#include "selection/SectionDiagrams.h"
 #include "selection/WebCriteria.h"
 
 namespace torva {
@@ -26,17 +29,30 @@ void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity
   check.passes = passes;
 }
 
-// Flexure and shear of the section on the solved beam, with the check in
+// Flexure of the section on one diagram and the shear Va, with the check in
 // full in evaluation.aisc.
-bool strengthChecks(const SectionProperties& found, const Problem& problem,
-                    const AiscBracing& bracing, DesignBasis basis, const BeamSolution& solved,
+bool strengthChecks(const SectionProperties& found, const CheckedBeam& beam,
+                    const DesignCriteria& criteria, const MomentDiagram& diagram, double Va,
                     const BeamRecord& section, SectionEvaluation& evaluation,
                     std::string& message) {
-  const BeamExtremes extremes = beamExtremes(solved);
-  const double Ma = std::abs(extremes.moment.largest().value);
-  const double Va = std::abs(extremes.shear.largest().value);
+  const Problem& problem = *beam.lead;
+  std::vector<AiscSegmentCheck> lengths;
+  double Ma = 0;
+  for (const UnbracedSegment& s : diagram.lengths) {
+    AiscSegmentCheck length;
+    length.x0 = s.x0;
+    length.x1 = s.x1;
+    length.Lb = s.Lb;
+    length.cantilever = s.cantilever;
+    length.Cb =
+        diagram.throughout ? criteria.cb.value_or(1.0) : segmentCb(s, criteria.cb, s.aiscCb);
+    length.Ma = std::abs(s.Mmax.value);
+    Ma = std::max(Ma, length.Ma);
+    lengths.push_back(length);
+  }
   AiscSectionCheck check;
-  if (!checkAisc360(found, problem.Fy, Ma, Va, &solved, bracing, check, message, basis)) {
+  if (!checkAisc360Lengths(found, problem.Fy, Ma, Va, std::move(lengths), check, message,
+                           criteria.basis)) {
     message += " for " + std::string(trimmedDesignation(section.section));
     return false;
   }
@@ -45,15 +61,18 @@ bool strengthChecks(const SectionProperties& found, const Problem& problem,
   if (check.limit == AiscLimit::OutsideCheck) {
     setCheck(bending, CheckUnit::Moment, Ma, 0, std::numeric_limits<double>::infinity(), false);
   } else {
-    setCheck(bending, CheckUnit::Moment, governing.Ma, availableFlexure(governing.flexure, basis),
-             check.flexureRatio, check.flexureRatio <= 1);
+    setCheck(bending, CheckUnit::Moment, governing.Ma,
+             availableFlexure(governing.flexure, criteria.basis), check.flexureRatio,
+             check.flexureRatio <= 1);
   }
   setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Force, check.Va,
-           availableShear(check.shear, basis), check.shearRatio, check.shearRatio <= 1);
+           availableShear(check.shear, criteria.basis), check.shearRatio, check.shearRatio <= 1);
   evaluation.bending.Lb = governing.Lb;
   evaluation.bending.Cb = governing.Cb;
   evaluation.bending.M = governing.Ma;
   evaluation.V = check.Va;
+  // The case that gives the governing length's moment.
+  bending.combination = momentCase(beam, diagram, check.governing);
   evaluation.aisc = AiscDetail{check, ""};
   return true;
 }
@@ -84,39 +103,29 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
   }
   const float weight = includedOwnWeight(problem, section);
   const double EI = kChecksE * section.Ix;
-  AiscBracing bracing;
-  bracing.unbraced = unbracedInches(criteria, problem);
-  bracing.Cb = criteria.cb;
-  bracing.tipBraced = criteria.tipBraced;
   const std::string metric(trimmedDesignation(found->metric));
 
-  BeamSolution total;
-  if (beam.cases == nullptr) {
-    if (!solveWithWeight(beam, weight, EI, total, message)) return false;
-    if (!strengthChecks(*found, problem, bracing, criteria.basis, total, section, evaluation,
-                        message)) {
+  SectionDiagrams diagrams;
+  if (!sectionDiagrams(beam, criteria, weight, EI, diagrams, message)) return false;
+  // Flexure on each diagram, the largest ratio governing (the first on a
+  // tie); the shear is the same in each.
+  bool first = true;
+  for (const MomentDiagram& diagram : diagrams.moments) {
+    SectionEvaluation one;
+    if (!strengthChecks(*found, beam, criteria, diagram, diagrams.V, section, one, message)) {
       return false;
     }
-  } else {
-    // The envelope of the load combinations, check by check.
-    const double ownWeight = weight;
-    for (std::size_t i = 0; i < beam.cases->strength.size(); ++i) {
-      const LoadCase& loadCase = beam.cases->strength[i];
-      if (!solveBeam(caseBeam(loadCase, ownWeight), EI, total, message)) {
-        message = "the beam cannot be solved under " + loadCase.name + ": " + message;
-        return false;
-      }
-      SectionEvaluation one;
-      if (!strengthChecks(*found, problem, bracing, criteria.basis, total, section, one, message)) {
-        return false;
-      }
-      takeEnvelope(one, loadCase.name, i == 0, evaluation);
-      const BeamExtremes extremes = beamExtremes(total);
-      evaluation.cases.push_back({loadCase.name, std::abs(extremes.moment.largest().value),
-                                  std::abs(extremes.shear.largest().value)});
+    if (!first && !governsOver(checkOf(one, CheckKind::Bending).utilisation,
+                               checkOf(evaluation, CheckKind::Bending).utilisation)) {
+      continue;
     }
+    first = false;
+    evaluation = one;
   }
+  checkOf(evaluation, CheckKind::Shear).combination = diagrams.shearCase;
+  evaluation.cases = diagrams.cases;
 
+  const BeamSolution& total = diagrams.solved;
   if (!checkDeflectionCriteria(beam, criteria, section, weight, total, evaluation, message)) {
     return false;
   }
@@ -125,9 +134,9 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
   if (webChecksInForce(criteria)) {
     BeamWebChecks web;
     std::string combination;
-    if (!sectionWebChecks(*found, beam, section, webBearingsOf(criteria, problem),
-                          webRulesOf(criteria), beam.cases == nullptr ? &total : nullptr, web,
-                          combination, message)) {
+    if (!sectionWebChecks(
+            *found, beam, section, webBearingsOf(criteria, problem), webRulesOf(criteria),
+            beam.envelope == nullptr ? &diagrams.solved : nullptr, web, combination, message)) {
       return false;
     }
     addWebCheck(web, webRulesOf(criteria), combination, evaluation);

@@ -42,7 +42,7 @@ CriteriaOutcome selectByCriteria(const CheckedBeam& beam, const ClassicAnalysis&
   // entered; a beam that cannot be solved is left to the method to say so.
   SuperposedBeam superposed;
   CheckedBeam judged = beam;
-  if (beam.cases == nullptr && beam.superposed == nullptr &&
+  if (beam.envelope == nullptr && beam.superposed == nullptr &&
       superposeBeam(beam.applied, superposed, message)) {
     judged.superposed = &superposed;
   }

@@ -1,6 +1,9 @@
 #include "selection/WebCriteria.h"
 
-#include "analysis/LoadCase.h"
+#include <algorithm>
+#include <vector>
+
+#include "analysis/LoadEnvelope.h"
 #include "analysis/LoadType.h"
 #include "analysis/Steel.h"
 #include "analysis/Units.h"
@@ -59,7 +62,7 @@ bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
   const double EI = kChecksE * section.Ix;
   const double Fy = beam.lead->Fy;
   combination.clear();
-  if (beam.cases == nullptr) {
+  if (beam.envelope == nullptr) {
     BeamDefinition loaded = beam.applied;
     addOwnWeight(loaded, weight);
     BeamSolution own;
@@ -73,27 +76,62 @@ bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
     }
     return true;
   }
-  bool passes = true;
-  for (std::size_t i = 0; i < beam.cases->strength.size(); ++i) {
-    const LoadCase& loadCase = beam.cases->strength[i];
-    const BeamDefinition loaded = caseBeam(loadCase, weight);
-    BeamSolution own;
-    if (!solveBeam(loaded, EI, own, message)) {
-      message = "the beam cannot be solved under " + loadCase.name + ": " + message;
-      return false;
+  // By source: the force at each support and under each point load that
+  // is largest over the strength cases, pattern live load among them, each
+  // a force of its own case.
+  const LoadEnvelope& envelope = *beam.envelope;
+  BeamDefinition loads;
+  loads.length = envelope.length;
+  loads.supports = envelope.supports;
+  BeamSolution reactions;
+  reactions.length = envelope.length;
+  std::vector<std::string> cases;
+  for (std::size_t r = 0; r < envelope.supports.size(); ++r) {
+    const ReactionExtreme largest = largestReaction(envelope, r, weight);
+    reactions.reactions.push_back({envelope.supports[r], largest.force, 0});
+    cases.push_back(caseName(envelope, largest.combination, largest.pattern));
+  }
+  // Under a point load every load there counts in full: none acts up.
+  std::vector<double> places;
+  for (const LoadEnvelope::PointLoadTerm& load : envelope.pointLoads) {
+    if (std::find(places.begin(), places.end(), load.x) == places.end()) places.push_back(load.x);
+  }
+  std::sort(places.begin(), places.end());
+  for (const double x : places) {
+    double most = 0;
+    std::size_t best = 0;
+    for (std::size_t c = 0; c < envelope.combinations.size(); ++c) {
+      double P = 0;
+      for (const LoadEnvelope::PointLoadTerm& load : envelope.pointLoads) {
+        if (load.x != x) continue;
+        for (const LoadSource source : kAllLoadSources) {
+          P += envelope.combinations[c].factors[sourceIndex(source)] *
+               load.shares[sourceIndex(source)] * load.P;
+        }
+      }
+      if (c == 0 || P > most) {
+        most = P;
+        best = c;
+      }
     }
-    BeamWebChecks one;
-    if (!checkBeamWeb(found, Fy, loaded, own, bearings, rules, one, message)) {
-      message += " of " + name + " under " + loadCase.name;
-      return false;
-    }
-    passes = passes && one.passes;
-    if (i == 0 || governsOver(one.ratio, checks.ratio)) {
-      checks = std::move(one);
-      combination = loadCase.name;
+    loads.pointLoads.push_back({x, most});
+    cases.push_back(envelope.combinations[best].name);
+  }
+  if (!checkBeamWeb(found, Fy, loads, reactions, bearings, rules, checks, message)) {
+    message += " of " + name;
+    return false;
+  }
+  // The forces are the reactions in order, then the loads in order; a
+  // reaction of zero brings none.
+  if (!checks.forces.empty()) {
+    const BeamWebForce& governing = checks.forces[checks.governing];
+    if (governing.support > 0) {
+      combination = cases[static_cast<std::size_t>(governing.support - 1)];
+    } else {
+      const auto at = std::find(places.begin(), places.end(), governing.x);
+      combination = cases[envelope.supports.size() + static_cast<std::size_t>(at - places.begin())];
     }
   }
-  checks.passes = passes;
   return true;
 }
 
