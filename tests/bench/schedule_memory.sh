@@ -40,7 +40,7 @@ peak() {
   rm -f TORVA.PRN out.csv
   python3 -c '
 import resource, subprocess, sys
-code = subprocess.call(sys.argv[1:], stdout=subprocess.DEVNULL)
+code = subprocess.call(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 print(code, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)
 ' "$torva" --csv out.csv --report "$1"
 }
