@@ -6,6 +6,7 @@
 #include <oneapi/tbb/task_arena.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -313,10 +314,9 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
     tbb::task_arena arena(threads);
     arena.execute([&] {
       tbb::parallel_pipeline(
-          tokens,
-          tbb::make_filter<void, BeamSlot*>(tbb::filter_mode::serial_in_order, take) &
-              tbb::make_filter<BeamSlot*, BeamSlot*>(tbb::filter_mode::parallel, design) &
-              tbb::make_filter<BeamSlot*, void>(tbb::filter_mode::serial_in_order, write));
+          tokens, tbb::make_filter<void, BeamSlot*>(tbb::filter_mode::serial_in_order, take) &
+                      tbb::make_filter<BeamSlot*, BeamSlot*>(tbb::filter_mode::parallel, design) &
+                      tbb::make_filter<BeamSlot*, void>(tbb::filter_mode::serial_in_order, write));
     });
   }
   tbb::finalize(pool, std::nothrow);
@@ -475,9 +475,17 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
     // The outputs opened are abandoned on the way here; the reports
     // printed so far go nowhere. The line needs no memory of its own.
     printer.discard();
-    std::fputs(kOutOfMemoryLine, err);
-    return kOutOfMemory;
+    return sayOutOfMemory(err);
   }
+}
+
+int sayOutOfMemory(std::FILE* err) {
+  static std::atomic<bool> said{false};
+  if (!said.exchange(true)) {
+    std::fputs(kOutOfMemoryLine, err);
+    std::fflush(err);
+  }
+  return kOutOfMemory;
 }
 
 }  // namespace torva

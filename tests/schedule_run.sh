@@ -35,7 +35,22 @@ both_tables="$beam_tables; properties table $tables_dir/BEAMPROP.DAT, check valu
 # without_tables FILE: a schedule's TORVA.PRN without the lines that name
 # its tables above each closing rule, as the dialogue's report has none.
 without_tables() {
-  grep -vE '^  (Beam|Properties) table /.*, (check value [0-9A-F]{8}|no check value)$' "$1"
+  grep -vE '^  (Beam|Properties) table (/|\.\.\./).*, (check value [0-9A-F]{8}|no check value)$' "$1"
+}
+
+# expect_table WHAT PREFIX PATH SUFFIX LINE: LINE is PREFIX PATH SUFFIX,
+# or, where that passes 79 columns, PREFIX "..." the end of PATH from a
+# directory on, and SUFFIX, in 79 columns at most.
+expect_table() {
+  local whole="$2$3$4"
+  if [ ${#whole} -le 79 ]; then
+    expect_eq "$1" "$whole" "$5"
+  else
+    local tail=${5#"$2..."}
+    tail=${tail%"$4"}
+    [[ ${#5} -le 79 && "$5" == "$2..."*"$4" && "$3" == *"$tail" && "$tail" == /* ]] ||
+      expect_eq "$1 (shortened)" "$whole" "$5"
+  fi
 }
 
 # summary DIR: the summary line of the table, the line before the tables.
@@ -228,11 +243,12 @@ for case in "${same[@]}"; do
     expect_eq "$mark $extra: status" 0 "$status"
     [ -s "$d/TORVA.PRN" ] || fail "$mark $extra: the dialogue printed nothing"
     # The same but for the lines naming the tables, at its end.
-    expect_eq "$mark $extra: the report's beam table" \
-      "  Beam table $tables_dir/BEAMTAB.DAT, check value $beam_check" \
+    # (A path too long for its line gives way at its front to "...".)
+    expect_table "$mark $extra: the report's beam table" \
+      "  Beam table " "$tables_dir/BEAMTAB.DAT" ", check value $beam_check" \
       "$(grep '^  Beam table ' "$s/TORVA.PRN")"
-    expect_eq "$mark $extra: the report's last line" \
-      "  Properties table $tables_dir/BEAMPROP.DAT, check value $props_check" \
+    expect_table "$mark $extra: the report's last line" \
+      "  Properties table " "$tables_dir/BEAMPROP.DAT" ", check value $props_check" \
       "$(tail -n 1 "$s/TORVA.PRN")"
     without_tables "$s/TORVA.PRN" > "$s/without.prn"
     cmp "$d/TORVA.PRN" "$s/without.prn" ||
