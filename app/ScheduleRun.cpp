@@ -85,7 +85,8 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
                                 .diagrams = checks.diagrams,
                                 .drawing = !checks.svgDirectory.empty(),
                                 .package = checks.package.has_value(),
-                                .combinations = designedBySource(work.schedule)};
+                                .combinations = designedBySource(work.schedule),
+                                .supports = mostSupports(work.schedule.rows)};
   work.drawings = SvgNames{};
   work.drawingLost = false;
   // The package's pages, each laid out as its beam is designed.
@@ -94,7 +95,7 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   const std::size_t pages = beams.size() + 1;  // the summary, then a page per beam
   ScheduleTableText tableText;
   tableText.text.reserve(beams.size() * 72 + 80);
-  work.csv = scheduleCsvHeader(outputs.combinations);
+  work.csv = scheduleCsvHeader(outputs.combinations, outputs.supports);
   work.csv.reserve(beams.size() * 180 + work.csv.size());
   work.results.reserve(beams.size());
   work.pages = PageState{};

@@ -21,7 +21,7 @@ TEST(Schedule, AScheduleThatIsNoSchedule) {
        "s.csv: has no header row - a schedule begins with a row naming its columns, "
        "such as mark,type,l,w"},
       {"\n\nmark,type\n",
-       "s.csv: line 3: the header has no column l - every schedule names mark, type and l"},
+       "s.csv: line 3: the header has no column l - every schedule names mark, type and l (or length, for beams of type beam alone)"},
   };
   for (const auto& c : cases) {
     Schedule schedule;
