@@ -46,7 +46,8 @@ BeamCaseLines caseLinesOfBeam(const LoadedBeam& beam, float Fy, int metric) {
     if (right && !left) shape += ", OVERHANG RIGHT";
   }
   BeamCaseLines lines;
-  lines.line1 = "Load Case beam - " + shape + " -" + numberText(Fy) + (metric == 1 ? " MPa" : " KSI");
+  lines.line1 =
+      "Load Case beam - " + shape + " -" + numberText(Fy) + (metric == 1 ? " MPa" : " KSI");
   lines.line2 = "SUPPORTS " + upper(supportsText(beam.supports));
   const std::size_t loads = beam.loads.size();
   lines.line3 = std::to_string(loads) + (loads == 1 ? " LOAD" : " LOADS") + ", LENGTH" +

@@ -97,8 +97,8 @@ void checkJoins(const ScheduleRow& first, const ScheduleRow* overhangRow, Schedu
                beam + " is designed under other criteria" + onLine +
                    " - the rows of a beam share their criteria");
   } else if (first.beam.has_value() != row.beam.has_value()) {
-    const std::string of = first.beam ? std::string("of type beam")
-                                      : "of load type " + std::to_string(f.loadType);
+    const std::string of =
+        first.beam ? std::string("of type beam") : "of load type " + std::to_string(f.loadType);
     makeFaulty(row, "column type",
                beam + " is " + of + onLine +
                    " - the rows of a beam are all of type beam, or all of load types");

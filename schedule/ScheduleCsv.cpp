@@ -216,7 +216,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
     out += ",,,,,,,,,,,,,,,,,,";  // section to governs
     if (combinations) out += ',';
     appendField(out, read ? criteriaOptionsText(lead->criteria) : "");
-    out += ",,,,,,,,,,,,";  // Lb to span_governs
+    out += ",,,,,,,,,,,,";                                              // Lb to span_governs
     out.append(forceColumns(supports) + momentColumns(supports), ',');  // the reactions
     appendField(out, visibleText(rowFaultText(result.fault)));
     appendField(out, tables);

@@ -5,6 +5,7 @@
 
 #include "analysis/LoadType.h"
 #include "analysis/Units.h"
+#include "checks/DeflectionLimit.h"
 #include "console/NumberText.h"
 #include "report/CapacityBlock.h"
 #include "report/CaseLines.h"
@@ -20,7 +21,6 @@
 #include "report/WebBearingText.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
-#include "checks/DeflectionLimit.h"
 #include "selection/OwnWeight.h"
 
 namespace torva {
@@ -176,8 +176,8 @@ BeamToDesign designOf(const ScheduleBeamWork& work);
 // deflection limit takes it) where its largest deflection is, on the beam
 // it was designed for with the section's own weight. 0 when it cannot be
 // worked out.
-double limitLengthOfLargestDeflection(const ScheduleBeamWork& work,
-                                      const DesignCriteria& criteria, const BeamRecord& section) {
+double limitLengthOfLargestDeflection(const ScheduleBeamWork& work, const DesignCriteria& criteria,
+                                      const BeamRecord& section) {
   CheckedBeam checked;
   std::string message;
   if (!checkedBeamFor(designOf(work), criteria, checked, message)) return 0;
@@ -303,8 +303,8 @@ std::vector<CapacityLine> capacityLines(const BeamDesign& design, int from, int 
     line.flag = row.flag;
     line.section = row.section;
     line.worked =
-        beamCapacity(designOf(work), criteria, *tables.sections,
-                     listedTableRow(design, j), work.capacity, line.capacity, line.fault, method);
+        beamCapacity(designOf(work), criteria, *tables.sections, listedTableRow(design, j),
+                     work.capacity, line.capacity, line.fault, method);
   }
   return lines;
 }
@@ -450,9 +450,8 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
   std::vector<std::string> webLines;
   if (!design.underCriteria) {
     const ClassicWebWarning web =
-        result.listed == 1
-            ? design.classicWeb
-            : classicWebOf(designOf(work), tables, criteria, result.tableRow);
+        result.listed == 1 ? design.classicWeb
+                           : classicWebOf(designOf(work), tables, criteria, result.tableRow);
     if (web.state == ClassicWebState::Made) {
       for (const std::string& line : webWarningLines(web.section, web.checks, lead.metric == 1)) {
         designed.faults.push_back(beamFault(result, line));

@@ -21,12 +21,12 @@ namespace {
 
 // By ScheduleColumn.
 constexpr std::array<std::string_view, kScheduleColumnCount> kNames = {
-    "mark",   "type",       "units",       "weight",     "Fy",       "l",
-    "w",      "w1",         "w2",          "W",          "P",        "P1",
-    "P2",     "M",          "M1",          "M2",         "a",        "b",
-    "c",      "live_limit", "total_limit", "live_share", "unbraced", "tip_braced",
-    "shapes", "max_depth",  "min_depth",   "source",     "bearing",  "load_bearing",
-    "supports", "length",   "x",           "x2",         "braces",   "brace_spacing",
+    "mark",     "type",       "units",       "weight",     "Fy",       "l",
+    "w",        "w1",         "w2",          "W",          "P",        "P1",
+    "P2",       "M",          "M1",          "M2",         "a",        "b",
+    "c",        "live_limit", "total_limit", "live_share", "unbraced", "tip_braced",
+    "shapes",   "max_depth",  "min_depth",   "source",     "bearing",  "load_bearing",
+    "supports", "length",     "x",           "x2",         "braces",   "brace_spacing",
     "note"};
 
 constexpr int kFirstQuantityColumn = static_cast<int>(ScheduleColumn::l);
@@ -492,8 +492,7 @@ bool readLengths(const RowReader& r, ScheduleColumn column, std::string_view lis
     const std::size_t stop = std::min(list.find_first_of(" \t"), list.size());
     const std::string_view item = list.substr(0, stop);
     list.remove_prefix(stop);
-    const MeasuredCell cell =
-        readMeasuredCell(item, Measure::Length, unit, r.header.decimalComma);
+    const MeasuredCell cell = readMeasuredCell(item, Measure::Length, unit, r.header.decimalComma);
     if (cell.reading != CellReading::Read) {
       return r.fail(column, quoted(item) + " is not a length - give numbers in " +
                                 std::string(unit) + ", blanks between");
@@ -555,10 +554,10 @@ bool readBracing(const RowReader& r, ScheduleBeamRow& beam, std::string_view uni
       const double d = ofPart[i];
       // An overhang from its support: at its right end for a left one.
       const bool outward =
-          part.overhang && std::any_of(beam.supports.begin(), beam.supports.end(),
-                                       [&part](const BeamSupport& s) {
-                                         return s.x == part.x1 && s.kind != SupportKind::Guided;
-                                       });
+          part.overhang &&
+          std::any_of(beam.supports.begin(), beam.supports.end(), [&part](const BeamSupport& s) {
+            return s.x == part.x1 && s.kind != SupportKind::Guided;
+          });
       for (double k = 1;; ++k) {
         const double x = outward ? part.x1 - k * d : part.x0 + k * d;
         if (outward ? !(x > part.x0) : !(x < part.x1)) break;
@@ -571,13 +570,12 @@ bool readBracing(const RowReader& r, ScheduleBeamRow& beam, std::string_view uni
   // A free end is braced only as tip_braced says.
   for (const double x : points) {
     const bool end = x == 0 || x == beam.length;
-    const bool supported =
-        std::any_of(beam.supports.begin(), beam.supports.end(),
-                    [x](const BeamSupport& s) { return s.x == x; });
+    const bool supported = std::any_of(beam.supports.begin(), beam.supports.end(),
+                                       [x](const BeamSupport& s) { return s.x == x; });
     if (end && !supported) {
-      return r.fail(given.empty() ? ScheduleColumn::brace_spacing : ScheduleColumn::braces,
-                    "x = " + typedNumber(x) +
-                        " is a free end - a free end is braced only with tip_braced Y");
+      return r.fail(
+          given.empty() ? ScheduleColumn::brace_spacing : ScheduleColumn::braces,
+          "x = " + typedNumber(x) + " is a free end - a free end is braced only with tip_braced Y");
     }
   }
   beam.braces = std::move(points);
@@ -603,13 +601,13 @@ bool readBeamRow(const RowReader& r) {
                               "leave this cell empty");
   }
   if (r.field(ScheduleColumn::length).empty()) {
-    return r.fail(ScheduleColumn::length, "is empty - a beam row gives the beam's length in " +
-                                              std::string(lengthUnit));
+    return r.fail(ScheduleColumn::length,
+                  "is empty - a beam row gives the beam's length in " + std::string(lengthUnit));
   }
   float length = 0;
   if (!r.measured(ScheduleColumn::length, Measure::Length, lengthUnit, "the length",
-                  quoted(r.field(ScheduleColumn::length)) + " is not a number - give the length in " +
-                      std::string(lengthUnit),
+                  quoted(r.field(ScheduleColumn::length)) +
+                      " is not a number - give the length in " + std::string(lengthUnit),
                   length)) {
     return false;
   }

@@ -142,7 +142,7 @@ struct ScheduleBeamRow {
 
 struct ScheduleRow {
   int line = 0;
-  Problem problem;  // of a beam row: load type 0, no quantities
+  Problem problem;                      // of a beam row: load type 0, no quantities
   std::optional<ScheduleBeamRow> beam;  // a row of type beam
   DesignCriteria criteria;           // the command line's, with what the row gives in their place
   std::optional<LoadSource> source;  // of the row's loads; none: split by the live share
