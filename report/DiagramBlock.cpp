@@ -323,6 +323,20 @@ std::vector<std::string> diagramBlock(const Problem& problem, const ChosenBeam& 
   return lines;
 }
 
+std::vector<std::string> reactionsAndSketch(const Problem& problem, const ChosenBeam& chosen) {
+  const DiagramUnits units = diagramUnits(problem.metric == 1);
+  std::vector<std::string> lines;
+  std::string heading =
+      "REACTIONS - " + chosen.section + ", all loads at their full value, own weight ";
+  heading += chosen.ownWeight != 0 ? measureText(units.load, chosen.ownWeight, true) + " included"
+                                   : std::string("not included");
+  addWrapped(lines, heading, "  ");
+  addReactions(lines, units, chosen);
+  lines.push_back("");
+  addSketch(lines, units, chosen);
+  return lines;
+}
+
 std::vector<std::string> diagramBlockFault(std::string_view reason) {
   std::vector<std::string> lines{std::string(kHeading)};
   addWrapped(lines, reason, "  ");

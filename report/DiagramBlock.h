@@ -53,6 +53,11 @@ struct ReactionText {
 ReactionText reactionText(const DiagramUnits& units, const SupportReaction& reaction,
                           double length);
 
+// The reactions and the sketch of the block alone, under a heading that
+// names the section and its own weight: what the report of a beam of the
+// user's choice always shows of it.
+std::vector<std::string> reactionsAndSketch(const Problem& problem, const ChosenBeam& chosen);
+
 // The block when there is no beam to show: its heading and `reason`, cut
 // into lines of at most 79 characters at blanks.
 std::vector<std::string> diagramBlockFault(std::string_view reason);
