@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "report/ChosenBeam.h"
+#include "report/DiagramBlock.h"
 #include "report/DiagramUnits.h"
 #include "report/WrappedLines.h"
+#include "selection/OwnWeight.h"
 
 namespace torva {
 
@@ -168,6 +171,31 @@ std::vector<std::string> patternReactionLines(const LoadEnvelope& envelope, cons
     row += cell(force, 24) + cell(moment, 24);
     lines.push_back(row);
   }
+  return lines;
+}
+
+std::vector<std::string> beamReportLines(const BeamToDesign& beam, const DesignCriteria& criteria,
+                                         const DesignTables& tables, std::int16_t tableRow) {
+  const Problem& lead = beam.rows.front();
+  std::vector<std::string> lines =
+      beamBlock(*beam.beam, lead, criteria, designedBySource(beam, criteria));
+  lines.push_back("");
+  const BeamRecord& section = readBeamRecord(*tables.sections, tableRow);
+  ChosenBeam chosen;
+  std::string message;
+  const std::vector<std::string> reactions =
+      solveChosenBeam(*beam.beam, lead, section, chosen, message) ? reactionsAndSketch(lead, chosen)
+                                                                  : diagramBlockFault(message);
+  lines.insert(lines.end(), reactions.begin(), reactions.end());
+  CheckedBeam checked;
+  if (checkedBeamFor(beam, criteria, checked, message) && checked.envelope != nullptr &&
+      checked.envelope->patterned) {
+    lines.push_back("");
+    const std::vector<std::string> ranges =
+        patternReactionLines(*checked.envelope, lead, includedOwnWeight(lead, section));
+    lines.insert(lines.end(), ranges.begin(), ranges.end());
+  }
+  lines.push_back("");
   return lines;
 }
 

@@ -20,6 +20,7 @@
 #include "analysis/LoadEnvelope.h"
 #include "analysis/LoadedBeam.h"
 #include "analysis/Problem.h"
+#include "selection/BeamDesign.h"
 #include "selection/DesignCriteria.h"
 
 namespace torva {
@@ -39,6 +40,13 @@ std::vector<std::string> beamBlock(const LoadedBeam& beam, const Problem& lead,
 //     R1        pin          0.00     -1.50 to 10.50
 std::vector<std::string> patternReactionLines(const LoadEnvelope& envelope, const Problem& lead,
                                               double weight);
+
+// What the report of a design of a beam of the user's choice (beam.beam)
+// adds after its loads: its block, its reactions and sketch on the section
+// of table row `tableRow` (report/DiagramBlock.h, reactionsAndSketch), and
+// with pattern live load the range of each reaction; an empty line after.
+std::vector<std::string> beamReportLines(const BeamToDesign& beam, const DesignCriteria& criteria,
+                                         const DesignTables& tables, std::int16_t tableRow);
 
 // The bracing as the report states it, in one sentence: braced throughout
 // (and the bottom flange over interior supports at the supports alone),

@@ -7,7 +7,6 @@
 #include "analysis/Units.h"
 #include "checks/DeflectionLimit.h"
 #include "console/NumberText.h"
-#include "report/BeamBlock.h"
 #include "report/CapacityBlock.h"
 #include "report/CaseLines.h"
 #include "report/ChosenBeam.h"
@@ -171,8 +170,6 @@ bool beamToInternalUnits(const Schedule& schedule, std::span<const std::size_t> 
 }
 
 BeamToDesign designOf(const ScheduleBeamWork& work);
-std::vector<std::string> userBeamLines(const ScheduleBeamWork& work, const DesignCriteria& criteria,
-                                       const DesignTables& tables, std::int16_t tableRow);
 
 // The length for the span ratio of a beam of type beam's classic
 // deflection: that of the part (the span, or twice the overhang, as a
@@ -202,35 +199,6 @@ double limitLengthOfLargestDeflection(const ScheduleBeamWork& work, const Design
     if (x >= part.x0 && x <= part.x1) return (part.overhang ? 2 : 1) * (part.x1 - part.x0);
   }
   return 0;
-}
-
-// What the report of a beam of type beam adds after its loads: the beam
-// (report/BeamBlock.h), its reactions and sketch on the chosen section, and
-// with pattern live load the range of each reaction.
-std::vector<std::string> userBeamLines(const ScheduleBeamWork& work, const DesignCriteria& criteria,
-                                       const DesignTables& tables, std::int16_t tableRow) {
-  const Problem& lead = work.problems.front();
-  const BeamToDesign beam = designOf(work);
-  std::vector<std::string> lines =
-      beamBlock(work.beam, lead, criteria, designedBySource(beam, criteria));
-  lines.push_back("");
-  const BeamRecord& section = readBeamRecord(*tables.sections, tableRow);
-  ChosenBeam chosen;
-  std::string message;
-  const std::vector<std::string> reactions =
-      solveChosenBeam(work.beam, lead, section, chosen, message) ? reactionsAndSketch(lead, chosen)
-                                                                 : diagramBlockFault(message);
-  lines.insert(lines.end(), reactions.begin(), reactions.end());
-  CheckedBeam checked;
-  if (checkedBeamFor(beam, criteria, checked, message) && checked.envelope != nullptr &&
-      checked.envelope->patterned) {
-    lines.push_back("");
-    const std::vector<std::string> ranges =
-        patternReactionLines(*checked.envelope, lead, includedOwnWeight(lead, section));
-    lines.insert(lines.end(), ranges.begin(), ranges.end());
-  }
-  lines.push_back("");
-  return lines;
 }
 
 // The beam to design of the rows in hand: their load types, or the beam of
@@ -515,14 +483,10 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
     reportCases(schedule, members, file, outputs.heading, work, report.loadCases);
     report.candidates = design.candidates;
     report.after = std::move(after);
-    report.extras = designReportExtras(designOf(work), tables, criteria, design);
+    report.extras = designReportExtras(designOf(work), tables, criteria, design, result.tableRow);
     if (!design.underCriteria) report.extras.warningLines = std::move(webLines);
     // The tables the beam was designed by, below the report's last rule.
     report.extras.lastLines.assign(outputs.tableLines.begin(), outputs.tableLines.end());
-    if (work.userBeam) {
-      std::vector<std::string> lines = userBeamLines(work, criteria, tables, result.tableRow);
-      report.extras.bodyLines.insert(report.extras.bodyLines.begin(), lines.begin(), lines.end());
-    }
   }
   keepReactions(tables, work, designed);
   drawRows(schedule, members, file, tables, outputs, work, designed);
