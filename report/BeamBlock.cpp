@@ -157,7 +157,7 @@ std::vector<std::string> patternReactionLines(const LoadEnvelope& envelope, cons
     const ReactionRange range = serviceReactions(envelope, r, weight);
     std::string row = "    R" + std::to_string(r + 1);
     row.resize(14, ' ');
-    row += std::string(supportKindName(support.kind));
+    row += std::string(supportKindText(support.kind));
     row.resize(21, ' ');
     row += cell(measureText(units.length, support.x), 10);
     const std::string force = support.kind == SupportKind::Guided

@@ -87,9 +87,9 @@ TEST(BeamBlock, TheReactionsUnderPatternLiveLoad) {
   const std::vector<std::string> expected = {
       "  REACTIONS UNDER PATTERN LIVE LOAD, all loads at their full value, up positive",
       "    support   kind        x in.              force Kips            moment K-in.",
-      "    R1        pin          0.00          -1.50 to 10.50                    none",
-      "    R2        pin        240.00           0.00 to 30.00                    none",
-      "    R3        pin        480.00          -1.50 to 10.50                    none",
+      "    R1        pinned       0.00          -1.50 to 10.50                    none",
+      "    R2        pinned     240.00           0.00 to 30.00                    none",
+      "    R3        pinned     480.00          -1.50 to 10.50                    none",
   };
   EXPECT_EQ(patternReactionLines(envelope, Problem{}, 0), expected);
 }

@@ -47,6 +47,7 @@ std::vector<std::string> diagramBlock(const Problem& problem, const ChosenBeam& 
 // it puts into the beam beside it with its sense ("337.50 hogging"; empty
 // at a pinned support). A value that shows as zero has no sense. `length`
 // is the beam's: at its right end the moment on the beam turns round.
+std::string_view supportKindText(SupportKind kind);  // "pinned", "fixed" or "guided"
 struct ReactionText {
   std::string kind, force, moment;
 };

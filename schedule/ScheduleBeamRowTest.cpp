@@ -113,7 +113,7 @@ TEST(ScheduleBeamRow, EachFaultNamesItsColumnAndWhatToDo) {
        "line 2, column supports: the supports pin@120 leave the beam free to move (a mechanism) "
        "- give two pinned supports or a fixed one"},
       {"B1,beam,E,36,pin@0 pin@300,240",
-       "line 2, column supports: the support pin@300 lies off the beam, which runs from 0 to 240 "
+       "line 2, column supports: the support pin@300 lies off the beam, from 0 to 240 "
        "- place it on the beam"},
       {"B1,beam,E,36,pin@240 pin@0,240",
        "line 2, column supports: the supports are out of order (pin@240 before pin@0) - list "
@@ -125,7 +125,7 @@ TEST(ScheduleBeamRow, EachFaultNamesItsColumnAndWhatToDo) {
       {"B1,beam,E,36,pin@0 pin@240,240,10",
        "line 2, column x: is empty - give where the load begins, in in from the left end"},
       {"B1,beam,E,36,pin@0 pin@240,240,10,,,,250",
-       "line 2, column x: x = 250 lies off the beam, which runs from 0 to 240 - place the load on "
+       "line 2, column x: x = 250 lies off the beam, from 0 to 240 - place the load on "
        "the beam"},
       {"B1,beam,E,36,pin@0 pin@240,240,-10,,,,100",
        "line 2, column P: the load -10 is below zero - a load is entered as its size acting down"},
@@ -147,7 +147,7 @@ TEST(ScheduleBeamRow, EachFaultNamesItsColumnAndWhatToDo) {
        "line 2, column l: a beam row takes no l - its load stands at x (to x2) of a beam from 0 "
        "to its length; leave this cell empty"},
       {"B1,beam,E,36,pin@0 pin@240,240,,,,,,,,300",
-       "line 2, column braces: the brace at x = 300 lies off the beam, which runs from 0 to 240 - "
+       "line 2, column braces: the brace at x = 300 lies off the beam, from 0 to 240 - "
        "place it on the beam"},
       {"B1,beam,E,36,pin@0 pin@240,240,,,,,,,,120 60",
        "line 2, column braces: the brace at x = 60 does not come after the one at 120 - list the "
