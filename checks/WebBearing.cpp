@@ -5,6 +5,7 @@
 
 #include "analysis/Steel.h"
 #include "checks/Aisc360.h"
+#include "checks/Governing.h"
 
 namespace torva {
 
@@ -177,7 +178,8 @@ bool checkBeamWeb(const SectionProperties& section, double Fy, const BeamDefinit
                 (item.support > 0 ? "R" + std::to_string(item.support) : std::string("a load"));
       return false;
     }
-    if (item.check.ratio > checks.ratio) {
+    // The first of equal ratios governs, whatever the rounding of the forces.
+    if (governsOver(item.check.ratio, checks.ratio)) {
       checks.ratio = item.check.ratio;
       checks.governing = i;
     }

@@ -14,7 +14,6 @@
 #include "selection/OwnWeight.h"
 #include "selection/SectionDiagrams.h"
 #include "selection/WebCriteria.h"
-#include "table/MetricDesignation.h"
 
 namespace torva {
 
@@ -78,15 +77,25 @@ bool strengthChecks(const SectionProperties& found, const CheckedBeam& beam,
   return true;
 }
 
+// The properties of beam row `row`, whose record is `section`: the table's
+// record of that row when it holds the section (a table matched with the
+// beam table row by row, as a run loads it), else the one of its name.
+const SectionProperties* propertiesOf(const SectionTable& properties, std::int16_t row,
+                                      const BeamRecord& section) {
+  const SectionProperties* byRow = sectionPropertiesOfRow(properties, row);
+  if (byRow != nullptr && byRow->section == section.section) return byRow;
+  return findSectionProperties(properties, sectionText(section.section));
+}
+
 }  // namespace
 
 bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& beam,
-                          const DesignCriteria& criteria, std::int16_t /*row*/,
+                          const DesignCriteria& criteria, std::int16_t row,
                           const BeamRecord& section, SectionEvaluation& evaluation,
                           std::string& message) {
   const Problem& problem = *beam.lead;
   evaluation = SectionEvaluation{};
-  const SectionProperties* found = findSectionProperties(properties, sectionText(section.section));
+  const SectionProperties* found = propertiesOf(properties, row, section);
   if (found == nullptr) {
     message = std::string(trimmedDesignation(section.section)) +
               " is not in the properties table " + properties.path;
@@ -94,7 +103,7 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
   }
   const float weight = includedOwnWeight(problem, section);
   const double EI = kChecksE * section.Ix;
-  const std::string metric = metricDesignation(properties, sectionText(section.section));
+  const std::string metric(trimmedDesignation(found->metric));
 
   SectionDiagrams diagrams;
   if (!sectionDiagrams(beam, criteria, weight, EI, diagrams, message)) return false;

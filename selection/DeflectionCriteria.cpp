@@ -107,8 +107,7 @@ bool checkDeflectionCriteria(const CheckedBeam& beam, const DesignCriteria& crit
     // The own weight is dead load: the live load is a share of the entered loads alone.
     BeamSolution entered;
     const bool ownWeight = problem.includeWeight == 1 && weight != 0.0f;
-    if (ownWeight && !solveBeam(beam.applied, kChecksE * section.Ix, entered, message)) {
-      message = "the beam cannot be solved: " + message;
+    if (ownWeight && !solveWithWeight(beam, 0.0f, kChecksE * section.Ix, entered, message)) {
       return false;
     }
     if (!checkDeflection(ownWeight ? entered : total, *criteria.liveLimit, criteria.liveShare,

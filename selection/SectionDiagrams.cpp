@@ -241,10 +241,7 @@ bool sectionDiagrams(const CheckedBeam& beam, const DesignCriteria& criteria, do
   diagrams.shearCase.clear();
   const bool atPoints = bracedAtPoints(beam, criteria);
   if (beam.envelope == nullptr) {
-    BeamDefinition loaded = beam.applied;
-    addOwnWeight(loaded, static_cast<float>(weight));
-    if (!solveBeam(loaded, EI, diagrams.solved, message)) {
-      message = "the beam cannot be solved: " + message;
+    if (!solveWithWeight(beam, static_cast<float>(weight), EI, diagrams.solved, message)) {
       return false;
     }
     const BeamSolution& solved = diagrams.solved;

@@ -18,6 +18,7 @@
 #include "analysis/BeamModel.h"
 #include "analysis/LoadEnvelope.h"
 #include "analysis/Problem.h"
+#include "analysis/SuperposedBeam.h"
 #include "checks/AiscSectionCheck.h"
 #include "checks/ClassicAllowable.h"
 #include "checks/WebBearing.h"
@@ -99,7 +100,7 @@ struct SectionEvaluation {
   bool passes = false;              // every check asked passes
   std::optional<AiscDetail> aisc;   // under the AISC 360 method alone
   std::vector<CaseDemand> cases{};  // each load combination's; empty without sources
-  std::optional<WebDetail> web;    // when the web checks are in force
+  std::optional<WebDetail> web;     // when the web checks are in force
 };
 
 inline const CheckResult& checkOf(const SectionEvaluation& evaluation, CheckKind kind) {
@@ -151,10 +152,22 @@ struct CheckedBeam {
   // With the envelope: its bending diagrams planned once under the
   // criteria (SectionDiagrams.h); null: planned for each section.
   std::shared_ptr<const BendingPlan> bending{};
+  // The entered loads solved once for every section
+  // (analysis/SuperposedBeam.h), where they stand as entered: each
+  // section's beam is then a sum, not a solve, with the same checks to the
+  // rounding of the sums; null: each section's beam solved.
+  const SuperposedBeam* superposed = nullptr;
 };
 
 // The beam of one problem: its load type's beam (beamModelOf).
 CheckedBeam checkedBeamOf(const Problem& problem);
+
+// The entered loads of `beam` with an own weight `weight` (kip/in) over
+// the whole length, stiffness EI: the sum of beam.superposed when it is
+// given, else `applied` solved. Returns false with "the beam cannot be
+// solved: ..." when it cannot.
+bool solveWithWeight(const CheckedBeam& beam, float weight, double EI, BeamSolution& solution,
+                     std::string& message);
 
 // A method of checking: judges section `row` of the table (its record
 // `section`) on `beam` under the criteria. Returns false with a message

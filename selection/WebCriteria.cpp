@@ -7,6 +7,7 @@
 #include "analysis/LoadType.h"
 #include "analysis/Steel.h"
 #include "analysis/Units.h"
+#include "checks/Governing.h"
 #include "selection/ClassicCriteria.h"
 #include "selection/OwnWeight.h"
 
@@ -66,10 +67,7 @@ bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
     addOwnWeight(loaded, weight);
     BeamSolution own;
     if (solved == nullptr) {
-      if (!solveBeam(loaded, EI, own, message)) {
-        message = "the beam cannot be solved: " + message;
-        return false;
-      }
+      if (!solveWithWeight(beam, weight, EI, own, message)) return false;
       solved = &own;
     }
     if (!checkBeamWeb(found, Fy, loaded, *solved, bearings, rules, checks, message)) {
