@@ -48,6 +48,14 @@ double aiscCb(double Mmax, double MA, double MB, double MC) {
   return 12.5 * m / denominator;
 }
 
+double bottomFlangeCb(double Mleft, double Mright, double Mmiddle) {
+  const double M0 = std::min(Mleft, Mright);
+  const double M1 = std::max(Mleft, Mright);
+  if (!(M0 < 0)) return 1.0;
+  const double ends = M1 > 0 ? M0 : M0 + M1;
+  return std::max(1.0, 3.0 - 2.0 / 3.0 * (M1 / M0) - 8.0 / 3.0 * (Mmiddle / ends));
+}
+
 double segmentCb(const UnbracedSegment& segment, std::optional<double> given, double own) {
   if (segment.cantilever) return 1.0;
   return given.value_or(own);

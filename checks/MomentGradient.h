@@ -28,6 +28,17 @@ double classicCb(double Mleft, double Mright, bool interiorExceeds);
 // zero.
 double aiscCb(double Mmax, double MA, double MB, double MC);
 
+// AISC 360 for a length whose top flange is braced throughout (a deck) and
+// whose bottom flange, in compression where the moment hogs, is braced at
+// the ends of the length alone (Yura and Helwig, Commentary C-F1-4):
+// Cb = 3.0 - 2/3 (M1/M0) - 8/3 MCL / (M0 + M1)*, M0 the end moment that
+// hogs the more, M1 the other, MCL the moment at the middle of the length,
+// (M0 + M1)* = M0 where M1 sags. Bending moments, positive sagging, signs
+// kept. Returns at least 1.0, and 1.0 when neither end hogs. The F1-1 rule
+// on the hogging moments alone (aiscCb with the sagging set to zero) rises
+// to 5.0 on such a length, above this wherever the length also sags.
+double bottomFlangeCb(double Mleft, double Mright, double Mmiddle);
+
 // One unbraced length of the compression flange, x0..x1 along the beam.
 struct UnbracedSegment {
   double x0 = 0, x1 = 0;

@@ -90,6 +90,39 @@ TEST(AiscCb, FromTheMomentsAlongTheSegment) {
   }
 }
 
+// The top flange braced throughout, the bottom flange braced at the ends of
+// the length: Cb = 3 - 2/3 M1/M0 - 8/3 MCL / (M0 + M1)*, worked by hand.
+TEST(BottomFlangeCb, TopFlangeBracedThroughout) {
+  struct Case {
+    const char* what;
+    double Mleft, Mright, Mmiddle;
+    double Cb;
+  };
+  const Case cases[] = {
+      {"uniform hogging", -4, -4, -4, 1.0},
+      // 3 - 0 - 8/3 (-2 / -4) = 5/3, as F1-1 gives it.
+      {"linear to zero", -4, 0, -2, 5.0 / 3.0},
+      {"linear to zero, the other way", 0, -4, -2, 5.0 / 3.0},
+      // Fixed ends under w, wL^2 = 24: ends -2, middle +1: 3 - 2/3 + 8/3 / 4 = 3.
+      {"fixed ends, uniform load", -2, -2, 1, 3.0},
+      // Span of two under w, wL^2 = 16: 0 and -2, middle +1: 3 + 8/3 / 2.
+      {"end span of two", 0, -2, 1, 13.0 / 3.0},
+      // Overhangs hog 480 at both supports, the span sags 240 between: 3.0.
+      {"span between overhangs", -480, -480, 240, 3.0},
+      // The far end sags: (M0 + M1)* = M0; 3 + 2/3 - 0.
+      {"reverse curvature", -4, 4, 0, 11.0 / 3.0},
+      // The middle hogs more than the ends: below 1 by the formula, 1.0.
+      {"more hogging inside", -1, -1, -1.5, 1.0},
+      {"just above 1.0", -1, -1, -1.0 + 3e-3, 1.0 + 4e-3},
+      {"no end hogs", 0, 0, -1, 1.0},
+      {"both ends sag", 2, 1, 3, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(bottomFlangeCb(c.Mleft, c.Mright, c.Mmiddle), c.Cb, 1e-12);
+  }
+}
+
 // Beams solved by the exact model; moments by hand (M(x) of each diagram
 // below), checked against beam_oracle.py for load types 12 and 24.
 BeamSupport pin(double x) { return {x, SupportKind::Pinned}; }

@@ -1,8 +1,9 @@
 // The design of a beam of the user's choice on the shipped tables, against
 // values worked by hand: pattern live load through the design (the case
 // each check names, the live deflection of one span loaded), the bottom
-// flange over an interior support braced at the supports alone, the tips
-// of a beam overhanging both supports, and a beam refused by the model.
+// flange over an interior support braced at the supports alone (its Cb
+// with the top flange braced), the tips of a beam overhanging both
+// supports, and a beam refused by the model.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -161,6 +162,65 @@ TEST_F(LoadedBeamDesign, BottomFlangeOverAnInteriorSupport) {
   // With bracing given, the braces hold both flanges.
   const BeamDesign braced = design(beam, {.totalLimit = 180, .unbraced = 20}, 36);
   EXPECT_DOUBLE_EQ(chosen(braced).evaluation.bending.Lb, 240);
+}
+
+// Overhangs of 60 in at both ends of a span of 240 in, braced throughout
+// (the top flange): 0.1 kip/in over the whole beam and 5 kips at each tip.
+// The span hogs 5 60 + 0.1 60^2 / 2 = 480 kip-in at each support and sags
+// 0.1 240^2 / 8 - 480 = 240 at its middle; its bottom flange, braced at the
+// supports alone, is in compression over 51 in at each end. Cb of the top
+// flange braced, 3 - 2/3 - 8/3 240 / (-960) = 3.0, not the 5.0 of F1-1 on
+// the hogging moments alone (12.5 480 / (2.5 480), the quarter points
+// sagging). W 10 x 17 (Lb 240 in > Lr, rts 1.04, J 0.156, ho 9.77, Sx
+// 16.2): Fcr = 3.0 pi^2 E / (240 / 1.04)^2 sqrt(1 + 0.078 J / (Sx ho)
+// (240 / 1.04)^2) = 36.40 ksi, Mn / Omega = 36.40 16.2 / 1.67 = 353.02 <
+// 480; with Cb 5.0 it reached Mp / Omega = 559.88 and was chosen. By
+// source (L at the tips) the span also carries D alone, 540 kip-in at Lb 0.
+TEST_F(LoadedBeamDesign, BottomFlangeOfASpanBetweenOverhangs) {
+  struct Case {
+    const char* what;
+    std::optional<LoadSource> tips, load;
+    const char* chosen;
+    double Mn;  // of the chosen section's span length, Mn / Omega, kip-in
+  };
+  // C 12 x 20.7 (a channel, c = ho / 2 sqrt(Iy / Cw)) at Cb 3.0: 537.71;
+  // W 8 x 18 at Cb 3.0: 508.98, its overhangs 495.33 at Lb 60, Cb 1.0.
+  const Case cases[] = {
+      {"loads as they stand", {}, {}, "W 8 x 18", 508.98},
+      {"by source", L, D, "C 12 x 20.7", 537.71},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadedBeam beam;
+    beam.length = 360;
+    beam.supports = {{60, Pinned}, {300, Pinned}};
+    beam.loads = {{Uniform, 0, 360, 0.1, 0.1, {c.load, 1}},
+                  {Point, 0, 0, 5, 0, {c.tips, 1}},
+                  {Point, 360, 0, 5, 0, {c.tips, 1}}};
+    const BeamDesign d = design(beam, {.method = DesignMethod::Aisc360, .rejected = 20});
+    ASSERT_EQ(d.outcome, DesignOutcome::Selected);
+    EXPECT_EQ(std::string(trimmedDesignation(chosen(d).section)), c.chosen);
+    const auto span = [](const CriteriaRow& row) {
+      for (const AiscSegmentCheck& s : row.evaluation.aisc->check.segments) {
+        if (s.Lb == 240) return s;
+      }
+      ADD_FAILURE() << "no length of 240 in";
+      return AiscSegmentCheck{};
+    };
+    const AiscSegmentCheck inside = span(chosen(d));
+    EXPECT_NEAR(inside.Cb, 3.0, 1e-9);
+    EXPECT_NEAR(inside.Ma, 480, 1e-9);
+    EXPECT_NEAR(availableFlexure(inside.flexure, DesignBasis::Asd), c.Mn, 0.005);
+    bool lighterFails = false;
+    for (const CriteriaRow& lighter : d.criteriaRows.passedOver) {
+      if (std::string(trimmedDesignation(lighter.section)) != "W 10 x 17") continue;
+      const AiscSegmentCheck outside = span(lighter);
+      EXPECT_NEAR(outside.Cb, 3.0, 1e-9);
+      EXPECT_NEAR(availableFlexure(outside.flexure, DesignBasis::Asd), 353.02, 0.005);
+      lighterFails = outside.ratio > 1;
+    }
+    EXPECT_TRUE(lighterFails) << "W 10 x 17 fails on the span's bottom flange";
+  }
 }
 
 // A simple span of 240 in between supports 60 in from each end, braced at

@@ -179,6 +179,14 @@ void diagramAt(const PlannedDiagram& plan, double weight, double tolerance,
           std::abs(s.Mmax.value) > std::max(std::abs(s.Mleft), std::abs(s.Mright)) + tolerance;
       s.classicCb = s.cantilever ? 1.0 : classicCb(s.Mleft, s.Mright, s.interiorExceeds);
       s.aiscCb = s.cantilever ? 1.0 : aiscCb(s.Mmax.value, s.MA, s.MB, s.MC);
+      if (plan.bottomFlange && !s.cantilever) {
+        // The top flange braced, the length's sagging at its middle (of
+        // the least curve, the case that lifts the bottom flange's Cb the
+        // least) holds the F1-1 rule on the hogging moments alone down.
+        const PlannedPoint& middle = length.least.half;
+        s.aiscCb = std::min(
+            s.aiscCb, bottomFlangeCb(s.Mleft, s.Mright, middle.applied + qDown * middle.unit));
+      }
     }
     diagram.lengths.push_back(s);
   }
@@ -256,9 +264,14 @@ bool sectionDiagrams(const CheckedBeam& beam, const DesignCriteria& criteria, do
     if (!atPoints && hasInteriorSupport(supportsOf(solved), solved.length)) {
       BeamSolution hogging;
       hoggingOnly(solved, hogging);
-      if (!lengthsOf(hogging, false, HUGE_VAL, {}, criteria.tipBraced,
-                     diagrams.moments.emplace_back(), message)) {
+      MomentDiagram& bottom = diagrams.moments.emplace_back();
+      if (!lengthsOf(hogging, false, HUGE_VAL, {}, criteria.tipBraced, bottom, message)) {
         return false;
+      }
+      for (UnbracedSegment& s : bottom.lengths) {
+        if (s.cantilever) continue;
+        s.aiscCb = std::min(s.aiscCb,
+                            bottomFlangeCb(s.Mleft, s.Mright, momentAt(solved, s.x0 + s.Lb / 2)));
       }
     }
     return true;

@@ -25,7 +25,9 @@
 // support the bottom flange is in compression, and only the supports brace
 // it. Its hogging moments (the least moment, where below zero) are then
 // one more diagram, checked on the lengths between the supports, a free
-// end braced only as the criteria say (--tip-braced).
+// end braced only as the criteria say (--tip-braced); by AISC 360 a
+// length's Cb is at most bottomFlangeCb (checks/MomentGradient.h) of its
+// end moments and the moment at its middle, as the top flange is braced.
 //
 // A length's moments are those unbracedSegments (checks/MomentGradient.h)
 // gives: its largest moment in size, the moments at its ends and at its

@@ -3,8 +3,9 @@
 // braced throughout with a support inside it has its bottom flange braced
 // at the supports alone, so that each length between them carries its
 // hogging moment (the least moment, where below zero) on its own unbraced
-// length, Cb from the hogging moments alone by the method's rule (1.0 on
-// a length that ends at a free end), against the classic Fb or the AISC
+// length, Cb from the hogging moments alone by the method's rule (by AISC
+// 360 at most that of a top flange braced throughout; 1.0 on a length that
+// ends at a free end), against the classic Fb or the AISC
 // 360 available strength by ASD.
 #pragma once
 
@@ -42,25 +43,29 @@ inline bool bottomFlangePasses(const BeamSolution& beam, const BeamRecord& recor
     const double M = std::max(0.0, -beamExtremes(beam, x0, x1).moment.min.value);
     if (M == 0) continue;
     const bool cantilever = !supported(x0) || !supported(x1);
+    // The ends as seen from inside the length: the moment just right of
+    // x0 and just left of x1.
+    const double left = hogging(x0);
+    double right = 0;
+    for (const BeamSegment& piece : beam.segments) {
+      if (piece.x0 < x1 && x1 <= piece.x1) {
+        const double t = x1 - piece.x0;
+        const double* m = piece.moment;
+        right = std::min(0.0, m[0] + t * (m[1] + t * (m[2] + t * m[3])));
+      }
+    }
     if (aisc != nullptr) {
-      const double Cb = cantilever ? 1.0
-                                   : aiscCb(M, hogging(x0 + Lb / 4), hogging(x0 + Lb / 2),
-                                            hogging(x0 + 3 * Lb / 4));
+      // The F1-1 rule on the hogging moments, at most the rule for a top
+      // flange braced throughout on the moment at the middle.
+      const double Cb = cantilever
+                            ? 1.0
+                            : std::min(aiscCb(M, hogging(x0 + Lb / 4), hogging(x0 + Lb / 2),
+                                              hogging(x0 + 3 * Lb / 4)),
+                                       bottomFlangeCb(left, right, momentAt(beam, x0 + Lb / 2)));
       AiscFlexure flexure;
       if (!aiscFlexure(*aisc, Fy, Lb, Cb, flexure)) return false;
       if (M > availableFlexure(flexure, DesignBasis::Asd)) return false;
     } else {
-      // The ends as seen from inside the length: the moment just right of
-      // x0 and just left of x1.
-      const double left = hogging(x0);
-      double right = 0;
-      for (const BeamSegment& piece : beam.segments) {
-        if (piece.x0 < x1 && x1 <= piece.x1) {
-          const double t = x1 - piece.x0;
-          const double* m = piece.moment;
-          right = std::min(0.0, m[0] + t * (m[1] + t * (m[2] + t * m[3])));
-        }
-      }
       const bool interior = M > std::max(-left, -right) * (1 + 1e-9);
       const double Cb = cantilever ? 1.0 : classicCb(left, right, interior);
       ClassicAllowableStress allowable;
