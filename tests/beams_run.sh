@@ -50,6 +50,11 @@ grep -qF "  REACTIONS UNDER PATTERN LIVE LOAD, all loads at their full value, up
 grep -qF "    R1        pinned       0.00           2.92 to 10.12                    none" \
   example/TORVA.PRN || fail "example: the range of R1"
 
+# The criteria in force state C-2's own bracing, braced every 72 in from
+# each support, not the criteria's.
+grep -qF "  bending  fb <= Fb, both flanges braced at the supports and at x = 72.00," \
+  example/TORVA.PRN || fail "example: the criteria in force do not state the beam's bracing"
+
 # --- Four supports: a reaction column each ----------------------------------
 # Three equal spans of 240 in under 0.1 kip/in: 0.4 w l = 9.6 at the ends,
 # 1.1 w l = 26.4 inside.
