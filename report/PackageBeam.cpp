@@ -231,12 +231,12 @@ std::string unitAfterNumber(const std::string& shown, const Measure& measure) {
   return shown.substr(0, blank) + unit + shown.substr(blank);
 }
 
-void addBeam(const BeamToDesign& beam, const BeamRecord& section, const DiagramUnits& units,
-             const DrawingVerdict& verdict, PackageBeam& page) {
+void addBeam(const BeamToDesign& beam, const DesignCriteria& criteria, const BeamRecord& section,
+             const DiagramUnits& units, const DrawingVerdict& verdict, PackageBeam& page) {
   ChosenBeam chosen;
   std::string message;
   const bool solved = beam.beam != nullptr
-                          ? solveChosenBeam(*beam.beam, beam.rows.front(), section, chosen, message)
+                          ? solveChosenBeam(beam, criteria, section, chosen, message)
                           : solveChosenBeam(beam.rows, section, chosen, message);
   if (!solved) {
     page.checksNotMade.push_back({"reactions and drawing", message});
@@ -772,7 +772,7 @@ PackageBeam packageBeam(const BeamToDesign& beam, const BeamDesign& design,
     verdict.governs = shear > bending ? "shear" : "bending";
     verdict.utilisation = std::max(bending, shear);
   }
-  addBeam(beam, section, units.diagram, verdict, page);
+  addBeam(beam, criteria, section, units.diagram, verdict, page);
   return page;
 }
 

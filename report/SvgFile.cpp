@@ -44,6 +44,7 @@ std::string svgFileName(std::string_view designation, int loadType) {
     trim();
   }
   if (safe.empty()) safe = "beam";
+  if (loadType == 0) return safe + "_beam.svg";  // a beam of the user's choice
   return safe + "_load_type_" + std::to_string(loadType) + ".svg";
 }
 

@@ -15,8 +15,9 @@ namespace torva {
 // designation with every run of characters other than letters, digits, "-"
 // and "_" made one "_" (so no "/", no "." and no blank), without "_" or "-"
 // at its ends, cut to 60 characters, "beam" when nothing is left; then
-// "_load_type_" and the load type. The name never leaves the folder it is
-// put in and never starts with a dot.
+// "_load_type_" and the load type, or "_beam" for a beam of the user's
+// choice (load type 0): "C-1_beam.svg". The name never leaves the folder
+// it is put in and never starts with a dot.
 std::string svgFileName(std::string_view designation, int loadType);
 
 // The names of the drawings a run has given, so that no drawing of the run

@@ -33,6 +33,8 @@ TEST(SvgFile, NameIsSafeAndNamesTheDesign) {
       {"--rm", 1, "rm_load_type_1.svg"},
       {std::string(59, 'A') + " B", 1, std::string(59, 'A') + "_load_type_1.svg"},
       {std::string(200, 'A'), 1, std::string(60, 'A') + "_load_type_1.svg"},
+      {"C-1", 0, "C-1_beam.svg"},  // a beam of the user's choice
+      {"", 0, "beam_beam.svg"},
   };
   for (const Case& c : cases) {
     const std::string name = svgFileName(c.designation, c.loadType);
