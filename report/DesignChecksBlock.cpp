@@ -81,8 +81,8 @@ std::string governsLine(const SectionEvaluation& e) {
 // The block of a section checked by AISC 360: the flexure of the unbraced
 // length that governs, its Lb, Cb and limit state, Mp, Lp and Lr; the
 // shear; the deflections.
-std::vector<std::string> aiscChecksLines(const CriteriaRow& row, const AiscDetail& aisc,
-                                         bool full, bool metric) {
+std::vector<std::string> aiscChecksLines(const CriteriaRow& row, const AiscDetail& aisc, bool full,
+                                         bool metric) {
   const SectionEvaluation& e = row.evaluation;
   const AiscSectionCheck& check = aisc.check;
   const AiscSegmentCheck& segment = check.governingSegment();

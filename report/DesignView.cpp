@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/TextRoutines.h"
+#include "report/BeamBlock.h"
 #include "report/CapacityBlock.h"
 #include "report/CriteriaReport.h"
 #include "report/CriteriaTable.h"
@@ -119,10 +120,21 @@ ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& cr
 }
 
 ReportExtras designReportExtras(const BeamToDesign& beam, const DesignTables& tables,
-                                const DesignCriteria& criteria, const BeamDesign& design) {
+                                const DesignCriteria& criteria, const BeamDesign& design,
+                                std::int16_t chosenRow) {
   const std::optional<RivalChoices> rivals = designRivals(beam, tables, criteria, design);
-  return designReportExtras(beam.rows.front(), criteria, design, rivals ? &*rivals : nullptr,
-                            beam.sources);
+  ReportExtras extras = designReportExtras(beam.rows.front(), criteria, design,
+                                           rivals ? &*rivals : nullptr, beam.sources);
+  if (beam.beam == nullptr) return extras;
+  // Each load of the beam names its own source: no line of the rows' sources.
+  if (designedBySource(design) && !extras.bodyLines.empty()) {
+    extras.bodyLines.erase(extras.bodyLines.begin());
+  }
+  if (design.candidates.shownCount < 1) return extras;
+  const std::int16_t row = chosenRow != 0 ? chosenRow : listedTableRow(design, 1);
+  const std::vector<std::string> lines = beamReportLines(beam, criteria, tables, row);
+  extras.bodyLines.insert(extras.bodyLines.begin(), lines.begin(), lines.end());
+  return extras;
 }
 
 std::optional<RivalChoices> designRivals(const BeamToDesign& beam, const DesignTables& tables,
@@ -149,7 +161,8 @@ std::string designCapacityChecks(const Problem& problem, const DesignCriteria& c
   return text;
 }
 
-DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design) {
+DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design,
+                                    const Problem& problem) {
   DrawingVerdict verdict;
   if (design.candidates.shownCount < 1) return verdict;
   if (!design.underCriteria) {
@@ -173,6 +186,8 @@ DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDe
                          : "the classic allowable stresses";
   const std::string options = criteriaOptionsText(criteria);
   if (!options.empty()) verdict.criteria += ", " + options;
+  const std::string beyond = bracingBeyondBeamText(criteria, problem);
+  if (!beyond.empty()) verdict.criteria += "; " + beyond;
   verdict.deflectionChecked = criteria.liveLimit.has_value() || criteria.totalLimit.has_value();
   return verdict;
 }

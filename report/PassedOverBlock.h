@@ -29,8 +29,8 @@ inline constexpr std::string_view kPassedOverHeading = " LIGHTER SECTIONS PASSED
 std::string failureText(const SectionEvaluation& evaluation, bool metric);
 
 // The heading and one line per section of `rows.passedOver`, heaviest
-// first (a failing web adds a line of where it fails and what it needs); under the heading "  none lighter" when there is none. Nothing at
-// all when `wanted` is 0.
+// first (a failing web adds a line of where it fails and what it needs); under the heading "  none
+// lighter" when there is none. Nothing at all when `wanted` is 0.
 //
 // With `rivals` (selection/RivalChoices.h) each of them stands in the list
 // too, whatever `wanted` is: one already among the lighter sections gets a

@@ -1,5 +1,6 @@
 #include "schedule/ScheduleCsv.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -14,11 +15,13 @@ namespace torva {
 
 namespace {
 
-// The reaction columns: a force at each of up to three supports (two equal
-// spans have three), a moment at each of the first two (no load type has a
-// third support that is fixed or guided).
-constexpr std::size_t kForceColumns = 3;
-constexpr std::size_t kMomentColumns = 2;
+// The reaction columns of a schedule whose beams have at most `supports`
+// supports: a force at each of at least three (two equal spans have three)
+// and a moment at each of at least the first two (no load type has a third
+// support that is fixed or guided); a beam of type beam may have more, of
+// any kind.
+std::size_t forceColumns(std::size_t supports) { return std::max<std::size_t>(3, supports); }
+std::size_t momentColumns(std::size_t supports) { return supports > 3 ? supports : 2; }
 
 // The header up to governs, and after it; a schedule by source has the
 // combination column between them.
@@ -29,7 +32,7 @@ constexpr std::string_view kHeaderToGoverns =
     "utilisation,governs";
 constexpr std::string_view kHeaderAfterGoverns =
     ",criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,"
-    "multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason,tables\r\n";
+    "multiple_governs,longest_span,span_governs";
 constexpr std::string_view kCombinationColumn = ",combination";
 
 // The significant digits of a value worked out: all that a value worked
@@ -150,18 +153,19 @@ void appendCapacityFields(std::string& out, const BeamResult& result, bool metri
 // R1 to R3, the force at each support, and M1, M2, the moment at the
 // first two; empty for a support that is not there or takes no such
 // reaction (no force at a guided support, no moment at a pinned one).
-void appendReactionFields(std::string& out, const BeamResult& result, bool metric) {
+void appendReactionFields(std::string& out, const BeamResult& result, bool metric,
+                          std::size_t supports) {
   const double force = metric ? kKnPerKip<double> : 1.0;
   const double moment = metric ? kKnMetresPerKipInch<double> : 1.0;
   const std::span<const SupportReaction> reactions = result.reactions;
-  for (std::size_t i = 0; i < kForceColumns; ++i) {
+  for (std::size_t i = 0; i < forceColumns(supports); ++i) {
     if (i < reactions.size() && reactions[i].support.kind != SupportKind::Guided) {
       appendNumberField(out, reactions[i].force * force);
     } else {
       out += ',';
     }
   }
-  for (std::size_t i = 0; i < kMomentColumns; ++i) {
+  for (std::size_t i = 0; i < momentColumns(supports); ++i) {
     if (i < reactions.size() && reactions[i].support.kind != SupportKind::Pinned) {
       appendNumberField(out, reactions[i].moment * moment);
     } else {
@@ -172,15 +176,18 @@ void appendReactionFields(std::string& out, const BeamResult& result, bool metri
 
 }  // namespace
 
-std::string scheduleCsvHeader(bool combinations) {
+std::string scheduleCsvHeader(bool combinations, std::size_t supports) {
   std::string header(kHeaderToGoverns);
   if (combinations) header += kCombinationColumn;
   header += kHeaderAfterGoverns;
+  for (std::size_t i = 1; i <= forceColumns(supports); ++i) header += ",R" + std::to_string(i);
+  for (std::size_t i = 1; i <= momentColumns(supports); ++i) header += ",M" + std::to_string(i);
+  header += ",reason,tables\r\n";
   return header;
 }
 
 void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::string_view tables,
-                          bool combinations) {
+                          bool combinations, std::size_t supports) {
   const ScheduleRow* lead = result.lead;
   const Problem* p = lead != nullptr ? &lead->problem : nullptr;
   // The mark as typed where it is valid text; escaped where not (a control
@@ -209,7 +216,8 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
     out += ",,,,,,,,,,,,,,,,,,";  // section to governs
     if (combinations) out += ',';
     appendField(out, read ? criteriaOptionsText(lead->criteria) : "");
-    out += ",,,,,,,,,,,,,,,,,";  // Lb to M2
+    out += ",,,,,,,,,,,,";                                              // Lb to span_governs
+    out.append(forceColumns(supports) + momentColumns(supports), ',');  // the reactions
     appendField(out, visibleText(rowFaultText(result.fault)));
     appendField(out, tables);
     out += "\r\n";
@@ -244,20 +252,28 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
   if (combinations) appendField(out, result.combination);
   appendCriteriaFields(out, result, p->metric == 1);
   appendCapacityFields(out, result, p->metric == 1);
-  appendReactionFields(out, result, p->metric == 1);
+  appendReactionFields(out, result, p->metric == 1, supports);
   out += ',';  // no reason
   appendField(out, tables);
   out += "\r\n";
 }
 
 std::string scheduleCsv(std::span<const BeamResult> results, std::string_view tables,
-                        bool combinations) {
-  std::string csv = scheduleCsvHeader(combinations);
+                        bool combinations, std::size_t supports) {
+  std::string csv = scheduleCsvHeader(combinations, supports);
   csv.reserve(results.size() * (180 + tables.size()) + csv.size());
   for (const BeamResult& result : results) {
-    appendScheduleCsvRow(csv, result, tables, combinations);
+    appendScheduleCsvRow(csv, result, tables, combinations, supports);
   }
   return csv;
+}
+
+std::size_t mostSupports(std::span<const ScheduleRow> rows) {
+  std::size_t most = 3;
+  for (const ScheduleRow& row : rows) {
+    if (row.beam) most = std::max(most, row.beam->supports.size());
+  }
+  return most;
 }
 
 }  // namespace torva
