@@ -274,11 +274,19 @@ void standingDiagram(const EnvelopeCurve& curve, const std::vector<PlannedLength
   if (throughout) return;
   // The lengths cover the beam: the largest of theirs is the beam's.
   const double tolerance = kSamePoint * largest;
-  for (UnbracedSegment& s : diagram.lengths) {
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    UnbracedSegment& s = diagram.lengths[i];
     s.interiorExceeds =
         std::abs(s.Mmax.value) > std::max(std::abs(s.Mleft), std::abs(s.Mright)) + tolerance;
     s.classicCb = s.cantilever ? 1.0 : classicCb(s.Mleft, s.Mright, s.interiorExceeds);
     s.aiscCb = s.cantilever ? 1.0 : aiscCb(s.Mmax.value, s.MA, s.MB, s.MC);
+    if (hogging && !s.cantilever) {
+      // The top flange braced: the length's moment at its middle, sagging
+      // or not, holds the F1-1 rule on the hogging moments alone down.
+      const PlannedPoint& middle = lengths[i].greatest.half;
+      s.aiscCb = std::min(s.aiscCb,
+                          bottomFlangeCb(s.Mleft, s.Mright, middle.applied + weight * middle.unit));
+    }
   }
 }
 
