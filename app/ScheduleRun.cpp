@@ -13,6 +13,7 @@
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleFault.h"
 #include "schedule/ScheduleTable.h"
+#include "selection/WebCriteria.h"
 #include "table/TableDescription.h"
 
 namespace torva {
@@ -223,7 +224,7 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
     }
     const std::string clear = progressClear(progress.line);
     std::fputs(clear.c_str(), err);
-    if (properties == nullptr && options.criteria.webChecks.value_or(true)) {
+    if (properties == nullptr && webChecksAsked(options.criteria)) {
       writeVisible(err, "torva: " + std::string(kScheduleWebNotChecked) + "\n");
     }
     for (const auto& line : work.faults) writeVisible(err, line.second + "\n");

@@ -20,17 +20,21 @@ namespace {
 constexpr std::size_t kForceColumns = 3;
 constexpr std::size_t kMomentColumns = 2;
 
-// The header up to governs, and after it; a schedule by source has the
-// combination column between them.
+// The header in its parts; a schedule by source has a combination column
+// after each of governs, multiple_governs and span_governs.
 constexpr std::string_view kHeaderToGoverns =
     "mark,line,rows,types,units,weight,Fy,l,loads,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,"
     "deflection_total_E30000,span_ratio_total_E30000,deflection_live_E29000,"
     "span_ratio_live_E29000,deflection_total_E29000,span_ratio_total_E29000,Fy_req,compact,"
     "utilisation,governs";
-constexpr std::string_view kHeaderAfterGoverns =
+constexpr std::string_view kHeaderToMultiple =
     ",criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,"
-    "multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason,tables\r\n";
+    "multiple_governs";
+constexpr std::string_view kHeaderToSpan = ",longest_span,span_governs";
+constexpr std::string_view kHeaderToEnd = ",R1,R2,R3,M1,M2,web_warning,reason,tables\r\n";
 constexpr std::string_view kCombinationColumn = ",combination";
+constexpr std::string_view kMultipleCombinationColumn = ",multiple_combination";
+constexpr std::string_view kSpanCombinationColumn = ",span_combination";
 
 // The significant digits of a value worked out: all that a value worked
 // out from single-precision inputs holds for certain (FLT_DIG).
@@ -121,30 +125,49 @@ void appendCriteriaFields(std::string& out, const BeamResult& result, bool metri
 }
 
 // One limit of the capacity: the value (the span in in or m) and its
-// check; "no limit" with an empty value, 0 and the check that fails for none.
-void appendLimitFields(std::string& out, const CapacityLimit& limit, double unit) {
+// check; "no limit" with an empty value, 0 and the check that fails for
+// none; with `combinations` the combination of the check after it.
+void appendLimitFields(std::string& out, const CapacityLimit& limit, double unit,
+                       bool combinations) {
   switch (limit.reach) {
     case CapacityReach::Limited:
       appendNumberField(out, limit.value * unit);
       appendField(out, checkName(limit.governing));
-      return;
+      break;
     case CapacityReach::Unlimited:
       out += ",,no limit";
-      return;
+      break;
     case CapacityReach::None:
       appendNumberField(out, 0);
       appendField(out, checkName(limit.governing));
-      return;
+      break;
   }
+  if (combinations) appendField(out, limit.combination);
 }
 
-void appendCapacityFields(std::string& out, const BeamResult& result, bool metric) {
+void appendCapacityFields(std::string& out, const BeamResult& result, bool metric,
+                          bool combinations) {
   if (!result.capacityWorked) {
-    out += ",,,,";
+    out += combinations ? ",,,,,," : ",,,,";
     return;
   }
-  appendLimitFields(out, result.capacity.loadMultiple, 1.0);
-  appendLimitFields(out, result.capacity.longestSpan, metric ? kMetresPerInch<double> : 1.0);
+  appendLimitFields(out, result.capacity.loadMultiple, 1.0, combinations);
+  appendLimitFields(out, result.capacity.longestSpan, metric ? kMetresPerInch<double> : 1.0,
+                    combinations);
+}
+
+// What the web says where the search did not check it: why it was not
+// checked, or each warning of the chosen section, "; " between them.
+std::string webWarningText(const BeamResult& result) {
+  if (!result.webNotChecked.empty()) {
+    return "web yielding and crippling not checked: " + result.webNotChecked;
+  }
+  std::string text;
+  for (const std::string& warning : result.webWarnings) {
+    if (!text.empty()) text += "; ";
+    text += warning;
+  }
+  return text;
 }
 
 // R1 to R3, the force at each support, and M1, M2, the moment at the
@@ -175,7 +198,11 @@ void appendReactionFields(std::string& out, const BeamResult& result, bool metri
 std::string scheduleCsvHeader(bool combinations) {
   std::string header(kHeaderToGoverns);
   if (combinations) header += kCombinationColumn;
-  header += kHeaderAfterGoverns;
+  header += kHeaderToMultiple;
+  if (combinations) header += kMultipleCombinationColumn;
+  header += kHeaderToSpan;
+  if (combinations) header += kSpanCombinationColumn;
+  header += kHeaderToEnd;
   return header;
 }
 
@@ -209,7 +236,8 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
     out += ",,,,,,,,,,,,,,,,,,";  // section to governs
     if (combinations) out += ',';
     appendField(out, read ? criteriaOptionsText(lead->criteria) : "");
-    out += ",,,,,,,,,,,,,,,,,";  // Lb to M2
+    out += ",,,,,,,,,,,,,,,,,,";  // Lb to web_warning
+    if (combinations) out += ",,";
     appendField(out, visibleText(rowFaultText(result.fault)));
     appendField(out, tables);
     out += "\r\n";
@@ -219,7 +247,11 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
   const ShownRow shown = shownRow(row, p->metric == 1);
   appendField(out, trimmedDesignation(row.section));
   appendNumberField(out, row.Sx);
-  appendNumberField(out, row.Sxreq);
+  if (row.factored) {
+    out += ',';  // factored loads: no Sx req, nor Fy req below (CandidateList.h)
+  } else {
+    appendNumberField(out, row.Sxreq);
+  }
   appendNumberField(out, shown.M);
   appendNumberField(out, shown.V);
   appendNumberField(out, shown.fv);
@@ -237,14 +269,19 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
   }
   appendLimitDeflection(out, result, CheckKind::LiveDeflection, p->metric == 1);
   appendLimitDeflection(out, result, CheckKind::TotalDeflection, p->metric == 1);
-  appendNumberField(out, row.FyReq);
+  if (row.factored) {
+    out += ',';
+  } else {
+    appendNumberField(out, row.FyReq);
+  }
   appendField(out, row.flag == 'C' ? "N" : "Y");
   appendNumberField(out, result.utilisation);
   appendField(out, result.governs);
   if (combinations) appendField(out, result.combination);
   appendCriteriaFields(out, result, p->metric == 1);
-  appendCapacityFields(out, result, p->metric == 1);
+  appendCapacityFields(out, result, p->metric == 1, combinations);
   appendReactionFields(out, result, p->metric == 1);
+  appendField(out, webWarningText(result));
   out += ',';  // no reason
   appendField(out, tables);
   out += "\r\n";

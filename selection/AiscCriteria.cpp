@@ -8,9 +8,10 @@
 #include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/AiscSectionCheck.h"
+#include "selection/CaseChecks.h"
 #include "selection/DeflectionCriteria.h"
-#include "selection/WebCriteria.h"
 #include "selection/OwnWeight.h"
+#include "selection/WebCriteria.h"
 #include "table/MetricDesignation.h"
 
 namespace torva {
@@ -81,53 +82,27 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
   bracing.tipBraced = criteria.tipBraced;
   const std::string metric = metricDesignation(properties, sectionText(section.section));
 
+  const StrengthOfBeam strength = [&](const BeamSolution& solved, SectionEvaluation& one,
+                                      std::string& why) {
+    return strengthChecks(*found, problem, bracing, criteria.basis, solved, section, one, why);
+  };
+  // The web of each solved beam, when it is checked, into its envelope.
+  const bool web = webChecksInForce(criteria);
+  const WebRules rules = webRulesOf(criteria);
+  BeamWebChecks webChecks;
+  const SolvedCase webCase = webCaseChecks(*found, problem.Fy, section,
+                                           webBearingsOf(criteria, problem), rules, webChecks);
   BeamSolution total;
-  if (beam.cases == nullptr) {
-    BeamDefinition loaded = beam.applied;
-    addOwnWeight(loaded, weight);
-    if (!solveBeam(loaded, EI, total, message)) {
-      message = "the beam cannot be solved: " + message;
-      return false;
-    }
-    if (!strengthChecks(*found, problem, bracing, criteria.basis, total, section, evaluation,
-                        message)) {
-      return false;
-    }
-  } else {
-    // The envelope of the load combinations, check by check.
-    const double ownWeight = weight;
-    for (std::size_t i = 0; i < beam.cases->strength.size(); ++i) {
-      const LoadCase& loadCase = beam.cases->strength[i];
-      if (!solveBeam(caseBeam(loadCase, ownWeight), EI, total, message)) {
-        message = "the beam cannot be solved under " + loadCase.name + ": " + message;
-        return false;
-      }
-      SectionEvaluation one;
-      if (!strengthChecks(*found, problem, bracing, criteria.basis, total, section, one, message)) {
-        return false;
-      }
-      takeEnvelope(one, loadCase.name, i == 0, evaluation);
-      const BeamExtremes extremes = beamExtremes(total);
-      evaluation.cases.push_back({loadCase.name, std::abs(extremes.moment.largest().value),
-                                  std::abs(extremes.shear.largest().value)});
-    }
+  if (!strengthOnCases(beam, weight, EI, strength, web ? &webCase : nullptr, evaluation, total,
+                       message)) {
+    return false;
   }
-
   if (!checkDeflectionCriteria(beam, criteria, section, weight, total, evaluation, message)) {
     return false;
   }
   settleEvaluation(evaluation);
   evaluation.aisc->metric = metric;
-  if (webChecksInForce(criteria)) {
-    BeamWebChecks web;
-    std::string combination;
-    if (!sectionWebChecks(*found, beam, section, webBearingsOf(criteria, problem),
-                          webRulesOf(criteria), beam.cases == nullptr ? &total : nullptr, web,
-                          combination, message)) {
-      return false;
-    }
-    addWebCheck(web, webRulesOf(criteria), combination, evaluation);
-  }
+  if (web) addWebCheck(webChecks, rules, evaluation);
   return true;
 }
 

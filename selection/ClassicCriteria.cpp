@@ -11,6 +11,7 @@
 #include "checks/ClassicShear.h"
 #include "checks/Governing.h"
 #include "checks/MomentGradient.h"
+#include "selection/CaseChecks.h"
 #include "selection/DeflectionCriteria.h"
 #include "selection/OwnWeight.h"
 
@@ -85,8 +86,7 @@ bool strengthChecks(const Problem& problem, const DesignCriteria& criteria,
   if (!checkBending(problem, criteria, section, solved, evaluation, message)) return false;
   evaluation.V = std::abs(beamExtremes(solved).shear.largest().value);
   const double fv = evaluation.V / (section.d * section.tw);
-  const double Fv =
-      classicShearAllowable(double{problem.Fy}, double{webSlenderness(section)});
+  const double Fv = classicShearAllowable(double{problem.Fy}, double{webSlenderness(section)});
   setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Stress, fv, Fv, fv <= Fv);
   return true;
 }
@@ -101,31 +101,13 @@ bool evaluateClassicCriteria(const CheckedBeam& beam, const DesignCriteria& crit
   const float weight = includedOwnWeight(problem, section);
   const double EI = kChecksE * section.Ix;
 
+  const StrengthOfBeam strength = [&](const BeamSolution& solved, SectionEvaluation& one,
+                                      std::string& why) {
+    return strengthChecks(problem, criteria, section, solved, one, why);
+  };
   BeamSolution total;
-  if (beam.cases == nullptr) {
-    BeamDefinition loaded = beam.applied;
-    addOwnWeight(loaded, weight);
-    if (!solveBeam(loaded, EI, total, message)) {
-      message = "the beam cannot be solved: " + message;
-      return false;
-    }
-    if (!strengthChecks(problem, criteria, section, total, evaluation, message)) return false;
-  } else {
-    // The envelope of the load combinations, check by check.
-    const double ownWeight = weight;
-    for (std::size_t i = 0; i < beam.cases->strength.size(); ++i) {
-      const LoadCase& loadCase = beam.cases->strength[i];
-      if (!solveBeam(caseBeam(loadCase, ownWeight), EI, total, message)) {
-        message = "the beam cannot be solved under " + loadCase.name + ": " + message;
-        return false;
-      }
-      SectionEvaluation one;
-      if (!strengthChecks(problem, criteria, section, total, one, message)) return false;
-      takeEnvelope(one, loadCase.name, i == 0, evaluation);
-      const BeamExtremes extremes = beamExtremes(total);
-      evaluation.cases.push_back({loadCase.name, std::abs(extremes.moment.largest().value),
-                                  std::abs(extremes.shear.largest().value)});
-    }
+  if (!strengthOnCases(beam, weight, EI, strength, nullptr, evaluation, total, message)) {
+    return false;
   }
 
   if (!checkDeflectionCriteria(beam, criteria, section, weight, total, evaluation, message)) {

@@ -4,6 +4,7 @@
 #include "analysis/LoadType.h"
 #include "analysis/Steel.h"
 #include "analysis/Units.h"
+#include "checks/WebEnvelope.h"
 #include "selection/ClassicCriteria.h"
 #include "selection/OwnWeight.h"
 
@@ -15,18 +16,19 @@ double inches(double typed, const Problem& problem) {
   return problem.metric == 1 ? typed / kMillimetresPerInch<double> : typed;
 }
 
-void setWebCheck(CheckResult& check, const BeamWebChecks& checks, const std::string& combination) {
+void setWebCheck(CheckResult& check, const BeamWebChecks& checks) {
   check = CheckResult{};
-  check.combination = combination;
   check.asked = true;
   check.unit = CheckUnit::Force;
   check.passes = checks.passes;
   if (checks.forces.empty()) return;
-  const WebBearingCheck& governing = checks.forces[checks.governing].check;
+  const BeamWebForce& force = checks.forces[checks.governing];
+  const WebBearingCheck& governing = force.check;
   const WebLimit& limit = governing.yielding.ratio >= governing.crippling.ratio
                               ? governing.yielding
                               : governing.crippling;
-  check.demand = checks.forces[checks.governing].force.R;
+  check.combination = force.combination;
+  check.demand = force.force.R;
   check.capacity = limit.available;
   check.utilisation = checks.ratio;
 }
@@ -36,6 +38,8 @@ void setWebCheck(CheckResult& check, const BeamWebChecks& checks, const std::str
 bool webChecksInForce(const DesignCriteria& criteria) {
   return criteria.webChecks.value_or(criteria.method == DesignMethod::Aisc360);
 }
+
+bool webChecksAsked(const DesignCriteria& criteria) { return criteria.webChecks.value_or(true); }
 
 WebRules webRulesOf(const DesignCriteria& criteria) {
   if (criteria.method != DesignMethod::Aisc360) return WebRules::Classic1989;
@@ -49,59 +53,34 @@ WebBearings webBearingsOf(const DesignCriteria& criteria, const Problem& problem
   return bearings;
 }
 
-bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
-                      const BeamRecord& section, const WebBearings& bearings, WebRules rules,
-                      const BeamSolution* solved, BeamWebChecks& checks, std::string& combination,
-                      std::string& message) {
-  const std::string name(trimmedDesignation(section.section));
-  const float weight = includedOwnWeight(*beam.lead, section);
-  const double EI = kChecksE * section.Ix;
-  const double Fy = beam.lead->Fy;
-  combination.clear();
-  if (beam.cases == nullptr) {
-    BeamDefinition loaded = beam.applied;
-    addOwnWeight(loaded, weight);
-    BeamSolution own;
-    if (solved == nullptr) {
-      if (!solveBeam(loaded, EI, own, message)) {
-        message = "the beam cannot be solved: " + message;
-        return false;
-      }
-      solved = &own;
-    }
-    if (!checkBeamWeb(found, Fy, loaded, *solved, bearings, rules, checks, message)) {
-      message += " of " + name;
-      return false;
-    }
-    return true;
-  }
-  bool passes = true;
-  for (std::size_t i = 0; i < beam.cases->strength.size(); ++i) {
-    const LoadCase& loadCase = beam.cases->strength[i];
-    const BeamDefinition loaded = caseBeam(loadCase, weight);
-    BeamSolution own;
-    if (!solveBeam(loaded, EI, own, message)) {
-      message = "the beam cannot be solved under " + loadCase.name + ": " + message;
-      return false;
-    }
+SolvedCase webCaseChecks(const SectionProperties& found, double Fy, const BeamRecord& section,
+                         const WebBearings& bearings, WebRules rules, BeamWebChecks& envelope) {
+  envelope = BeamWebChecks{};
+  return [&found, Fy, &section, bearings, rules, &envelope](
+             const LoadCase* loadCase, const BeamDefinition& loaded, const BeamSolution& solved,
+             std::string& message) {
     BeamWebChecks one;
-    if (!checkBeamWeb(found, Fy, loaded, own, bearings, rules, one, message)) {
-      message += " of " + name + " under " + loadCase.name;
+    if (!checkBeamWeb(found, Fy, loaded, solved, bearings, rules, one, message)) {
+      message += " of " + std::string(trimmedDesignation(section.section));
+      if (loadCase != nullptr) message += " under " + loadCase->name;
       return false;
     }
-    passes = passes && one.passes;
-    if (i == 0 || one.ratio > checks.ratio) {
-      checks = std::move(one);
-      combination = loadCase.name;
-    }
-  }
-  checks.passes = passes;
-  return true;
+    addWebCase(one, loadCase == nullptr ? std::string_view() : loadCase->name, envelope);
+    return true;
+  };
 }
 
-void addWebCheck(const BeamWebChecks& checks, WebRules rules, const std::string& combination,
-                 SectionEvaluation& evaluation) {
-  setWebCheck(checkOf(evaluation, CheckKind::Web), checks, combination);
+bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
+                      const BeamRecord& section, const WebBearings& bearings, WebRules rules,
+                      BeamWebChecks& checks, std::string& message) {
+  const SolvedCase each = webCaseChecks(found, beam.lead->Fy, section, bearings, rules, checks);
+  BeamSolution solved;
+  return forEachSolvedCase(beam, includedOwnWeight(*beam.lead, section), kChecksE * section.Ix,
+                           each, solved, message);
+}
+
+void addWebCheck(const BeamWebChecks& checks, WebRules rules, SectionEvaluation& evaluation) {
+  setWebCheck(checkOf(evaluation, CheckKind::Web), checks);
   evaluation.web = WebDetail{checks, rules};
   settleEvaluation(evaluation);
 }
@@ -119,12 +98,11 @@ CheckMethod classicWebCheckMethod(const SectionTable& properties) {
       return false;
     }
     BeamWebChecks checks;
-    std::string combination;
     if (!sectionWebChecks(*found, beam, section, webBearingsOf(criteria, *beam.lead),
-                          WebRules::Classic1989, nullptr, checks, combination, message)) {
+                          WebRules::Classic1989, checks, message)) {
       return false;
     }
-    addWebCheck(checks, WebRules::Classic1989, combination, evaluation);
+    addWebCheck(checks, WebRules::Classic1989, evaluation);
     return true;
   };
 }
@@ -136,16 +114,16 @@ ClassicWebWarning classicWebWarning(const SectionTable* properties, const Checke
   const SectionProperties* found =
       properties == nullptr ? nullptr
                             : findSectionProperties(*properties, sectionText(section.section));
-  std::string combination, message;
-  if (!criteria.webChecks.value_or(true)) {
+  std::string message;
+  if (!webChecksAsked(criteria)) {
     warning.state = ClassicWebState::SwitchedOff;
   } else if (found == nullptr) {
     warning.state = ClassicWebState::NoPropertiesTable;
   } else {
-    warning.state = sectionWebChecks(*found, beam, section, {}, WebRules::Classic1989, nullptr,
-                                     warning.checks, combination, message)
-                        ? ClassicWebState::Made
-                        : ClassicWebState::NotSolved;
+    warning.state =
+        sectionWebChecks(*found, beam, section, {}, WebRules::Classic1989, warning.checks, message)
+            ? ClassicWebState::Made
+            : ClassicWebState::NotSolved;
   }
   return warning;
 }

@@ -19,6 +19,7 @@
 #include "analysis/BeamModel.h"
 #include "analysis/Problem.h"
 #include "checks/WebBearing.h"
+#include "selection/CaseChecks.h"
 #include "selection/DesignCriteria.h"
 #include "selection/SectionEvaluation.h"
 #include "table/BeamTable.h"
@@ -29,6 +30,11 @@ namespace torva {
 // True when the criteria check the web, as said above.
 bool webChecksInForce(const DesignCriteria& criteria);
 
+// True unless --no-web-checks: the web is checked in some way, in the
+// search where webChecksInForce says so, and otherwise by the warning of
+// a classic design.
+bool webChecksAsked(const DesignCriteria& criteria);
+
 // The rules of the criteria's method: AISC 360 by allowable strength or by
 // LRFD as the basis asks, or the 1989 rules of the classic method.
 WebRules webRulesOf(const DesignCriteria& criteria);
@@ -37,25 +43,32 @@ WebRules webRulesOf(const DesignCriteria& criteria);
 // (in) or SI (mm) units.
 WebBearings webBearingsOf(const DesignCriteria& criteria, const Problem& problem);
 
+// The web checks of each solved beam of a section (selection/CaseChecks.h)
+// taken into `envelope`, emptied here: the checks of `section`, its
+// properties `found`, at yield strength Fy on `bearings` by `rules`, each
+// force named by its case (checks/WebEnvelope.h). `found`, `section` and
+// `envelope` must outlive the function returned. It fails with a message
+// naming the section (and the case) when a force cannot be checked.
+SolvedCase webCaseChecks(const SectionProperties& found, double Fy, const BeamRecord& section,
+                         const WebBearings& bearings, WebRules rules, BeamWebChecks& envelope);
+
 // The web checks of `section`, its properties `found`, on `beam` with the
-// section's own weight as the lead row includes it. On the entered loads:
-// the beam `solved` with that weight, or solved here when it is null. On
-// the load combinations of a beam by source: each strength case, the one of
-// the largest ratio kept and named in `combination`, passing only when
-// every case passes. Returns false with a message naming the section when
-// the beam cannot be solved or a force cannot be checked.
+// section's own weight as the lead row includes it: on the entered loads,
+// or over the strength cases of a beam by source, each reaction and point
+// load in the case where it is worst (checks/WebEnvelope.h), passing only
+// when every force passes in every case. Returns false with a message
+// naming the section when the beam cannot be solved or a force cannot be
+// checked.
 bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
                       const BeamRecord& section, const WebBearings& bearings, WebRules rules,
-                      const BeamSolution* solved, BeamWebChecks& checks, std::string& combination,
-                      std::string& message);
+                      BeamWebChecks& checks, std::string& message);
 
 // Adds the web to `evaluation` and settles it again: CheckKind::Web, in
 // kips, the force of the largest ratio against its available strength
 // (the limit of the larger ratio), passing when every force passes, under
-// the load combination `combination` ("" without); and the detail for the
+// that force's case ("" for the entered loads); and the detail for the
 // report.
-void addWebCheck(const BeamWebChecks& checks, WebRules rules, const std::string& combination,
-                 SectionEvaluation& evaluation);
+void addWebCheck(const BeamWebChecks& checks, WebRules rules, SectionEvaluation& evaluation);
 
 // The classic method with the web checks in force: evaluateClassicCriteria,
 // then the web by the 1989 rules, the properties from `properties` (which
@@ -78,9 +91,10 @@ struct ClassicWebWarning {
   BeamWebChecks checks;
 };
 
-// The warning for `section` on `beam`: not made under --no-web-checks (the
-// criteria's webChecks false) or with no properties table (null); made
-// otherwise, or NotSolved when the beam or a force cannot be checked.
+// The warning for `section` on `beam`: not made under --no-web-checks
+// (webChecksAsked false) or with no properties table (null); made
+// otherwise, each force in the case where it is worst (sectionWebChecks),
+// or NotSolved when the beam or a force cannot be checked.
 ClassicWebWarning classicWebWarning(const SectionTable* properties, const CheckedBeam& beam,
                                     const DesignCriteria& criteria, const BeamRecord& section);
 

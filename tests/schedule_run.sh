@@ -65,12 +65,14 @@ B-2     *W 18 x 35      1320.00   17.00   55.56  0.96 L/510    bending
 MARK     BEAM            M kN-m    V kN  Sx req  UTIL DEFL.    GOVERNS
 R-1     *W 16 x 31       114.55   76.36   42.36  0.90 L/451    bending
 
+Web yielding and crippling not checked: classic criteria without --web-checks
+
 5 beams: 5 designed, 0 not designed
 Tables: $both_tables
 " "the example's table"
 expect_eq "example: CSV records" 6 "$(grep -c $'\r$' example.csv)"
 expect_eq "example: CSV header" \
-  "mark,line,rows,types,units,weight,Fy,l,loads,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection_total_E30000,span_ratio_total_E30000,deflection_live_E29000,span_ratio_live_E29000,deflection_total_E29000,span_ratio_total_E29000,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason,tables" \
+  "mark,line,rows,types,units,weight,Fy,l,loads,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection_total_E30000,span_ratio_total_E30000,deflection_live_E29000,span_ratio_live_E29000,deflection_total_E29000,span_ratio_total_E29000,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,web_warning,reason,tables" \
   "$(head -n 1 example.csv | tr -d '\r')"
 # The beam of two rows: its loads as typed; 6 significant digits of each
 # value worked out (Fv 0.4 x 36 = 14.4, the deflection of 8/17 in at
@@ -78,7 +80,7 @@ expect_eq "example: CSV header" \
 # as 14.400001, 509.99999 and 17.000000179); E = 30,000 ksi the classic
 # dX, no limit checked.
 expect_eq "example: the beam of two rows in the CSV" \
-  "B-2,5,2,1+7,E,N,36,240,1: w=0.1; 7: P=10,designed,W 18 x 35,57.6,55.5556,1320,17,3.20151,14.4,6.33333,0.470588,510,,,,,34.7222,Y,0.964506,bending,,,,,,,,,,,,,,17,17,,,,,\"$both_tables\"" \
+  "B-2,5,2,1+7,E,N,36,240,1: w=0.1; 7: P=10,designed,W 18 x 35,57.6,55.5556,1320,17,3.20151,14.4,6.33333,0.470588,510,,,,,34.7222,Y,0.964506,bending,,,,,,,,,,,,,,17,17,,,,,,\"$both_tables\"" \
   "$(grep '^B-2,' example.csv | tr -d '\r')"
 [ ! -e example/TORVA.PRN ] || fail "example: TORVA.PRN without --report"
 
@@ -583,10 +585,14 @@ Combinations: 1 = D + 0.75L + 0.75S, 2 = D + L
 Tables: $both_tables
 " "the table by source"
 expect_eq "sources: CSV header" \
-  "$(head -n 1 example.csv | tr -d '\r' | sed 's/,governs,/,governs,combination,/')" \
+  "$(head -n 1 example.csv | tr -d '\r' | sed 's/,governs,/,governs,combination,/' |
+    sed 's/,multiple_governs,/,multiple_governs,multiple_combination,/' |
+    sed 's/,span_governs,/,span_governs,span_combination,/')" \
   "$(head -n 1 sources-out.csv | tr -d '\r')"
-expect_eq "sources: A in the CSV" "A,bending,D + 0.75L + 0.75S,1.08389,bending" \
-  "$(grep '^A,' sources-out.csv | cut -d, -f1,28,29,39,40)"
+# The capacity names its combination too: A's load multiple is bending
+# under D + 0.75L + 0.75S.
+expect_eq "sources: A in the CSV" "A,bending,D + 0.75L + 0.75S,1.08389,bending,D + 0.75L + 0.75S" \
+  "$(grep '^A,' sources-out.csv | cut -d, -f1,28,29,39,40,41)"
 expect_eq "sources: T in the CSV" "T,bending,D + L" "$(grep '^T,' sources-out.csv | cut -d, -f1,28,29)"
 for line in " Sources of the loads above, in turn: D, L, S" \
   "   D, D + L, D + S, D + 0.75L + 0.75S" \
@@ -598,8 +604,8 @@ done
 grep -qF "Loads superposed" sources/TORVA.PRN && fail "sources: the report says the loads are superposed"
 run lrfd ../sources.csv --check aisc360 --design lrfd --report --csv ../lrfd-out.csv --capacity
 holds lrfd/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
-A       *W 21 x 44      2740.50   30.45  115.34  0.89 L/312    bending 1
-T       *W 18 x 40      3197.25   30.45   96.89  0.91 L/190    bending 2
+A       *W 21 x 44      2740.50   30.45       -  0.89 L/312    bending 1
+T       *W 18 x 40      3197.25   30.45       -  0.91 L/190    bending 2
 
 Combinations: 1 = 1.2D + 1.6L + 0.5S, 2 = 1.2D + 1.6L
 
@@ -628,6 +634,8 @@ T       *W 21 x 44      2205.00   21.00   66.82  0.89 L/405    live deflection
 
 Combinations: 1 = D + 0.75L + 0.75S
 Deflections: live under L, S, unfactored
+
+Web yielding and crippling not checked: classic criteria without --web-checks
 
 2 beams: 2 designed, 0 not designed
 Tables: $both_tables
