@@ -8,7 +8,7 @@
 BUILD := build
 JOBS  := $(shell nproc)
 
-RUN_PACKAGES   := cmake g++ make libcli11-dev
+RUN_PACKAGES   := cmake g++ make libcli11-dev libtbb-dev
 TEST_PACKAGES  := $(RUN_PACKAGES) libgtest-dev tmux python3 help2man
 BENCH_PACKAGES := $(TEST_PACKAGES) libbenchmark-dev
 

@@ -22,7 +22,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <utility>
+
+#include "analysis/Polynomial.h"
 
 namespace torva {
 
@@ -99,11 +102,7 @@ std::string definitionFault(const BeamDefinition& beam, double EI) {
   return {};
 }
 
-double evaluate(const double* c, int degree, double t) {
-  double value = c[degree];
-  for (int k = degree - 1; k >= 0; --k) value = value * t + c[k];
-  return value;
-}
+double evaluate(const double* c, int degree, double t) { return polynomialAt(c, degree, t); }
 
 // The segment holding x: the one starting at x, or the last at the right end.
 std::size_t segmentIndex(const BeamSolution& solution, double x) {
@@ -257,62 +256,6 @@ bool eliminate(double* a, std::size_t n) {
 
 bool takesForce(SupportKind kind) { return kind != SupportKind::Guided; }
 bool takesMoment(SupportKind kind) { return kind != SupportKind::Pinned; }
-
-// Sign-change roots in (lo, hi) of the polynomial c of the given degree, in
-// ascending order; at most `degree` of them.
-int signChangeRoots(const double* c, int degree, double lo, double hi, double* roots);
-
-// The root of c in the bracket (a, b), where c(a) has the sign of fa and c
-// is monotone: Newton steps kept inside the bracket, bisection otherwise.
-double polishRoot(const double* c, const double* d, int degree, double a, double b, double fa) {
-  const bool lowNegative = fa < 0;
-  double x = a + (b - a) / 2;
-  for (int step = 0; step < 200; ++step) {
-    const double f = evaluate(c, degree, x);
-    if (f == 0) return x;
-    if ((f < 0) == lowNegative) {
-      a = x;
-    } else {
-      b = x;
-    }
-    const double slope = evaluate(d, degree - 1, x);
-    double next = slope != 0 ? x - f / slope : x;
-    if (!(next > a && next < b) || next == x) next = a + (b - a) / 2;
-    if (!(next > a && next < b)) return x;  // the bracket is down to neighbouring doubles
-    x = next;
-  }
-  return x;
-}
-
-int signChangeRoots(const double* c, int degree, double lo, double hi, double* roots) {
-  if (degree <= 0) return 0;
-  if (degree == 1) {
-    if (c[1] == 0) return 0;
-    const double t = -c[0] / c[1];
-    if (!(t > lo && t < hi)) return 0;
-    roots[0] = t;
-    return 1;
-  }
-  std::array<double, 4> d{};
-  for (int k = 1; k <= degree; ++k) d[static_cast<std::size_t>(k - 1)] = k * c[k];
-  std::array<double, 4> turns{};
-  const int turnCount = signChangeRoots(d.data(), degree - 1, lo, hi, turns.data());
-  int count = 0;
-  double a = lo;
-  double fa = evaluate(c, degree, a);
-  for (int i = 0; i <= turnCount; ++i) {
-    const double b = i < turnCount ? turns[static_cast<std::size_t>(i)] : hi;
-    const double fb = evaluate(c, degree, b);
-    if ((fa < 0 && fb > 0) || (fa > 0 && fb < 0)) {
-      roots[count++] = polishRoot(c, d.data(), degree, a, b, fa);
-    } else if (fb == 0 && i < turnCount) {
-      roots[count++] = b;
-    }
-    a = b;
-    fa = fb;
-  }
-  return count;
-}
 
 void consider(ExtremePair& pair, bool& seen, double value, double x) {
   if (!seen) {
@@ -490,18 +433,54 @@ const Extreme& ExtremePair::largest() const {
   return std::fabs(max.value) >= std::fabs(min.value) ? max : min;
 }
 
+namespace {
+
+void considerQuantity(ExtremePair& extremes, bool& seen, const BeamSegment& segment,
+                      BeamQuantity quantity, double xlo, double xhi) {
+  switch (quantity) {
+    case BeamQuantity::Shear:
+      considerPiece(extremes, seen, segment.shear, 2, segment.load, 1, segment.x0, xlo, xhi);
+      break;
+    case BeamQuantity::Moment:
+      considerPiece(extremes, seen, segment.moment, 3, segment.shear, 2, segment.x0, xlo, xhi);
+      break;
+    case BeamQuantity::Deflection:
+      considerPiece(extremes, seen, segment.deflection, 5, segment.slope, 4, segment.x0, xlo, xhi);
+      break;
+  }
+}
+
+}  // namespace
+
 BeamExtremes beamExtremes(const BeamSolution& solution) {
   return beamExtremes(solution, 0, solution.length);
 }
 
 BeamExtremes beamExtremes(const BeamSolution& solution, double from, double to) {
-  BeamExtremes extremes;
+  return {quantityExtremes(solution, BeamQuantity::Shear, from, to),
+          quantityExtremes(solution, BeamQuantity::Moment, from, to),
+          quantityExtremes(solution, BeamQuantity::Deflection, from, to)};
+}
+
+ExtremePair quantityExtremes(const BeamSolution& solution, BeamQuantity quantity) {
+  return quantityExtremes(solution, quantity, 0, solution.length);
+}
+
+ExtremePair quantityExtremes(const BeamSolution& solution, BeamQuantity quantity, double from,
+                             double to) {
+  ExtremePair extremes;
   if (solution.segments.empty()) return extremes;
   from = std::clamp(from, 0.0, solution.length);
   to = std::clamp(to, 0.0, solution.length);
   if (from > to) std::swap(from, to);
-  bool shearSeen = false, momentSeen = false, deflectionSeen = false;
-  for (const BeamSegment& segment : solution.segments) {
+  bool seen = false;
+  // The segments from the one that holds `from` on.
+  const auto first =
+      std::upper_bound(solution.segments.begin(), solution.segments.end(), from,
+                       [](double value, const BeamSegment& s) { return value < s.x1; });
+  for (auto it = first == solution.segments.begin() ? first : std::prev(first);
+       it != solution.segments.end() && it->x0 <= to; ++it) {
+    const BeamSegment& segment = *it;
     // A segment counts when it overlaps the interval over a length, or, for
     // an interval of one point, when it touches that point (both sides of a
     // jump).
@@ -510,13 +489,16 @@ BeamExtremes beamExtremes(const BeamSolution& solution, double from, double to) 
     if (!counts) continue;
     const double xlo = std::max(from, segment.x0);
     const double xhi = std::min(to, segment.x1);
-    considerPiece(extremes.shear, shearSeen, segment.shear, 2, segment.load, 1, segment.x0, xlo,
-                  xhi);
-    considerPiece(extremes.moment, momentSeen, segment.moment, 3, segment.shear, 2, segment.x0, xlo,
-                  xhi);
-    considerPiece(extremes.deflection, deflectionSeen, segment.deflection, 5, segment.slope, 4,
-                  segment.x0, xlo, xhi);
+    considerQuantity(extremes, seen, segment, quantity, xlo, xhi);
   }
+  return extremes;
+}
+
+ExtremePair segmentExtremes(const BeamSegment& segment, BeamQuantity quantity, double from,
+                            double to) {
+  ExtremePair extremes;
+  bool seen = false;
+  considerQuantity(extremes, seen, segment, quantity, from, to);
   return extremes;
 }
 

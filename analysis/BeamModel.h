@@ -124,4 +124,16 @@ struct BeamExtremes {
 BeamExtremes beamExtremes(const BeamSolution& solution);
 BeamExtremes beamExtremes(const BeamSolution& solution, double from, double to);
 
+// The extremes of one quantity alone, as beamExtremes finds them, for a
+// caller that needs no other (the deflection's roots cost the most).
+enum class BeamQuantity { Shear, Moment, Deflection };
+ExtremePair quantityExtremes(const BeamSolution& solution, BeamQuantity quantity);
+ExtremePair quantityExtremes(const BeamSolution& solution, BeamQuantity quantity, double from,
+                             double to);
+
+// The extremes of one quantity of one segment over from..to (within the
+// segment), ends included.
+ExtremePair segmentExtremes(const BeamSegment& segment, BeamQuantity quantity, double from,
+                            double to);
+
 }  // namespace torva

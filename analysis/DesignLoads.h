@@ -12,8 +12,9 @@ struct DesignLoads {
   float beamWeight = 0;  // kip/in; set by the caller before each analysis
   float Mw = 0;          // moment due to the beam's weight, kip-in
   float Vw = 0;          // shear due to the beam's weight, kip
-  // For loads by source (selection/ClassicAnalysis.h): the load combination
-  // of Mmax and that of Vmax, as indices into the beam's strength cases;
+  // For loads by source (selection/ClassicAnalysis.h): the case of Mmax and
+  // that of Vmax, as indices into the names of the envelope's cases
+  // (analysis/LoadEnvelope.h: the combination, and its live load pattern);
   // 0 otherwise.
   std::uint16_t momentCase = 0;
   std::uint16_t shearCase = 0;

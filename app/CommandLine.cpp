@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <optional>
 #include <span>
 #include <string>
@@ -324,6 +325,21 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
           },
           ""))
       ->type_name("FY");
+  app.add_option("--jobs", options.jobs,
+                 "With SCHEDULE: design N beams at once (default:\n"
+                 "one on each core; the outputs are the same)")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            int jobs = 0;
+            const auto end = std::from_chars(text.data(), text.data() + text.size(), jobs);
+            if (end.ec == std::errc{} && end.ptr == text.data() + text.size() && jobs >= 1 &&
+                jobs <= 1024) {
+              return {};
+            }
+            return "'" + text + "' is not a number of beams at once from 1 to 1024";
+          },
+          ""))
+      ->type_name("N");
 
   try {
     app.parse(argc, argv);
@@ -375,8 +391,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
   // The options of the schedule run mean nothing without a schedule, and
   // those of the dialogue nothing with one.
   if (options.schedule.empty()) {
-    for (const char* name : {"--csv", "--report", "--units", "--weight", "--fy", "--company",
-                             "--engineer", "--title", "--date"}) {
+    for (const char* name : {"--csv", "--report", "--units", "--weight", "--fy", "--jobs",
+                             "--company", "--engineer", "--title", "--date"}) {
       if (app.count(name) > 0) return fault(std::string(name) + " needs a SCHEDULE to design");
     }
   } else {

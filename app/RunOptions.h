@@ -62,6 +62,9 @@ struct RunOptions {
   std::string engineer;
   std::string title;
   std::string date;
+  // --jobs N: the beams of a schedule designed N at once; 0, all the cores
+  // the run may use. The outputs are the same whatever N.
+  int jobs = 0;
 };
 
 // The tables a run with `options` loads: the properties table beside the

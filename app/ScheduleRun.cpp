@@ -1,13 +1,21 @@
 #include "app/ScheduleRun.h"
 
+#include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/info.h>
+#include <oneapi/tbb/parallel_pipeline.h>
+#include <oneapi/tbb/task_arena.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <new>
 
 #include "console/VisibleText.h"
 #include "io/RunFiles.h"
+#include "io/SpoolFile.h"
 #include "io/WholeFile.h"
 #include "report/PackageHtml.h"
 #include "schedule/ScheduleCsv.h"
@@ -23,29 +31,9 @@ namespace {
 // Beams between two looks at the clock for the progress line.
 constexpr std::size_t kBeamsPerLook = 16;
 
-void addFault(ScheduleWork& work, std::string_view file, const RowFault& fault) {
-  work.faults.emplace_back(fault.line, rowFaultLine(file, fault));
-}
-
-// The drawing of a designed beam into `directory`, under the next name of
-// the run; a fault line when it cannot be written, or when it takes the
-// place of a file the run did not write.
-void writeDrawing(ScheduleWork& work, std::string_view file, std::string_view directory,
-                  std::span<const RunFile> kept, const ScheduledBeam& designed) {
-  const BeamResult& result = designed.result;
-  const Problem& lead = result.lead->problem;
-  const std::string name = nextSvgFileName(work.drawings, lead.designation, lead.loadType);
-  std::string path, message;
-  bool replaced = false;
-  const RowFault at{result.lead->line, "beam " + lead.designation, ""};
-  if (!writeSvgFile(directory, name, designed.drawing, path, replaced, message, kept)) {
-    addFault(work, file, {at.line, at.subject, "the drawing cannot be written: " + message});
-    work.drawingLost = true;
-  } else if (replaced) {
-    addFault(work, file,
-             {at.line, at.subject, "the drawing replaces a file this run did not write: " + path});
-  }
-}
+// Beams in hand for each thread: designed or being designed, and waiting
+// for the beams before them to be written.
+constexpr int kBeamsPerJob = 4;
 
 void drawProgress(ScheduleProgress* progress, std::size_t done, std::size_t total) {
   if (progress == nullptr || progress->out == nullptr) return;
@@ -58,19 +46,209 @@ void drawProgress(ScheduleProgress* progress, std::size_t done, std::size_t tota
   }
 }
 
+// One beam in hand: its rows, what its design works in, and its outputs.
+struct BeamSlot {
+  std::size_t beam = 0;  // its place in the index
+  Schedule rows;         // its rows alone, one beam
+  ScheduleBeamWork work;
+  ScheduledBeam designed;
+  std::string packageRow;   // with --html: its row of the package's summary
+  std::string packagePage;  // and its page
+};
+
+// A fault waiting for every beam that could say one before it: faults go
+// out in the order of their lines, a row's before its beam's on the same
+// line, and those of one beam in the order found.
+struct PendingFault {
+  int line = 0;
+  int kind = 0;  // 0 a row's, 1 a beam's
+  std::size_t seq = 0;
+  std::string text;
+};
+
+bool faultBefore(const PendingFault& x, const PendingFault& y) {
+  if (x.line != y.line) return x.line < y.line;
+  if (x.kind != y.kind) return x.kind < y.kind;
+  return x.seq < y.seq;
+}
+
+// The outputs of the beams in file order, written as each comes.
+class OrderedOutputs {
+ public:
+  OrderedOutputs(std::string_view file, const ScheduleIndex& index, Printer* report,
+                 ScheduleProgress* progress, const ScheduleChecks& checks, ScheduleSink& sink)
+      : file_(file),
+        index_(index),
+        report_(report),
+        progress_(progress),
+        svgDirectory_(checks.svgDirectory),
+        kept_(checks.keptFromDrawings),
+        sink_(sink) {}
+
+  void add(const BeamSlot& slot) {
+    const ScheduledBeam& designed = slot.designed;
+    for (const ScheduleRow& row : slot.rows.rows) {
+      if (row.faulty) hold(row.fault, 0);
+    }
+    for (const RowFault& beamFault : designed.faults) hold(beamFault, 1);
+    if (designed.drawn) writeDrawing(designed);
+    // No later beam has a row before the first row of the next.
+    const std::size_t next = slot.beam + 1;
+    sayFaults(next < index_.beams.size() ? firstLineOf(index_, next) : INT_MAX);
+
+    addScheduleTableLine(table_, designed.result, designed.tableLine);
+    sink_.table(table_.text);
+    table_.text.clear();
+    sink_.csv(designed.csvRecord);
+    if (designed.reported) {
+      const ScheduleReport& content = designed.report;
+      printBeamReport(*report_, content.loadCases, content.candidates, pages_, content.after,
+                      content.extras);
+    }
+    if (!slot.packagePage.empty()) {
+      sink_.html(slot.packageRow);
+      sink_.htmlPage(slot.packagePage);
+    }
+    if (next % kBeamsPerLook == 0) drawProgress(progress_, next, index_.beams.size());
+  }
+
+  ScheduleTally finish(std::string_view tablesUsed) {
+    drawProgress(progress_, index_.beams.size(), index_.beams.size());
+    sayFaults(INT_MAX);
+    const ScheduleTally tally{table_.beams, table_.designed, drawingLost_};
+    sink_.table(finishedScheduleTable(std::move(table_), tablesUsed));
+    return tally;
+  }
+
+ private:
+  // The drawing of a designed beam into the folder of --svg, under the
+  // next name of the run; a fault when it cannot be written, or when it
+  // takes the place of a file the run did not write.
+  void writeDrawing(const ScheduledBeam& designed) {
+    const BeamResult& result = designed.result;
+    const Problem& lead = result.lead->problem;
+    const std::string name = nextSvgFileName(drawings_, lead.designation, lead.loadType);
+    std::string path, message;
+    bool replaced = false;
+    const RowFault at{result.lead->line, "beam " + lead.designation, ""};
+    if (!writeSvgFile(svgDirectory_, name, designed.drawing, path, replaced, message, kept_)) {
+      hold({at.line, at.subject, "the drawing cannot be written: " + message}, 1);
+      drawingLost_ = true;
+    } else if (replaced) {
+      hold({at.line, at.subject, "the drawing replaces a file this run did not write: " + path}, 1);
+    }
+  }
+
+  void hold(const RowFault& fault, int kind) {
+    pending_.push_back({fault.line, kind, seq_++, rowFaultLine(file_, fault) + "\n"});
+  }
+
+  // Says every fault held on a line before `line`.
+  void sayFaults(int line) {
+    if (pending_.empty()) return;
+    std::sort(pending_.begin(), pending_.end(), faultBefore);
+    std::size_t said = 0;
+    while (said < pending_.size() && pending_[said].line < line) ++said;
+    if (said == 0) return;
+    if (progress_ != nullptr && progress_->out != nullptr) {
+      const std::string clear = progressClear(progress_->line);
+      std::fputs(clear.c_str(), progress_->out);
+    }
+    for (std::size_t i = 0; i < said; ++i) sink_.fault(pending_[i].text);
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(said));
+  }
+
+  std::string_view file_;
+  const ScheduleIndex& index_;
+  Printer* report_;
+  ScheduleProgress* progress_;
+  std::string_view svgDirectory_;
+  std::span<const RunFile> kept_;
+  ScheduleSink& sink_;
+  SvgNames drawings_;
+  bool drawingLost_ = false;
+  ScheduleTableText table_;
+  PageState pages_;
+  std::vector<PendingFault> pending_;
+  std::size_t seq_ = 0;
+};
+
+// A sink onto the run's files: the fault lines on `err`, the table on
+// `out` (the first fault kept, the rest of the table dropped), the CSV and
+// the package into the scratch files of their outputs, the package's pages
+// into a spool until the summary is whole. The first fault of each file
+// output is kept and the rest of it dropped.
+class FileScheduleSink : public ScheduleSink {
+ public:
+  FileScheduleSink(std::FILE* out, std::FILE* err, ScheduleOutputFiles& files, SpoolFile& pages)
+      : out_(out), err_(err), files_(files), pages_(pages) {}
+
+  void fault(std::string_view line) override { writeVisible(err_, std::string(line)); }
+  void table(std::string_view text) override {
+    if (outFault_ != 0 || text.empty()) return;
+    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) outFault_ = errnoOr();
+  }
+  void csv(std::string_view text) override {
+    if (files_.csv.isOpen() && csvFault_.reason.empty()) files_.csv.write(text, csvFault_);
+  }
+  void html(std::string_view text) override {
+    if (files_.html.isOpen() && htmlFault_.reason.empty()) files_.html.write(text, htmlFault_);
+  }
+  void htmlPage(std::string_view text) override {
+    if (pages_.isOpen() && htmlFault_.reason.empty()) pages_.write(text, htmlFault_);
+  }
+
+  // Flushes the table; 0, or the errno of its first fault.
+  int finishTable() {
+    if (outFault_ == 0 && std::fflush(out_) != 0) outFault_ = errnoOr();
+    return outFault_;
+  }
+  // Puts the CSV in place; false with the fault of the first step that failed.
+  bool finishCsv(FileFailure& failure) {
+    failure = csvFault_;
+    return failure.reason.empty() && files_.csv.finish(failure);
+  }
+  // Puts the package in place, its pages after its summary.
+  bool finishHtml(FileFailure& failure) {
+    failure = htmlFault_;
+    if (!failure.reason.empty()) return false;
+    const bool copied = pages_.readBack(
+        [&](std::string_view piece) { return files_.html.write(piece, failure); }, failure);
+    pages_.close();
+    return copied && files_.html.finish(failure);
+  }
+
+ private:
+  static int errnoOr() { return errno != 0 ? errno : EIO; }
+
+  std::FILE* out_;
+  std::FILE* err_;
+  ScheduleOutputFiles& files_;
+  SpoolFile& pages_;
+  int outFault_ = 0;
+  FileFailure csvFault_;
+  FileFailure htmlFault_;
+};
+
 }  // namespace
+
+void MemoryScheduleSink::fault(std::string_view line) {
+  if (line.ends_with('\n')) line.remove_suffix(1);
+  faults.emplace_back(line);
+}
+
+int scheduleJobsOf(int jobs) {
+  return jobs > 0 ? jobs : std::max(1, tbb::info::default_concurrency());
+}
 
 bool designSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
                     const BeamTable& table, Printer* report, ScheduleProgress* progress,
-                    ScheduleWork& work, std::string& fault, const ScheduleChecks& checks) {
-  work.results.clear();
-  work.faults.clear();
-  if (!readSchedule(text, file, defaults, work.schedule, fault)) return false;
-  for (const ScheduleRow& row : work.schedule.rows) {
-    if (row.faulty) addFault(work, file, row.fault);
-  }
+                    ScheduleSink& sink, ScheduleTally& tally, std::string& fault,
+                    const ScheduleChecks& checks, int jobs) {
+  tally = {};
+  ScheduleIndex index;
+  if (!indexSchedule(text, file, defaults, index, fault)) return false;
 
-  const std::vector<ScheduleBeam>& beams = work.schedule.beams.beams;
   const DesignTables tables{&table, checks.properties};
   // The tables named by every output, worked out once.
   const std::string tablesUsed = visibleText(tablesUsedText(table, checks.properties));
@@ -86,50 +264,67 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
                                 .diagrams = checks.diagrams,
                                 .drawing = !checks.svgDirectory.empty(),
                                 .package = checks.package.has_value(),
-                                .combinations = designedBySource(work.schedule)};
-  work.drawings = SvgNames{};
-  work.drawingLost = false;
-  // The package's pages, each laid out as its beam is designed.
-  std::vector<std::string> packageRows;
-  std::string packagePages;
-  const std::size_t pages = beams.size() + 1;  // the summary, then a page per beam
-  ScheduleTableText tableText;
-  tableText.text.reserve(beams.size() * 72 + 80);
-  work.csv = scheduleCsvHeader(outputs.combinations);
-  work.csv.reserve(beams.size() * 180 + work.csv.size());
-  work.results.reserve(beams.size());
-  work.pages = PageState{};
-  ScheduledBeam& designed = work.designed;
-  for (std::size_t i = 0; i < beams.size(); ++i) {
-    if (i % kBeamsPerLook == 0) drawProgress(progress, i, beams.size());
-    designScheduleBeam(work.schedule, beams[i], file, tables, outputs, work.beam, designed);
-    for (const RowFault& beamFault : designed.faults) addFault(work, file, beamFault);
-    addScheduleTableLine(tableText, designed.result, designed.tableLine);
-    work.csv += designed.csvRecord;
-    if (designed.reported) {
-      const ScheduleReport& content = designed.report;
-      printBeamReport(*report, content.loadCases, content.candidates, work.pages, content.after,
-                      content.extras);
-    }
-    if (designed.drawn) {
-      writeDrawing(work, file, checks.svgDirectory, checks.keptFromDrawings, designed);
-    }
-    if (outputs.package) {
-      packageRows.push_back(packageSummaryRow(designed.package));
-      packagePages += packageBeamPage(*checks.package, designed.package, {i + 1, i + 2, pages});
-    }
-    work.results.push_back(std::move(designed.result));
+                                .combinations = index.bySource};
+  const std::size_t beams = index.beams.size();
+  const std::size_t pages = beams + 1;  // the package's summary, then a page per beam
+  if (checks.sayWebNotChecked) sink.fault("torva: " + std::string(kScheduleWebNotChecked) + "\n");
+  sink.csv(scheduleCsvHeader(outputs.combinations));
+  if (checks.package) {
+    sink.html(packageHtmlHead(*checks.package) +
+              packageSummaryStart(*checks.package, file, beams, pages));
   }
-  work.html.clear();
-  if (outputs.package) {
-    work.html = packageHtmlHead(*checks.package) +
-                packageSummaryPage(*checks.package, file, packageRows, pages) + packagePages +
-                packageHtmlEnd();
+  OrderedOutputs ordered(file, index, report, progress, checks, sink);
+  drawProgress(progress, 0, index.beams.size());
+
+  // Each beam is read and designed on any thread, then written in order.
+  // A beam's slot is free again once it is written: at most `tokens` beams
+  // are in hand, and they are the `tokens` after the last one written.
+  const int threads = scheduleJobsOf(jobs);
+  const std::size_t tokens = static_cast<std::size_t>(threads) * kBeamsPerJob;
+  std::vector<BeamSlot> slots(tokens);
+  std::size_t next = 0;
+  const auto take = [&](tbb::flow_control& control) -> BeamSlot* {
+    if (next == index.beams.size()) {
+      control.stop();
+      return nullptr;
+    }
+    BeamSlot* slot = &slots[next % tokens];
+    slot->beam = next++;
+    return slot;
+  };
+  const auto design = [&](BeamSlot* slot) {
+    readIndexedBeam(text, index, slot->beam, defaults, slot->rows);
+    designScheduleBeam(slot->rows, slot->rows.beams.beams.front(), file, tables, outputs,
+                       slot->work, slot->designed);
+    if (checks.package) {
+      const PackageBeam& page = slot->designed.package;
+      slot->packageRow = packageSummaryRow(page);
+      slot->packagePage =
+          packageBeamPage(*checks.package, page, {slot->beam + 1, slot->beam + 2, pages});
+    }
+    return slot;
+  };
+  const auto write = [&](BeamSlot* slot) { ordered.add(*slot); };
+  // The pool's threads end with the design (finalize waits for them), so
+  // that a signal the run holds off later, in the printer's append, finds
+  // no thread of the pool to end the run from.
+  tbb::task_scheduler_handle pool{tbb::attach{}};
+  {
+    tbb::task_arena arena(threads);
+    arena.execute([&] {
+      tbb::parallel_pipeline(
+          tokens,
+          tbb::make_filter<void, BeamSlot*>(tbb::filter_mode::serial_in_order, take) &
+              tbb::make_filter<BeamSlot*, BeamSlot*>(tbb::filter_mode::parallel, design) &
+              tbb::make_filter<BeamSlot*, void>(tbb::filter_mode::serial_in_order, write));
+    });
   }
-  drawProgress(progress, beams.size(), beams.size());
-  work.table = finishedScheduleTable(std::move(tableText), tablesUsed);
-  std::stable_sort(work.faults.begin(), work.faults.end(),
-                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  tbb::finalize(pool, std::nothrow);
+  tally = ordered.finish(tablesUsed);
+  if (checks.package) {
+    sink.html(packageSummaryEnd(*checks.package));
+    sink.htmlPage(packageHtmlEnd());
+  }
   return true;
 }
 
@@ -196,8 +391,20 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
       writeVisible(err, "torva: " + fault + "\n");
       return kScheduleUnreadable;
     }
+    // The package's pages wait beside it until its summary is whole.
+    SpoolFile pages;
+    if (!options.htmlFile.empty()) {
+      const std::string folder = std::filesystem::path(options.htmlFile).parent_path().string();
+      if (!pages.open(folder, failure)) {
+        writeVisible(err, "torva: " +
+                              scheduleFileFault(options.htmlFile,
+                                                "cannot be written - " + failure.reason +
+                                                    "; name a file in a folder you can write to") +
+                              "\n");
+        return kScheduleUnreadable;
+      }
+    }
 
-    ScheduleWork work;
     ScheduleProgress progress;
     progress.out = errIsTerminal ? err : nullptr;
     progress.line.terminal = errIsTerminal;
@@ -217,43 +424,40 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
       checks.package = PackageHeader{company, engineer, title.empty() ? file : title, date,
                                      tablesUsedText(table, properties)};
     }
+    checks.sayWebNotChecked = properties == nullptr && webChecksAsked(options.criteria);
+    FileScheduleSink sink(out, err, files, pages);
+    ScheduleTally tally;
     if (!designSchedule(text, file, scheduleDefaultsOf(options), table,
-                        options.report ? &printer : nullptr, &progress, work, fault, checks)) {
+                        options.report ? &printer : nullptr, &progress, sink, tally, fault, checks,
+                        options.jobs)) {
       writeVisible(err, "torva: " + fault + "\n");
       return kScheduleUnreadable;
     }
     const std::string clear = progressClear(progress.line);
     std::fputs(clear.c_str(), err);
-    if (properties == nullptr && webChecksAsked(options.criteria)) {
-      writeVisible(err, "torva: " + std::string(kScheduleWebNotChecked) + "\n");
-    }
-    for (const auto& line : work.faults) writeVisible(err, line.second + "\n");
 
-    int status = kScheduleDesigned;
-    for (const BeamResult& result : work.results) {
-      if (!result.designed) status = kScheduleNotDesigned;
-    }
-    if (work.drawingLost) status = kScheduleUnreadable;
-    // Each output whole or not at all: written into its scratch file and
-    // put in place, or left as it was.
+    int status = tally.designed == tally.beams ? kScheduleDesigned : kScheduleNotDesigned;
+    if (tally.drawingLost) status = kScheduleUnreadable;
+    // Each output whole or not at all: its scratch file put in place, or
+    // the file left as it was.
+    FileFailure csvFailure, htmlFailure;
     const struct {
-      WholeFileOutput& output;
+      bool lost;
       const std::string& path;
-      const std::string& bytes;
-      const char* lost;
+      const FileFailure& failure;
+      const char* what;
     } wholeOutputs[] = {
-        {files.csv, options.csvFile, work.csv, "the CSV output is lost"},
-        {files.html, options.htmlFile, work.html, "the calculation package is lost"},
+        {!options.csvFile.empty() && !sink.finishCsv(csvFailure), options.csvFile, csvFailure,
+         "the CSV output is lost"},
+        {!options.htmlFile.empty() && !sink.finishHtml(htmlFailure), options.htmlFile, htmlFailure,
+         "the calculation package is lost"},
     };
     for (const auto& whole : wholeOutputs) {
-      if (!whole.output.isOpen() ||
-          (whole.output.write(whole.bytes, failure) && whole.output.finish(failure))) {
-        continue;
-      }
+      if (!whole.lost) continue;
       writeVisible(
           err, "torva: " +
-                   scheduleFileFault(whole.path, "cannot be written - " + failure.reason + "; " +
-                                                     whole.lost + ", the file as it was") +
+                   scheduleFileFault(whole.path, "cannot be written - " + whole.failure.reason +
+                                                     "; " + whole.what + ", the file as it was") +
                    "\n");
       status = kScheduleUnreadable;
     }
@@ -263,10 +467,8 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
                    reason.c_str());
       status = kScheduleUnreadable;
     }
-    const std::string& tableText = work.table;
-    if (std::fwrite(tableText.data(), 1, tableText.size(), out) != tableText.size() ||
-        std::fflush(out) != 0) {
-      std::fprintf(err, "torva: cannot write the schedule to stdout - %s\n", std::strerror(errno));
+    if (const int lost = sink.finishTable(); lost != 0) {
+      std::fprintf(err, "torva: cannot write the schedule to stdout - %s\n", std::strerror(lost));
       return kScheduleOutputLost;
     }
     return status;

@@ -1,14 +1,17 @@
 // The schedule run, `torva [options] SCHEDULE.csv`: every beam of the file
 // designed without a question and without the full-screen terminal. The
-// schedule is read whole (schedule/Schedule.h), each beam designed in file
-// order of its first row (schedule/ScheduleDesign.h), and the run writes
-// what the designs give: the fault lines on stderr, the CSV file of
-// --csv, the reports of --report on the printer, the table on stdout.
+// schedule is indexed (schedule/Schedule.h), its beams designed on a pool
+// of threads (oneTBB's pipeline), each read and designed on its own
+// (schedule/ScheduleDesign.h), and the run writes what each design gives
+// in the file order of the beams' first rows, as soon as it and every beam
+// before it are done: the fault lines on stderr, the CSV file of --csv,
+// the reports of --report on the printer, the table on stdout.
 #pragma once
 
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,49 +70,86 @@ struct ScheduleChecks {
   // The files of the run no drawing may take the place of (io/RunFiles.h).
   std::span<const RunFile> keptFromDrawings{};
   std::optional<PackageHeader> package{};
+  // Say before the first fault line that the web is not checked (a run
+  // without the properties table, kScheduleWebNotChecked).
+  bool sayWebNotChecked = false;
 };
 
-// What a run works in and what it gives, kept from run to run so that
-// little is allocated per beam.
-struct ScheduleWork {
-  Schedule schedule;
-  ScheduleBeamWork beam;
-  ScheduledBeam designed;  // the beam in hand
-  std::vector<BeamResult> results;
-  // The faults to write on stderr, each with its line in the file.
-  std::vector<std::pair<int, std::string>> faults;
-  std::string table;  // the table for stdout (schedule/ScheduleTable.h)
-  std::string csv;    // the CSV output (schedule/ScheduleCsv.h)
-  std::string html;   // with checks.package, the calculation package (report/PackageHtml.h)
-  PageState pages;
-  SvgNames drawings;         // the names of the drawings written
-  bool drawingLost = false;  // a drawing could not be written
+// Where a run's outputs go as its beams are designed, each written as soon
+// as that beam and every beam before it are done, in file order.
+class ScheduleSink {
+ public:
+  virtual ~ScheduleSink() = default;
+  // A fault line, with its line end, in the order of the lines of the file.
+  virtual void fault(std::string_view line) = 0;
+  // The next piece of the table for stdout (schedule/ScheduleTable.h).
+  virtual void table(std::string_view text) = 0;
+  // The next piece of the CSV output (schedule/ScheduleCsv.h), its header first.
+  virtual void csv(std::string_view text) = 0;
+  // With --html, the calculation package (report/PackageHtml.h): its head
+  // and summary page in pieces, the summary's row of each beam among them,
+  // then each beam's page and the document's end in pieces of their own.
+  // The package is every piece of html() in order, then every piece of
+  // htmlPage() in order.
+  virtual void html(std::string_view) {}
+  virtual void htmlPage(std::string_view) {}
 };
+
+// A sink that keeps every output in memory, for tests and benchmarks.
+struct MemoryScheduleSink : ScheduleSink {
+  std::vector<std::string> faults;  // each line without its line end
+  std::string tableText;
+  std::string csvText;
+  void fault(std::string_view line) override;
+  void table(std::string_view text) override { tableText += text; }
+  void csv(std::string_view text) override { csvText += text; }
+  void html(std::string_view text) override { htmlText += text; }
+  void htmlPage(std::string_view text) override { htmlPages += text; }
+  std::string htmlText;
+  std::string htmlPages;
+};
+
+// How many beams a run designed, and whether a drawing was lost.
+struct ScheduleTally {
+  std::size_t beams = 0;
+  std::size_t designed = 0;
+  bool drawingLost = false;  // a drawing of --svg could not be written
+};
+
+// The number of beams designed at once for --jobs `jobs`: all the cores
+// this process may run on for 0, else `jobs`.
+int scheduleJobsOf(int jobs);
 
 // Reads the schedule `text` of the file named `file` and designs every
-// beam with `table`, filling work.results (one per beam, in the order of
-// their first rows), work.table, work.csv and work.faults (one per faulty
-// row, per beam that could not be designed and per beam whose own weight
-// did not settle, in the order of the file). With `report`, prints the
-// report of every designed beam on it, each on a new page, without
-// flushing. With `progress`, draws the progress line. With
-// checks.capacity, works out the capacity of each chosen section into its
-// result (a fault line for one that cannot be worked out; the beam stands
-// designed) and adds the capacity block of the sections listed to each
-// report. With checks.diagrams each report ends with the beam's reactions
-// and diagrams; with checks.svgDirectory the drawing of every designed beam
-// goes into that folder, named by its mark and first load type
-// (report/SvgFile.h), and one that cannot be written gets a fault line and
-// sets work.drawingLost. With checks.package, lays out each beam's page of the
-// calculation package as the beam is designed, and the package into
-// work.html: the summary of every beam, then their pages in the order of
-// the table. Under --check aisc360 (the rows' criteria) the beams are judged
-// by that method on checks.properties; a beam of several rows is not
-// designed. Returns false with `fault` ("FILE: ...") when the text is no
-// schedule: empty, or a header that cannot serve.
+// beam with `table` on `jobs` threads at once (scheduleJobsOf), each beam
+// read from the text when it is designed. Gives `sink` the outputs of each
+// beam in the order of their first rows: its table line, its CSV record,
+// its fault lines (one per faulty row, per beam that could not be designed
+// and per beam whose own weight did not settle, in the order of the lines
+// of the file, each once every beam that could come before it is done);
+// then the table's summary. The outputs are the same, byte for byte,
+// whatever the number of jobs. With `report`, prints the report of every
+// designed beam on it, each on a new page, without flushing. With
+// `progress`, draws the progress line (blanked before each fault line).
+// With checks.capacity, works out the capacity of each chosen section into
+// its result (a fault line for one that cannot be worked out; the beam
+// stands designed) and adds the capacity block of the sections listed to
+// each report. With checks.diagrams each report ends with the beam's
+// reactions and diagrams; with checks.svgDirectory the drawing of every
+// designed beam goes into that folder as its turn comes, named by its mark
+// and first load type (report/SvgFile.h), and one that cannot be written
+// gets a fault line and sets tally.drawingLost. With checks.package, lays
+// out each beam's page of the calculation package as the beam is
+// designed: the summary of every beam, then their pages in the order of
+// the table. Under --check aisc360 (the rows' criteria) the beams are
+// judged by that method on checks.properties. Returns false with `fault`
+// ("FILE: ...") when the text is no schedule: empty, or a header that
+// cannot serve; nothing is then given to `sink`. Out of memory throws
+// std::bad_alloc, whatever thread it struck.
 bool designSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
                     const BeamTable& table, Printer* report, ScheduleProgress* progress,
-                    ScheduleWork& work, std::string& fault, const ScheduleChecks& checks = {});
+                    ScheduleSink& sink, ScheduleTally& tally, std::string& fault,
+                    const ScheduleChecks& checks = {}, int jobs = 1);
 
 // The values the command line gives for columns left out or empty.
 ScheduleDefaults scheduleDefaultsOf(const RunOptions& options);
@@ -120,8 +160,7 @@ ScheduleDefaults scheduleDefaultsOf(const RunOptions& options);
 // and the calculation package of --html stand apart from the schedule, the
 // tables, TORVA.PRN and each other (io/RunFiles.h), their scratch files are
 // made (io/WholeFile.h), and with --report the printer file can take a
-// report. A run that streams its outputs keeps this step before its first
-// beam.
+// report. The run streams its outputs into them after this step.
 struct ScheduleOutputFiles {
   WholeFileOutput csv;   // open when --csv is given
   WholeFileOutput html;  // open when --html is given
@@ -134,16 +173,19 @@ bool openScheduleOutputs(const RunOptions& options, const BeamTable& table,
                          ScheduleOutputFiles& files, std::string& message);
 
 // The whole run with the beam table loaded: reads options.schedule, opens
-// and checks its outputs (openScheduleOutputs: a refusal ends the run, with
-// nothing designed and nothing written, status 2), designs it, writes the
-// fault lines to `err`, the table to `out`, the CSV file of --csv and the
-// calculation package of --html (its title the schedule's file; each whole
-// or not at all) and, with --report, the reports to `printer` (flushed
-// once, at the end, whole or not at all). The progress line goes to `err` when
-// `errIsTerminal`. Under --check aisc360, `properties` is the properties
-// table loaded for `table` (table/SectionProperties.h). Returns the exit
-// status; out of memory, kOutOfMemory with one line on `err` and no output
-// written (the reports printed so far dropped).
+// and checks its outputs (openScheduleOutputs, and the spool of the
+// package's pages beside it: a refusal ends the run, with nothing designed
+// and nothing written, status 2), designs it on options.jobs threads and
+// writes each beam's outputs as it comes: the fault lines to `err`, the
+// table to `out`, the CSV file of --csv and the calculation package of
+// --html (its title the schedule's file), each into its scratch file and
+// put in place whole at the end, or not at all, and with --report the
+// reports to `printer` (flushed once, at the end, whole or not at all). The
+// progress line goes to `err` when `errIsTerminal`. Under --check aisc360,
+// `properties` is the properties table loaded for `table`
+// (table/SectionProperties.h). Returns the exit status; out of memory,
+// kOutOfMemory with one line on `err` and no output put in place (the
+// reports printed so far dropped; the table on stdout stops where it was).
 int runSchedule(const RunOptions& options, const BeamTable& table, Printer& printer, std::FILE* out,
                 std::FILE* err, bool errIsTerminal, const SectionTable* properties = nullptr);
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "RandomSchedule.h"
+#include "ShippedTable.h"
 #include "TestTable.h"
 #include "app/ScheduleRun.h"
 #include "console/Printer.h"
@@ -24,17 +26,25 @@ struct ScheduleFixture {
   ScheduleFixture(const ScheduleFixture&) = delete;
   ScheduleFixture& operator=(const ScheduleFixture&) = delete;
 
-  bool design(std::string_view text, Printer* report = nullptr) {
-    return designSchedule(text, "s.csv", {}, *table, report, nullptr, work, fault);
+  bool design(std::string_view text, Printer* report = nullptr, int jobs = 1) {
+    return designSchedule(text, "s.csv", {}, *table, report, nullptr, sink, tally, fault, {}, jobs);
   }
-  std::vector<std::string> faultLines() const {
+  // The table's lines of the beams, without the header lines and the summary.
+  std::vector<std::string> beamLines() const {
     std::vector<std::string> lines;
-    for (const auto& line : work.faults) lines.push_back(line.second);
+    std::size_t at = 0;
+    for (std::size_t end = sink.tableText.find('\n'); end != std::string::npos;
+         at = end + 1, end = sink.tableText.find('\n', at)) {
+      const std::string line = sink.tableText.substr(at, end - at);
+      if (line.empty()) break;
+      if (!line.starts_with("MARK ")) lines.push_back(line);
+    }
     return lines;
   }
 
   std::unique_ptr<BeamTable> table;
-  ScheduleWork work;
+  MemoryScheduleSink sink;
+  ScheduleTally tally;
   std::string fault;
 };
 
@@ -51,17 +61,18 @@ constexpr std::string_view kThreeBeams =
 TEST(ScheduleRun, EveryBeamInTheOrderOfItsFirstRowWithItsFaultsInFileOrder) {
   ScheduleFixture run;
   ASSERT_TRUE(run.design(kThreeBeams)) << run.fault;
-  ASSERT_EQ(run.work.results.size(), 4u);
-  const std::vector<std::string> marks = {"B-2", "B-1", "B-3", "B-4"};
-  for (std::size_t i = 0; i < marks.size(); ++i) {
-    EXPECT_EQ(run.work.results[i].lead->problem.designation, marks[i]);
-  }
-  EXPECT_FALSE(run.work.results[0].designed);  // its second row is faulty
-  EXPECT_FALSE(run.work.results[1].designed);
-  EXPECT_TRUE(run.work.results[2].designed);
-  EXPECT_EQ(sectionText(run.work.results[2].chosen.section), "W 12 x 19    ");
-  EXPECT_FALSE(run.work.results[3].designed);
-  EXPECT_EQ(run.faultLines(),
+  EXPECT_EQ(run.beamLines(),
+            (std::vector<std::string>{
+                "B-2     not designed - line 5, column P: The load P is entered as its magnitude",
+                "        - it must not be negative (P = -1)",
+                "B-1     not designed - line 3, column w: \"x\" is not a number - give w in",
+                "        kips/in",
+                "B-3     *W 12 x 19       720.00   12.00   30.30  0.76 L/666    bending",
+                "B-4     not designed - line 6, beam B-4: no section of the table is strong",
+                "        enough (Sx req 3030.30 in3) - check the loads and the span"}));
+  EXPECT_EQ(run.tally.beams, 4u);
+  EXPECT_EQ(run.tally.designed, 1u);
+  EXPECT_EQ(run.sink.faults,
             (std::vector<std::string>{
                 "s.csv:3: column w: \"x\" is not a number - give w in kips/in",
                 "s.csv:5: column P: The load P is entered as its magnitude - it must not be "
@@ -82,7 +93,7 @@ TEST(ScheduleRun, EveryCutOfASchedule) {
       "B3,1,240,0.1,,,,36";
   ScheduleFixture whole;
   ASSERT_TRUE(whole.design(text));
-  ASSERT_EQ(whole.work.results.size(), 3u);
+  ASSERT_EQ(whole.tally.beams, 3u);
   for (std::size_t cut = 0; cut <= text.size(); ++cut) {
     ScheduleFixture run;
     const std::string_view prefix = std::string_view(text).substr(0, cut);
@@ -90,10 +101,8 @@ TEST(ScheduleRun, EveryCutOfASchedule) {
       EXPECT_LT(cut, text.find("\r\n") + 1) << cut;
       continue;
     }
-    EXPECT_LE(run.work.results.size(), whole.work.results.size()) << cut;
-    std::size_t notDesigned = 0;
-    for (const BeamResult& result : run.work.results) notDesigned += result.designed ? 0 : 1;
-    EXPECT_LE(notDesigned, run.work.faults.size()) << cut;
+    EXPECT_LE(run.tally.beams, whole.tally.beams) << cut;
+    EXPECT_LE(run.tally.beams - run.tally.designed, run.sink.faults.size()) << cut;
   }
 }
 
@@ -112,7 +121,67 @@ TEST(ScheduleRun, TheReportsOfTheDesignedBeams) {
   EXPECT_NE(printer.output.find("Beam Designation  -  B-3"), std::string::npos);
   EXPECT_NE(printer.output.find("  Title  : s.csv"), std::string::npos);
   EXPECT_EQ(printer.output.find('\f'), std::string::npos);
-  EXPECT_EQ(run.work.pages.pageNumber, 2);
+}
+
+// The outputs of a run, whole.
+struct RunOutputs {
+  MemoryScheduleSink sink;
+  MemoryPrinter printer;
+  ScheduleTally tally;
+};
+
+RunOutputs designOnShippedTable(std::string_view text, const ScheduleDefaults& defaults,
+                                const ScheduleChecks& checks, int jobs) {
+  RunOutputs run;
+  std::string fault;
+  EXPECT_TRUE(designSchedule(text, "s.csv", defaults, shippedTable(), &run.printer, nullptr,
+                             run.sink, run.tally, fault, checks, jobs))
+      << fault;
+  return run;
+}
+
+// A few hundred beams, some not designed, under each method and with every
+// output: the same bytes on one thread, on three and on every core.
+TEST(ScheduleRun, TheSameOutputsWhateverTheNumberOfJobs) {
+  std::string text = testsupport::ScheduleWriter(7).schedule(300);
+  // Faulty rows (one of a beam, one without a mark), a row that cannot join
+  // its beam, and a beam too heavy for the table.
+  text +=
+      "B5,1,E,N,36,240,x,,,,,,,,,,,,\n"
+      "B9,16,E,N,36,240,0.1,,,,,,,,,,,,\n"
+      ",1,E,N,36,240,0.1,,,,,,,,,,,,\n"
+      "H1,1,E,N,36,480,5,,,,,,,,,,,,\n";
+  DesignCriteria limits;
+  limits.liveLimit = 360;
+  limits.unbraced = 10;
+  DesignCriteria aisc = limits;
+  aisc.method = DesignMethod::Aisc360;
+  const struct {
+    const char* name;
+    DesignCriteria criteria;
+  } cases[] = {{"classic", {}}, {"live 360, braced at 10 ft", limits}, {"aisc360", aisc}};
+  for (const auto& c : cases) {
+    ScheduleDefaults defaults;
+    defaults.criteria = c.criteria;
+    ScheduleChecks checks;
+    checks.capacity = true;
+    checks.diagrams = true;
+    checks.package = PackageHeader{"", "", "s.csv", ""};
+    if (c.criteria.method == DesignMethod::Aisc360) checks.properties = &shippedProperties();
+    const RunOutputs one = designOnShippedTable(text, defaults, checks, 1);
+    EXPECT_EQ(one.tally.beams, 302u) << c.name;
+    EXPECT_GT(one.tally.designed, 200u) << c.name;
+    EXPECT_GE(one.sink.faults.size(), 4u) << c.name;
+    for (const int jobs : {3, 0}) {
+      const RunOutputs many = designOnShippedTable(text, defaults, checks, jobs);
+      EXPECT_EQ(many.sink.tableText, one.sink.tableText) << c.name << ", jobs " << jobs;
+      EXPECT_EQ(many.sink.csvText, one.sink.csvText) << c.name << ", jobs " << jobs;
+      EXPECT_EQ(many.sink.faults, one.sink.faults) << c.name << ", jobs " << jobs;
+      EXPECT_EQ(many.printer.output, one.printer.output) << c.name << ", jobs " << jobs;
+      EXPECT_EQ(many.sink.htmlText, one.sink.htmlText) << c.name << ", jobs " << jobs;
+      EXPECT_EQ(many.sink.htmlPages, one.sink.htmlPages) << c.name << ", jobs " << jobs;
+    }
+  }
 }
 
 // With --html the package: the summary of every beam, then a page per
@@ -122,10 +191,10 @@ TEST(ScheduleRun, TheCalculationPackage) {
   ScheduleFixture run;
   ScheduleChecks checks;
   checks.package = PackageHeader{"", "", "s.csv", ""};
-  ASSERT_TRUE(designSchedule(kThreeBeams, "s.csv", {}, *run.table, nullptr, nullptr, run.work,
-                             run.fault, checks))
+  ASSERT_TRUE(designSchedule(kThreeBeams, "s.csv", {}, *run.table, nullptr, nullptr, run.sink,
+                             run.tally, run.fault, checks))
       << run.fault;
-  const std::string& html = run.work.html;
+  const std::string html = run.sink.htmlText + run.sink.htmlPages;
   ASSERT_TRUE(html.starts_with("<!DOCTYPE html>")) << html.substr(0, 40);
   std::vector<std::string> pieces = {
       "<br>Page 1 of 5</div>", "<h1>Beam schedule s.csv</h1>\n<p>4 beams; a page for each",
@@ -150,8 +219,10 @@ TEST(ScheduleRun, TheCalculationPackage) {
     at = found + piece.size();
   }
   // Without --html no package is made.
-  ASSERT_TRUE(run.design(kThreeBeams));
-  EXPECT_TRUE(run.work.html.empty());
+  ScheduleFixture without;
+  ASSERT_TRUE(without.design(kThreeBeams));
+  EXPECT_TRUE(without.sink.htmlText.empty());
+  EXPECT_TRUE(without.sink.htmlPages.empty());
 }
 
 }  // namespace

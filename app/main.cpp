@@ -11,11 +11,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -29,6 +33,7 @@
 #include "console/StreamBackEnd.h"
 #include "console/TerminalBackEnd.h"
 #include "console/VisibleText.h"
+#include "io/WholeFile.h"
 #include "io/EndingSignals.h"
 #include "io/RunFiles.h"
 #include "report/PrinterFile.h"
@@ -115,7 +120,36 @@ bool dialogueOutputsStandApart(const torva::RunOptions& options, std::string_vie
   return torva::checkOutputsApart(kept, outputs, fault);
 }
 
+// Out of memory where no caller can catch it ends the run through
+// std::terminate: a thread of the schedule's pool that cannot be started
+// (no room for its stack), raised inside the pool. It is the same fault as
+// an allocation that fails and ends the same way: the scratch files of the
+// outputs removed (nothing was appended to TORVA.PRN, which takes the
+// reports at the end), one line, status 5. Anything else aborts as ever.
+[[noreturn]] void endOutOfMemoryOrAbort() {
+  bool memory = false;
+  if (const std::exception_ptr thrown = std::current_exception()) {
+    try {
+      std::rethrow_exception(thrown);
+    } catch (const std::bad_alloc&) {
+      memory = true;
+    } catch (const std::system_error& error) {
+      memory = error.code() == std::errc::resource_unavailable_try_again ||
+               error.code() == std::errc::not_enough_memory;
+    } catch (const std::runtime_error& error) {
+      memory = std::string_view(error.what()).starts_with("pthread_create");
+    } catch (...) {
+    }
+  }
+  if (!memory) std::abort();
+  torva::removeUnfinishedOutputs();
+  const std::string_view line = torva::kOutOfMemoryLine;
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+  std::_Exit(torva::kOutOfMemory);
+}
+
 int run(int argc, char** argv) {
+  std::set_terminate(endOutOfMemoryOrAbort);
   // A write past the file size limit fails and is undone like any other,
   // rather than ending the run half written.
   torva::ignoreFileSizeSignal();

@@ -66,7 +66,7 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
   check.Ma = std::abs(Ma);
   check.Va = std::abs(Va);
 
-  if (!bracing.unbraced) {
+  if (!bracing.unbraced && !bracing.braces) {
     AiscSegmentCheck braced;
     braced.x1 = solution != nullptr ? solution->length : 0;
     braced.Cb = bracing.Cb.value_or(1.0);
@@ -77,11 +77,15 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
       return refuse(check, message, "an unbraced length needs the solved beam");
     }
     std::vector<UnbracedSegment> segments;
-    if (!unbracedSegments(*solution, *bracing.unbraced, bracing.tipBraced, segments, message)) {
+    const std::span<const double> layout =
+        bracing.braces ? std::span<const double>(*bracing.braces) : std::span<const double>{};
+    if (!unbracedSegments(*solution, bracing.unbraced.value_or(HUGE_VAL), bracing.tipBraced,
+                          segments, message, layout)) {
       check = AiscSectionCheck{};
       return false;
     }
-    const double largest = std::abs(beamExtremes(*solution).moment.largest().value);
+    const double largest =
+        std::abs(quantityExtremes(*solution, BeamQuantity::Moment).largest().value);
     for (const UnbracedSegment& s : segments) {
       AiscSegmentCheck segment;
       segment.x0 = s.x0;
@@ -93,6 +97,29 @@ bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double
       check.segments.push_back(segment);
     }
   }
+  std::vector<AiscSegmentCheck> lengths = std::move(check.segments);
+  return checkAisc360Lengths(section, Fy, Ma, Va, std::move(lengths), check, message, basis);
+}
+
+bool checkAisc360Lengths(const SectionProperties& section, double Fy, double Ma, double Va,
+                         std::vector<AiscSegmentCheck> lengths, AiscSectionCheck& check,
+                         std::string& message, DesignBasis basis) {
+  check = AiscSectionCheck{};
+  if (!finitePositive(Fy)) {
+    return refuse(check, message, "the yield strength must be greater than zero");
+  }
+  if (!std::isfinite(Ma) || !std::isfinite(Va)) {
+    return refuse(check, message, "the design moment and shear must be finite");
+  }
+  if (lengths.empty()) return refuse(check, message, "the beam has no length to check");
+  for (const AiscSegmentCheck& length : lengths) {
+    if (!finitePositive(length.Cb) || !std::isfinite(length.Ma)) {
+      return refuse(check, message, "Cb must be greater than zero");
+    }
+  }
+  check.Ma = std::abs(Ma);
+  check.Va = std::abs(Va);
+  check.segments = std::move(lengths);
 
   for (AiscSegmentCheck& segment : check.segments) {
     if (!aiscFlexure(section, Fy, segment.Lb, segment.Cb, segment.flexure)) {

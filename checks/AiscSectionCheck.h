@@ -7,10 +7,11 @@
 // check. Double precision; kip-in, kips, in, ksi. Below, Ma and Va stand
 // for the demand of either basis.
 //
-// Bracing. Without an unbraced length the flange is braced throughout: one
-// segment, the whole beam, with Lb = 0. With one, the segments are those of
-// unbracedSegments (checks/MomentGradient.h) on the solved beam: braced at
-// the supports and at every `unbraced` from the leftmost support, each
+// Bracing. Without an unbraced length or a layout the flange is braced
+// throughout: one segment, the whole beam, with Lb = 0. With one, the
+// segments are those of unbracedSegments (checks/MomentGradient.h) on the
+// solved beam: braced at the supports, at every `unbraced` from the
+// leftmost support and at the points of the layout, each
 // segment with its own Lb and its AISC Cb, or the given Cb for all of
 // them; a segment that ends at a free end not braced takes 1.0 either way.
 //
@@ -48,8 +49,12 @@ std::string_view aiscLimitText(AiscLimit limit);
 
 struct AiscBracing {
   std::optional<double> unbraced{};  // bracing spacing, in; none: braced throughout
-  std::optional<double> Cb{};        // for every segment; none: from the model
-  bool tipBraced = false;            // free ends braced too (unbracedSegments)
+  // A bracing layout: points that brace the flange besides the supports
+  // (empty: the supports alone), with the spacing's points when both are
+  // given; none: no layout.
+  std::optional<std::vector<double>> braces{};
+  std::optional<double> Cb{};  // for every segment; none: from the model
+  bool tipBraced = false;      // free ends braced too (unbracedSegments)
 };
 
 struct AiscSegmentCheck {
@@ -93,5 +98,15 @@ struct AiscSectionCheck {
 bool checkAisc360(const SectionProperties& section, double Fy, double Ma, double Va,
                   const BeamSolution* solution, const AiscBracing& bracing, AiscSectionCheck& check,
                   std::string& message, DesignBasis basis = DesignBasis::Asd);
+
+// The same on unbraced lengths found already: each of `lengths` with its
+// x0, x1, Lb, Cb, cantilever and its demand Ma set (a length with Lb 0 is
+// braced throughout); Ma is the design moment of the beam. Returns false
+// with a message when Fy is not greater than zero, a Cb is not, a value is
+// not finite, there is no length, or the section's values give no
+// strength.
+bool checkAisc360Lengths(const SectionProperties& section, double Fy, double Ma, double Va,
+                         std::vector<AiscSegmentCheck> lengths, AiscSectionCheck& check,
+                         std::string& message, DesignBasis basis = DesignBasis::Asd);
 
 }  // namespace torva

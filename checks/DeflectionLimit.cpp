@@ -79,7 +79,8 @@ bool checkDeflectionLimits(const BeamSolution& solution, double N, double scale,
   }
   double worst = -1;
   for (const BeamPart& part : parts) {
-    const Extreme largest = beamExtremes(solution, part.x0, part.x1).deflection.largest();
+    const Extreme largest =
+        quantityExtremes(solution, BeamQuantity::Deflection, part.x0, part.x1).largest();
     PartDeflection checked{part, largest.x, {}};
     if (!deflectionLimit(part.x1 - part.x0, part.overhang, N, scale * largest.value,
                          checked.limit)) {

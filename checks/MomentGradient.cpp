@@ -54,7 +54,8 @@ double segmentCb(const UnbracedSegment& segment, std::optional<double> given, do
 }
 
 bool unbracedSegments(const BeamSolution& solution, double spacing, bool freeEndsBraced,
-                      std::vector<UnbracedSegment>& segments, std::string& message) {
+                      std::vector<UnbracedSegment>& segments, std::string& message,
+                      std::span<const double> braces) {
   segments.clear();
   const double length = solution.length;
   if (solution.reactions.empty() || solution.segments.empty() || !(length > 0)) {
@@ -96,6 +97,7 @@ bool unbracedSegments(const BeamSolution& solution, double spacing, bool freeEnd
       if (left >= -near) points.push_back(std::max(left, 0.0));
     }
   }
+  points.insert(points.end(), braces.begin(), braces.end());
   std::sort(points.begin(), points.end());
   std::vector<double> ends{0};
   for (const double x : points) {
@@ -105,7 +107,8 @@ bool unbracedSegments(const BeamSolution& solution, double spacing, bool freeEnd
   const bool leftUnbraced = leftFree && !freeEndsBraced;
   const bool rightUnbraced = rightFree && !freeEndsBraced;
 
-  const double tolerance = kSamePoint * std::abs(beamExtremes(solution).moment.largest().value);
+  const double tolerance =
+      kSamePoint * std::abs(quantityExtremes(solution, BeamQuantity::Moment).largest().value);
   for (std::size_t i = 1; i < ends.size(); ++i) {
     UnbracedSegment s;
     s.x0 = ends[i - 1];
@@ -114,7 +117,7 @@ bool unbracedSegments(const BeamSolution& solution, double spacing, bool freeEnd
     s.cantilever = (i == 1 && leftUnbraced) || (i + 1 == ends.size() && rightUnbraced);
     s.Mleft = momentAt(solution, s.x0);
     s.Mright = momentJustLeft(solution, s.x1);
-    s.Mmax = beamExtremes(solution, s.x0, s.x1).moment.largest();
+    s.Mmax = quantityExtremes(solution, BeamQuantity::Moment, s.x0, s.x1).largest();
     s.MA = momentAt(solution, s.x0 + s.Lb / 4);
     s.MB = momentAt(solution, s.x0 + s.Lb / 2);
     s.MC = momentAt(solution, s.x0 + 3 * s.Lb / 4);

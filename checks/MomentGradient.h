@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,9 +56,11 @@ struct UnbracedSegment {
 // when it is larger by more than 1e-9 of the beam's largest moment. Returns false with a message
 // (and no segments) when the beam has no support or segments, the spacing
 // is not greater than zero or is not a number, or it would make more than
-// 10000 segments.
+// 10000 segments. `braces` are more points that brace it (a bracing layout,
+// in any order), counted as the grid's are.
 bool unbracedSegments(const BeamSolution& solution, double spacing, bool freeEndsBraced,
-                      std::vector<UnbracedSegment>& segments, std::string& message);
+                      std::vector<UnbracedSegment>& segments, std::string& message,
+                      std::span<const double> braces = {});
 
 // The Cb a segment is checked with: 1.0 on a cantilever (a free end is no
 // brace, and a Cb given for every length does not raise it there), else

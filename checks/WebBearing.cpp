@@ -5,6 +5,7 @@
 
 #include "analysis/Steel.h"
 #include "checks/Aisc360.h"
+#include "checks/Governing.h"
 
 namespace torva {
 
@@ -194,7 +195,8 @@ void settleWebChecks(BeamWebChecks& checks) {
   checks.passes = true;
   for (std::size_t i = 0; i < checks.forces.size(); ++i) {
     const WebBearingCheck& check = checks.forces[i].check;
-    if (check.ratio > checks.ratio) {
+    // The first of equal ratios governs, whatever the rounding of the forces.
+    if (governsOver(check.ratio, checks.ratio)) {
       checks.ratio = check.ratio;
       checks.governing = i;
     }

@@ -115,7 +115,8 @@ struct BeamWebForce {
   int support = 0;  // 1 for R1, ...; 0 for a load
   WebBearingCheck check;
   // The load case the force is checked under, as the beam's cases name it
-  // ("D + L"; checks/WebEnvelope.h); empty for a beam's loads as entered.
+  // ("D + L"): for a beam checked over several cases, the one of its
+  // largest size; empty for a beam's loads as entered.
   std::string combination{};
 };
 
@@ -144,7 +145,7 @@ bool checkBeamWeb(const SectionProperties& section, double Fy, const BeamDefinit
                   BeamWebChecks& checks, std::string& message);
 
 // Sets `checks.governing`, `ratio` and `passes` from its forces: the
-// first of the largest ratio, every force passing.
+// first of the largest ratio (checks/Governing.h), every force passing.
 void settleWebChecks(BeamWebChecks& checks);
 
 }  // namespace torva

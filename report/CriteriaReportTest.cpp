@@ -3,13 +3,18 @@
 // options in the page header, and the blocks before the closing line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ProblemSamples.h"
 #include "ShippedTable.h"
 #include "console/MemoryBackEnd.h"
 #include "report/CriteriaReport.h"
+#include "report/PrintedReport.h"
+#include "selection/AiscCriteria.h"
+#include "selection/ClassicCriteria.h"
 
 namespace torva {
 namespace {
@@ -215,6 +220,98 @@ TEST_F(TextbookReport, WithoutAPageHeaderTheCriteriaStandAtTheEnd) {
   EXPECT_EQ(printer.output.find("Criteria:"), std::string::npos);
   EXPECT_NE(printer.output.find(" CRITERIA IN FORCE\n"), std::string::npos);
   EXPECT_EQ(pages.pageNumber, 1);
+}
+
+// The search judges every section on the sum of the entered loads solved
+// once and its own weight's unit beam (analysis/SuperposedBeam.h). Against
+// the same search with each section's beam solved whole, over every load
+// type, braced throughout, at 5 ft, at 5 ft with the free ends braced (the
+// cantilevers and overhangs among the load types), by either method: each
+// section's every check within 1e-12 of the other's and passing alike, the
+// same sections passing in the same order, and the same report, byte for
+// byte.
+TEST(SuperposedSearch, IsThePerSectionSolve) {
+  const BeamTable& table = shippedTable();
+  const CheckMethod aisc = aiscCheckMethod(shippedProperties());
+  // The method with each section's beam solved whole.
+  const auto solvedWhole = [](CheckMethod method) -> CheckMethod {
+    return
+        [method](const CheckedBeam& beam, const DesignCriteria& criteria, std::int16_t row,
+                 const BeamRecord& section, SectionEvaluation& evaluation, std::string& message) {
+          CheckedBeam whole = beam;
+          whole.superposed = nullptr;
+          return method(whole, criteria, row, section, evaluation, message);
+        };
+  };
+  const auto near = [](double x, double y) {
+    return std::abs(x - y) <= 1e-12 * std::max(std::abs(x), std::abs(y)) || x == y;
+  };
+  DesignCriteria braced{.liveLimit = 360, .totalLimit = 240, .liveShare = 0.6};
+  DesignCriteria fiveFeet = braced;
+  fiveFeet.unbraced = 5;
+  DesignCriteria tipsBraced = fiveFeet;
+  tipsBraced.tipBraced = true;
+  ProblemSampler sampler(23);
+  int compared = 0;
+  for (const DesignMethod method : {DesignMethod::Classic, DesignMethod::Aisc360}) {
+    for (DesignCriteria criteria : {braced, fiveFeet, tipsBraced}) {
+      criteria.method = method;
+      const CheckMethod superposed =
+          method == DesignMethod::Aisc360 ? aisc : CheckMethod(evaluateClassicCriteria);
+      for (int number = 1; number <= 33; ++number) {
+        Problem problem = sampler.problemOf(*findLoadType(number));
+        problem.includeWeight = 1;
+        problem.Fy = number % 2 == 0 ? 50 : 36;
+        problem.designation = "B-" + std::to_string(number);
+        const std::string what = "load type " + std::to_string(number) + ", " +
+                                 (method == DesignMethod::Aisc360 ? "aisc360" : "classic") +
+                                 (criteria.unbraced ? ", 5 ft" : ", braced") +
+                                 (criteria.tipBraced ? ", tips braced" : "");
+        CriteriaRows sum, whole;
+        std::string message;
+        const CriteriaOutcome bySum =
+            selectByCriteria(problem, table, criteria, sum, message, superposed);
+        const CriteriaOutcome byWhole =
+            selectByCriteria(problem, table, criteria, whole, message, solvedWhole(superposed));
+        ASSERT_EQ(bySum, byWhole) << what;
+        ASSERT_EQ(sum.passing.size(), whole.passing.size()) << what;
+        ASSERT_EQ(sum.passedOver.size(), whole.passedOver.size()) << what;
+        for (std::size_t i = 0; i < sum.passing.size(); ++i) {
+          const SectionEvaluation& a = sum.passing[i].evaluation;
+          const SectionEvaluation& b = whole.passing[i].evaluation;
+          ASSERT_EQ(sum.passing[i].tableRow, whole.passing[i].tableRow) << what << ", " << i;
+          EXPECT_EQ(a.governing, b.governing) << what << ", " << i;
+          EXPECT_TRUE(near(a.bending.M, b.bending.M)) << what << ", " << i;
+          EXPECT_TRUE(near(a.bending.Cb, b.bending.Cb)) << what << ", " << i;
+          EXPECT_TRUE(near(a.V, b.V)) << what << ", " << i;
+          for (std::size_t k = 0; k < kCheckKinds; ++k) {
+            EXPECT_EQ(a.checks[k].asked, b.checks[k].asked) << what;
+            EXPECT_EQ(a.checks[k].passes, b.checks[k].passes) << what;
+            EXPECT_TRUE(near(a.checks[k].demand, b.checks[k].demand))
+                << what << ", " << i << ", check " << k << ": " << a.checks[k].demand << " "
+                << b.checks[k].demand;
+            EXPECT_TRUE(near(a.checks[k].capacity, b.checks[k].capacity)) << what;
+            EXPECT_TRUE(near(a.checks[k].utilisation, b.checks[k].utilisation)) << what;
+          }
+          ++compared;
+        }
+        if (bySum != CriteriaOutcome::Selected) continue;
+        const auto report = [&](const CriteriaRows& rows) {
+          MemoryPrinter printer;
+          PageState pages;
+          const std::size_t count = std::min<std::size_t>(rows.passing.size(), 20);
+          printBeamReport(printer, std::span<const Problem>(&problem, 1),
+                          criteriaCandidates(rows, 0, count), pages, {},
+                          criteriaReportExtras(problem, criteria, rows, 0, count));
+          return printer.output;
+        };
+        const std::vector<std::string> a = linesOf(report(sum)), b = linesOf(report(whole));
+        ASSERT_EQ(a.size(), b.size()) << what;
+        for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << what;
+      }
+    }
+  }
+  EXPECT_GT(compared, 20000);
 }
 
 }  // namespace

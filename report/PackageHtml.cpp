@@ -280,18 +280,28 @@ std::string packageSummaryRow(const PackageBeam& beam) {
          escaped("Not designed: " + beam.notDesigned) + "</td></tr>\n";
 }
 
-std::string packageSummaryPage(const PackageHeader& header, std::string_view scheduleName,
-                               std::span<const std::string> rows, std::size_t pages) {
+std::string packageSummaryStart(const PackageHeader& header, std::string_view scheduleName,
+                                std::size_t beams, std::size_t pages) {
   std::string html = "<section class=\"page summary\" id=\"summary\">\n";
   html += sheetHead(header, pageText(1, pages));
   html += element("h1", "Beam schedule " + std::string(scheduleName)) + "\n";
-  html += "<p>" + std::to_string(rows.size()) +
-          (rows.size() == 1 ? " beam; its page follows.</p>\n"
-                            : " beams; a page for each follows.</p>\n");
+  html +=
+      "<p>" + std::to_string(beams) +
+      (beams == 1 ? " beam; its page follows.</p>\n" : " beams; a page for each follows.</p>\n");
   html += tableStart("summary", {12, 18, 24, 12, 34},
                      {"Mark", "Section", "Governing check", "Utilisation", "Reactions"});
+  return html;
+}
+
+std::string packageSummaryEnd(const PackageHeader& header) {
+  return "</tbody></table>\n" + tablesFoot(header) + "</section>\n";
+}
+
+std::string packageSummaryPage(const PackageHeader& header, std::string_view scheduleName,
+                               std::span<const std::string> rows, std::size_t pages) {
+  std::string html = packageSummaryStart(header, scheduleName, rows.size(), pages);
   for (const std::string& line : rows) html += line;
-  return html + "</tbody></table>\n" + tablesFoot(header) + "</section>\n";
+  return html + packageSummaryEnd(header);
 }
 
 std::string packageBeamPage(const PackageHeader& header, const PackageBeam& beam,

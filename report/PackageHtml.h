@@ -51,9 +51,14 @@ struct PagePlace {
 std::string packageHtmlHead(const PackageHeader& header);
 
 // The summary page of a schedule, page 1 of `pages`: its name and the
-// table of `rows`, each a packageSummaryRow.
+// table of `rows`, each a packageSummaryRow. It is packageSummaryStart,
+// the rows and packageSummaryEnd, for a run that writes the rows one by one.
 std::string packageSummaryPage(const PackageHeader& header, std::string_view scheduleName,
                                std::span<const std::string> rows, std::size_t pages);
+
+std::string packageSummaryStart(const PackageHeader& header, std::string_view scheduleName,
+                                std::size_t beams, std::size_t pages);
+std::string packageSummaryEnd(const PackageHeader& header);
 
 // The summary table's row of one beam: mark, section, governing check,
 // utilisation and reactions, or why it was not designed.

@@ -59,21 +59,48 @@ PrinterFile::~PrinterFile() {
   flush(ignored);
 }
 
-void PrinterFile::emit(std::string_view bytes) { pending_.append(bytes); }
+void PrinterFile::emit(std::string_view bytes) {
+  if (!spoolFault_.empty()) return;  // what is printed until the flush is lost
+  pending_.append(bytes);
+  if (pending_.size() < kPrinterSpill) return;
+  // Past the spill, into the spool beside the file.
+  FileFailure failure;
+  const std::size_t slash = path_.rfind('/');
+  if ((!spool_.isOpen() &&
+       !spool_.open(slash == std::string::npos ? "." : path_.substr(0, slash + 1), failure)) ||
+      !spool_.write(pending_, failure)) {
+    spoolFault_ = failure.reason;
+    pending_.clear();
+    return;
+  }
+  pending_.clear();
+}
 
 void PrinterFile::beginFirstPage() {
-  if (firstPageAt_ == std::string::npos) firstPageAt_ = pending_.size();
+  if (firstPageAt_ == std::string::npos) firstPageAt_ = spool_.size() + pending_.size();
 }
 
 bool PrinterFile::flush(std::string& reason) {
   reason.clear();
-  std::string piece = std::exchange(pending_, std::string());
   const std::size_t firstPageAt = std::exchange(firstPageAt_, std::string::npos);
-  if (piece.empty()) return true;
-  const int error = append(piece, firstPageAt);
+  if (!spoolFault_.empty()) {
+    reason = spoolFault_;
+    dropPending();
+    return false;
+  }
+  if (pending_.empty() && spool_.size() == 0) return true;
+  const int error = append(firstPageAt);
+  dropPending();
   if (error == 0) return true;
   reason = std::strerror(error);
   return false;
+}
+
+void PrinterFile::dropPending() {
+  pending_.clear();
+  pending_.shrink_to_fit();
+  spool_.close();
+  spoolFault_.clear();
 }
 
 bool PrinterFile::canPrint(std::string& reason) {
@@ -92,11 +119,11 @@ bool PrinterFile::canPrint(std::string& reason) {
 }
 
 void PrinterFile::discard() {
-  pending_.clear();
+  dropPending();
   firstPageAt_ = std::string::npos;
 }
 
-int PrinterFile::append(std::string& piece, std::size_t firstPageAt) {
+int PrinterFile::append(std::size_t firstPageAt) {
   // Opened without waiting: a FIFO that nothing reads is a fault, not a hang.
   const OpenFile file(
       ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
@@ -115,14 +142,46 @@ int PrinterFile::append(std::string& piece, std::size_t firstPageAt) {
   } else if (!endsWithThisRun) {
     othersText_ = true;
   }
-  if (firstPageAt != std::string::npos && othersText_) piece.insert(firstPageAt, "\f");
+  const bool formFeed = firstPageAt != std::string::npos && othersText_;
 
   // An ending signal waits until the piece is in whole or cut back off.
   const EndingSignalsHeld held;
-  std::size_t written = 0;
-  if (const int error = writeAll(file.fd, piece, written); error != 0) {
+  std::size_t at = 0;  // of the piece as printed, without the form feed
+  std::size_t total = 0;
+  int error = 0;
+  // Each part of the piece in turn, the form feed where the first page begins.
+  const auto put = [&](std::string_view part) {
+    std::size_t written = 0;
+    if (formFeed && firstPageAt != std::string::npos && firstPageAt < at + part.size()) {
+      const std::size_t head = firstPageAt - at;
+      error = writeAll(file.fd, part.substr(0, head), written);
+      total += written;
+      if (error == 0) {
+        error = writeAll(file.fd, "\f", written);
+        total += written;
+      }
+      part.remove_prefix(head);
+      at += head;
+      firstPageAt = std::string::npos;
+    }
+    if (error == 0) {
+      error = writeAll(file.fd, part, written);
+      total += written;
+    }
+    at += part.size();
+    return error == 0;
+  };
+  FileFailure failure;
+  if (spool_.size() > 0 && !spool_.readBack(put, failure) && error == 0) error = EIO;
+  if (error == 0) put(pending_);
+  if (error == 0 && formFeed && firstPageAt != std::string::npos) {
+    std::size_t written = 0;
+    error = writeAll(file.fd, "\f", written);
+    total += written;
+  }
+  if (error != 0) {
     // What did get in is cut off again, still under the lock.
-    if (written > 0) {
+    if (total > 0) {
       while (::ftruncate(file.fd, before.st_size) != 0 && errno == EINTR) {
       }
     }
@@ -131,7 +190,7 @@ int PrinterFile::append(std::string& piece, std::size_t firstPageAt) {
   appended_ = true;
   device_ = before.st_dev;
   inode_ = before.st_ino;
-  end_ = before.st_size + static_cast<off_t>(piece.size());
+  end_ = before.st_size + static_cast<off_t>(total);
   return 0;
 }
 

@@ -1,5 +1,7 @@
 // The line printer: a file, TORVA.PRN in the working directory. What is
-// printed is kept in memory until flush, which appends it as one piece: the
+// printed is kept until flush, which appends it as one piece (in memory up
+// to kPrinterSpill bytes, beyond that in a spool beside the file,
+// io/SpoolFile.h, so that a long run's reports cost no memory): the
 // file is opened for appending (created when missing), locked with an
 // advisory lock (flock) against other programs printing into it, written
 // with one write and closed again. A piece that cannot be written whole is
@@ -17,8 +19,11 @@
 #include <string_view>
 
 #include "console/Printer.h"
+#include "io/SpoolFile.h"
 
 namespace torva {
+
+inline constexpr std::size_t kPrinterSpill = std::size_t{1} << 20;
 
 class PrinterFile : public Printer {
  public:
@@ -55,11 +60,16 @@ class PrinterFile : public Printer {
   void emit(std::string_view bytes) override;
 
  private:
-  // Appends `piece` to the file; 0 or the errno of the fault.
-  int append(std::string& piece, std::size_t firstPageAt);
+  // Appends what is spooled and pending to the file, a form feed at
+  // `firstPageAt` of it when the file holds others' text; 0 or the errno of
+  // the fault.
+  int append(std::size_t firstPageAt);
+  void dropPending();
 
   std::string path_;
-  std::string pending_;  // printed since the last flush
+  std::string pending_;     // printed since the last flush, after what is spooled
+  SpoolFile spool_;         // the first part of it, past kPrinterSpill
+  std::string spoolFault_;  // why the spool failed; what was printed is then lost
   std::size_t firstPageAt_ = std::string::npos;
   // The file and its size after this run's last piece, to tell this run's
   // text from any other.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ScratchFiles.h"
 #include "console/LineDevice.h"
@@ -199,6 +200,60 @@ TEST(PrinterFile, PieceThatDoesNotFitIsCutBack) {
   ASSERT_TRUE(printer.flush(reason)) << reason;
   EXPECT_EQ(contents(scratch.path),
             "earlier run\n" + std::string(87, 'r') + "\n" + std::string(9999, 'n') + "\n");
+}
+
+// A report longer than the spill goes into the spool and from there into
+// the file whole at the flush, the form feed of the first page where it
+// began, wherever that is; the spool leaves no file behind.
+TEST(PrinterFile, ALongReportPassesThroughTheSpoolWhole) {
+  const std::string line = std::string(99, 'x') + "\n";
+  const std::size_t lines = 3 * kPrinterSpill / line.size();
+  for (const std::size_t firstPageLine : {std::size_t{0}, kPrinterSpill / line.size() + 3}) {
+    SCOPED_TRACE(firstPageLine);
+    const ScratchPath folder(ScratchPath::EmptyDirectory);
+    const std::filesystem::path path = folder.path / "TORVA.PRN";
+    writeFile(path, "earlier\n");
+    PrinterFile printer(path.string());
+    std::string expected = "earlier\n";
+    for (std::size_t i = 0; i < lines; ++i) {
+      if (i == firstPageLine) {
+        printer.beginFirstPage();
+        expected += '\f';
+      }
+      putLine(printer, line.substr(0, 99));
+      expected += line;
+    }
+    EXPECT_EQ(contents(path), "earlier\n");
+    std::string reason;
+    ASSERT_TRUE(printer.flush(reason)) << reason;
+    EXPECT_EQ(contents(path), expected);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+      names.push_back(entry.path().filename());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"TORVA.PRN"});
+  }
+}
+
+// A spool that cannot take the report (the file size limit, as a full
+// disk) loses that report, and the file holds what it held before; the
+// next report goes in whole.
+TEST(PrinterFile, ASpoolThatFailsLeavesTheFileAsItWas) {
+  const ScratchPath folder(ScratchPath::EmptyDirectory);
+  const std::filesystem::path path = folder.path / "TORVA.PRN";
+  writeFile(path, "earlier\n");
+  PrinterFile printer(path.string());
+  std::string reason;
+  {
+    const FileSizeLimit limit(kPrinterSpill + kPrinterSpill / 2);
+    for (int i = 0; i < 3 * 1024; ++i) putLine(printer, std::string(1023, 'y'));
+    EXPECT_FALSE(printer.flush(reason));
+    EXPECT_EQ(reason, "File too large");
+  }
+  EXPECT_EQ(contents(path), "earlier\n");
+  putLine(printer, "next");
+  ASSERT_TRUE(printer.flush(reason)) << reason;
+  EXPECT_EQ(contents(path), "earlier\nnext\n");
 }
 
 // The flush waits while another program holds the file's lock, then

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "checks/Governing.h"
 #include "console/NumberText.h"
 #include "report/ReportUnits.h"
 #include "report/WrappedLines.h"
@@ -74,7 +75,9 @@ std::string warningOf(std::string_view section, const BeamWebForce& item, bool m
 const BeamWebForce* webFailure(const BeamWebChecks& checks) {
   const BeamWebForce* worst = nullptr;
   for (const BeamWebForce& item : checks.forces) {
-    if (!item.check.passes && (worst == nullptr || item.check.ratio > worst->check.ratio)) {
+    // The first of equal ratios, whatever the rounding of the forces.
+    if (!item.check.passes &&
+        (worst == nullptr || governsOver(item.check.ratio, worst->check.ratio))) {
       worst = &item;
     }
   }

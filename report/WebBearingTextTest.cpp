@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "checks/WebEnvelope.h"
 #include "report/WebBearingText.h"
 
 namespace torva {
@@ -157,33 +156,36 @@ TEST(WebBearingText, TheLimitThatNeedsTheLongerBearing) {
   }
 }
 
-// The 6 ft beam on W 18 x 35 at Fy 50 by ASD under the point loads `loads`.
-BeamWebChecks checksOn(const std::vector<PointLoad>& loads) {
-  const BeamDefinition beam{
-      72, {{0, SupportKind::Pinned}, {72, SupportKind::Pinned}}, loads, {}, {}};
-  BeamSolution solution;
-  std::string message;
-  EXPECT_TRUE(solveBeam(beam, 29000.0 * 510, solution, message));
+// The 6 ft beam on W 18 x 35 at Fy 50 by ASD with the reactions R1, R2 and
+// the point loads `loads`, each force named by its case in `names`.
+BeamWebChecks checksOn(double R1, double R2, const std::vector<PointLoad>& loads,
+                       const std::vector<std::string>& names) {
+  const std::vector<SupportReaction> reactions = {{{0, SupportKind::Pinned}, R1, 0},
+                                                  {{72, SupportKind::Pinned}, R2, 0}};
   BeamWebChecks checks;
-  EXPECT_TRUE(checkBeamWeb(w18x35(), 50, beam, solution, {}, WebRules::Aisc360Asd, checks, message))
+  std::string message;
+  EXPECT_TRUE(checkWebForces(w18x35(), 50, 72, reactions, loads, {}, WebRules::Aisc360Asd, checks,
+                             message))
       << message;
+  for (std::size_t i = 0; i < checks.forces.size(); ++i) checks.forces[i].combination = names[i];
   return checks;
 }
 
-// Under load cases every force names the case where it is worst. "D + L":
-// 100 kips at mid-span, reactions 50 and 50; "D + 0.75L + 0.75S": 60 kips
-// there and 90 kips at 60 in, R1 = 30 + 15 = 45, R2 = 30 + 75 = 105. R1 and
-// the mid-span load are worst under D + L (7.88 and 9.33 in, as above); R2
-// of 105 kips under the other: J10-3 on k 105 / 28.945 = 3.628, J10-5a 105
-// / 27.94280 = 3.758, needs 105 * 1.5 / 15 - 2.0675 = 8.43 and by J10-5b
-// ((210 / 51.59651 - 1) / 0.593060 + 0.2) / 4 * 17.7 = 23.79 in; the load
-// at 60 in, 12 in from the end (within d, beyond d/2), J10-3 at lb 0 20.675
-// (4.353, the largest: it governs) and J10-4 51.5965 (1.744), needs 9 -
-// 2.0675 = 6.93 and (180 / 103.19302 - 1) / (3 * 0.593060 / 17.7) = 7.40 in.
+// Under load cases every force names the case where it is largest. "D +
+// L": 100 kips at mid-span, reactions 50 and 50; "D + 0.75L + 0.75S": 60
+// kips there and 90 kips at 60 in, R1 = 30 + 15 = 45, R2 = 30 + 75 = 105.
+// R1 and the mid-span load are largest under D + L (7.88 and 9.33 in, as
+// above); R2 of 105 kips under the other: J10-3 on k 105 / 28.945 = 3.628,
+// J10-5a 105 / 27.94280 = 3.758, needs 105 * 1.5 / 15 - 2.0675 = 8.43 and
+// by J10-5b ((210 / 51.59651 - 1) / 0.593060 + 0.2) / 4 * 17.7 = 23.79 in;
+// the load at 60 in, 12 in from the end (within d, beyond d/2), J10-3 at
+// lb 0 20.675 (4.353, the largest: it governs) and J10-4 51.5965 (1.744),
+// needs 9 - 2.0675 = 6.93 and (180 / 103.19302 - 1) / (3 * 0.593060 /
+// 17.7) = 7.40 in.
 TEST(WebBearingText, TheCaseOfEachForce) {
-  BeamWebChecks envelope;
-  addWebCase(checksOn({{36, 100}}), "D + L", envelope);
-  addWebCase(checksOn({{36, 60}, {60, 90}}), "D + 0.75L + 0.75S", envelope);
+  const BeamWebChecks envelope =
+      checksOn(50, 105, {{36, 100}, {60, 90}},
+               {"D + L", "D + 0.75L + 0.75S", "D + L", "D + 0.75L + 0.75S"});
   const std::vector<std::string> lines = webForceLines(envelope, WebRules::Aisc360Asd, false);
   const std::vector<std::string> expected = {
       "                web      R1   at   0.00 ft  R   50.00 Kips  needs lb   7.88 in",

@@ -1,16 +1,59 @@
 #include "schedule/Schedule.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "schedule/ScheduleFault.h"
 
 namespace torva {
 
-bool readSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
-                  Schedule& schedule, std::string& fault) {
-  schedule.rows.clear();
-  schedule.beams.rows.clear();
-  schedule.beams.beams.clear();
+namespace {
+
+// Reads the record of `row` of `text`, its fields between `separator`s.
+void readRecordAt(std::string_view text, const IndexedRow& row, char separator, CsvRecord& record) {
+  CsvReader reader{text, static_cast<std::size_t>(row.at), static_cast<int>(row.line), separator};
+  readCsvRecord(reader, record);
+}
+
+// The rows of `index` grouped by mark into index.order and index.beams,
+// `marks` holding the mark of row i from markEnds[i - 1] (0 for the first)
+// to markEnds[i].
+void groupByMark(const std::string& marks, const std::vector<std::uint32_t>& markEnds,
+                 ScheduleIndex& index) {
+  const auto markOf = [&](std::uint32_t r) {
+    const std::size_t from = r == 0 ? 0 : markEnds[r - 1];
+    return std::string_view(marks).substr(from, markEnds[r] - from);
+  };
+  std::vector<std::uint32_t>& order = index.order;
+  order.resize(index.rows.size());
+  for (std::uint32_t r = 0; r < order.size(); ++r) order[r] = r;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t x, std::uint32_t y) { return markOf(x) < markOf(y); });
+  for (std::uint32_t at = 0; at < order.size();) {
+    const std::string_view mark = markOf(order[at]);
+    std::uint32_t end = at + 1;
+    if (!mark.empty()) {
+      while (end < order.size() && markOf(order[end]) == mark) ++end;
+    }
+    index.beams.push_back({at, end - at});
+    at = end;
+  }
+  std::sort(index.beams.begin(), index.beams.end(),
+            [&order](const IndexedBeam& x, const IndexedBeam& y) {
+              return order[x.first] < order[y.first];
+            });
+}
+
+}  // namespace
+
+bool indexSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
+                   ScheduleIndex& index, std::string& fault) {
+  index.bySource = false;
+  index.rows.clear();
+  index.order.clear();
+  index.beams.clear();
   CsvReader reader = csvReaderOf(text);
-  CsvRecord& record = schedule.record;
+  CsvRecord record;
   // Blank rows before the header are passed over, as after it.
   bool read = readCsvRecord(reader, record);
   while (read && isBlankRecord(record)) read = readCsvRecord(reader, record);
@@ -29,17 +72,72 @@ bool readSchedule(std::string_view text, std::string_view file, const ScheduleDe
     read = readCsvRecord(reader, record);
     while (read && isBlankRecord(record)) read = readCsvRecord(reader, record);
   }
-  ScheduleHeader header;
-  header.decimalComma = reader.separator == ';';
+  index.separator = reader.separator;
+  index.header.decimalComma = reader.separator == ';';
   std::string headerFault;
-  if (!readScheduleHeader(record, header, headerFault)) {
+  if (!readScheduleHeader(record, index.header, headerFault)) {
     fault = scheduleFileFault(file, "line " + std::to_string(record.line) + ": " + headerFault);
     return false;
   }
-  while (readCsvRecord(reader, record)) {
+  const bool mayGiveSource =
+      index.header.field[static_cast<std::size_t>(ScheduleColumn::source)] >= 0;
+  ScheduleRow scratch;
+  // The marks, end to end, only while the rows are grouped.
+  std::string marks;
+  std::vector<std::uint32_t> markEnds;
+  for (;;) {
+    const IndexedRow row{reader.at, static_cast<std::uint32_t>(reader.line)};
+    if (!readCsvRecord(reader, record)) break;
     if (isBlankRecord(record)) continue;
-    ScheduleRow& row = schedule.rows.emplace_back();
-    readScheduleRow(record, header, defaults, row);
+    const std::string_view mark = scheduleRowMark(record, index.header);
+    if (index.rows.size() == std::numeric_limits<std::uint32_t>::max() ||
+        marks.size() + mark.size() > std::numeric_limits<std::uint32_t>::max()) {
+      fault = scheduleFileFault(file,
+                                "holds more rows than a run can take - split it into "
+                                "schedules of fewer rows");
+      return false;
+    }
+    index.rows.push_back(row);
+    marks += mark;
+    markEnds.push_back(static_cast<std::uint32_t>(marks.size()));
+    // Whether the schedule is designed by source, as designedBySource
+    // finds it: a row can give a source only in its column.
+    if (!index.bySource &&
+        (mayGiveSource || defaults.source || defaults.criteria.basis == DesignBasis::Lrfd)) {
+      readScheduleRow(record, index.header, defaults, scratch);
+      index.bySource = scratch.source || scratch.criteria.basis == DesignBasis::Lrfd;
+    }
+  }
+  groupByMark(marks, markEnds, index);
+  return true;
+}
+
+int firstLineOf(const ScheduleIndex& index, std::size_t b) {
+  return static_cast<int>(index.rows[index.order[index.beams[b].first]].line);
+}
+
+void readIndexedBeam(std::string_view text, const ScheduleIndex& index, std::size_t b,
+                     const ScheduleDefaults& defaults, Schedule& schedule) {
+  const IndexedBeam& beam = index.beams[b];
+  schedule.rows.resize(beam.count);
+  for (std::uint32_t i = 0; i < beam.count; ++i) {
+    readRecordAt(text, index.rows[index.order[beam.first + i]], index.separator, schedule.record);
+    readScheduleRow(schedule.record, index.header, defaults, schedule.rows[i]);
+  }
+  groupScheduleBeams(schedule.rows, schedule.beams);
+}
+
+bool readSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
+                  Schedule& schedule, std::string& fault) {
+  schedule.rows.clear();
+  schedule.beams.rows.clear();
+  schedule.beams.beams.clear();
+  ScheduleIndex index;
+  if (!indexSchedule(text, file, defaults, index, fault)) return false;
+  schedule.rows.resize(index.rows.size());
+  for (std::size_t r = 0; r < index.rows.size(); ++r) {
+    readRecordAt(text, index.rows[r], index.separator, schedule.record);
+    readScheduleRow(schedule.record, index.header, defaults, schedule.rows[r]);
   }
   groupScheduleBeams(schedule.rows, schedule.beams);
   return true;

@@ -128,17 +128,22 @@ bool hasControlCharacter(std::string_view text) {
   return false;
 }
 
+// The field of `column` in `record`, blanks around it trimmed; empty when
+// the header or the record has none.
+std::string_view fieldOf(const CsvRecord& record, const ScheduleHeader& header,
+                         ScheduleColumn column) {
+  const int f = header.field[static_cast<std::size_t>(column)];
+  if (f < 0 || static_cast<std::size_t>(f) >= record.fields.size()) return {};
+  return trimmedField(record.fields[static_cast<std::size_t>(f)]);
+}
+
 // Reading one record: its fields by column, and the fault.
 struct RowReader {
   const CsvRecord& record;
   const ScheduleHeader& header;
   ScheduleRow& row;
 
-  std::string_view field(ScheduleColumn column) const {
-    const int f = header.field[static_cast<std::size_t>(column)];
-    if (f < 0 || static_cast<std::size_t>(f) >= record.fields.size()) return {};
-    return trimmedField(record.fields[static_cast<std::size_t>(f)]);
-  }
+  std::string_view field(ScheduleColumn column) const { return fieldOf(record, header, column); }
 
   bool fail(std::string subject, std::string reason) const {
     row.faulty = true;
@@ -525,7 +530,10 @@ bool readScheduleRow(const CsvRecord& record, const ScheduleHeader& header,
   const LoadType& type = *findLoadType(p.loadType);
   if (!readQuantities(r, type)) return false;
   return readRules(r, type);
-  return true;
+}
+
+std::string_view scheduleRowMark(const CsvRecord& record, const ScheduleHeader& header) {
+  return fieldOf(record, header, ScheduleColumn::mark);
 }
 
 }  // namespace torva

@@ -133,4 +133,9 @@ struct ScheduleRow {
 bool readScheduleRow(const CsvRecord& record, const ScheduleHeader& header,
                      const ScheduleDefaults& defaults, ScheduleRow& row);
 
+// The mark of a record as readScheduleRow takes it for the row's
+// designation (blanks around it trimmed; empty when the record has none),
+// whatever else the record holds.
+std::string_view scheduleRowMark(const CsvRecord& record, const ScheduleHeader& header);
+
 }  // namespace torva

@@ -1,5 +1,6 @@
 #include "selection/AiscCriteria.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,11 +9,11 @@
 #include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/AiscSectionCheck.h"
-#include "selection/CaseChecks.h"
+#include "checks/Governing.h"
 #include "selection/DeflectionCriteria.h"
 #include "selection/OwnWeight.h"
+#include "selection/SectionDiagrams.h"
 #include "selection/WebCriteria.h"
-#include "table/MetricDesignation.h"
 
 namespace torva {
 
@@ -28,17 +29,30 @@ void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity
   check.passes = passes;
 }
 
-// Flexure and shear of the section on the solved beam, with the check in
+// Flexure of the section on one diagram and the shear Va, with the check in
 // full in evaluation.aisc.
-bool strengthChecks(const SectionProperties& found, const Problem& problem,
-                    const AiscBracing& bracing, DesignBasis basis, const BeamSolution& solved,
+bool strengthChecks(const SectionProperties& found, const CheckedBeam& beam,
+                    const DesignCriteria& criteria, const MomentDiagram& diagram, double Va,
                     const BeamRecord& section, SectionEvaluation& evaluation,
                     std::string& message) {
-  const BeamExtremes extremes = beamExtremes(solved);
-  const double Ma = std::abs(extremes.moment.largest().value);
-  const double Va = std::abs(extremes.shear.largest().value);
+  const Problem& problem = *beam.lead;
+  std::vector<AiscSegmentCheck> lengths;
+  double Ma = 0;
+  for (const UnbracedSegment& s : diagram.lengths) {
+    AiscSegmentCheck length;
+    length.x0 = s.x0;
+    length.x1 = s.x1;
+    length.Lb = s.Lb;
+    length.cantilever = s.cantilever;
+    length.Cb =
+        diagram.throughout ? criteria.cb.value_or(1.0) : segmentCb(s, criteria.cb, s.aiscCb);
+    length.Ma = std::abs(s.Mmax.value);
+    Ma = std::max(Ma, length.Ma);
+    lengths.push_back(length);
+  }
   AiscSectionCheck check;
-  if (!checkAisc360(found, problem.Fy, Ma, Va, &solved, bracing, check, message, basis)) {
+  if (!checkAisc360Lengths(found, problem.Fy, Ma, Va, std::move(lengths), check, message,
+                           criteria.basis)) {
     message += " for " + std::string(trimmedDesignation(section.section));
     return false;
   }
@@ -47,28 +61,41 @@ bool strengthChecks(const SectionProperties& found, const Problem& problem,
   if (check.limit == AiscLimit::OutsideCheck) {
     setCheck(bending, CheckUnit::Moment, Ma, 0, std::numeric_limits<double>::infinity(), false);
   } else {
-    setCheck(bending, CheckUnit::Moment, governing.Ma, availableFlexure(governing.flexure, basis),
-             check.flexureRatio, check.flexureRatio <= 1);
+    setCheck(bending, CheckUnit::Moment, governing.Ma,
+             availableFlexure(governing.flexure, criteria.basis), check.flexureRatio,
+             check.flexureRatio <= 1);
   }
   setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Force, check.Va,
-           availableShear(check.shear, basis), check.shearRatio, check.shearRatio <= 1);
+           availableShear(check.shear, criteria.basis), check.shearRatio, check.shearRatio <= 1);
   evaluation.bending.Lb = governing.Lb;
   evaluation.bending.Cb = governing.Cb;
   evaluation.bending.M = governing.Ma;
   evaluation.V = check.Va;
+  // The case that gives the governing length's moment.
+  bending.combination = momentCase(beam, diagram, check.governing);
   evaluation.aisc = AiscDetail{check, ""};
   return true;
+}
+
+// The properties of beam row `row`, whose record is `section`: the table's
+// record of that row when it holds the section (a table matched with the
+// beam table row by row, as a run loads it), else the one of its name.
+const SectionProperties* propertiesOf(const SectionTable& properties, std::int16_t row,
+                                      const BeamRecord& section) {
+  const SectionProperties* byRow = sectionPropertiesOfRow(properties, row);
+  if (byRow != nullptr && byRow->section == section.section) return byRow;
+  return findSectionProperties(properties, sectionText(section.section));
 }
 
 }  // namespace
 
 bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& beam,
-                          const DesignCriteria& criteria, std::int16_t /*row*/,
+                          const DesignCriteria& criteria, std::int16_t row,
                           const BeamRecord& section, SectionEvaluation& evaluation,
                           std::string& message) {
   const Problem& problem = *beam.lead;
   evaluation = SectionEvaluation{};
-  const SectionProperties* found = findSectionProperties(properties, sectionText(section.section));
+  const SectionProperties* found = propertiesOf(properties, row, section);
   if (found == nullptr) {
     message = std::string(trimmedDesignation(section.section)) +
               " is not in the properties table " + properties.path;
@@ -76,33 +103,43 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
   }
   const float weight = includedOwnWeight(problem, section);
   const double EI = kChecksE * section.Ix;
-  AiscBracing bracing;
-  bracing.unbraced = unbracedInches(criteria, problem);
-  bracing.Cb = criteria.cb;
-  bracing.tipBraced = criteria.tipBraced;
-  const std::string metric = metricDesignation(properties, sectionText(section.section));
+  const std::string metric(trimmedDesignation(found->metric));
 
-  const StrengthOfBeam strength = [&](const BeamSolution& solved, SectionEvaluation& one,
-                                      std::string& why) {
-    return strengthChecks(*found, problem, bracing, criteria.basis, solved, section, one, why);
-  };
-  // The web of each solved beam, when it is checked, into its envelope.
-  const bool web = webChecksInForce(criteria);
-  const WebRules rules = webRulesOf(criteria);
-  BeamWebChecks webChecks;
-  const SolvedCase webCase = webCaseChecks(*found, problem.Fy, section,
-                                           webBearingsOf(criteria, problem), rules, webChecks);
-  BeamSolution total;
-  if (!strengthOnCases(beam, weight, EI, strength, web ? &webCase : nullptr, evaluation, total,
-                       message)) {
-    return false;
+  SectionDiagrams diagrams;
+  if (!sectionDiagrams(beam, criteria, weight, EI, diagrams, message)) return false;
+  // Flexure on each diagram, the largest ratio governing (the first on a
+  // tie); the shear is the same in each.
+  bool first = true;
+  for (const MomentDiagram& diagram : diagrams.moments) {
+    SectionEvaluation one;
+    if (!strengthChecks(*found, beam, criteria, diagram, diagrams.V, section, one, message)) {
+      return false;
+    }
+    if (!first && !governsOver(checkOf(one, CheckKind::Bending).utilisation,
+                               checkOf(evaluation, CheckKind::Bending).utilisation)) {
+      continue;
+    }
+    first = false;
+    evaluation = one;
   }
+  checkOf(evaluation, CheckKind::Shear).combination = diagrams.shearCase;
+  evaluation.cases = diagrams.cases;
+
+  const BeamSolution& total = diagrams.solved;
   if (!checkDeflectionCriteria(beam, criteria, section, weight, total, evaluation, message)) {
     return false;
   }
   settleEvaluation(evaluation);
   evaluation.aisc->metric = metric;
-  if (web) addWebCheck(webChecks, rules, evaluation);
+  if (webChecksInForce(criteria)) {
+    BeamWebChecks web;
+    if (!sectionWebChecks(*found, beam, section, webBearingsOf(criteria, problem),
+                          webRulesOf(criteria),
+                          beam.envelope == nullptr ? &diagrams.solved : nullptr, web, message)) {
+      return false;
+    }
+    addWebCheck(web, webRulesOf(criteria), evaluation);
+  }
   return true;
 }
 

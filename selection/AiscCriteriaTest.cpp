@@ -5,18 +5,21 @@
 // through the checks directly. Hand values beside each case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "BottomFlangeScan.h"
 #include "ProblemSamples.h"
 #include "ShippedTable.h"
 #include "analysis/LoadType.h"
 #include "checks/Aisc360.h"
 #include "checks/AiscSectionCheck.h"
 #include "checks/DeflectionLimit.h"
+#include "checks/MomentGradient.h"
 #include "checks/WebBearing.h"
 #include "selection/AiscCriteria.h"
 #include "selection/CriteriaSelection.h"
@@ -211,6 +214,9 @@ bool scanPasses(const Problem& problem, const DesignCriteria& criteria, const Be
                            extremes.shear.largest().value, &total, bracing, check, message))
       << message;
   bool passes = check.passes;
+  // Braced throughout, the bottom flange over an interior support.
+  if (!criteria.unbraced)
+    passes = passes && bottomFlangePasses(total, record, &section, problem.Fy);
   if (criteria.webChecks.value_or(true)) {
     WebBearings bearings;
     bearings.support = criteria.bearing;

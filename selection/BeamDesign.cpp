@@ -1,14 +1,16 @@
 #include "selection/BeamDesign.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "analysis/CombinedBeam.h"
-#include "analysis/LoadCase.h"
 #include "analysis/LoadType.h"
 #include "analysis/SourceBeams.h"
 #include "selection/AiscCriteria.h"
 #include "selection/ClassicAnalysis.h"
 #include "selection/ClassicCriteria.h"
+#include "selection/SectionDiagrams.h"
 #include "selection/WebCriteria.h"
 
 namespace torva {
@@ -25,29 +27,45 @@ constexpr std::string_view kWebNeedsProperties =
     "the web checks need the properties table beside the beam table for k - run again where it "
     "can be read, or without --web-checks";
 
-// The cases of the beam when it is designed by source.
-std::optional<BeamCases> casesOf(const BeamToDesign& beam, const DesignCriteria& criteria) {
-  if (!designedBySource(beam, criteria)) return std::nullopt;
-  return designCases(beam, criteria);
+// The loads of the beam as a loaded beam, each with its sourcing: a beam
+// of the user's choice as it is, or the loads of each row's diagram; the
+// live share of the criteria for a load without a source.
+LoadedBeam loadedBeamFor(const BeamToDesign& beam, const DesignCriteria& criteria) {
+  LoadedBeam loaded;
+  if (beam.beam != nullptr) {
+    loaded = *beam.beam;
+  } else {
+    std::vector<SourcedLoads> rows;
+    for (std::size_t i = 0; i < beam.rows.size(); ++i) {
+      const LoadType* type = findLoadType(beam.rows[i].loadType);
+      if (type == nullptr) continue;
+      LoadSourcing sourcing;
+      if (i < beam.sources.size()) sourcing.source = beam.sources[i];
+      rows.push_back({type->beam(beam.rows[i]), sourcing});
+    }
+    loaded = loadedBeamOf(rows);
+  }
+  for (BeamLoad& load : loaded.loads) {
+    if (!load.sourcing.source) load.sourcing.liveShare = criteria.liveShare;
+  }
+  return loaded;
 }
 
-// The names of the strength cases, for the classic outputs.
-std::vector<std::string> caseNames(const std::optional<BeamCases>& cases) {
-  std::vector<std::string> names;
-  if (!cases) return names;
-  for (const LoadCase& loadCase : cases->strength) names.push_back(loadCase.name);
-  return names;
-}
-
-// How the classic search analyses the beam: the load type's formulas for
-// one row, the exact sum of several in `combined`, the envelope of the
-// load combinations in `cases` when it is given.
-ClassicAnalysis classicAnalysisOf(const BeamToDesign& beam, CombinedBeam& combined,
-                                  const BeamCases* cases = nullptr) {
-  if (cases != nullptr) return ClassicAnalysis{&beam.rows.front(), nullptr, cases};
-  if (beam.rows.size() == 1) return ClassicAnalysis{&beam.rows.front()};
+// How the classic search analyses the beam: the envelope of its cases by
+// source; the load type's formulas for one row; the exact sum of several,
+// or of a beam of the user's choice, in `combined`.
+ClassicAnalysis classicAnalysisOf(const BeamToDesign& beam, const CheckedBeam& checked,
+                                  CombinedBeam& combined) {
+  const Problem* lead = &beam.rows.front();
+  if (checked.envelope != nullptr) return ClassicAnalysis{lead, nullptr, checked.envelope.get()};
+  if (beam.beam != nullptr) {
+    combined.applied = checked.applied;
+    combined.solved = false;
+    return ClassicAnalysis{lead, &combined};
+  }
+  if (beam.rows.size() == 1) return ClassicAnalysis{lead};
   superposeRows(beam.rows, combined);
-  return ClassicAnalysis{&beam.rows.front(), &combined};
+  return ClassicAnalysis{lead, &combined};
 }
 
 std::size_t pageSize(std::size_t pageRows) {
@@ -67,8 +85,8 @@ void listPage(BeamDesign& design, std::size_t from) {
 }
 
 void designUnderCriteria(const BeamToDesign& beam, const DesignTables& tables,
-                         const DesignCriteria& criteria, CombinedBeam& combined,
-                         BeamDesign& design) {
+                         const DesignCriteria& criteria, const CheckedBeam& checked,
+                         CombinedBeam& combined, BeamDesign& design) {
   if (criteria.method == DesignMethod::Aisc360 && !tables.properties) {
     design.outcome = DesignOutcome::NotChecked;
     design.fault = kNoPropertiesTable;
@@ -80,16 +98,7 @@ void designUnderCriteria(const BeamToDesign& beam, const DesignTables& tables,
     return;
   }
   const CheckMethod method = checkMethodOf(criteria, tables);
-  const std::optional<BeamCases> cases = casesOf(beam, criteria);
-  const ClassicAnalysis classic = classicAnalysisOf(beam, combined, cases ? &*cases : nullptr);
-  CheckedBeam checked{&beam.rows.front(), {}};
-  if (cases) {
-    checked.cases = &*cases;  // the cases hold the loads
-  } else if (beam.rows.size() == 1) {
-    checked = checkedBeamOf(beam.rows.front());
-  } else {
-    checked.applied = combined.applied;
-  }
+  const ClassicAnalysis classic = classicAnalysisOf(beam, checked, combined);
   const CriteriaOutcome outcome = selectByCriteria(checked, classic, *tables.sections, criteria,
                                                    design.criteriaRows, design.fault, method);
   if (outcome == CriteriaOutcome::NonePasses) {
@@ -105,54 +114,26 @@ void designUnderCriteria(const BeamToDesign& beam, const DesignTables& tables,
   listPage(design, 0);
 }
 
-// The web of `section` in a classic design of `beam`. `combined` holds the
-// superposed rows of a beam of several, as classicAnalysisOf leaves it;
-// `cases` the load combinations of a beam by source (null without).
-ClassicWebWarning webOfSection(const BeamToDesign& beam, const CombinedBeam& combined,
-                               const BeamCases* cases, const DesignTables& tables,
-                               const DesignCriteria& criteria, const BeamRecord& section) {
-  CheckedBeam checked{&beam.rows.front(), {}};
-  if (cases != nullptr) {
-    checked.cases = cases;
-  } else if (beam.rows.size() == 1) {
-    checked = checkedBeamOf(beam.rows.front());
-  } else {
-    checked.applied = combined.applied;
-  }
-  return classicWebWarning(tables.properties, checked, criteria, section);
-}
-
-// The web of the first section a classic design lists.
-void warnOfTheWeb(const BeamToDesign& beam, const CombinedBeam& combined, const BeamCases* cases,
-                  const DesignTables& tables, const DesignCriteria& criteria, BeamDesign& design) {
+// The web of the first section a classic design lists, on the beam it was
+// designed for.
+void warnOfTheWeb(const CheckedBeam& checked, const DesignTables& tables,
+                  const DesignCriteria& criteria, BeamDesign& design) {
   if (design.outcome != DesignOutcome::Selected) return;
   const BeamRecord& first =
       tables.sections->records[static_cast<std::size_t>(listedTableRow(design, 1))];
-  design.classicWeb = webOfSection(beam, combined, cases, tables, criteria, first);
+  design.classicWeb = classicWebWarning(tables.properties, checked, criteria, first);
+}
+
+// The names of the cases of a classic design by source, which its rows'
+// momentCase and shearCase index.
+std::vector<std::string> caseNames(const CheckedBeam& checked) {
+  if (checked.envelope == nullptr) return {};
+  const std::vector<std::string>& names = checked.envelope->names;
+  return {names.begin(),
+          names.begin() + static_cast<std::ptrdiff_t>(checked.envelope->strengthNames)};
 }
 
 }  // namespace
-
-bool designedBySource(const BeamToDesign& beam, const DesignCriteria& criteria) {
-  if (criteria.basis == DesignBasis::Lrfd) return true;
-  for (const std::optional<LoadSource>& source : beam.sources) {
-    if (source) return true;
-  }
-  return false;
-}
-
-BeamCases designCases(const BeamToDesign& beam, const DesignCriteria& criteria) {
-  std::vector<SourcedLoads> rows;
-  for (std::size_t i = 0; i < beam.rows.size(); ++i) {
-    const LoadType* type = findLoadType(beam.rows[i].loadType);
-    if (type == nullptr) continue;
-    LoadSourcing sourcing;
-    if (i < beam.sources.size()) sourcing.source = beam.sources[i];
-    sourcing.liveShare = criteria.liveShare;
-    rows.push_back({type->beam(beam.rows[i]), sourcing});
-  }
-  return beamCases(splitBySource(rows), criteria.basis, criteria.liveSources);
-}
 
 ClassicCombinations classicCombinations(const BeamDesign& design, const CandidateRow& row) {
   const std::vector<std::string>& names = design.combinations;
@@ -176,16 +157,20 @@ BeamDesign designBeam(const BeamToDesign& beam, const DesignTables& tables,
     design.fault = kLrfdNeedsAisc;
     return design;
   }
-  if (design.underCriteria) {
-    designUnderCriteria(beam, tables, criteria, work.combined, design);
+  CheckedBeam checked;
+  if (!checkedBeamFor(beam, criteria, checked, design.fault)) {
+    design.outcome = DesignOutcome::NotFinite;
     return design;
   }
-  const std::optional<BeamCases> cases = casesOf(beam, criteria);
-  design.combinations = caseNames(cases);
-  design.outcome = designClassic(classicAnalysisOf(beam, work.combined, cases ? &*cases : nullptr),
-                                 *tables.sections, kFirstBeamWeight, design.loads, design.selection,
-                                 design.candidates);
-  warnOfTheWeb(beam, work.combined, cases ? &*cases : nullptr, tables, criteria, design);
+  if (design.underCriteria) {
+    designUnderCriteria(beam, tables, criteria, checked, work.combined, design);
+    return design;
+  }
+  design.combinations = caseNames(checked);
+  design.outcome =
+      designClassic(classicAnalysisOf(beam, checked, work.combined), *tables.sections,
+                    kFirstBeamWeight, design.loads, design.selection, design.candidates);
+  warnOfTheWeb(checked, tables, criteria, design);
   return design;
 }
 
@@ -201,17 +186,59 @@ DesignOutcome designMoreBeams(const BeamToDesign& beam, const DesignTables& tabl
   }
   CombinedBeam combined;
   DesignCriteria classic;
-  const std::optional<BeamCases> cases = casesOf(beam, classic);
+  CheckedBeam checked;
+  std::string message;
+  if (!checkedBeamFor(beam, classic, checked, message)) return DesignOutcome::NotFinite;
   const DesignOutcome outcome =
-      selectMoreBeams(classicAnalysisOf(beam, combined, cases ? &*cases : nullptr),
-                      *tables.sections, design.loads, design.selection, design.candidates);
+      selectMoreBeams(classicAnalysisOf(beam, checked, combined), *tables.sections, design.loads,
+                      design.selection, design.candidates);
   // The criteria of a classic design say no more than whether the web is
   // checked, and that stays as the first group had it.
   if (outcome == DesignOutcome::Selected) {
     if (design.classicWeb.state == ClassicWebState::SwitchedOff) classic.webChecks = false;
-    warnOfTheWeb(beam, combined, cases ? &*cases : nullptr, tables, classic, design);
+    warnOfTheWeb(checked, tables, classic, design);
   }
   return outcome;
+}
+
+bool designedBySource(const BeamToDesign& beam, const DesignCriteria& criteria) {
+  if (criteria.basis == DesignBasis::Lrfd) return true;
+  for (const std::optional<LoadSource>& source : beam.sources) {
+    if (source) return true;
+  }
+  if (beam.beam != nullptr) {
+    for (const BeamLoad& load : beam.beam->loads) {
+      if (load.sourcing.source) return true;
+    }
+  }
+  return false;
+}
+
+bool checkedBeamFor(const BeamToDesign& beam, const DesignCriteria& criteria, CheckedBeam& checked,
+                    std::string& message) {
+  checked = CheckedBeam{};
+  checked.lead = &beam.rows.front();
+  if (beam.beam != nullptr) checked.braces = beam.beam->braces;
+  if (designedBySource(beam, criteria)) {
+    auto envelope = std::make_shared<LoadEnvelope>();
+    if (!buildLoadEnvelope(loadedBeamFor(beam, criteria), criteria.basis, criteria.liveSources,
+                           *envelope, message)) {
+      return false;
+    }
+    checked.envelope = std::move(envelope);
+    auto bending = std::make_shared<BendingPlan>();
+    if (!planBending(checked, criteria, *bending, message)) return false;
+    checked.bending = std::move(bending);
+  } else if (beam.beam != nullptr) {
+    checked.applied = beamDefinitionOf(*beam.beam);
+  } else if (beam.rows.size() == 1) {
+    checked.applied = beamModelOf(beam.rows.front());
+  } else {
+    CombinedBeam combined;
+    superposeRows(beam.rows, combined);
+    checked.applied = combined.applied;
+  }
+  return true;
 }
 
 CheckMethod checkMethodOf(const DesignCriteria& criteria, const DesignTables& tables) {
@@ -234,11 +261,15 @@ std::int16_t listedTableRow(const BeamDesign& design, int j) {
 
 ClassicWebWarning classicWebOf(const BeamToDesign& beam, const DesignTables& tables,
                                const DesignCriteria& criteria, std::int16_t tableRow) {
-  CombinedBeam combined;
-  const std::optional<BeamCases> cases = casesOf(beam, criteria);
-  if (!cases && beam.rows.size() > 1) superposeRows(beam.rows, combined);
-  return webOfSection(beam, combined, cases ? &*cases : nullptr, tables, criteria,
-                      tables.sections->records[static_cast<std::size_t>(tableRow)]);
+  CheckedBeam checked;
+  std::string message;
+  if (!checkedBeamFor(beam, criteria, checked, message)) {
+    ClassicWebWarning warning;
+    warning.state = ClassicWebState::NotSolved;
+    return warning;
+  }
+  return classicWebWarning(tables.properties, checked, criteria,
+                           tables.sections->records[static_cast<std::size_t>(tableRow)]);
 }
 
 }  // namespace torva

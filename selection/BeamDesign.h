@@ -38,6 +38,7 @@
 #include "analysis/CombinedBeam.h"
 #include "analysis/DesignLoads.h"
 #include "analysis/LoadSource.h"
+#include "analysis/LoadedBeam.h"
 #include "analysis/Problem.h"
 #include "selection/BeamSelection.h"
 #include "selection/CandidateList.h"
@@ -61,9 +62,16 @@ namespace torva {
 // designed for its entered loads as they stand, exactly as it always was;
 // a beam with a source, or by LRFD, for the envelope of the load
 // combinations of its sources (analysis/LoadCombination.h).
+//
+// Or a beam of the user's choice (analysis/LoadedBeam.h): its supports,
+// its loads each with its source and its bracing layout, in internal
+// units; `rows` then holds its lead row alone (Fy, units, own-weight
+// answer, header texts and designation; load type 0), which carries no
+// load. A load without a source splits by the live share as a row does.
 struct BeamToDesign {
   std::span<const Problem> rows;
   std::span<const std::optional<LoadSource>> sources{};  // empty, or one a row
+  const LoadedBeam* beam = nullptr;                      // null: the rows' load types
 };
 
 // The beam of one problem (the dialogue's), its loads of `source` when it
@@ -75,14 +83,20 @@ inline BeamToDesign beamOf(const Problem& problem,
 }
 
 // True when `beam` is designed for the envelope of its load combinations
-// under `criteria`: a row has a source, or the basis is LRFD.
+// under `criteria`: a load of it has a source, or the basis is LRFD.
+// Otherwise it is designed for its loads as they stand.
 bool designedBySource(const BeamToDesign& beam, const DesignCriteria& criteria);
 
-// The cases of a beam designed by source (analysis/LoadCase.h): each row's
-// loads by its source, or by the live share of the criteria without one;
-// the combinations of the criteria's basis and the deflection cases, the
-// live one judging the criteria's live sources.
-BeamCases designCases(const BeamToDesign& beam, const DesignCriteria& criteria);
+// The beam a method of checking judges each section of `beam` on under
+// `criteria` (SectionEvaluation.h): its loads as they stand, or by source
+// the envelope of its cases (analysis/LoadEnvelope.h: each row's loads by
+// its source, or by the live share of the criteria without one; the
+// combinations of the criteria's basis with pattern live load, and the
+// deflection cases, the live one judging the criteria's live sources),
+// with its bracing layout. Returns false with the model's message when the
+// envelope cannot be built.
+bool checkedBeamFor(const BeamToDesign& beam, const DesignCriteria& criteria, CheckedBeam& checked,
+                    std::string& message);
 
 // The tables a design reads: the beam table, and the properties of its
 // sections (null when the run has none), which the AISC 360 method needs

@@ -21,6 +21,7 @@
 #include "checks/AiscSectionCheck.h"
 #include "checks/ClassicAllowable.h"
 #include "checks/DeflectionLimit.h"
+#include "checks/MomentGradient.h"
 #include "checks/WebBearing.h"
 #include "selection/BeamDesign.h"
 #include "selection/OwnWeight.h"
@@ -289,6 +290,40 @@ TEST_F(DesignBySource, TheLightestPassingEveryCombinationAgainstAScan) {
       const double g = includedOwnWeight(rows[0], record);
       const double EI = kChecksE * record.Ix;
       std::string message;
+      // AISC 360 bending on each unbraced length of the moment envelope:
+      // its largest moment in size over the combinations, Cb from the
+      // largest sizes over them at its quarter points.
+      if (!classic) {
+        std::vector<BeamSolution> solutions;
+        for (const LoadCombination& c : combinations) {
+          EXPECT_TRUE(solveBeam(beamOf(c.factors, g), EI, solutions.emplace_back(), message));
+        }
+        std::vector<UnbracedSegment> lengths;
+        if (criteria.unbraced) {
+          EXPECT_TRUE(
+              unbracedSegments(solutions[0], *criteria.unbraced * 12, false, lengths, message));
+        } else {
+          UnbracedSegment whole;
+          whole.x1 = l;
+          lengths.push_back(whole);
+        }
+        for (const UnbracedSegment& length : lengths) {
+          double Ma = 0, MA = 0, MB = 0, MC = 0;
+          for (const BeamSolution& solution : solutions) {
+            Ma = std::max(
+                Ma, std::abs(beamExtremes(solution, length.x0, length.x1).moment.largest().value));
+            MA = std::max(MA, std::abs(momentAt(solution, length.x0 + length.Lb / 4)));
+            MB = std::max(MB, std::abs(momentAt(solution, length.x0 + length.Lb / 2)));
+            MC = std::max(MC, std::abs(momentAt(solution, length.x0 + 3 * length.Lb / 4)));
+          }
+          AiscFlexure flexure;
+          EXPECT_TRUE(aiscFlexure(section, Fy, length.Lb, aiscCb(Ma, MA, MB, MC), flexure));
+          if (flexure.limit == FlexureLimit::OutsideCheck ||
+              Ma > availableFlexure(flexure, criteria.basis)) {
+            return false;
+          }
+        }
+      }
       for (const LoadCombination& c : combinations) {
         BeamSolution solution;
         EXPECT_TRUE(solveBeam(beamOf(c.factors, g), EI, solution, message)) << message;
@@ -301,13 +336,9 @@ TEST_F(DesignBySource, TheLightestPassingEveryCombinationAgainstAScan) {
           if (!(fb <= allowable.Fb && fv <= kShearShare * Fy)) return false;
           continue;
         }
-        AiscBracing bracing;
-        if (criteria.unbraced) bracing.unbraced = *criteria.unbraced * 12;
-        AiscSectionCheck check;
-        EXPECT_TRUE(checkAisc360(section, Fy, e.moment.largest().value, e.shear.largest().value,
-                                 &solution, bracing, check, message, criteria.basis))
-            << message;
-        if (!check.passes) return false;
+        AiscShear shear;
+        EXPECT_TRUE(aiscShear(section, Fy, shear));
+        if (std::abs(e.shear.largest().value) > availableShear(shear, criteria.basis)) return false;
         // The web at every reaction and point load: k at the supports,
         // no bearing under the loads; phi by LRFD, Omega by ASD.
         BeamWebChecks web;

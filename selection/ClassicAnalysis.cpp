@@ -1,10 +1,10 @@
 #include "selection/ClassicAnalysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "analysis/CaseEnvelope.h"
 #include "analysis/LoadAnalysis.h"
 #include "analysis/LoadType.h"
 #include "analysis/Steel.h"
@@ -16,15 +16,28 @@ bool includesWeight(const ClassicAnalysis& analysis) { return analysis.lead->inc
 
 bool analyseClassic(const ClassicAnalysis& analysis, DesignLoads& loads) {
   const Problem& lead = *analysis.lead;
-  if (analysis.cases != nullptr) {
-    CaseEnvelope envelope;
-    std::string message;
+  if (analysis.envelope != nullptr) {
     const double weight = includesWeight(analysis) ? static_cast<double>(loads.beamWeight) : 0.0;
-    if (!solveCases(analysis.cases->strength, weight, envelope, message)) return false;
-    loads.Mmax = static_cast<float>(envelope.M);
-    loads.Vmax = static_cast<float>(envelope.V);
-    loads.momentCase = static_cast<std::uint16_t>(envelope.moment);
-    loads.shearCase = static_cast<std::uint16_t>(envelope.shear);
+    // The largest of each set's greatest and least curve, and the case of
+    // it: the name of the piece that takes it (the first on a tie).
+    double M = -1, V = -1;
+    const double length = analysis.envelope->length;
+    const auto take = [](const EnvelopeCurve& curve, const CurveExtreme& found, double& largest,
+                         std::uint16_t& name) {
+      if (!(std::abs(found.value) > largest)) return;
+      largest = std::abs(found.value);
+      name = static_cast<std::uint16_t>(curve.tags[found.piece].name);
+    };
+    for (const CaseSet& set : analysis.envelope->strength) {
+      for (const EnvelopeCurve* curve : {&set.moment.greatest, &set.moment.least}) {
+        take(*curve, curveExtreme(*curve, weight, 0, length), M, loads.momentCase);
+      }
+      for (const EnvelopeCurve* curve : {&set.shear.greatest, &set.shear.least}) {
+        take(*curve, curveExtreme(*curve, weight, 0, length), V, loads.shearCase);
+      }
+    }
+    loads.Mmax = static_cast<float>(M);
+    loads.Vmax = static_cast<float>(V);
     loads.Sxreq = classicRequiredSx(loads.Mmax, lead.Fy);
     return loadsAreFinite(loads);
   }
@@ -45,14 +58,12 @@ bool analyseClassic(const ClassicAnalysis& analysis, DesignLoads& loads) {
 
 float classicDeflection(const ClassicAnalysis& analysis, const BeamRecord& section,
                         const DesignLoads& loads) {
-  if (analysis.cases != nullptr) {
+  if (analysis.envelope != nullptr) {
     const double weight = includesWeight(analysis) ? static_cast<double>(loads.beamWeight) : 0.0;
-    BeamSolution solution;
-    std::string message;
-    if (!solveBeam(caseBeam(analysis.cases->total, weight), 1.0, solution, message)) {
-      return std::numeric_limits<float>::quiet_NaN();
-    }
-    const double largest = std::abs(beamExtremes(solution).deflection.largest().value);
+    const QuantityEnvelope& total = analysis.envelope->totalDeflection;
+    const double length = analysis.envelope->length;
+    const double largest = std::max(std::abs(curveExtreme(total.greatest, weight, 0, length).value),
+                                    std::abs(curveExtreme(total.least, weight, 0, length).value));
     return static_cast<float>(
         largest / (static_cast<double>(kClassicEPsi) * static_cast<double>(section.Ix)));
   }

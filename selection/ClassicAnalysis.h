@@ -10,17 +10,17 @@
 //                       largest |V|, the deflection the largest |deflection|
 //                       with E = 30,000 ksi and the section's Ix, as the
 //                       classic dX takes it
-//   loads by source     the envelope of the load combinations on the exact
-//                       beam (analysis/LoadCase.h): M the largest |M| of
-//                       any combination, V the largest |V|, each with the
-//                       combination it is of (the first on a tie); the
-//                       deflection that of every load unfactored (the
-//                       total case)
+//   loads by source     the envelope of the load combinations with pattern
+//                       live load on the exact beam (analysis/LoadEnvelope.h):
+//                       M the largest |M| of any case, V the largest |V|,
+//                       each with the case it is of (the first on a tie);
+//                       the deflection the largest of every load
+//                       unfactored (the total case, its patterns too)
 #pragma once
 
 #include "analysis/CombinedBeam.h"
 #include "analysis/DesignLoads.h"
-#include "analysis/LoadCase.h"
+#include "analysis/LoadEnvelope.h"
 #include "analysis/Problem.h"
 #include "table/BeamTable.h"
 
@@ -34,9 +34,10 @@ struct ClassicAnalysis {
   // for a beam of one row. Its solution is reused from one analysis to the
   // next, so one analysis is not to be shared between threads.
   CombinedBeam* combined = nullptr;
-  // The cases of a beam whose loads have sources; null otherwise. When
-  // given they take the place of `combined` and of the load type's formulas.
-  const BeamCases* cases = nullptr;
+  // The envelope of the cases of a beam whose loads have sources; null
+  // otherwise. When given it takes the place of `combined` and of the load
+  // type's formulas.
+  const LoadEnvelope* envelope = nullptr;
 };
 
 // Whether the own weight counts (lead->includeWeight is 1).

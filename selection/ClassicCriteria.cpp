@@ -11,9 +11,9 @@
 #include "checks/ClassicShear.h"
 #include "checks/Governing.h"
 #include "checks/MomentGradient.h"
-#include "selection/CaseChecks.h"
 #include "selection/DeflectionCriteria.h"
 #include "selection/OwnWeight.h"
+#include "selection/SectionDiagrams.h"
 
 namespace torva {
 
@@ -33,61 +33,62 @@ void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity
   check.passes = passes;
 }
 
-// fb <= Fb on the unbraced length where fb / Fb is largest (the first on
-// a tie, checks/Governing.h).
-bool checkBending(const Problem& problem, const DesignCriteria& criteria, const BeamRecord& section,
-                  const BeamSolution& beam, SectionEvaluation& evaluation, std::string& message) {
-  const double Fy = problem.Fy;
+// fb <= Fb on the unbraced length of `diagram` where fb / Fb is largest
+// (the first on a tie, checks/Governing.h), `governing`.
+bool checkBending(const CheckedBeam& beam, const DesignCriteria& criteria,
+                  const BeamRecord& section, const MomentDiagram& diagram,
+                  SectionEvaluation& evaluation, std::size_t& governing, std::string& message) {
+  const double Fy = beam.lead->Fy;
   const double Sx = section.Sx;
-  const std::optional<double> spacing = unbracedInches(criteria, problem);
-
-  struct Length {
-    double Lb, Cb, M;
-  };
-  std::vector<Length> lengths;
-  if (spacing) {
-    std::vector<UnbracedSegment> segments;
-    if (!unbracedSegments(beam, *spacing, criteria.tipBraced, segments, message)) return false;
-    for (const UnbracedSegment& s : segments) {
-      lengths.push_back({s.Lb, segmentCb(s, criteria.cb, s.classicCb), std::abs(s.Mmax.value)});
-    }
-  } else {
-    lengths.push_back({0, 1, std::abs(beamExtremes(beam).moment.largest().value)});
-  }
-
   double worst = -1;
-  for (const Length& length : lengths) {
+  for (std::size_t i = 0; i < diagram.lengths.size(); ++i) {
+    const UnbracedSegment& length = diagram.lengths[i];
+    const double Cb = diagram.throughout ? 1.0 : segmentCb(length, criteria.cb, length.classicCb);
     ClassicAllowableStress allowable;
-    if (!classicAllowableStress(section, Fy, length.Lb, length.Cb, allowable)) {
+    if (!classicAllowableStress(section, Fy, length.Lb, Cb, allowable)) {
       return fault(message, "no allowable bending stress", section);
     }
-    const double fb = length.M / Sx;
+    const double M = std::abs(length.Mmax.value);
+    const double fb = M / Sx;
     const double use = fb / allowable.Fb;
     if (!governsOver(use, worst)) continue;
     worst = use;
+    governing = i;
     setCheck(checkOf(evaluation, CheckKind::Bending), CheckUnit::Stress, fb, allowable.Fb,
              fb <= allowable.Fb);
-    evaluation.bending = {length.Lb, allowable.Lc,
-                          length.Cb, allowable.rule,
-                          length.M,  requiredSectionModulus(length.M, allowable.Fb)};
+    evaluation.bending = {
+        length.Lb, allowable.Lc, Cb, allowable.rule, M, requiredSectionModulus(M, allowable.Fb)};
   }
   if (worst < 0) return fault(message, "the bending stress comes out not finite", section);
   return true;
 }
 
-}  // namespace
-
-namespace {
-
-// Bending and shear of the section on the solved beam.
-bool strengthChecks(const Problem& problem, const DesignCriteria& criteria,
-                    const BeamRecord& section, const BeamSolution& solved,
+// Bending on each diagram, the one of the largest utilisation governing
+// (the first on a tie), and the shear of the largest V.
+bool strengthChecks(const CheckedBeam& beam, const DesignCriteria& criteria,
+                    const BeamRecord& section, const SectionDiagrams& diagrams,
                     SectionEvaluation& evaluation, std::string& message) {
-  if (!checkBending(problem, criteria, section, solved, evaluation, message)) return false;
-  evaluation.V = std::abs(beamExtremes(solved).shear.largest().value);
+  bool first = true;
+  for (const MomentDiagram& diagram : diagrams.moments) {
+    SectionEvaluation one;
+    std::size_t governing = 0;
+    if (!checkBending(beam, criteria, section, diagram, one, governing, message)) return false;
+    const CheckResult& bending = checkOf(one, CheckKind::Bending);
+    if (!first &&
+        !governsOver(bending.utilisation, checkOf(evaluation, CheckKind::Bending).utilisation)) {
+      continue;
+    }
+    first = false;
+    checkOf(evaluation, CheckKind::Bending) = bending;
+    checkOf(evaluation, CheckKind::Bending).combination = momentCase(beam, diagram, governing);
+    evaluation.bending = one.bending;
+  }
+  evaluation.V = diagrams.V;
   const double fv = evaluation.V / (section.d * section.tw);
-  const double Fv = classicShearAllowable(double{problem.Fy}, double{webSlenderness(section)});
+  const double Fv = classicShearAllowable(double{beam.lead->Fy}, double{webSlenderness(section)});
   setCheck(checkOf(evaluation, CheckKind::Shear), CheckUnit::Stress, fv, Fv, fv <= Fv);
+  checkOf(evaluation, CheckKind::Shear).combination = diagrams.shearCase;
+  evaluation.cases = diagrams.cases;
   return true;
 }
 
@@ -101,15 +102,10 @@ bool evaluateClassicCriteria(const CheckedBeam& beam, const DesignCriteria& crit
   const float weight = includedOwnWeight(problem, section);
   const double EI = kChecksE * section.Ix;
 
-  const StrengthOfBeam strength = [&](const BeamSolution& solved, SectionEvaluation& one,
-                                      std::string& why) {
-    return strengthChecks(problem, criteria, section, solved, one, why);
-  };
-  BeamSolution total;
-  if (!strengthOnCases(beam, weight, EI, strength, nullptr, evaluation, total, message)) {
-    return false;
-  }
-
+  SectionDiagrams diagrams;
+  if (!sectionDiagrams(beam, criteria, weight, EI, diagrams, message)) return false;
+  if (!strengthChecks(beam, criteria, section, diagrams, evaluation, message)) return false;
+  const BeamSolution& total = diagrams.solved;
   if (!checkDeflectionCriteria(beam, criteria, section, weight, total, evaluation, message)) {
     return false;
   }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/LoadCase.h"
+#include "analysis/LoadEnvelope.h"
 #include "selection/ClassicAnalysis.h"
 #include "selection/OwnWeight.h"
 #include "selection/ScaledProblem.h"
@@ -20,12 +20,12 @@ struct Judged {
   double utilisation = 0;
 };
 
-// The classic checks of the section on the envelope of `cases`.
-bool classicJudged(const Problem& lead, const BeamCases& cases, const BeamRecord& section,
+// The classic checks of the section on the envelope of the beam's cases.
+bool classicJudged(const Problem& lead, const LoadEnvelope& envelope, const BeamRecord& section,
                    Judged& judged) {
   DesignLoads loads;
   loads.beamWeight = includedOwnWeight(lead, section);
-  if (!analyseClassic(ClassicAnalysis{&lead, nullptr, &cases}, loads)) return false;
+  if (!analyseClassic(ClassicAnalysis{&lead, nullptr, &envelope}, loads)) return false;
   CandidateRow row;
   row.Sx = section.Sx;
   if (!checkSection(row, section, loads, lead.Fy)) return false;
@@ -35,8 +35,8 @@ bool classicJudged(const Problem& lead, const BeamCases& cases, const BeamRecord
   const bool shearGoverns = shear > bending;
   judged.checks.governing =
       static_cast<std::size_t>(shearGoverns ? CheckKind::Shear : CheckKind::Bending);
-  judged.checks.combination =
-      cases.strength[shearGoverns ? loads.shearCase : loads.momentCase].name;
+  const std::size_t named = shearGoverns ? loads.shearCase : loads.momentCase;
+  if (named < envelope.strengthNames) judged.checks.combination = envelope.names[named];
   judged.utilisation = shearGoverns ? shear : bending;
   return std::isfinite(bending) && std::isfinite(shear);
 }
@@ -49,24 +49,30 @@ bool combinationCapacity(const BeamToDesign& beam, const DesignCriteria& criteri
   capacity = {};
   const bool underCriteria = criteriaGiven(criteria);
   std::vector<Problem> scaled(beam.rows.size());
+  LoadedBeam scaledBeam;
   const std::string name(trimmedDesignation(section.section));
 
-  // The section judged with the loads (or the lengths) of every row times
-  // `factor`.
+  // The section judged with the loads (or the lengths) of every row, or of
+  // the beam of the user's choice, times `factor`.
   const auto judgeAt = [&](bool loads, double factor, Judged& judged, std::string& why) {
     for (std::size_t i = 0; i < beam.rows.size(); ++i) {
-      scaled[i] = loads ? loadsTimes(beam.rows[i], factor) : spanTimes(beam.rows[i], factor);
+      scaled[i] = beam.beam != nullptr ? beam.rows[i]
+                  : loads              ? loadsTimes(beam.rows[i], factor)
+                                       : spanTimes(beam.rows[i], factor);
     }
-    const BeamCases cases = designCases({scaled, beam.sources}, criteria);
+    BeamToDesign scaledDesign{scaled, beam.sources};
+    if (beam.beam != nullptr) {
+      scaledBeam = loads ? loadsTimes(*beam.beam, factor) : spanTimes(*beam.beam, factor);
+      scaledDesign.beam = &scaledBeam;
+    }
+    CheckedBeam checked;
+    if (!checkedBeamFor(scaledDesign, criteria, checked, why)) return false;
     if (!underCriteria) {
       why = "the checks come out not finite";
-      return classicJudged(scaled.front(), cases, section, judged);
+      return classicJudged(scaled.front(), *checked.envelope, section, judged);
     }
     SectionEvaluation evaluation;
-    if (!method(CheckedBeam{&scaled.front(), {}, &cases}, criteria, row, section, evaluation,
-                why)) {
-      return false;
-    }
+    if (!method(checked, criteria, row, section, evaluation, why)) return false;
     judged.checks = factorChecksOf(evaluation);
     judged.utilisation = evaluation.utilisation;
     return true;
@@ -109,7 +115,8 @@ bool combinationCapacity(const BeamToDesign& beam, const DesignCriteria& criteri
     capacity.loadMultiple = capacityLimitOf(found, 1);
   }
   if (!largestPassingFactor(searchOf(false, "span"), false, found, message)) return false;
-  capacity.longestSpan = capacityLimitOf(found, static_cast<double>(beam.rows.front().l));
+  capacity.longestSpan = capacityLimitOf(
+      found, beam.beam != nullptr ? beam.beam->length : static_cast<double>(beam.rows.front().l));
   return true;
 }
 

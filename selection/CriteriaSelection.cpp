@@ -1,6 +1,7 @@
 #include "selection/CriteriaSelection.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "selection/ClassicRow.h"
 
@@ -37,6 +38,14 @@ CriteriaOutcome selectByCriteria(const CheckedBeam& beam, const ClassicAnalysis&
                                  const CheckMethod& method) {
   const Problem& problem = *beam.lead;
   rows = CriteriaRows{};
+  // The entered loads solved once for every section, where they stand as
+  // entered; a beam that cannot be solved is left to the method to say so.
+  SuperposedBeam superposed;
+  CheckedBeam judged = beam;
+  if (beam.envelope == nullptr && beam.superposed == nullptr &&
+      superposeBeam(beam.applied, superposed, message)) {
+    judged.superposed = &superposed;
+  }
   std::vector<CriteriaRow> failing;
   for (std::int16_t r = 1; r <= table.index.rowCount; ++r) {
     const BeamRecord& section = readBeamRecord(table, r);
@@ -46,8 +55,8 @@ CriteriaOutcome selectByCriteria(const CheckedBeam& beam, const ClassicAnalysis&
     row.tableRow = r;
     row.section = section.section;
     sectionPoundsPerFoot(sectionText(section.section), row.weight);
-    if (!method(beam, criteria, r, section, row.evaluation, message)) return notAnalysed(rows);
-    (row.evaluation.passes ? rows.passing : failing).push_back(row);
+    if (!method(judged, criteria, r, section, row.evaluation, message)) return notAnalysed(rows);
+    (row.evaluation.passes ? rows.passing : failing).push_back(std::move(row));
   }
 
   const auto order = [&table](const CriteriaRow& a, const CriteriaRow& b) {

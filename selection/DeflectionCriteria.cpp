@@ -1,22 +1,21 @@
 #include "selection/DeflectionCriteria.h"
 
 #include <cmath>
+#include <vector>
 
 #include "analysis/LoadType.h"
 #include "analysis/Steel.h"
 #include "checks/Aisc360.h"
 #include "checks/DeflectionLimit.h"
+#include "checks/Governing.h"
 
 namespace torva {
 
 namespace {
 
-// Each part of the beam against span/N; the part that governs gives the
+// The check of the limits of each part: the part that governs gives the
 // demand and the capacity.
-bool checkDeflection(const BeamSolution& beam, double N, double share, CheckResult& check,
-                     std::string& message) {
-  DeflectionCheck limits;
-  if (!checkDeflectionLimits(beam, N, share, limits, message)) return false;
+void setDeflection(const DeflectionCheck& limits, double N, CheckResult& check) {
   const DeflectionLimit& governing = limits.parts[limits.governing].limit;
   check.asked = true;
   check.unit = CheckUnit::Deflection;
@@ -26,6 +25,14 @@ bool checkDeflection(const BeamSolution& beam, double N, double share, CheckResu
   check.passes = limits.passes;
   check.N = N;
   check.limitLength = governing.limitLength;
+}
+
+// Each part of the beam against span/N.
+bool checkDeflection(const BeamSolution& beam, double N, double share, CheckResult& check,
+                     std::string& message) {
+  DeflectionCheck limits;
+  if (!checkDeflectionLimits(beam, N, share, limits, message)) return false;
+  setDeflection(limits, N, check);
   return true;
 }
 
@@ -35,26 +42,64 @@ bool checkDeflectionCriteria(const CheckedBeam& beam, const DesignCriteria& crit
                              const BeamRecord& section, float weight, const BeamSolution& total,
                              SectionEvaluation& evaluation, std::string& message) {
   const Problem& problem = *beam.lead;
-  if (beam.cases != nullptr) {
-    // By source: the live case without the own weight, the total case with it.
+  if (beam.envelope != nullptr) {
+    // By source: the live case without the own weight, the total case with
+    // it, each part against its limit under the greatest and the least
+    // deflection of the envelope.
+    const LoadEnvelope& envelope = *beam.envelope;
     const double EI = kChecksE * section.Ix;
-    const double ownWeight = weight;
-    BeamSolution solved;
     const struct {
       const std::optional<double>& N;
-      const LoadCase& loadCase;
+      const std::vector<QuantityEnvelope>& byPart;
+      const LoadCombination& deflectionCase;
       CheckKind kind;
-    } limits[] = {{criteria.liveLimit, beam.cases->live, CheckKind::LiveDeflection},
-                  {criteria.totalLimit, beam.cases->total, CheckKind::TotalDeflection}};
+    } limits[] = {
+        {criteria.liveLimit, envelope.liveByPart, envelope.live, CheckKind::LiveDeflection},
+        {criteria.totalLimit, envelope.totalByPart, envelope.total, CheckKind::TotalDeflection}};
     for (const auto& limit : limits) {
       if (!limit.N) continue;
-      if (!solveBeam(caseBeam(limit.loadCase, ownWeight), EI, solved, message)) {
-        message = "the beam cannot be solved: " + message;
+      // Each part against its limit, the larger of its greatest deflection
+      // down and its greatest up over every case.
+      DeflectionCheck found;
+      std::vector<const EnvelopeCurve*> from;
+      std::vector<std::size_t> pieces;
+      double worst = -1;
+      found.passes = true;
+      for (std::size_t p = 0; p < envelope.parts.size(); ++p) {
+        const PartOfBeam& part = envelope.parts[p];
+        const QuantityEnvelope& curves = limit.byPart[p];
+        const CurveExtreme down = curveExtreme(curves.greatest, weight, part.x0, part.x1);
+        // Up matters only where it is larger than down.
+        const CurveExtreme up =
+            curveExtreme(curves.least, weight, part.x0, part.x1, 1.0, -std::abs(down.value));
+        const bool isDown = std::abs(down.value) >= std::abs(up.value);
+        const CurveExtreme& largest = isDown ? down : up;
+        PartDeflection checked{{part.x0, part.x1, part.overhang}, largest.x, {}};
+        if (!deflectionLimit(part.x1 - part.x0, part.overhang, *limit.N, largest.value / EI,
+                             checked.limit)) {
+          message = "the deflection is not a finite number";
+          return false;
+        }
+        const double use = std::abs(checked.limit.deflection) / checked.limit.allowed;
+        if (governsOver(use, worst)) {
+          worst = use;
+          found.governing = found.parts.size();
+        }
+        found.passes = found.passes && checked.limit.passes;
+        found.parts.push_back(checked);
+        from.push_back(isDown ? &curves.greatest : &curves.least);
+        pieces.push_back(largest.piece);
+      }
+      if (found.parts.empty()) {
+        message = "the beam has no support that holds it up - no span to take a limit on";
         return false;
       }
       CheckResult& check = checkOf(evaluation, limit.kind);
-      if (!checkDeflection(solved, *limit.N, 1, check, message)) return false;
-      check.combination = limit.loadCase.name;
+      setDeflection(found, *limit.N, check);
+      const EnvelopeCurve& curve = *from[found.governing];
+      check.combination =
+          deflectionCaseName(envelope, limit.deflectionCase, curve,
+                             pieceAt(curve.applied, found.parts[found.governing].x));
     }
     return true;
   }
@@ -62,8 +107,7 @@ bool checkDeflectionCriteria(const CheckedBeam& beam, const DesignCriteria& crit
     // The own weight is dead load: the live load is a share of the entered loads alone.
     BeamSolution entered;
     const bool ownWeight = problem.includeWeight == 1 && weight != 0.0f;
-    if (ownWeight && !solveBeam(beam.applied, kChecksE * section.Ix, entered, message)) {
-      message = "the beam cannot be solved: " + message;
+    if (ownWeight && !solveWithWeight(beam, 0.0f, kChecksE * section.Ix, entered, message)) {
       return false;
     }
     if (!checkDeflection(ownWeight ? entered : total, *criteria.liveLimit, criteria.liveShare,

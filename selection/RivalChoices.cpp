@@ -9,14 +9,8 @@ namespace {
 // Section `tableRow` judged under the criteria on the beam of its rows.
 bool judged(const BeamToDesign& beam, const DesignTables& tables, const DesignCriteria& criteria,
             std::int16_t tableRow, CriteriaRow& row, std::string& message) {
-  CheckedBeam checked{&beam.rows.front(), {}};
-  if (beam.rows.size() == 1) {
-    checked = checkedBeamOf(beam.rows.front());
-  } else {
-    CombinedBeam combined;
-    superposeRows(beam.rows, combined);
-    checked.applied = combined.applied;
-  }
+  CheckedBeam checked;
+  if (!checkedBeamFor(beam, criteria, checked, message)) return false;
   const BeamRecord& section = readBeamRecord(*tables.sections, tableRow);
   row = CriteriaRow{};
   row.tableRow = tableRow;

@@ -25,4 +25,27 @@ Problem spanTimes(const Problem& problem, double factor) {
   return scaled;
 }
 
+LoadedBeam loadsTimes(const LoadedBeam& beam, double factor) {
+  LoadedBeam scaled = beam;
+  for (BeamLoad& load : scaled.loads) {
+    load.value *= factor;
+    load.value2 *= factor;
+  }
+  return scaled;
+}
+
+LoadedBeam spanTimes(const LoadedBeam& beam, double factor) {
+  LoadedBeam scaled = beam;
+  scaled.length *= factor;
+  for (BeamSupport& support : scaled.supports) support.x *= factor;
+  for (BeamLoad& load : scaled.loads) {
+    load.x *= factor;
+    load.x2 *= factor;
+  }
+  if (scaled.braces) {
+    for (double& x : *scaled.braces) x *= factor;
+  }
+  return scaled;
+}
+
 }  // namespace torva

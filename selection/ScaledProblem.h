@@ -2,6 +2,7 @@
 // problems at which a capacity is judged.
 #pragma once
 
+#include "analysis/LoadedBeam.h"
 #include "analysis/Problem.h"
 
 namespace torva {
@@ -16,5 +17,11 @@ Problem loadsTimes(const Problem& problem, double factor);
 // single precision, so that the diagram keeps its proportions (a/l, b/l and
 // c/l as entered); the loads as they were, a uniform load still per inch.
 Problem spanTimes(const Problem& problem, double factor);
+
+// The same for a beam of the user's choice: every load (P, M, w, w2) times
+// `factor`; or every position (the length, the supports, the loads' x and
+// x2, the braces) times `factor`, the loads as they were.
+LoadedBeam loadsTimes(const LoadedBeam& beam, double factor);
+LoadedBeam spanTimes(const LoadedBeam& beam, double factor);
 
 }  // namespace torva

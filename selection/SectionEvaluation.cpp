@@ -97,4 +97,19 @@ const CheckResult* firstFailure(const SectionEvaluation& evaluation, CheckKind& 
 
 CheckedBeam checkedBeamOf(const Problem& problem) { return {&problem, beamModelOf(problem)}; }
 
+bool solveWithWeight(const CheckedBeam& beam, float weight, double EI, BeamSolution& solution,
+                     std::string& message) {
+  if (beam.superposed != nullptr) {
+    beamWithWeight(*beam.superposed, weight, EI, solution);
+    return true;
+  }
+  BeamDefinition loaded = beam.applied;
+  addOwnWeight(loaded, weight);
+  if (!solveBeam(loaded, EI, solution, message)) {
+    message = "the beam cannot be solved: " + message;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace torva

@@ -9,14 +9,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/BeamModel.h"
-#include "analysis/LoadCase.h"
+#include "analysis/LoadEnvelope.h"
 #include "analysis/Problem.h"
+#include "analysis/SuperposedBeam.h"
 #include "checks/AiscSectionCheck.h"
 #include "checks/ClassicAllowable.h"
 #include "checks/WebBearing.h"
@@ -98,7 +100,7 @@ struct SectionEvaluation {
   bool passes = false;              // every check asked passes
   std::optional<AiscDetail> aisc;   // under the AISC 360 method alone
   std::vector<CaseDemand> cases{};  // each load combination's; empty without sources
-  std::optional<WebDetail> web;    // when the web checks are in force
+  std::optional<WebDetail> web;     // when the web checks are in force
 };
 
 inline const CheckResult& checkOf(const SectionEvaluation& evaluation, CheckKind kind) {
@@ -131,18 +133,41 @@ const CheckResult* firstFailure(const SectionEvaluation& evaluation, CheckKind& 
 // the exact beam (analysis/BeamModel.h) without the own weight, which each
 // section adds as its own over the whole length. Internal units.
 //
-// A beam whose loads have sources (or one designed by LRFD) has its cases
-// too (analysis/LoadCase.h): then each strength check takes the envelope
-// of the load combinations, the live deflection limit judges the live
-// case and the total limit the total case, and `applied` is not read.
+// A beam whose loads have sources (or one designed by LRFD) has the
+// envelope of its cases (analysis/LoadEnvelope.h): then each strength check
+// takes the envelope of the load combinations with pattern live load, the
+// live deflection limit judges the live case and the total limit the total
+// case, and `applied` is not read.
+//
+// A beam of the user's choice may have a bracing layout: the points that
+// brace the compression flange besides the supports (and the points of a
+// spacing, when the criteria give one too).
+struct BendingPlan;  // SectionDiagrams.h
+
 struct CheckedBeam {
   const Problem* lead = nullptr;
   BeamDefinition applied;
-  const BeamCases* cases = nullptr;  // null: the entered loads as they stand
+  std::shared_ptr<const LoadEnvelope> envelope{};  // null: the entered loads as they stand
+  std::optional<std::vector<double>> braces{};     // in; none: no bracing layout
+  // With the envelope: its bending diagrams planned once under the
+  // criteria (SectionDiagrams.h); null: planned for each section.
+  std::shared_ptr<const BendingPlan> bending{};
+  // The entered loads solved once for every section
+  // (analysis/SuperposedBeam.h), where they stand as entered: each
+  // section's beam is then a sum, not a solve, with the same checks to the
+  // rounding of the sums; null: each section's beam solved.
+  const SuperposedBeam* superposed = nullptr;
 };
 
 // The beam of one problem: its load type's beam (beamModelOf).
 CheckedBeam checkedBeamOf(const Problem& problem);
+
+// The entered loads of `beam` with an own weight `weight` (kip/in) over
+// the whole length, stiffness EI: the sum of beam.superposed when it is
+// given, else `applied` solved. Returns false with "the beam cannot be
+// solved: ..." when it cannot.
+bool solveWithWeight(const CheckedBeam& beam, float weight, double EI, BeamSolution& solution,
+                     std::string& message);
 
 // A method of checking: judges section `row` of the table (its record
 // `section`) on `beam` under the criteria. Returns false with a message

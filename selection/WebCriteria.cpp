@@ -1,10 +1,13 @@
 #include "selection/WebCriteria.h"
 
-#include "analysis/LoadCase.h"
+#include <algorithm>
+#include <vector>
+
+#include "analysis/LoadEnvelope.h"
 #include "analysis/LoadType.h"
 #include "analysis/Steel.h"
 #include "analysis/Units.h"
-#include "checks/WebEnvelope.h"
+#include "checks/Governing.h"
 #include "selection/ClassicCriteria.h"
 #include "selection/OwnWeight.h"
 
@@ -53,30 +56,84 @@ WebBearings webBearingsOf(const DesignCriteria& criteria, const Problem& problem
   return bearings;
 }
 
-SolvedCase webCaseChecks(const SectionProperties& found, double Fy, const BeamRecord& section,
-                         const WebBearings& bearings, WebRules rules, BeamWebChecks& envelope) {
-  envelope = BeamWebChecks{};
-  return [&found, Fy, &section, bearings, rules, &envelope](
-             const LoadCase* loadCase, const BeamDefinition& loaded, const BeamSolution& solved,
-             std::string& message) {
-    BeamWebChecks one;
-    if (!checkBeamWeb(found, Fy, loaded, solved, bearings, rules, one, message)) {
-      message += " of " + std::string(trimmedDesignation(section.section));
-      if (loadCase != nullptr) message += " under " + loadCase->name;
-      return false;
-    }
-    addWebCase(one, loadCase == nullptr ? std::string_view() : loadCase->name, envelope);
-    return true;
-  };
-}
-
 bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
                       const BeamRecord& section, const WebBearings& bearings, WebRules rules,
-                      BeamWebChecks& checks, std::string& message) {
-  const SolvedCase each = webCaseChecks(found, beam.lead->Fy, section, bearings, rules, checks);
-  BeamSolution solved;
-  return forEachSolvedCase(beam, includedOwnWeight(*beam.lead, section), kChecksE * section.Ix,
-                           each, solved, message);
+                      const BeamSolution* solved, BeamWebChecks& checks, std::string& message) {
+  const std::string name(trimmedDesignation(section.section));
+  const float weight = includedOwnWeight(*beam.lead, section);
+  const double EI = kChecksE * section.Ix;
+  const double Fy = beam.lead->Fy;
+  if (beam.envelope == nullptr) {
+    BeamDefinition loaded = beam.applied;
+    addOwnWeight(loaded, weight);
+    BeamSolution own;
+    if (solved == nullptr) {
+      if (!solveWithWeight(beam, weight, EI, own, message)) return false;
+      solved = &own;
+    }
+    if (!checkBeamWeb(found, Fy, loaded, *solved, bearings, rules, checks, message)) {
+      message += " of " + name;
+      return false;
+    }
+    return true;
+  }
+  // By source: the force at each support and under each point load that
+  // is largest over the strength cases, pattern live load among them, each
+  // a force of its own case.
+  const LoadEnvelope& envelope = *beam.envelope;
+  BeamDefinition loads;
+  loads.length = envelope.length;
+  loads.supports = envelope.supports;
+  BeamSolution reactions;
+  reactions.length = envelope.length;
+  std::vector<std::string> cases;
+  for (std::size_t r = 0; r < envelope.supports.size(); ++r) {
+    const ReactionExtreme largest = largestReaction(envelope, r, weight);
+    reactions.reactions.push_back({envelope.supports[r], largest.force, 0});
+    cases.push_back(caseName(envelope, largest.combination, largest.pattern));
+  }
+  // Under a point load every load there counts in full: none acts up.
+  std::vector<double> places;
+  for (const LoadEnvelope::PointLoadTerm& load : envelope.pointLoads) {
+    if (std::find(places.begin(), places.end(), load.x) == places.end()) places.push_back(load.x);
+  }
+  std::sort(places.begin(), places.end());
+  for (const double x : places) {
+    double most = 0;
+    std::size_t best = 0;
+    for (std::size_t c = 0; c < envelope.combinations.size(); ++c) {
+      double P = 0;
+      for (const LoadEnvelope::PointLoadTerm& load : envelope.pointLoads) {
+        if (load.x != x) continue;
+        for (const LoadSource source : kAllLoadSources) {
+          P += envelope.combinations[c].factors[sourceIndex(source)] *
+               load.shares[sourceIndex(source)] * load.P;
+        }
+      }
+      if (c == 0 || P > most) {
+        most = P;
+        best = c;
+      }
+    }
+    loads.pointLoads.push_back({x, most});
+    cases.push_back(envelope.combinations[best].name);
+  }
+  if (!checkBeamWeb(found, Fy, loads, reactions, bearings, rules, checks, message)) {
+    message += " of " + name;
+    return false;
+  }
+  // Each force named by its own case: the reactions in order, then the
+  // loads in order; a reaction of zero brings none.
+  for (BeamWebForce& force : checks.forces) {
+    if (force.support > 0) {
+      force.combination = cases[static_cast<std::size_t>(force.support - 1)];
+    } else {
+      const auto at = std::find(places.begin(), places.end(), force.x);
+      force.combination =
+          cases[envelope.supports.size() + static_cast<std::size_t>(at - places.begin())];
+    }
+  }
+  return true;
 }
 
 void addWebCheck(const BeamWebChecks& checks, WebRules rules, SectionEvaluation& evaluation) {
@@ -99,7 +156,7 @@ CheckMethod classicWebCheckMethod(const SectionTable& properties) {
     }
     BeamWebChecks checks;
     if (!sectionWebChecks(*found, beam, section, webBearingsOf(criteria, *beam.lead),
-                          WebRules::Classic1989, checks, message)) {
+                          WebRules::Classic1989, nullptr, checks, message)) {
       return false;
     }
     addWebCheck(checks, WebRules::Classic1989, evaluation);
@@ -120,10 +177,10 @@ ClassicWebWarning classicWebWarning(const SectionTable* properties, const Checke
   } else if (found == nullptr) {
     warning.state = ClassicWebState::NoPropertiesTable;
   } else {
-    warning.state =
-        sectionWebChecks(*found, beam, section, {}, WebRules::Classic1989, warning.checks, message)
-            ? ClassicWebState::Made
-            : ClassicWebState::NotSolved;
+    warning.state = sectionWebChecks(*found, beam, section, {}, WebRules::Classic1989, nullptr,
+                                     warning.checks, message)
+                        ? ClassicWebState::Made
+                        : ClassicWebState::NotSolved;
   }
   return warning;
 }

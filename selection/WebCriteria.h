@@ -19,7 +19,6 @@
 #include "analysis/BeamModel.h"
 #include "analysis/Problem.h"
 #include "checks/WebBearing.h"
-#include "selection/CaseChecks.h"
 #include "selection/DesignCriteria.h"
 #include "selection/SectionEvaluation.h"
 #include "table/BeamTable.h"
@@ -43,25 +42,21 @@ WebRules webRulesOf(const DesignCriteria& criteria);
 // (in) or SI (mm) units.
 WebBearings webBearingsOf(const DesignCriteria& criteria, const Problem& problem);
 
-// The web checks of each solved beam of a section (selection/CaseChecks.h)
-// taken into `envelope`, emptied here: the checks of `section`, its
-// properties `found`, at yield strength Fy on `bearings` by `rules`, each
-// force named by its case (checks/WebEnvelope.h). `found`, `section` and
-// `envelope` must outlive the function returned. It fails with a message
-// naming the section (and the case) when a force cannot be checked.
-SolvedCase webCaseChecks(const SectionProperties& found, double Fy, const BeamRecord& section,
-                         const WebBearings& bearings, WebRules rules, BeamWebChecks& envelope);
-
 // The web checks of `section`, its properties `found`, on `beam` with the
-// section's own weight as the lead row includes it: on the entered loads,
-// or over the strength cases of a beam by source, each reaction and point
-// load in the case where it is worst (checks/WebEnvelope.h), passing only
-// when every force passes in every case. Returns false with a message
-// naming the section when the beam cannot be solved or a force cannot be
-// checked.
+// section's own weight as the lead row includes it. On the entered loads:
+// the beam `solved` with that weight, or solved here when it is null. On
+// the envelope of the cases of a beam by source (any list of cases,
+// pattern live load among them): each reaction and each point load at its
+// largest over the cases, each force named by its own case
+// (BeamWebForce::combination), and checked as that force; at one place on
+// one bearing both limits of a force are its size over a strength that
+// does not depend on it, so that case is the worst for yielding and
+// crippling alike, and needs the longest bearing. The section passes when
+// every force passes. Returns false with a message naming the section when
+// the beam cannot be solved or a force cannot be checked.
 bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
                       const BeamRecord& section, const WebBearings& bearings, WebRules rules,
-                      BeamWebChecks& checks, std::string& message);
+                      const BeamSolution* solved, BeamWebChecks& checks, std::string& message);
 
 // Adds the web to `evaluation` and settles it again: CheckKind::Web, in
 // kips, the force of the largest ratio against its available strength
@@ -93,8 +88,8 @@ struct ClassicWebWarning {
 
 // The warning for `section` on `beam`: not made under --no-web-checks
 // (webChecksAsked false) or with no properties table (null); made
-// otherwise, each force in the case where it is worst (sectionWebChecks),
-// or NotSolved when the beam or a force cannot be checked.
+// otherwise, each force in the case where it is largest
+// (sectionWebChecks), or NotSolved when the beam or a force cannot be checked.
 ClassicWebWarning classicWebWarning(const SectionTable* properties, const CheckedBeam& beam,
                                     const DesignCriteria& criteria, const BeamRecord& section);
 

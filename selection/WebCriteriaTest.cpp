@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BottomFlangeScan.h"
 #include "ProblemSamples.h"
 #include "analysis/LoadType.h"
 #include "analysis/Steel.h"
@@ -122,6 +123,10 @@ class WebOnShippedTables : public testing::Test {
       EXPECT_TRUE(classicAllowableStress(record, problem.Fy, 0, 1, allowable));
       strength = M / record.Sx <= allowable.Fb && V / (record.d * record.tw) <= 0.40 * problem.Fy;
     }
+    strength = strength &&
+               bottomFlangePasses(solution, record,
+                                  criteria.method == DesignMethod::Aisc360 ? &section : nullptr,
+                                  problem.Fy);
     WebBearings bearings;
     bearings.support = criteria.bearing;
     bearings.load = criteria.loadBearing.value_or(0);

@@ -130,22 +130,41 @@ expect_eq "SIGINT with the CSV open: the old CSV" "an older CSV" "$(cat old.csv)
 compgen -G '.old.csv.*' > /dev/null && fail "SIGINT with the CSV open: a scratch file is left"
 
 # --- Out of memory -------------------------------------------------------------
-# One line, status 5, and nothing written: not the CSV, not the reports.
-# (Skipped under the sanitizers, which need more address space than any
-# limit here leaves.)
+# A run streams its outputs and holds little, so that a large schedule fits
+# in a small address space; where the space does not suffice (a limit on
+# it, from large to small), the run either fits and ends as ever, or says
+# out of memory in one line with status 5 and leaves every file as it was
+# (the CSV not put in place, nothing appended to TORVA.PRN, no scratch
+# file); the table on stdout, a stream, stops at a beam's line. Never an
+# abort. Some limit must give the line. (Skipped under the sanitizers,
+# which need more address space than any limit here leaves.)
 if ldd "$torva" 2>/dev/null | grep -qE 'lib(a|t|ub)san'; then
   echo "out of memory: skipped under the sanitizers"
 else
-  before=$(state)
-  status=0
-  (ulimit -v 150000 && exec "$torva" --report --csv old.csv big.csv > out.txt 2> err.txt) ||
-    status=$?
-  expect_eq "out of memory: status" 5 "$status"
-  expect_eq "out of memory: message" \
-    "torva: out of memory - the run stops here, and no output of it is left half written" \
-    "$(cat err.txt)"
-  expect_eq "out of memory: stdout" "" "$(cat out.txt)"
-  expect_eq "out of memory: the files" "$before" "$(state)"
+  mkdir whole
+  (cd whole && "$torva" ../big.csv > table.txt 2> /dev/null) || true
+  said=0
+  for limit in 150000 120000 100000 90000 80000 70000 60000 50000 40000 30000 25000; do
+    rm -rf oom && mkdir oom && cp old.csv TORVA.PRN big.csv oom/
+    before=$(cd oom && state)
+    status=0
+    (cd oom && ulimit -v "$limit" && exec "$torva" --report --csv old.csv big.csv \
+      > ../out.txt 2> ../err.txt) || status=$?
+    case $status in
+      0 | 1) ;;
+      5)
+        said=1
+        expect_eq "out of memory at $limit KB: message" \
+          "torva: out of memory - the run stops here, and no output of it is left half written" \
+          "$(grep -v 'WEB CRIPPLING\|WEB YIELDING' err.txt)"
+        expect_eq "out of memory at $limit KB: the files" "$before" "$(cd oom && state)"
+        [ "$(head -c "$(stat -c %s out.txt)" whole/table.txt)" = "$(cat out.txt)" ] ||
+          fail "out of memory at $limit KB: stdout is no beginning of the table"
+        ;;
+      *) fail "out of memory at $limit KB: status $status ($(tail -n 2 err.txt))" ;;
+    esac
+  done
+  [ "$said" -eq 1 ] || fail "out of memory: no limit gave the line"
 fi
 
 echo "output runs: all passed"

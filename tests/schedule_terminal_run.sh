@@ -11,14 +11,14 @@ command -v tmux >/dev/null || fail "tmux is not installed"
 cd "$scratch"
 
 # 4000 beams under a deflection limit: each judged against every section
-# of the table, a few seconds in all.
+# of the table, a few seconds in all on the one thread of --jobs 1.
 {
   echo "mark,type,l,w,Fy,live_limit"
   for i in $(seq 1 4000); do echo "U$i,1,$((120 + i % 360)),0.0$((i % 9 + 1)),36,360"; done
 } > long.csv
 
 tmux -L "$tmux_socket" -f /dev/null new-session -d -s torva -x 80 -y 25 \
-  "cd '$scratch' && '$torva' long.csv > out.txt; echo \$? > status; sleep 60"
+  "cd '$scratch' && '$torva' --jobs 1 long.csv > out.txt; echo \$? > status; sleep 60"
 wait_for "designed "
 line=$(pane | grep -F "designed ")
 [[ "$line" =~ ^designed\ [0-9]+\ of\ 4000\ beams$ ]] || fail "progress line: [$line]"

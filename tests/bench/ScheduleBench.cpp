@@ -6,9 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <charconv>
-#include <random>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -17,177 +15,123 @@
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleTable.h"
 #include "tests/bench/BenchProblems.h"
+#include "testsupport/RandomSchedule.h"
 
 namespace {
 
-using torva::Quantity;
+using torva::testsupport::ScheduleWriter;
 
 constexpr int kBeams = 10000;
 
-// The load types of each support group, as the rows of one beam share them.
-const std::vector<std::vector<int>> kGroups = {
-    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 32, 33},
-    {12, 13, 14},
-    {15, 16, 17},
-    {18, 19, 21, 22},
-    {20, 23},
-    {24, 25, 26, 27, 28},
-    {29, 30, 31},
+// A sink that counts what it is given and keeps none of it.
+struct CountingSink : torva::ScheduleSink {
+  std::size_t faults = 0;
+  std::size_t tableBytes = 0;
+  std::size_t csvBytes = 0;
+  void fault(std::string_view) override { ++faults; }
+  void table(std::string_view text) override { tableBytes += text.size(); }
+  void csv(std::string_view text) override { csvBytes += text.size(); }
 };
 
-class ScheduleWriter {
- public:
-  explicit ScheduleWriter(unsigned seed) : random_(seed) {}
-
-  std::string schedule(int beams) {
-    std::string text = "mark,type,units,weight,Fy,l,w,w1,w2,W,P,P1,P2,M,M1,M2,a,b,c\n";
-    for (int beam = 1; beam <= beams; ++beam) {
-      const std::vector<int>& group = kGroups[pick(kGroups.size())];
-      const int rows = beam % 3 == 0 ? 2 + static_cast<int>(pick(2)) : 1;
-      const float l = between(96, 480);
-      const float overhang = l * between(0.1f, 0.8f);
-      const char* weight = pick(2) == 0 ? "Y" : "N";
-      const char* Fy = pick(3) == 0 ? "50" : "36";
-      for (int row = 0; row < rows; ++row) {
-        const int type = group[pick(group.size())];
-        std::array<float, torva::kQuantityCount> values{};
-        fill(*torva::findLoadType(type), l, overhang, values);
-        text += "B" + std::to_string(beam) + "," + std::to_string(type) + ",E," + weight + "," + Fy;
-        for (const float value : values) {
-          text += ',';
-          if (value != 0.0f) append(text, value);
-        }
-        text += '\n';
-      }
-    }
-    return text;
-  }
-
- private:
-  std::size_t pick(std::size_t n) {
-    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
-  }
-  float between(float low, float high) {
-    return std::uniform_real_distribution<float>(low, high)(random_);
-  }
-  static void append(std::string& text, float value) {
-    std::array<char, 32> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    text.append(digits.data(), end);
-  }
-
-  // The quantities of one row within its load type's rules.
-  void fill(const torva::LoadType& type, float l, float overhang,
-            std::array<float, torva::kQuantityCount>& q) {
-    auto at = [&q](Quantity quantity) -> float& { return q[static_cast<std::size_t>(quantity)]; };
-    for (const torva::AskedQuantity& asked : type.asked) {
-      switch (asked.quantity) {
-        case Quantity::w:
-        case Quantity::w1:
-        case Quantity::w2:
-          at(asked.quantity) = between(0.01f, 0.08f);
-          break;
-        case Quantity::W:
-          at(asked.quantity) = between(2, 30);
-          break;
-        case Quantity::P:
-        case Quantity::P1:
-        case Quantity::P2:
-          at(asked.quantity) = between(1, 15);
-          break;
-        case Quantity::M:
-          at(asked.quantity) = between(0, 50);
-          break;
-        case Quantity::M1:
-        case Quantity::M2:
-          at(asked.quantity) = between(0, 0.1f) * l * 10;
-          break;
-        default:
-          break;
-      }
-    }
-    at(Quantity::l) = l;
-    switch (type.geometry) {
-      case torva::Geometry::None:
-        if (type.support == torva::Support::Overhanging) at(Quantity::a) = overhang;
-        break;
-      case torva::Geometry::InsideSpan:
-        at(Quantity::a) = l * between(0.1f, 1);
-        break;
-      case torva::Geometry::WithinHalfSpan:
-        at(Quantity::a) = l * between(0.05f, 0.5f);
-        break;
-      case torva::Geometry::LoadsInOrder:
-        at(Quantity::a) = l * between(0, 0.6f);
-        at(Quantity::b) = (l - at(Quantity::a)) * between(0, 1);
-        break;
-      case torva::Geometry::TwoMakeSpan:
-        at(Quantity::a) = l * between(0.05f, 0.95f);
-        at(Quantity::b) = l - at(Quantity::a);
-        break;
-      case torva::Geometry::ThreeMakeSpan:
-        at(Quantity::a) = l * between(0.05f, 0.45f);
-        at(Quantity::b) = l * between(0.55f, 0.95f) - at(Quantity::a);
-        at(Quantity::c) = l - at(Quantity::a) - at(Quantity::b);
-        break;
-    }
-  }
-
-  std::mt19937 random_;
-};
-
-void scheduleOfTenThousandBeams(benchmark::State& state) {
+const torva::BeamTable* benchTable(benchmark::State& state) {
   static torva::BeamTable table;
   static std::string failure;
   static const bool loaded = torva::loadShippedTable(table, failure);
   if (!loaded) {
     state.SkipWithError(failure.c_str());
-    return;
+    return nullptr;
   }
-  static const std::string text = ScheduleWriter(16).schedule(kBeams);
-  torva::ScheduleWork work;
+  return &table;
+}
+
+// The schedule of 10,000 beams; with `criteria`, every row under
+// --live-limit 360 --unbraced 10.
+const std::string& benchSchedule(bool criteria) {
+  static const std::string classic = ScheduleWriter(16).schedule(kBeams);
+  static const std::string checked =
+      ScheduleWriter(16).schedule(kBeams, ",live_limit,unbraced", ",360,10");
+  return criteria ? checked : classic;
+}
+
+// One design of the whole schedule on `jobs` threads; false with the
+// fault skipped into `state`.
+bool designOnce(benchmark::State& state, const torva::BeamTable& table, bool criteria, int jobs,
+                CountingSink& sink, torva::ScheduleTally& tally) {
   std::string fault;
-  std::size_t csvBytes = 0;
+  sink = CountingSink{};
+  if (!torva::designSchedule(benchSchedule(criteria), "bench.csv", {}, table, nullptr, nullptr,
+                             sink, tally, fault, {}, jobs)) {
+    state.SkipWithError(fault.c_str());
+    return false;
+  }
+  return true;
+}
+
+void countBeams(benchmark::State& state, const CountingSink& sink,
+                const torva::ScheduleTally& tally) {
+  state.counters["beams"] = static_cast<double>(tally.beams);
+  state.counters["designed"] = static_cast<double>(tally.designed);
+  state.counters["faults"] = static_cast<double>(sink.faults);
+  state.counters["csv_bytes"] = static_cast<double>(sink.csvBytes);
+}
+
+// The schedule with its CSV output and its table, on one thread:
+// state.range(0) = 1 under criteria.
+void scheduleOfTenThousandBeams(benchmark::State& state) {
+  const torva::BeamTable* table = benchTable(state);
+  if (table == nullptr) return;
+  const bool criteria = state.range(0) == 1;
+  CountingSink sink;
+  torva::ScheduleTally tally;
   for (auto _ : state) {
-    if (!torva::designSchedule(text, "bench.csv", {}, table, nullptr, nullptr, work, fault)) {
-      state.SkipWithError(fault.c_str());
-      return;
-    }
-    csvBytes = work.csv.size();
-    benchmark::DoNotOptimize(work.csv.data());
+    if (!designOnce(state, *table, criteria, 1, sink, tally)) return;
     benchmark::ClobberMemory();
   }
-  std::size_t designed = 0;
-  for (const torva::BeamResult& result : work.results) designed += result.designed ? 1 : 0;
-  state.counters["beams"] = static_cast<double>(work.results.size());
-  state.counters["rows"] = static_cast<double>(work.schedule.rows.size());
-  state.counters["designed"] = static_cast<double>(designed);
-  state.counters["faults"] = static_cast<double>(work.faults.size());
-  state.counters["csv_bytes"] = static_cast<double>(csvBytes);
-  state.counters["beams_per_s"] = benchmark::Counter(static_cast<double>(work.results.size()),
+  countBeams(state, sink, tally);
+  state.counters["beams_per_s"] = benchmark::Counter(static_cast<double>(tally.beams),
                                                      benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The table on stdout, from the same results: not part of the target.
-void scheduleTableOfTenThousandBeams(benchmark::State& state) {
-  static torva::BeamTable table;
-  static std::string failure;
-  static const bool loaded = torva::loadShippedTable(table, failure);
-  if (!loaded) {
-    state.SkipWithError(failure.c_str());
-    return;
-  }
-  static const std::string text = ScheduleWriter(16).schedule(kBeams);
-  torva::ScheduleWork work;
-  std::string fault;
-  torva::designSchedule(text, "bench.csv", {}, table, nullptr, nullptr, work, fault);
+// The same schedule on one thread and on every core the run may use, in
+// turn in each iteration, so that the load of the machine falls on both:
+// the counters one_core_s and all_cores_s are the mean of each, `cores`
+// the threads of the second, `ratio` all cores over one.
+void scheduleOnEveryCore(benchmark::State& state) {
+  const torva::BeamTable* table = benchTable(state);
+  if (table == nullptr) return;
+  const bool criteria = state.range(0) == 1;
+  CountingSink sink;
+  torva::ScheduleTally tally;
+  double one = 0;
+  double all = 0;
+  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
-    const std::string lines = torva::scheduleTable(work.results);
-    benchmark::DoNotOptimize(lines.data());
+    const Clock::time_point start = Clock::now();
+    if (!designOnce(state, *table, criteria, 1, sink, tally)) return;
+    const Clock::time_point middle = Clock::now();
+    if (!designOnce(state, *table, criteria, 0, sink, tally)) return;
+    one += std::chrono::duration<double>(middle - start).count();
+    all += std::chrono::duration<double>(Clock::now() - middle).count();
   }
+  const double n = static_cast<double>(state.iterations());
+  countBeams(state, sink, tally);
+  state.counters["one_core_s"] = one / n;
+  state.counters["all_cores_s"] = all / n;
+  state.counters["cores"] = torva::scheduleJobsOf(0);
+  state.counters["ratio"] = all / one;
 }
 
 }  // namespace
 
-BENCHMARK(scheduleOfTenThousandBeams)->Unit(benchmark::kMillisecond);
-BENCHMARK(scheduleTableOfTenThousandBeams)->Unit(benchmark::kMillisecond);
+BENCHMARK(scheduleOfTenThousandBeams)
+    ->ArgName("criteria")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(scheduleOnEveryCore)
+    ->ArgName("criteria")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();

@@ -1,0 +1,309 @@
+#include "selection/SectionDiagrams.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/LoadType.h"
+#include "analysis/Polynomial.h"
+
+namespace torva {
+
+namespace {
+
+// Of the moment at which an interior moment counts as above the end
+// moments, as unbracedSegments takes it.
+constexpr double kSamePoint = 1e-9;
+
+// The hogging moments of `from` alone: each piece split where its moment
+// changes sign, and every stretch of sagging moment set to zero.
+void hoggingOnly(const BeamSolution& from, BeamSolution& to) {
+  to.length = from.length;
+  to.EI = from.EI;
+  to.reactions = from.reactions;
+  to.segments.clear();
+  std::array<double, kMostPolynomialDegree> roots{};
+  for (const BeamSegment& piece : from.segments) {
+    const double h = piece.x1 - piece.x0;
+    const int n = signChangeRoots(piece.moment, 3, 0, h, roots.data());
+    double ta = 0;
+    for (int i = 0; i <= n; ++i) {
+      const double tb = i < n ? roots[static_cast<std::size_t>(i)] : h;
+      if (!(tb > ta) && i < n) continue;
+      const double tm = ta + (tb - ta) / 2;
+      BeamSegment part;
+      part.x0 = piece.x0 + ta;
+      part.x1 = i < n ? piece.x0 + tb : piece.x1;
+      if (polynomialAt(piece.moment, 3, tm) < 0) {
+        shiftedPolynomial(piece.load, 1, ta, part.load);
+        shiftedPolynomial(piece.shear, 2, ta, part.shear);
+        shiftedPolynomial(piece.moment, 3, ta, part.moment);
+      }
+      to.segments.push_back(part);
+      ta = tb;
+    }
+  }
+}
+
+std::vector<BeamSupport> supportsOf(const BeamSolution& solution) {
+  std::vector<BeamSupport> supports;
+  for (const SupportReaction& reaction : solution.reactions) supports.push_back(reaction.support);
+  return supports;
+}
+
+// The lengths of the loads as they stand: unbracedSegments on the solved
+// beam, or one length braced throughout.
+bool lengthsOf(const BeamSolution& solution, bool throughout, double spacing,
+               std::span<const double> points, bool freeEndsBraced, MomentDiagram& diagram,
+               std::string& message) {
+  diagram.throughout = throughout;
+  diagram.lengths.clear();
+  if (!throughout) {
+    return unbracedSegments(solution, spacing, freeEndsBraced, diagram.lengths, message, points);
+  }
+  UnbracedSegment braced;
+  braced.x1 = solution.length;
+  braced.Mmax = quantityExtremes(solution, BeamQuantity::Moment).largest();
+  diagram.lengths.push_back(braced);
+  return true;
+}
+
+// The moment of a curve at x, just right of it (just left at `left`).
+PlannedPoint pointOf(const EnvelopeCurve& curve, double x, bool left) {
+  const std::vector<BeamSegment>& pieces = curve.applied.segments;
+  std::size_t i = pieceAt(curve.applied, x);
+  if (left) {
+    while (i > 0 && pieces[i].x0 >= x) --i;
+  }
+  const double t = x - pieces[i].x0;
+  return {polynomialAt(pieces[i].moment, 3, t), polynomialAt(curve.unit[i].moment, 3, t)};
+}
+
+PlannedStretch stretchOf(const EnvelopeCurve& curve, const UnbracedSegment& s, std::size_t& piece) {
+  const std::vector<BeamSegment>& pieces = curve.applied.segments;
+  PlannedStretch stretch;
+  while (piece < pieces.size() && pieces[piece].x1 <= s.x0) ++piece;
+  stretch.firstPiece = piece;
+  while (piece < pieces.size() && pieces[piece].x0 < s.x1) ++piece;
+  stretch.endPiece = piece;
+  stretch.left = pointOf(curve, s.x0, false);
+  stretch.right = pointOf(curve, s.x1, true);
+  stretch.quarter = pointOf(curve, s.x0 + s.Lb / 4, false);
+  stretch.half = pointOf(curve, s.x0 + s.Lb / 2, false);
+  stretch.threeQuarter = pointOf(curve, s.x0 + 3 * s.Lb / 4, false);
+  return stretch;
+}
+
+PlannedDiagram planDiagram(const LoadEnvelope& envelope, const CaseSet& set, bool bottomFlange,
+                           bool throughout, const std::vector<UnbracedSegment>& shape) {
+  PlannedDiagram plan;
+  plan.set = &set;
+  plan.bottomFlange = bottomFlange;
+  plan.throughout = throughout;
+  if (throughout) {
+    plan.greatest = set.moment.greatest;
+    plan.least = set.moment.least;
+    PlannedLength whole;
+    whole.x1 = envelope.length;
+    whole.greatest.endPiece = plan.greatest.unit.size();
+    whole.least.endPiece = plan.least.unit.size();
+    plan.lengths.push_back(whole);
+    return plan;
+  }
+  std::vector<double> ends;
+  for (const UnbracedSegment& s : shape) ends.push_back(s.x0);
+  plan.greatest = splitCurve(set.moment.greatest, ends);
+  plan.least = splitCurve(set.moment.least, ends);
+  std::size_t up = 0, down = 0;
+  for (const UnbracedSegment& s : shape) {
+    PlannedLength length;
+    length.x0 = s.x0;
+    length.x1 = s.x1;
+    length.cantilever = s.cantilever;
+    length.greatest = stretchOf(plan.greatest, s, up);
+    length.least = stretchOf(plan.least, s, down);
+    plan.lengths.push_back(length);
+  }
+  return plan;
+}
+
+// A planned diagram under the own weight: each length's moments and Cb.
+void diagramAt(const PlannedDiagram& plan, double weight, double tolerance,
+               MomentDiagram& diagram) {
+  const double qUp = plan.greatest.weightFactor * weight;
+  const double qDown = plan.least.weightFactor * weight;
+  // The moment of the diagram at a point: of the larger size of the two
+  // curves there; of the hogging diagram, the hogging moment alone.
+  const auto moment = [&](const PlannedPoint& up, const PlannedPoint& down) {
+    const double most = up.applied + qUp * up.unit;
+    const double least = down.applied + qDown * down.unit;
+    if (plan.bottomFlange) return std::min(least, 0.0);
+    return std::abs(most) >= std::abs(least) ? most : least;
+  };
+  diagram.set = plan.set;
+  diagram.throughout = plan.throughout;
+  diagram.lengths.clear();
+  diagram.peakCurves.clear();
+  diagram.peakPieces.clear();
+  for (const PlannedLength& length : plan.lengths) {
+    UnbracedSegment s;
+    s.x0 = length.x0;
+    s.x1 = length.x1;
+    s.Lb = plan.throughout ? 0 : length.x1 - length.x0;
+    s.cantilever = length.cantilever;
+    const EnvelopeCurve* curve = &plan.least;
+    CurveExtreme peak;
+    if (plan.bottomFlange) {
+      peak = curveExtreme(plan.least, weight, length.x0, length.x1);
+      peak.value = std::min(peak.value, 0.0);
+    } else {
+      const CurveExtreme up = largestInSize(plan.greatest, weight, length.greatest.firstPiece,
+                                            length.greatest.endPiece);
+      const CurveExtreme down =
+          largestInSize(plan.least, weight, length.least.firstPiece, length.least.endPiece);
+      peak = down;
+      if (std::abs(up.value) >= std::abs(down.value)) {
+        peak = up;
+        curve = &plan.greatest;
+      }
+    }
+    s.Mmax = {peak.value, peak.x};
+    diagram.peakCurves.push_back(curve);
+    diagram.peakPieces.push_back(peak.piece);
+    if (!plan.throughout) {
+      s.Mleft = moment(length.greatest.left, length.least.left);
+      s.Mright = moment(length.greatest.right, length.least.right);
+      s.MA = moment(length.greatest.quarter, length.least.quarter);
+      s.MB = moment(length.greatest.half, length.least.half);
+      s.MC = moment(length.greatest.threeQuarter, length.least.threeQuarter);
+      s.interiorExceeds =
+          std::abs(s.Mmax.value) > std::max(std::abs(s.Mleft), std::abs(s.Mright)) + tolerance;
+      s.classicCb = s.cantilever ? 1.0 : classicCb(s.Mleft, s.Mright, s.interiorExceeds);
+      s.aiscCb = s.cantilever ? 1.0 : aiscCb(s.Mmax.value, s.MA, s.MB, s.MC);
+    }
+    diagram.lengths.push_back(s);
+  }
+}
+
+// The largest size of a quantity over the two curves of an envelope
+// under the own weight, and where: the greatest curve's greatest value or
+// the least curve's least.
+CurveExtreme largestOf(const QuantityEnvelope& curves, double weight, bool& fromGreatest) {
+  const double length = curves.greatest.applied.length;
+  const CurveExtreme up = curveExtreme(curves.greatest, weight, 0, length);
+  // The least matters only where it is larger in size.
+  const CurveExtreme down = curveExtreme(curves.least, weight, 0, length, 1.0, -std::abs(up.value));
+  fromGreatest = std::abs(up.value) >= std::abs(down.value);
+  return fromGreatest ? up : down;
+}
+
+}  // namespace
+
+bool hasInteriorSupport(std::span<const BeamSupport> supports, double length) {
+  return std::any_of(supports.begin(), supports.end(),
+                     [length](const BeamSupport& s) { return s.x > 0 && s.x < length; });
+}
+
+bool bracedAtPoints(const CheckedBeam& beam, const DesignCriteria& criteria) {
+  return criteria.unbraced.has_value() || beam.braces.has_value();
+}
+
+bool planBending(const CheckedBeam& beam, const DesignCriteria& criteria, BendingPlan& plan,
+                 std::string& message) {
+  plan.diagrams.clear();
+  const LoadEnvelope& envelope = *beam.envelope;
+  const bool atPoints = bracedAtPoints(beam, criteria);
+  const bool bottom = !atPoints && hasInteriorSupport(envelope.supports, envelope.length);
+  std::vector<UnbracedSegment> shape, supportsAlone;
+  if (envelope.strength.empty()) return true;
+  // The lengths depend on the supports and the bracing alone: found once on
+  // any curve.
+  const BeamSolution& any = envelope.strength.front().moment.greatest.applied;
+  if (atPoints) {
+    const double spacing = unbracedInches(criteria, *beam.lead).value_or(HUGE_VAL);
+    const std::span<const double> points =
+        beam.braces ? std::span<const double>(*beam.braces) : std::span<const double>{};
+    if (!unbracedSegments(any, spacing, criteria.tipBraced, shape, message, points)) return false;
+  }
+  if (bottom && !unbracedSegments(any, HUGE_VAL, criteria.tipBraced, supportsAlone, message)) {
+    return false;
+  }
+  for (const CaseSet& set : envelope.strength) {
+    plan.diagrams.push_back(planDiagram(envelope, set, false, !atPoints, shape));
+    if (bottom) plan.diagrams.push_back(planDiagram(envelope, set, true, false, supportsAlone));
+  }
+  return true;
+}
+
+bool sectionDiagrams(const CheckedBeam& beam, const DesignCriteria& criteria, double weight,
+                     double EI, SectionDiagrams& diagrams, std::string& message) {
+  diagrams.moments.clear();
+  diagrams.cases.clear();
+  diagrams.shearCase.clear();
+  const bool atPoints = bracedAtPoints(beam, criteria);
+  if (beam.envelope == nullptr) {
+    if (!solveWithWeight(beam, static_cast<float>(weight), EI, diagrams.solved, message)) {
+      return false;
+    }
+    const BeamSolution& solved = diagrams.solved;
+    diagrams.V = std::abs(quantityExtremes(solved, BeamQuantity::Shear).largest().value);
+    const double spacing = unbracedInches(criteria, *beam.lead).value_or(HUGE_VAL);
+    const std::span<const double> points =
+        beam.braces ? std::span<const double>(*beam.braces) : std::span<const double>{};
+    if (!lengthsOf(solved, !atPoints, spacing, points, criteria.tipBraced,
+                   diagrams.moments.emplace_back(), message)) {
+      return false;
+    }
+    if (!atPoints && hasInteriorSupport(supportsOf(solved), solved.length)) {
+      BeamSolution hogging;
+      hoggingOnly(solved, hogging);
+      if (!lengthsOf(hogging, false, HUGE_VAL, {}, criteria.tipBraced,
+                     diagrams.moments.emplace_back(), message)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  const LoadEnvelope& envelope = *beam.envelope;
+  BendingPlan planned;
+  const BendingPlan* plan = beam.bending.get();
+  if (plan == nullptr) {
+    if (!planBending(beam, criteria, planned, message)) return false;
+    plan = &planned;
+  }
+  double largest = 0;
+  for (const CaseSet& set : envelope.strength) {
+    bool fromGreatest = true;
+    largest = std::max(largest, std::abs(largestOf(set.moment, weight, fromGreatest).value));
+  }
+  for (const PlannedDiagram& diagram : plan->diagrams) {
+    diagramAt(diagram, weight, kSamePoint * largest, diagrams.moments.emplace_back());
+  }
+  diagrams.V = -1;
+  for (const CaseSet& set : envelope.strength) {
+    bool fromGreatest = true;
+    const CurveExtreme V = largestOf(set.shear, weight, fromGreatest);
+    if (std::abs(V.value) > diagrams.V) {
+      diagrams.V = std::abs(V.value);
+      const EnvelopeCurve& curve = fromGreatest ? set.shear.greatest : set.shear.least;
+      diagrams.shearCase = strengthCaseName(envelope, set, curve, V.piece);
+    }
+  }
+  for (std::size_t c = 0; c < envelope.combinations.size(); ++c) {
+    const CaseSet& alone = envelope.eachCombination[c];
+    CaseDemand& demand = diagrams.cases.emplace_back();
+    demand.name = envelope.combinations[c].name;
+    bool fromGreatest = true;
+    demand.M = std::abs(largestOf(alone.moment, weight, fromGreatest).value);
+    demand.V = std::abs(largestOf(alone.shear, weight, fromGreatest).value);
+  }
+  return true;
+}
+
+std::string momentCase(const CheckedBeam& beam, const MomentDiagram& diagram, std::size_t length) {
+  if (beam.envelope == nullptr || diagram.set == nullptr) return {};
+  return strengthCaseName(*beam.envelope, *diagram.set, *diagram.peakCurves[length],
+                          diagram.peakPieces[length]);
+}
+
+}  // namespace torva
