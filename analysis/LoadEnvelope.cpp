@@ -826,6 +826,26 @@ ReactionExtreme largestReaction(const LoadEnvelope& envelope, std::size_t suppor
   return largest;
 }
 
+ReactionRange serviceReactions(const LoadEnvelope& envelope, std::size_t support, double weight) {
+  const SourceFactors& f = envelope.total.factors;
+  const TermWeights weights = weightsOf(envelope, f);
+  double force = weight * envelope.unit.reactions[support].force;
+  double moment = weight * envelope.unit.reactions[support].moment;
+  for (const LoadSource source : kAllLoadSources) {
+    const SupportReaction& r = envelope.sources[sourceIndex(source)].reactions[support];
+    force += weights.sources[sourceIndex(source)] * r.force;
+    moment += weights.sources[sourceIndex(source)] * r.moment;
+  }
+  ReactionRange range{force, force, moment, moment};
+  for (const BeamSolution& part : envelope.liveParts) {
+    const double R = weights.live * part.reactions[support].force;
+    const double C = weights.live * part.reactions[support].moment;
+    (R < 0 ? range.leastForce : range.greatestForce) += R;
+    (C < 0 ? range.leastMoment : range.greatestMoment) += C;
+  }
+  return range;
+}
+
 void caseSolution(const LoadEnvelope& envelope, const SourceFactors& factors, LivePattern pattern,
                   double weightFactor, double weight, BeamSolution& solution) {
   solution = envelope.unit;

@@ -141,6 +141,16 @@ struct ReactionExtreme {
 };
 ReactionExtreme largestReaction(const LoadEnvelope& envelope, std::size_t support, double weight);
 
+// The least and the greatest force and moment at support `support` under
+// the loads at their full value (the total deflection case: every source
+// unfactored, the own weight `weight`), L on every subset of the parts
+// when patterned.
+struct ReactionRange {
+  double leastForce = 0, greatestForce = 0;
+  double leastMoment = 0, greatestMoment = 0;
+};
+ReactionRange serviceReactions(const LoadEnvelope& envelope, std::size_t support, double weight);
+
 // Builds the envelope of `beam` (supports and loads sound: supportsFault,
 // loadFault) designed by `basis`, the live deflection case judging the
 // sources `live`. A load without a source splits by its live share. Returns

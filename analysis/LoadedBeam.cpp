@@ -153,8 +153,8 @@ std::string supportsFault(double length, std::span<const BeamSupport> supports) 
   for (std::size_t i = 0; i < supports.size(); ++i) {
     const BeamSupport& s = supports[i];
     if (!(s.x >= 0 && s.x <= length)) {
-      return "the support " + item(s) + " lies off the beam, which runs from 0 to " +
-             number(length) + " - place it on the beam";
+      return "the support " + item(s) + " lies off the beam, from 0 to " + number(length) +
+             " - place it on the beam";
     }
     if (i > 0 && s.x == supports[i - 1].x) {
       return "two supports stand at x = " + number(s.x) + " - give one support a point";
@@ -186,12 +186,11 @@ LoadFault loadFault(const BeamLoad& load, double length) {
   const bool distributed = load.shape == LoadShape::Uniform || load.shape == LoadShape::Linear;
   const auto onBeam = [length](double x) { return x >= 0 && x <= length; };
   if (!onBeam(load.x)) {
-    return {LoadPart::Position, "x = " + number(load.x) +
-                                    " lies off the beam, which runs from 0 to " + number(length) +
-                                    " - place the load on the beam"};
+    return {LoadPart::Position, "x = " + number(load.x) + " lies off the beam, from 0 to " +
+                                    number(length) + " - place the load on the beam"};
   }
   if (distributed && !onBeam(load.x2)) {
-    return {LoadPart::End, "x2 = " + number(load.x2) + " lies off the beam, which runs from 0 to " +
+    return {LoadPart::End, "x2 = " + number(load.x2) + " lies off the beam, from 0 to " +
                                number(length) + " - end the load on the beam"};
   }
   if (distributed && !(load.x2 > load.x)) {
@@ -221,8 +220,8 @@ std::string bracesFault(std::span<const double> braces, double length) {
   for (std::size_t i = 0; i < braces.size(); ++i) {
     const double x = braces[i];
     if (!(x >= 0 && x <= length)) {
-      return "the brace at x = " + number(x) + " lies off the beam, which runs from 0 to " +
-             number(length) + " - place it on the beam";
+      return "the brace at x = " + number(x) + " lies off the beam, from 0 to " + number(length) +
+             " - place it on the beam";
     }
     if (i > 0 && !(x > braces[i - 1])) {
       return "the brace at x = " + number(x) + " does not come after the one at " +

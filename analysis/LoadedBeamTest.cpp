@@ -77,9 +77,9 @@ TEST(LoadedBeam, SupportsThatDoNotHoldTheBeam) {
        "the supports guided@0 guided@240 leave the beam free to move (a mechanism) - give two "
        "pinned supports or a fixed one"},
       {240, "pin@0 pin@240.5",
-       "the support pin@240.5 lies off the beam, which runs from 0 to 240 - place it on the beam"},
+       "the support pin@240.5 lies off the beam, from 0 to 240 - place it on the beam"},
       {240, "pin@-0.5 pin@240",
-       "the support pin@-0.5 lies off the beam, which runs from 0 to 240 - place it on the beam"},
+       "the support pin@-0.5 lies off the beam, from 0 to 240 - place it on the beam"},
       {240, "pin@0 pin@120 pin@120", "two supports stand at x = 120 - give one support a point"},
       {240, "pin@0 pin@240 pin@120",
        "the supports are out of order (pin@240 before pin@120) - list them from left to right"},
@@ -117,13 +117,13 @@ TEST(LoadedBeam, LoadsJudgedAgainstTheBeam) {
       {{Linear, 10, 20, 0, 0.5}, LoadPart::Position, ""},
       {{Point, 240.5, 0, 10},
        LoadPart::Position,
-       "x = 240.5 lies off the beam, which runs from 0 to 240 - place the load on the beam"},
+       "x = 240.5 lies off the beam, from 0 to 240 - place the load on the beam"},
       {{Point, -1, 0, 10},
        LoadPart::Position,
-       "x = -1 lies off the beam, which runs from 0 to 240 - place the load on the beam"},
+       "x = -1 lies off the beam, from 0 to 240 - place the load on the beam"},
       {{Uniform, 0, 241, 0.1, 0.1},
        LoadPart::End,
-       "x2 = 241 lies off the beam, which runs from 0 to 240 - end the load on the beam"},
+       "x2 = 241 lies off the beam, from 0 to 240 - end the load on the beam"},
       {{Uniform, 120, 120, 0.1, 0.1},
        LoadPart::End,
        "x2 = 120 is not beyond x = 120 - a distributed load runs from x to a greater x2"},
@@ -152,7 +152,7 @@ TEST(LoadedBeam, LoadsJudgedAgainstTheBeam) {
 TEST(LoadedBeam, BracesOnTheBeamInOrder) {
   EXPECT_EQ(bracesFault(std::vector<double>{0, 60, 240}, 240), "");
   EXPECT_EQ(bracesFault(std::vector<double>{60, 300}, 240),
-            "the brace at x = 300 lies off the beam, which runs from 0 to 240 - place it on the "
+            "the brace at x = 300 lies off the beam, from 0 to 240 - place it on the "
             "beam");
   EXPECT_EQ(bracesFault(std::vector<double>{120, 60}, 240),
             "the brace at x = 60 does not come after the one at 120 - list the braces from left "

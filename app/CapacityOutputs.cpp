@@ -19,8 +19,8 @@ std::vector<std::string> reportCapacity(const Session& session) {
     line.flag = row.flag;
     line.section = row.section;
     const BeamRecord& section = readBeamRecord(session.table, tableRow);
-    const BeamToDesign beam = beamOf(session.problem, session.options.source);
-    line.worked = designedBySource(beam, session.options.criteria)
+    const BeamToDesign beam = sessionBeam(session);
+    line.worked = designedBySource(beam, session.options.criteria) || beam.beam != nullptr
                       ? combinationCapacity(beam, session.options.criteria, tableRow, section,
                                             line.capacity, line.fault, method)
                       : sectionCapacity(session.problem, session.options.criteria, tableRow,

@@ -247,6 +247,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                "CSV) the largest multiple of the loads and the\n"
                "longest span that each section carries, and\n"
                "what governs each");
+  app.add_flag("--beam", options.beam,
+               "Ask for a beam of your own in place of a load\n"
+               "type: its length and supports (pin, fixed or\n"
+               "guided, anywhere), then its loads one by one,\n"
+               "each with its source, and its braces");
   app.add_flag("--diagrams", options.diagrams,
                "End each printed report with the support\n"
                "reactions and the shear, moment and deflection\n"
@@ -397,6 +402,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
     }
   } else {
     if (app.count("--record") > 0) return fault("--record is for the dialogue, not for a SCHEDULE");
+    if (app.count("--beam") > 0) {
+      return fault("--beam is for the dialogue - a SCHEDULE gives its beams as rows of type beam");
+    }
     if (app.count("--diagrams") > 0 && !options.report) {
       return fault("--diagrams needs --report with a SCHEDULE: it ends each report");
     }

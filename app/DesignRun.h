@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 
+#include "app/ProblemDialogue.h"
 #include "app/Session.h"
 #include "selection/BeamDesign.h"
 
@@ -19,6 +20,13 @@ const SectionTable* loadedProperties(const SectionTable& properties);
 // The tables of the session: the beam table, and the properties table
 // when the run loaded it.
 DesignTables sessionTables(const Session& session);
+
+// The beam the session designs: its problem's load type, or with --beam
+// its beam of the user's choice, its loads of --source when given.
+BeamToDesign sessionBeam(const Session& session);
+
+// Where the dialogue asks a beam of the user's choice: none without --beam.
+BeamAnswers beamAnswersOf(Session& session);
 
 // The design of session.problem into session.design, a page of passing
 // sections holding `pageRows` of them. An overflow leaves no fault text.

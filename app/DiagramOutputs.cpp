@@ -34,6 +34,15 @@ std::vector<RunFile> keptFromDrawings(const Session& session) {
   return kept;
 }
 
+// The chosen section on the session's beam: its load type's, or its beam
+// of the user's choice.
+bool solveSessionBeam(const Session& session, ChosenBeam& chosen, std::string& message) {
+  if (session.options.beam) {
+    return solveChosenBeam(session.beam, session.problem, chosenSection(session), chosen, message);
+  }
+  return solveChosenBeam(session.problem, chosenSection(session), chosen, message);
+}
+
 }  // namespace
 
 std::vector<std::string> reportDiagrams(const Session& session) {
@@ -41,7 +50,7 @@ std::vector<std::string> reportDiagrams(const Session& session) {
   if (!listed(session)) return diagramBlockFault(kNoBeamListed);
   ChosenBeam chosen;
   std::string message;
-  if (!solveChosenBeam(session.problem, chosenSection(session), chosen, message)) {
+  if (!solveSessionBeam(session, chosen, message)) {
     return diagramBlockFault(message);
   }
   return diagramBlock(session.problem, chosen);
@@ -58,7 +67,7 @@ void writeDesignDrawing(Console& console, Session& session) {
   bool replaced = false;
   ChosenBeam chosen;
   std::string said;
-  if (!solveChosenBeam(session.problem, chosenSection(session), chosen, message)) {
+  if (!solveSessionBeam(session, chosen, message)) {
     said = std::string(kDrawingNotWritten) + session.options.svgDirectory + "/" + name + ": " +
            message;
   } else if (!writeSvgFile(

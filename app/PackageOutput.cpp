@@ -21,8 +21,8 @@ void writeDesignPackage(Console& console, Session& session) {
   const std::string& file = session.options.htmlFile;
   const BeamDesign& design = session.design;
   if (file.empty() || design.outcome != DesignOutcome::Selected) return;
-  PackageBeam page = packageBeam(beamOf(session.problem, session.options.source), design,
-                                 sessionTables(session), session.options.criteria);
+  PackageBeam page =
+      packageBeam(sessionBeam(session), design, sessionTables(session), session.options.criteria);
   if (!page.designed) return;
   const DesignTables tables = sessionTables(session);
   session.package.header = packageHeaderOf(session.problem);

@@ -36,9 +36,9 @@ void runProblems(Console& console, Printer& printer, Session& session) {
   bool fromTop = true;
   for (;;) {
     if (fromTop) {
-      askProblemFromTop(console, session.problem);
+      askProblemFromTop(console, session.problem, beamAnswersOf(session));
     } else {
-      askProblemFromDesignation(console, session.problem);
+      askProblemFromDesignation(console, session.problem, beamAnswersOf(session));
     }
 
     showScreenHeading(console, true);

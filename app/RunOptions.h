@@ -25,6 +25,9 @@ struct RunOptions {
   // span of every section it lists (app/CapacityOutputs.h); a schedule's
   // CSV adds those of each chosen section.
   bool capacity = false;
+  // --beam: the dialogue asks for a beam of the user's choice (its length,
+  // supports and loads one by one, app/BeamEntry.h) in place of a load type.
+  bool beam = false;
   // --diagrams: each printed report ends with the reactions and diagrams
   // of its chosen beam.
   bool diagrams = false;

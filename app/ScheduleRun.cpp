@@ -264,11 +264,12 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
                                 .diagrams = checks.diagrams,
                                 .drawing = !checks.svgDirectory.empty(),
                                 .package = checks.package.has_value(),
-                                .combinations = index.bySource};
+                                .combinations = index.bySource,
+                                .supports = index.supports};
   const std::size_t beams = index.beams.size();
   const std::size_t pages = beams + 1;  // the package's summary, then a page per beam
   if (checks.sayWebNotChecked) sink.fault("torva: " + std::string(kScheduleWebNotChecked) + "\n");
-  sink.csv(scheduleCsvHeader(outputs.combinations));
+  sink.csv(scheduleCsvHeader(outputs.combinations, outputs.supports));
   if (checks.package) {
     sink.html(packageHtmlHead(*checks.package) +
               packageSummaryStart(*checks.package, file, beams, pages));

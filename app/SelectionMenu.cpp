@@ -29,8 +29,8 @@ void printData(Console& console, Printer& printer, Session& session) {
   }
   printReport(console, printer, session.problem, session.design.candidates, session.run.promptRow,
               session.run.pages, withCapacity(session, reportDiagrams(session)),
-              designReportExtras(beamOf(session.problem, session.options.source),
-                                 sessionTables(session), session.options.criteria, session.design));
+              designReportExtras(sessionBeam(session), sessionTables(session),
+                                 session.options.criteria, session.design));
 }
 
 }  // namespace

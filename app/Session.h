@@ -4,6 +4,7 @@
 // owned by main).
 #pragma once
 
+#include "analysis/LoadedBeam.h"
 #include "analysis/Problem.h"
 #include "app/RunOptions.h"
 #include "app/RunState.h"
@@ -19,6 +20,7 @@ struct Session {
   RunOptions options;  // from the command line, set before the run starts
   RunState run;
   Problem problem;
+  LoadedBeam beam;    // with --beam: the problem's beam of the user's choice, in internal units
   BeamDesign design;  // of the problem, under the options' criteria
   BeamTable table;
   SectionTable properties;     // empty when the run has none (table/RunTables.h)

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/LoadedBeam.h"
+
 namespace torva {
 
 // The three case title lines of a load type (its entry in
@@ -18,5 +20,14 @@ struct CaseLines {
   std::string_view line3;
 };
 CaseLines caseLinesOf(int loadType, float Fy, int metric);
+
+// The case title lines of a beam of the user's choice (analysis/LoadedBeam.h)
+// in the units it was typed in, after the load types': "Load Case beam - 2
+// SPANS, OVERHANG RIGHT - 36 KSI", its supports ("SUPPORTS PIN@0 PIN@240
+// PIN@480 FIXED@500") and "3 LOADS, LENGTH 500 IN." (M in SI).
+struct BeamCaseLines {
+  std::string line1, line2, line3;
+};
+BeamCaseLines caseLinesOfBeam(const LoadedBeam& beam, float Fy, int metric);
 
 }  // namespace torva

@@ -71,6 +71,28 @@ bool solveChosenBeam(std::span<const Problem> rows, const BeamRecord& section, C
   return true;
 }
 
+bool solveChosenBeam(const LoadedBeam& beam, const Problem& lead, const BeamRecord& section,
+                     ChosenBeam& chosen, std::string& message) {
+  chosen = ChosenBeam{};
+  const float weight = includedOwnWeight(lead, section);
+  ChosenBeam solved;
+  solved.section = trimmedDesignation(section.section);
+  solved.Ix = static_cast<double>(section.Ix);
+  solved.ownWeight = static_cast<double>(weight);
+  solved.classicDeflection = false;
+  solved.loadTypes = "beam";
+  solved.beam = beamDefinitionOf(beam);
+  addOwnWeight(solved.beam, weight);
+  std::string fault;
+  if (!solveBeam(solved.beam, kClassicE * solved.Ix, solved.solution, fault)) {
+    message = "the beam model cannot solve this beam: " + fault;
+    return false;
+  }
+  solved.extremes = beamExtremes(solved.solution);
+  chosen = std::move(solved);
+  return true;
+}
+
 bool problemReactions(const Problem& problem, const BeamRecord& section,
                       std::vector<SupportReaction>& reactions, std::string& message) {
   reactions.clear();

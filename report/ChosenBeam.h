@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/BeamModel.h"
+#include "analysis/LoadedBeam.h"
 #include "analysis/Problem.h"
 #include "table/BeamTable.h"
 
@@ -44,6 +45,13 @@ bool solveChosenBeam(const Problem& problem, const BeamRecord& section, ChosenBe
 // above.
 bool solveChosenBeam(std::span<const Problem> rows, const BeamRecord& section, ChosenBeam& chosen,
                      std::string& message);
+
+// The same for a beam of the user's choice (analysis/LoadedBeam.h, internal
+// units): all its loads at their full value, whatever their source, the
+// own weight counting as `lead` says, named "beam", and no classic
+// deflection.
+bool solveChosenBeam(const LoadedBeam& beam, const Problem& lead, const BeamRecord& section,
+                     ChosenBeam& chosen, std::string& message);
 
 // The support reactions of the same beam, as values in order of x: the
 // force (kips, up positive) and the moment (kip-in, clockwise on the beam

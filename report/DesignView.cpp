@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/TextRoutines.h"
+#include "report/BeamBlock.h"
 #include "report/CapacityBlock.h"
 #include "report/CriteriaReport.h"
 #include "report/CriteriaTable.h"
@@ -117,10 +118,21 @@ ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& cr
 }
 
 ReportExtras designReportExtras(const BeamToDesign& beam, const DesignTables& tables,
-                                const DesignCriteria& criteria, const BeamDesign& design) {
+                                const DesignCriteria& criteria, const BeamDesign& design,
+                                std::int16_t chosenRow) {
   const std::optional<RivalChoices> rivals = designRivals(beam, tables, criteria, design);
-  return designReportExtras(beam.rows.front(), criteria, design, rivals ? &*rivals : nullptr,
-                            beam.sources);
+  ReportExtras extras = designReportExtras(beam.rows.front(), criteria, design,
+                                           rivals ? &*rivals : nullptr, beam.sources);
+  if (beam.beam == nullptr) return extras;
+  // Each load of the beam names its own source: no line of the rows' sources.
+  if (designedBySource(design) && !extras.bodyLines.empty()) {
+    extras.bodyLines.erase(extras.bodyLines.begin());
+  }
+  if (design.candidates.shownCount < 1) return extras;
+  const std::int16_t row = chosenRow != 0 ? chosenRow : listedTableRow(design, 1);
+  const std::vector<std::string> lines = beamReportLines(beam, criteria, tables, row);
+  extras.bodyLines.insert(extras.bodyLines.begin(), lines.begin(), lines.end());
+  return extras;
 }
 
 std::optional<RivalChoices> designRivals(const BeamToDesign& beam, const DesignTables& tables,

@@ -69,9 +69,14 @@ inline constexpr std::string_view kBySourceRemark =
 
 // The same for the design of `beam` on `tables`, as the dialogue's and the
 // schedule's reports print it: under criteria the chosen section held
-// against its rivals (designRivals).
+// against its rivals (designRivals). A beam of the user's choice adds,
+// first after its loads, the beam, its reactions and sketch on the section
+// of table row `chosenRow` (0: the first listed) and, with pattern live
+// load, the range of each reaction (report/BeamBlock.h), each of its loads
+// naming its own source.
 ReportExtras designReportExtras(const BeamToDesign& beam, const DesignTables& tables,
-                                const DesignCriteria& criteria, const BeamDesign& design);
+                                const DesignCriteria& criteria, const BeamDesign& design,
+                                std::int16_t chosenRow = 0);
 
 // The rivals the choice of a design of `beam` under criteria is held
 // against (selection/RivalChoices.h). None for the classic search, for a

@@ -37,18 +37,6 @@ bool significant(double value, double scale) {
   return std::fabs(value) > kNegligible * scale && std::fabs(value) > 0;
 }
 
-const char* kindText(SupportKind kind) {
-  switch (kind) {
-    case SupportKind::Pinned:
-      return "pinned";
-    case SupportKind::Fixed:
-      return "fixed";
-    case SupportKind::Guided:
-      return "guided";
-  }
-  return "";
-}
-
 char kindMark(SupportKind kind) {
   switch (kind) {
     case SupportKind::Pinned:
@@ -270,11 +258,23 @@ void addPlot(std::vector<std::string>& lines, const Plotted& plotted, const Diag
 
 }  // namespace
 
+std::string_view supportKindText(SupportKind kind) {
+  switch (kind) {
+    case SupportKind::Pinned:
+      return "pinned";
+    case SupportKind::Fixed:
+      return "fixed";
+    case SupportKind::Guided:
+      return "guided";
+  }
+  return "";
+}
+
 ReactionText reactionText(const DiagramUnits& units, const SupportReaction& reaction,
                           double length) {
   const SupportKind kind = reaction.support.kind;
   ReactionText text;
-  text.kind = kindText(kind);
+  text.kind = std::string(supportKindText(kind));
   if (kind != SupportKind::Guided) text.force = sensed(units.force, reaction.force, "up", "down");
   if (kind != SupportKind::Pinned) {
     text.moment = sensed(units.moment, bendingAtSupport(reaction, length), "sagging", "hogging");
@@ -320,6 +320,20 @@ std::vector<std::string> diagramBlock(const Problem& problem, const ChosenBeam& 
        [](const BeamExtremes& e) -> const ExtremePair& { return e.deflection; }, "down", "up"},
   };
   for (const Plotted& plotted : plots) addPlot(lines, plotted, units, chosen);
+  return lines;
+}
+
+std::vector<std::string> reactionsAndSketch(const Problem& problem, const ChosenBeam& chosen) {
+  const DiagramUnits units = diagramUnits(problem.metric == 1);
+  std::vector<std::string> lines;
+  std::string heading =
+      "REACTIONS - " + chosen.section + ", all loads at their full value, own weight ";
+  heading += chosen.ownWeight != 0 ? measureText(units.load, chosen.ownWeight, true) + " included"
+                                   : std::string("not included");
+  addWrapped(lines, heading, "  ");
+  addReactions(lines, units, chosen);
+  lines.push_back("");
+  addSketch(lines, units, chosen);
   return lines;
 }
 

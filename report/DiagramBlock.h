@@ -47,11 +47,17 @@ std::vector<std::string> diagramBlock(const Problem& problem, const ChosenBeam& 
 // it puts into the beam beside it with its sense ("337.50 hogging"; empty
 // at a pinned support). A value that shows as zero has no sense. `length`
 // is the beam's: at its right end the moment on the beam turns round.
+std::string_view supportKindText(SupportKind kind);  // "pinned", "fixed" or "guided"
 struct ReactionText {
   std::string kind, force, moment;
 };
 ReactionText reactionText(const DiagramUnits& units, const SupportReaction& reaction,
                           double length);
+
+// The reactions and the sketch of the block alone, under a heading that
+// names the section and its own weight: what the report of a beam of the
+// user's choice always shows of it.
+std::vector<std::string> reactionsAndSketch(const Problem& problem, const ChosenBeam& chosen);
 
 // The block when there is no beam to show: its heading and `reason`, cut
 // into lines of at most 79 characters at blanks.

@@ -69,7 +69,7 @@ bool beamCapacity(const BeamToDesign& beam, const DesignCriteria& criteria, cons
                   std::int16_t tableRow, CapacityWork& work, SectionCapacity& capacity,
                   std::string& message, const CheckMethod& method) {
   const BeamRecord& section = readBeamRecord(table, tableRow);
-  if (designedBySource(beam, criteria)) {
+  if (designedBySource(beam, criteria) || beam.beam != nullptr) {
     return combinationCapacity(beam, criteria, tableRow, section, capacity, message, method);
   }
   const std::span<const Problem> rows = beam.rows;

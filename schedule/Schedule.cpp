@@ -49,6 +49,7 @@ void groupByMark(const std::string& marks, const std::vector<std::uint32_t>& mar
 bool indexSchedule(std::string_view text, std::string_view file, const ScheduleDefaults& defaults,
                    ScheduleIndex& index, std::string& fault) {
   index.bySource = false;
+  index.supports = 3;
   index.rows.clear();
   index.order.clear();
   index.beams.clear();
@@ -81,6 +82,8 @@ bool indexSchedule(std::string_view text, std::string_view file, const ScheduleD
   }
   const bool mayGiveSource =
       index.header.field[static_cast<std::size_t>(ScheduleColumn::source)] >= 0;
+  const bool mayGiveSupports =
+      index.header.field[static_cast<std::size_t>(ScheduleColumn::supports)] >= 0;
   ScheduleRow scratch;
   // The marks, end to end, only while the rows are grouped.
   std::string marks;
@@ -102,10 +105,14 @@ bool indexSchedule(std::string_view text, std::string_view file, const ScheduleD
     markEnds.push_back(static_cast<std::uint32_t>(marks.size()));
     // Whether the schedule is designed by source, as designedBySource
     // finds it: a row can give a source only in its column.
-    if (!index.bySource &&
-        (mayGiveSource || defaults.source || defaults.criteria.basis == DesignBasis::Lrfd)) {
+    const bool sourceUnknown = !index.bySource && (mayGiveSource || defaults.source ||
+                                                   defaults.criteria.basis == DesignBasis::Lrfd);
+    if (sourceUnknown || mayGiveSupports) {
       readScheduleRow(record, index.header, defaults, scratch);
-      index.bySource = scratch.source || scratch.criteria.basis == DesignBasis::Lrfd;
+      if (sourceUnknown) {
+        index.bySource = scratch.source || scratch.criteria.basis == DesignBasis::Lrfd;
+      }
+      if (scratch.beam) index.supports = std::max(index.supports, scratch.beam->supports.size());
     }
   }
   groupByMark(marks, markEnds, index);

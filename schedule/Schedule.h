@@ -38,6 +38,7 @@ struct IndexedBeam {
 struct ScheduleIndex {
   ScheduleHeader header;
   bool bySource = false;             // designedBySource of the schedule read whole
+  std::size_t supports = 3;          // mostSupports of the schedule read whole
   char separator = ',';              // between the fields of each record
   std::vector<IndexedRow> rows;      // in file order
   std::vector<std::uint32_t> order;  // indices into `rows`, each beam's together in file order
@@ -47,7 +48,8 @@ struct ScheduleIndex {
 // Indexes the schedule `text` of the file named `file` into `index`, with
 // `defaults` for the columns a row leaves out or empty (they decide
 // whether it is designed by source; the rows themselves are read for it
-// only when the header has a source column).
+// only when the header has a source column), and the most supports of a
+// beam of type beam (read only when the header has a supports column).
 // Returns false with `fault` ("FILE: ...", what is wrong and what to do)
 // when the text is no schedule: empty or blank, a header that cannot
 // serve, or more rows than the index counts (2^32 - 1). Blank rows are

@@ -87,7 +87,7 @@ void checkJoins(const ScheduleRow& first, const ScheduleRow* overhangRow, Schedu
                beam + " has Fy " + valueText(f.Fy) + onLine +
                    " - the rows of a beam share one yield strength (this row: " + valueText(p.Fy) +
                    ")");
-  } else if (p.l != f.l) {
+  } else if (p.l != f.l && !first.beam && !row.beam) {
     makeFaulty(row, "column l",
                beam + " has the span " + valueText(f.l) + onLine +
                    " - the rows of a beam share their span (this row: " + valueText(p.l) + ")");
@@ -96,6 +96,30 @@ void checkJoins(const ScheduleRow& first, const ScheduleRow* overhangRow, Schedu
     makeFaulty(row, "column " + std::string(scheduleColumnName(*criterion)),
                beam + " is designed under other criteria" + onLine +
                    " - the rows of a beam share their criteria");
+  } else if (first.beam.has_value() != row.beam.has_value()) {
+    const std::string of =
+        first.beam ? std::string("of type beam") : "of load type " + std::to_string(f.loadType);
+    makeFaulty(row, "column type",
+               beam + " is " + of + onLine +
+                   " - the rows of a beam are all of type beam, or all of load types");
+  } else if (first.beam) {
+    const ScheduleBeamRow& b = *first.beam;
+    const ScheduleBeamRow& r = *row.beam;
+    if (r.length != b.length) {
+      makeFaulty(row, "column length",
+                 beam + " is " + valueText(static_cast<float>(b.length)) + " long" + onLine +
+                     " - the rows of a beam share its length (this row: " +
+                     valueText(static_cast<float>(r.length)) + ")");
+    } else if (supportsText(r.supports) != supportsText(b.supports)) {
+      makeFaulty(row, "column supports",
+                 beam + " stands on " + supportsText(b.supports) + onLine +
+                     " - the rows of a beam share its supports (this row: " +
+                     supportsText(r.supports) + ")");
+    } else if (r.braces != b.braces) {
+      makeFaulty(row, "column braces",
+                 beam + " is braced otherwise" + onLine +
+                     " - the rows of a beam share its braces and brace_spacing");
+    }
   } else {
     const LoadType& firstType = *findLoadType(f.loadType);
     const LoadType& type = *findLoadType(p.loadType);
@@ -185,7 +209,7 @@ void groupScheduleBeams(std::span<ScheduleRow> rows, ScheduleBeams& beams) {
       } else {
         checkJoins(*lead, overhangRow, row);
       }
-      if (!row.faulty && overhangRow == nullptr &&
+      if (!row.faulty && overhangRow == nullptr && !row.beam &&
           asksOverhang(*findLoadType(row.problem.loadType))) {
         overhangRow = &row;
       }

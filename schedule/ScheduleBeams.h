@@ -3,7 +3,9 @@
 // beam: the same units, own-weight answer and yield strength, the same
 // design criteria, the same span, the same supports (a simple span with end moments, load types 32
 // and 33, is a simple span) and, over one support, the same overhang (load
-// type 28 asks none and takes that of the others).
+// type 28 asks none and takes that of the others). The rows of a beam of
+// type beam are all of that type, and share its length, supports and
+// bracing.
 #pragma once
 
 #include <cstddef>

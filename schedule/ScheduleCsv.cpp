@@ -1,5 +1,6 @@
 #include "schedule/ScheduleCsv.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -14,11 +15,13 @@ namespace torva {
 
 namespace {
 
-// The reaction columns: a force at each of up to three supports (two equal
-// spans have three), a moment at each of the first two (no load type has a
-// third support that is fixed or guided).
-constexpr std::size_t kForceColumns = 3;
-constexpr std::size_t kMomentColumns = 2;
+// The reaction columns of a schedule whose beams have at most `supports`
+// supports: a force at each of at least three (two equal spans have three)
+// and a moment at each of at least the first two (no load type has a third
+// support that is fixed or guided); a beam of type beam may have more, of
+// any kind.
+std::size_t forceColumns(std::size_t supports) { return std::max<std::size_t>(3, supports); }
+std::size_t momentColumns(std::size_t supports) { return supports > 3 ? supports : 2; }
 
 // The header in its parts; a schedule by source has a combination column
 // after each of governs, multiple_governs and span_governs.
@@ -31,7 +34,6 @@ constexpr std::string_view kHeaderToMultiple =
     ",criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,"
     "multiple_governs";
 constexpr std::string_view kHeaderToSpan = ",longest_span,span_governs";
-constexpr std::string_view kHeaderToEnd = ",R1,R2,R3,M1,M2,web_warning,reason,tables\r\n";
 constexpr std::string_view kCombinationColumn = ",combination";
 constexpr std::string_view kMultipleCombinationColumn = ",multiple_combination";
 constexpr std::string_view kSpanCombinationColumn = ",span_combination";
@@ -173,18 +175,19 @@ std::string webWarningText(const BeamResult& result) {
 // R1 to R3, the force at each support, and M1, M2, the moment at the
 // first two; empty for a support that is not there or takes no such
 // reaction (no force at a guided support, no moment at a pinned one).
-void appendReactionFields(std::string& out, const BeamResult& result, bool metric) {
+void appendReactionFields(std::string& out, const BeamResult& result, bool metric,
+                          std::size_t supports) {
   const double force = metric ? kKnPerKip<double> : 1.0;
   const double moment = metric ? kKnMetresPerKipInch<double> : 1.0;
   const std::span<const SupportReaction> reactions = result.reactions;
-  for (std::size_t i = 0; i < kForceColumns; ++i) {
+  for (std::size_t i = 0; i < forceColumns(supports); ++i) {
     if (i < reactions.size() && reactions[i].support.kind != SupportKind::Guided) {
       appendNumberField(out, reactions[i].force * force);
     } else {
       out += ',';
     }
   }
-  for (std::size_t i = 0; i < kMomentColumns; ++i) {
+  for (std::size_t i = 0; i < momentColumns(supports); ++i) {
     if (i < reactions.size() && reactions[i].support.kind != SupportKind::Pinned) {
       appendNumberField(out, reactions[i].moment * moment);
     } else {
@@ -195,19 +198,21 @@ void appendReactionFields(std::string& out, const BeamResult& result, bool metri
 
 }  // namespace
 
-std::string scheduleCsvHeader(bool combinations) {
+std::string scheduleCsvHeader(bool combinations, std::size_t supports) {
   std::string header(kHeaderToGoverns);
   if (combinations) header += kCombinationColumn;
   header += kHeaderToMultiple;
   if (combinations) header += kMultipleCombinationColumn;
   header += kHeaderToSpan;
   if (combinations) header += kSpanCombinationColumn;
-  header += kHeaderToEnd;
+  for (std::size_t i = 1; i <= forceColumns(supports); ++i) header += ",R" + std::to_string(i);
+  for (std::size_t i = 1; i <= momentColumns(supports); ++i) header += ",M" + std::to_string(i);
+  header += ",web_warning,reason,tables\r\n";
   return header;
 }
 
 void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::string_view tables,
-                          bool combinations) {
+                          bool combinations, std::size_t supports) {
   const ScheduleRow* lead = result.lead;
   const Problem* p = lead != nullptr ? &lead->problem : nullptr;
   // The mark as typed where it is valid text; escaped where not (a control
@@ -236,8 +241,10 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
     out += ",,,,,,,,,,,,,,,,,,";  // section to governs
     if (combinations) out += ',';
     appendField(out, read ? criteriaOptionsText(lead->criteria) : "");
-    out += ",,,,,,,,,,,,,,,,,,";  // Lb to web_warning
+    out += ",,,,,,,,,,,,";  // Lb to span_governs
     if (combinations) out += ",,";
+    out.append(forceColumns(supports) + momentColumns(supports), ',');  // the reactions
+    out += ',';                                                         // web_warning
     appendField(out, visibleText(rowFaultText(result.fault)));
     appendField(out, tables);
     out += "\r\n";
@@ -280,7 +287,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
   if (combinations) appendField(out, result.combination);
   appendCriteriaFields(out, result, p->metric == 1);
   appendCapacityFields(out, result, p->metric == 1, combinations);
-  appendReactionFields(out, result, p->metric == 1);
+  appendReactionFields(out, result, p->metric == 1, supports);
   appendField(out, webWarningText(result));
   out += ',';  // no reason
   appendField(out, tables);
@@ -288,13 +295,21 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
 }
 
 std::string scheduleCsv(std::span<const BeamResult> results, std::string_view tables,
-                        bool combinations) {
-  std::string csv = scheduleCsvHeader(combinations);
+                        bool combinations, std::size_t supports) {
+  std::string csv = scheduleCsvHeader(combinations, supports);
   csv.reserve(results.size() * (180 + tables.size()) + csv.size());
   for (const BeamResult& result : results) {
-    appendScheduleCsvRow(csv, result, tables, combinations);
+    appendScheduleCsvRow(csv, result, tables, combinations, supports);
   }
   return csv;
+}
+
+std::size_t mostSupports(std::span<const ScheduleRow> rows) {
+  std::size_t most = 3;
+  for (const ScheduleRow& row : rows) {
+    if (row.beam) most = std::max(most, row.beam->supports.size());
+  }
+  return most;
 }
 
 }  // namespace torva

@@ -23,7 +23,9 @@
 // support in order of x (kips or kN, up positive; empty at a guided
 // support, which takes none, and past the last support) and M1, M2 the
 // moment at the first two (kip-in or kN-m, clockwise on the beam
-// positive; empty at a pinned support); reason, why a beam was not
+// positive; empty at a pinned support), and for a schedule whose beams of
+// type beam have more than three supports a column of each for every
+// support (R4, ..., and M1 to Mn); reason, why a beam was not
 // designed; and tables, the tables that designed it with their check values
 // (table/TableDescription.h, tablesUsedText), the same in every record.
 // Under criteria
@@ -42,6 +44,7 @@
 // has the columns above and no other.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,16 +54,22 @@
 namespace torva {
 
 // The header record, with its CRLF; with the column combination when
-// `combinations`.
-std::string scheduleCsvHeader(bool combinations = false);
+// `combinations`, and the reaction columns of beams of at most `supports`
+// supports.
+std::string scheduleCsvHeader(bool combinations = false, std::size_t supports = 3);
 
 // Appends the record of one beam, with its CRLF; `tables` fills the tables
-// column, and with `combinations` the beam's combination its column.
+// column, with `combinations` the beam's combination its column, and the
+// reactions the columns of `supports` supports.
 void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::string_view tables = {},
-                          bool combinations = false);
+                          bool combinations = false, std::size_t supports = 3);
 
 // The whole CSV output: the header and a record per beam.
 std::string scheduleCsv(std::span<const BeamResult> results, std::string_view tables = {},
-                        bool combinations = false);
+                        bool combinations = false, std::size_t supports = 3);
+
+// The most supports of any beam of type beam among `rows` (read whole),
+// for the reaction columns; 3 when none has more.
+std::size_t mostSupports(std::span<const ScheduleRow> rows);
 
 }  // namespace torva

@@ -5,6 +5,7 @@
 
 #include "analysis/LoadType.h"
 #include "analysis/Units.h"
+#include "checks/DeflectionLimit.h"
 #include "console/NumberText.h"
 #include "report/CapacityBlock.h"
 #include "report/CaseLines.h"
@@ -38,6 +39,10 @@ RowFault beamFault(const BeamResult& result, std::string reason) {
 void nameLoadTypes(const Schedule& schedule, std::span<const std::size_t> members,
                    std::string& types) {
   types.clear();
+  if (schedule.rows[members.front()].beam) {
+    types = "beam";
+    return;
+  }
   for (const std::size_t r : members) {
     if (!types.empty()) types += '+';
     const int type = schedule.rows[r].problem.loadType;
@@ -45,10 +50,54 @@ void nameLoadTypes(const Schedule& schedule, std::span<const std::size_t> member
   }
 }
 
+std::string typed(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, static_cast<float>(value));
+  return std::string(text, end.ptr);
+}
+
+// The loads of a beam of type beam as typed: "beam: P=10 x=120; w=0.1 x=0
+// x2=240", a row without a load left out.
+void nameBeamLoads(const Schedule& schedule, std::span<const std::size_t> members,
+                   std::string& loads) {
+  loads = "beam:";
+  bool first = true;
+  for (const std::size_t r : members) {
+    const ScheduleRow& row = schedule.rows[r];
+    if (row.faulty || !row.beam) {
+      loads.clear();
+      return;
+    }
+    if (!row.beam->load) continue;
+    const BeamLoad& load = *row.beam->load;
+    loads += first ? " " : "; ";
+    first = false;
+    switch (load.shape) {
+      case LoadShape::Point:
+        loads += "P=" + typed(load.value) + " x=" + typed(load.x);
+        break;
+      case LoadShape::Moment:
+        loads += "M=" + typed(load.value) + " x=" + typed(load.x);
+        break;
+      case LoadShape::Uniform:
+        loads += "w=" + typed(load.value) + " x=" + typed(load.x) + " x2=" + typed(load.x2);
+        break;
+      case LoadShape::Linear:
+        loads += "w=" + typed(load.value) + " x=" + typed(load.x) + " w2=" + typed(load.value2) +
+                 " x2=" + typed(load.x2);
+        break;
+    }
+  }
+}
+
 // The loads of the beam's rows as typed, "1: w=0.1; 7: P=10": each row's
 // load type and the quantities it asks but the span, which the rows share.
 void nameLoads(const Schedule& schedule, std::span<const std::size_t> members, std::string& loads) {
   loads.clear();
+  if (schedule.rows[members.front()].beam) {
+    nameBeamLoads(schedule, members, loads);
+    return;
+  }
   for (const std::size_t r : members) {
     const Problem& p = schedule.rows[r].problem;
     const LoadType* type = findLoadType(p.loadType);
@@ -70,11 +119,103 @@ void nameLoads(const Schedule& schedule, std::span<const std::size_t> members, s
   }
 }
 
+// A beam of type beam in internal units, its loads those of every row: SI
+// values times the dialogue's factors, in single precision as it converts
+// them. False with the fault of the row when a value grows past single
+// precision on the way.
+bool beamToInternalUnits(const Schedule& schedule, std::span<const std::size_t> members,
+                         ScheduleBeamWork& work, RowFault& fault) {
+  const ScheduleRow& first = schedule.rows[members.front()];
+  work.problems.assign(1, first.problem);
+  work.sources.clear();
+  Problem& lead = work.problems.front();
+  const bool metric = lead.metric == 1;
+  if (metric) convertToInternalUnits(lead);
+  const auto convert = [metric](double value, float factor) {
+    return metric ? static_cast<double>(static_cast<float>(value) * factor) : value;
+  };
+  const ScheduleBeamRow& typedBeam = *first.beam;
+  LoadedBeam& beam = work.beam;
+  beam.length = convert(typedBeam.length, kInchesPerMetre);
+  beam.supports = typedBeam.supports;
+  for (BeamSupport& support : beam.supports) support.x = convert(support.x, kInchesPerMetre);
+  beam.braces = typedBeam.braces;
+  if (beam.braces) {
+    for (double& x : *beam.braces) x = convert(x, kInchesPerMetre);
+  }
+  beam.loads.clear();
+  for (const std::size_t r : members) {
+    const ScheduleRow& row = schedule.rows[r];
+    if (!row.beam->load) continue;
+    BeamLoad load = *row.beam->load;
+    const float factor = load.shape == LoadShape::Point    ? kKipsPerKilonewton
+                         : load.shape == LoadShape::Moment ? kKipInchesPerKilonewtonMetre
+                                                           : kKipsPerInchPerKilonewtonPerMetre;
+    load.x = convert(load.x, kInchesPerMetre);
+    load.x2 = convert(load.x2, kInchesPerMetre);
+    load.value = convert(load.value, factor);
+    load.value2 = convert(load.value2, factor);
+    if (!std::isfinite(load.x) || !std::isfinite(load.x2) || !std::isfinite(load.value) ||
+        !std::isfinite(load.value2)) {
+      fault = {row.line, "column x", "too large in inches and kips - give smaller numbers"};
+      return false;
+    }
+    beam.loads.push_back(load);
+  }
+  if (!std::isfinite(beam.length)) {
+    fault = {first.line, "column length", "too large in inches - give a smaller number"};
+    return false;
+  }
+  return true;
+}
+
+BeamToDesign designOf(const ScheduleBeamWork& work);
+
+// The length for the span ratio of a beam of type beam's classic
+// deflection: that of the part (the span, or twice the overhang, as a
+// deflection limit takes it) where its largest deflection is, on the beam
+// it was designed for with the section's own weight. 0 when it cannot be
+// worked out.
+double limitLengthOfLargestDeflection(const ScheduleBeamWork& work, const DesignCriteria& criteria,
+                                      const BeamRecord& section) {
+  CheckedBeam checked;
+  std::string message;
+  if (!checkedBeamFor(designOf(work), criteria, checked, message)) return 0;
+  const double weight = includedOwnWeight(work.problems.front(), section);
+  double x = 0;
+  if (checked.envelope != nullptr) {
+    const QuantityEnvelope& total = checked.envelope->totalDeflection;
+    const CurveExtreme down = curveExtreme(total.greatest, weight, 0, work.beam.length);
+    const CurveExtreme up = curveExtreme(total.least, weight, 0, work.beam.length);
+    x = std::abs(down.value) >= std::abs(up.value) ? down.x : up.x;
+  } else {
+    BeamDefinition loaded = checked.applied;
+    addOwnWeight(loaded, static_cast<float>(weight));
+    BeamSolution solution;
+    if (!solveBeam(loaded, 1.0, solution, message)) return 0;
+    x = quantityExtremes(solution, BeamQuantity::Deflection).largest().x;
+  }
+  for (const PartOfBeam& part : partsOf(work.beam.supports, work.beam.length)) {
+    if (x >= part.x0 && x <= part.x1) return (part.overhang ? 2 : 1) * (part.x1 - part.x0);
+  }
+  return 0;
+}
+
+// The beam to design of the rows in hand: their load types, or the beam of
+// type beam.
+BeamToDesign designOf(const ScheduleBeamWork& work) {
+  BeamToDesign beam{work.problems, work.sources};
+  if (work.userBeam) beam.beam = &work.beam;
+  return beam;
+}
+
 // The rows of the beam in internal units, as the dialogue converts its
 // answers. False with the fault of the row when a value grows past single
 // precision on the way (1e38 m in inches).
 bool toInternalUnits(const Schedule& schedule, std::span<const std::size_t> members,
                      ScheduleBeamWork& work, RowFault& fault) {
+  work.userBeam = schedule.rows[members.front()].beam.has_value();
+  if (work.userBeam) return beamToInternalUnits(schedule, members, work, fault);
   work.problems.resize(members.size());
   work.sources.resize(members.size());
   for (std::size_t i = 0; i < members.size(); ++i) {
@@ -103,7 +244,7 @@ void reportCases(const Schedule& schedule, std::span<const std::size_t> members,
                  std::string_view file, const ScheduleHeading& heading,
                  const ScheduleBeamWork& work, std::vector<Problem>& cases) {
   cases = work.problems;
-  for (std::size_t i = 0; i < members.size(); ++i) {
+  for (std::size_t i = 0; i < cases.size(); ++i) {
     Problem& p = cases[i];
     const Problem& typed = schedule.rows[members[i]].problem;
     p.companyLine = "  Company: ";
@@ -112,6 +253,18 @@ void reportCases(const Schedule& schedule, std::span<const std::size_t> members,
     p.titleLine = "  Title  : ";
     p.titleLine += heading.title.empty() ? file : heading.title;
     p.date.assign(heading.date);
+    const ScheduleRow& row = schedule.rows[members[i]];
+    if (row.beam) {
+      LoadedBeam asTyped;
+      asTyped.length = row.beam->length;
+      asTyped.supports = row.beam->supports;
+      asTyped.loads = work.beam.loads;
+      const BeamCaseLines lines = caseLinesOfBeam(asTyped, typed.Fy, typed.metric);
+      p.caseLine1 = lines.line1;
+      p.caseLine2 = lines.line2;
+      p.caseLine3 = lines.line3;
+      continue;
+    }
     const CaseLines lines = caseLinesOf(typed.loadType, typed.Fy, typed.metric);
     p.caseLine1 = lines.line1;
     p.caseLine2 = lines.line2;
@@ -150,8 +303,8 @@ std::vector<CapacityLine> capacityLines(const BeamDesign& design, int from, int 
     line.flag = row.flag;
     line.section = row.section;
     line.worked =
-        beamCapacity({work.problems, work.sources}, criteria, *tables.sections,
-                     listedTableRow(design, j), work.capacity, line.capacity, line.fault, method);
+        beamCapacity(designOf(work), criteria, *tables.sections, listedTableRow(design, j),
+                     work.capacity, line.capacity, line.fault, method);
   }
   return lines;
 }
@@ -165,7 +318,12 @@ void keepReactions(const DesignTables& tables, ScheduleBeamWork& work, Scheduled
   const BeamRecord& section = readBeamRecord(*tables.sections, result.tableRow);
   const Problem& lead = work.problems.front();
   const float weight = includedOwnWeight(lead, section);
-  superposeRows(work.problems, work.combined);
+  if (work.userBeam) {
+    work.combined.applied = beamDefinitionOf(work.beam);
+    work.combined.solved = false;
+  } else {
+    superposeRows(work.problems, work.combined);
+  }
   if (!combinedReactions(work.combined, lead.includeWeight == 1, weight, result.reactions)) {
     designed.faults.push_back(beamFault(
         result,
@@ -210,7 +368,9 @@ void drawRows(const Schedule& schedule, std::span<const std::size_t> members, st
   ChosenBeam chosen;
   std::string message;
   const bool solved =
-      solveChosenBeam(std::span<const Problem>(work.problems), section, chosen, message);
+      work.userBeam
+          ? solveChosenBeam(work.beam, work.problems.front(), section, chosen, message)
+          : solveChosenBeam(std::span<const Problem>(work.problems), section, chosen, message);
   if (block) {
     const std::vector<std::string> lines =
         solved ? diagramBlock(work.problems.front(), chosen) : diagramBlockFault(message);
@@ -234,7 +394,7 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
   BeamResult& result = designed.result;
   const Problem& lead = work.problems.front();
   const DesignCriteria& criteria = result.lead->criteria;
-  const BeamDesign design = designBeam({work.problems, work.sources}, tables, criteria,
+  const BeamDesign design = designBeam(designOf(work), tables, criteria,
                                        criteriaPageSize(kReportScreenRows), work.design);
   // As the dialogue: results that overflow on their way out cannot be shown.
   const bool overflows =
@@ -242,7 +402,8 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
   if (design.outcome != DesignOutcome::Selected || overflows) {
     beamNotDesigned(result, notDesignedReason(design, overflows));
   } else {
-    const bool deflectionKnown = members.size() > 1 || hasDeflectionFormula(lead.loadType);
+    const bool deflectionKnown =
+        work.userBeam || members.size() > 1 || hasDeflectionFormula(lead.loadType);
     if (design.underCriteria) {
       chooseUnderCriteria(lead, design.criteriaRows.passing.front(), deflectionKnown, result);
     } else {
@@ -257,7 +418,9 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
   if (outputs.package) {
     std::vector<Problem> cases;
     reportCases(schedule, members, file, outputs.heading, work, cases);
-    designed.package = packageBeam({cases, work.sources}, design, tables, criteria);
+    BeamToDesign pageBeam = designOf(work);
+    pageBeam.rows = cases;
+    designed.package = packageBeam(pageBeam, design, tables, criteria);
     if (!result.designed) {
       designed.package.designed = false;
       designed.package.notDesigned = result.fault.reason;
@@ -268,6 +431,14 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
     return;
   }
   result.tableRow = listedTableRow(design, result.listed);
+  if (work.userBeam) {
+    // The classic deflection's span ratio on the part where it is.
+    const double length = limitLengthOfLargestDeflection(
+        work, criteria, readBeamRecord(*tables.sections, result.tableRow));
+    const double inches = static_cast<double>(result.classicDeflection) * 1000.0;
+    result.classicSpanRatio = spanRatio(length, inches);
+    if (result.singleDeflection) result.spanRatio = result.classicSpanRatio;
+  }
   // Said as the dialogue says it under the table; the beam stands designed.
   if (!design.selection.weightSettled) {
     designed.faults.push_back(
@@ -279,9 +450,8 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
   std::vector<std::string> webLines;
   if (!design.underCriteria) {
     const ClassicWebWarning web =
-        result.listed == 1
-            ? design.classicWeb
-            : classicWebOf({work.problems, work.sources}, tables, criteria, result.tableRow);
+        result.listed == 1 ? design.classicWeb
+                           : classicWebOf(designOf(work), tables, criteria, result.tableRow);
     if (web.state == ClassicWebState::Made) {
       result.webWarnings = webWarningLines(web.section, web.checks, lead.metric == 1);
       for (const std::string& line : result.webWarnings) {
@@ -317,7 +487,7 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
     reportCases(schedule, members, file, outputs.heading, work, report.loadCases);
     report.candidates = design.candidates;
     report.after = std::move(after);
-    report.extras = designReportExtras({work.problems, work.sources}, tables, criteria, design);
+    report.extras = designReportExtras(designOf(work), tables, criteria, design, result.tableRow);
     if (!design.underCriteria) report.extras.warningLines = std::move(webLines);
     // The tables the beam was designed by, below the report's last rule.
     report.extras.lastLines.assign(outputs.tableLines.begin(), outputs.tableLines.end());
@@ -360,7 +530,8 @@ void designScheduleBeam(const Schedule& schedule, const ScheduleBeam& beam, std:
   designed.tableLine.clear();
   appendScheduleLine(designed.tableLine, result);
   designed.csvRecord.clear();
-  appendScheduleCsvRow(designed.csvRecord, result, outputs.tables, outputs.combinations);
+  appendScheduleCsvRow(designed.csvRecord, result, outputs.tables, outputs.combinations,
+                       outputs.supports);
 }
 
 }  // namespace torva

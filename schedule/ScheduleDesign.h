@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "analysis/CombinedBeam.h"
+#include "analysis/LoadedBeam.h"
 #include "analysis/Problem.h"
 #include "report/CalculationPackage.h"
 #include "report/PrintedReport.h"
@@ -63,6 +64,7 @@ struct ScheduleOutputs {
   bool drawing = false;       // --svg DIR: the drawing of each designed beam
   bool package = false;       // --html: each beam's page of the calculation package
   bool combinations = false;  // the CSV has the column combination (designedBySource)
+  std::size_t supports = 3;   // the CSV's reaction columns are of this many supports (mostSupports)
 };
 
 // What the design of a beam works in, kept from beam to beam so that
@@ -70,6 +72,10 @@ struct ScheduleOutputs {
 struct ScheduleBeamWork {
   std::vector<Problem> problems;  // the rows of the beam in hand, in internal units
   std::vector<std::optional<LoadSource>> sources;  // the source of each of those rows
+  // A beam of type beam in internal units, its loads those of every row;
+  // `problems` then holds its lead row alone.
+  bool userBeam = false;
+  LoadedBeam beam;
   CombinedBeam combined;  // their loads on the exact beam, for the reactions
   DesignWork design;
   CapacityWork capacity;

@@ -21,11 +21,12 @@ namespace {
 
 // By ScheduleColumn.
 constexpr std::array<std::string_view, kScheduleColumnCount> kNames = {
-    "mark",   "type",       "units",       "weight",     "Fy",       "l",
-    "w",      "w1",         "w2",          "W",          "P",        "P1",
-    "P2",     "M",          "M1",          "M2",         "a",        "b",
-    "c",      "live_limit", "total_limit", "live_share", "unbraced", "tip_braced",
-    "shapes", "max_depth",  "min_depth",   "source",     "bearing",  "load_bearing",
+    "mark",     "type",       "units",       "weight",     "Fy",       "l",
+    "w",        "w1",         "w2",          "W",          "P",        "P1",
+    "P2",       "M",          "M1",          "M2",         "a",        "b",
+    "c",        "live_limit", "total_limit", "live_share", "unbraced", "tip_braced",
+    "shapes",   "max_depth",  "min_depth",   "source",     "bearing",  "load_bearing",
+    "supports", "length",     "x",           "x2",         "braces",   "brace_spacing",
     "note"};
 
 constexpr int kFirstQuantityColumn = static_cast<int>(ScheduleColumn::l);
@@ -216,11 +217,18 @@ bool readMark(const RowReader& r) {
 
 bool readType(const RowReader& r) {
   const std::string_view text = r.field(ScheduleColumn::type);
-  if (text.empty()) return r.fail(ScheduleColumn::type, "is empty - give the load type, 1 to 33");
+  if (text.empty()) {
+    return r.fail(ScheduleColumn::type, "is empty - give the load type, 1 to 33, or beam");
+  }
+  if (sameIgnoringCase(text, "beam")) {
+    r.row.problem.loadType = 0;
+    r.row.beam = ScheduleBeamRow{};
+    return true;
+  }
   std::int16_t type = 0;
   if (!parseInteger(text, type)) {
     return r.fail(ScheduleColumn::type,
-                  quoted(text) + " is not a whole number - give the load type, 1 to 33");
+                  quoted(text) + " is not a whole number - give the load type, 1 to 33, or beam");
   }
   if (findLoadType(type) == nullptr) {
     return r.fail(ScheduleColumn::type,
@@ -453,6 +461,264 @@ bool readRules(const RowReader& r, const LoadType& type) {
   return true;
 }
 
+// A number as it was typed: the shortest text of its single-precision
+// value.
+std::string typedNumber(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, static_cast<float>(value));
+  return std::string(text, end.ptr);
+}
+
+// The columns of a beam row, which a load type's row leaves empty.
+constexpr ScheduleColumn kBeamColumns[] = {ScheduleColumn::supports, ScheduleColumn::length,
+                                           ScheduleColumn::x,        ScheduleColumn::x2,
+                                           ScheduleColumn::braces,   ScheduleColumn::brace_spacing};
+
+bool readBeamColumnsLeftEmpty(const RowReader& r, const LoadType& type) {
+  for (const ScheduleColumn column : kBeamColumns) {
+    if (r.field(column).empty()) continue;
+    return r.fail(column, "load type " + std::to_string(type.number) + " takes no " +
+                              std::string(scheduleColumnName(column)) +
+                              " - it is a column of type beam; leave this cell empty");
+  }
+  return true;
+}
+
+// The numbers of a list cell, blanks between, each in `unit` or naming its
+// own (written on to it, as 10ft). False with the fault when one is not a
+// number of a length.
+bool readLengths(const RowReader& r, ScheduleColumn column, std::string_view list,
+                 std::string_view unit, std::vector<double>& values) {
+  values.clear();
+  while (!list.empty()) {
+    const std::size_t start = list.find_first_not_of(" \t");
+    if (start == std::string_view::npos) break;
+    list.remove_prefix(start);
+    const std::size_t stop = std::min(list.find_first_of(" \t"), list.size());
+    const std::string_view item = list.substr(0, stop);
+    list.remove_prefix(stop);
+    const MeasuredCell cell = readMeasuredCell(item, Measure::Length, unit, r.header.decimalComma);
+    if (cell.reading != CellReading::Read) {
+      return r.fail(column, quoted(item) + " is not a length - give numbers in " +
+                                std::string(unit) + ", blanks between");
+    }
+    values.push_back(cell.value);
+  }
+  return true;
+}
+
+// The bracing layout: the braces given and those the spacings give, each
+// span's from its left support, an overhang's from its support outward at
+// the spacing of the span beside it; none when neither cell is given.
+bool readBracing(const RowReader& r, ScheduleBeamRow& beam, std::string_view unit) {
+  const std::string_view given = r.field(ScheduleColumn::braces);
+  const std::string_view spacing = r.field(ScheduleColumn::brace_spacing);
+  if (given.empty() && spacing.empty()) return true;
+  std::vector<double> points;
+  if (sameIgnoringCase(given, "supports")) {
+    // The supports alone: no points besides.
+  } else if (!readLengths(r, ScheduleColumn::braces, given, unit, points)) {
+    return false;
+  }
+  std::string fault = bracesFault(points, beam.length);
+  if (!fault.empty()) return r.fail(ScheduleColumn::braces, fault);
+  std::vector<double> spacings;
+  if (!readLengths(r, ScheduleColumn::brace_spacing, spacing, unit, spacings)) return false;
+  const std::vector<PartOfBeam> parts = partsOf(beam.supports, beam.length);
+  const int spans = spanCount(parts);
+  if (!spacings.empty() && spacings.size() != 1 && static_cast<int>(spacings.size()) != spans) {
+    return r.fail(ScheduleColumn::brace_spacing,
+                  "gives " + std::to_string(spacings.size()) + " spacings for " +
+                      std::to_string(spans) + " spans - give one for every span, or one for each");
+  }
+  for (const double d : spacings) {
+    if (!(d > 0)) {
+      return r.fail(ScheduleColumn::brace_spacing,
+                    "a spacing must be greater than zero - give the distance between braces");
+    }
+    if (beam.length / d > 10000) {
+      return r.fail(ScheduleColumn::brace_spacing,
+                    "a spacing this small would make more than 10000 unbraced lengths - give a "
+                    "larger one");
+    }
+  }
+  if (!spacings.empty()) {
+    // The spacing of each part: of its span, or of the span beside an overhang.
+    std::vector<double> ofPart(parts.size(), 0);
+    int span = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (!parts[i].overhang) ofPart[i] = spacings[spacings.size() == 1 ? 0 : span++];
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (!parts[i].overhang) continue;
+      const std::size_t beside = i == 0 ? 1 : i - 1;
+      ofPart[i] = beside < parts.size() && !parts[beside].overhang ? ofPart[beside] : spacings[0];
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const PartOfBeam& part = parts[i];
+      const double d = ofPart[i];
+      // An overhang from its support: at its right end for a left one.
+      const bool outward =
+          part.overhang &&
+          std::any_of(beam.supports.begin(), beam.supports.end(), [&part](const BeamSupport& s) {
+            return s.x == part.x1 && s.kind != SupportKind::Guided;
+          });
+      for (double k = 1;; ++k) {
+        const double x = outward ? part.x1 - k * d : part.x0 + k * d;
+        if (outward ? !(x > part.x0) : !(x < part.x1)) break;
+        points.push_back(x);
+      }
+    }
+  }
+  std::sort(points.begin(), points.end());
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  // A free end is braced only as tip_braced says.
+  for (const double x : points) {
+    const bool end = x == 0 || x == beam.length;
+    const bool supported = std::any_of(beam.supports.begin(), beam.supports.end(),
+                                       [x](const BeamSupport& s) { return s.x == x; });
+    if (end && !supported) {
+      return r.fail(
+          given.empty() ? ScheduleColumn::brace_spacing : ScheduleColumn::braces,
+          "x = " + typedNumber(x) + " is a free end - a free end is braced only with tip_braced Y");
+    }
+  }
+  beam.braces = std::move(points);
+  return true;
+}
+
+// A beam row: no load type's quantity, the length, the supports, the
+// bracing and the row's one load.
+bool readBeamRow(const RowReader& r) {
+  ScheduleBeamRow& beam = *r.row.beam;
+  const bool metric = r.row.problem.metric == 1;
+  const std::string_view lengthUnit = metric ? "m" : "in";
+  for (int q = 0; q < kQuantityCount; ++q) {
+    const Quantity quantity = static_cast<Quantity>(q);
+    if (quantity == Quantity::w || quantity == Quantity::w2 || quantity == Quantity::P ||
+        quantity == Quantity::M) {
+      continue;
+    }
+    const ScheduleColumn column = columnOf(quantity);
+    if (r.field(column).empty()) continue;
+    return r.fail(column, "a beam row takes no " + std::string(quantitySymbol(quantity)) +
+                              " - its load stands at x (to x2) of a beam from 0 to its length; "
+                              "leave this cell empty");
+  }
+  if (r.field(ScheduleColumn::length).empty()) {
+    return r.fail(ScheduleColumn::length,
+                  "is empty - a beam row gives the beam's length in " + std::string(lengthUnit));
+  }
+  float length = 0;
+  if (!r.measured(ScheduleColumn::length, Measure::Length, lengthUnit, "the length",
+                  quoted(r.field(ScheduleColumn::length)) +
+                      " is not a number - give the length in " + std::string(lengthUnit),
+                  length)) {
+    return false;
+  }
+  beam.length = length;
+  r.row.problem.l = length;  // the beam's length stands for its span where a span is shown
+  std::string supports(r.field(ScheduleColumn::supports));
+  if (supports.empty()) {
+    return r.fail(ScheduleColumn::supports,
+                  "is empty - a beam row gives its supports as KIND@X, as in pin@0 pin@240");
+  }
+  if (r.header.decimalComma) std::replace(supports.begin(), supports.end(), ',', '.');
+  std::string fault;
+  if (!parseSupports(supports, beam.supports, fault)) {
+    return r.fail(ScheduleColumn::supports, fault);
+  }
+  fault = supportsFault(beam.length, beam.supports);
+  if (!fault.empty()) return r.fail(ScheduleColumn::supports, fault);
+  if (!readBracing(r, beam, lengthUnit)) return false;
+
+  // The one load: P, M or w, with its places.
+  const ScheduleColumn loads[] = {ScheduleColumn::P, ScheduleColumn::M, ScheduleColumn::w};
+  std::optional<ScheduleColumn> given;
+  for (const ScheduleColumn column : loads) {
+    if (r.field(column).empty()) continue;
+    if (given) {
+      return r.fail(column, "a beam row carries one load, and this one gives " +
+                                std::string(scheduleColumnName(*given)) +
+                                " too - give each load a row of its own");
+    }
+    given = column;
+  }
+  const bool distributed = given == ScheduleColumn::w;
+  const auto leftEmpty = [&](ScheduleColumn column, const std::string& why) {
+    return r.field(column).empty() || r.fail(column, why + "; leave this cell empty");
+  };
+  if (!given) {
+    return leftEmpty(ScheduleColumn::x, "a row without P, M or w has no load to place") &&
+           leftEmpty(ScheduleColumn::x2, "a row without P, M or w has no load to place") &&
+           leftEmpty(ScheduleColumn::w2, "a row without w has no load to end");
+  }
+  if (!distributed && (!leftEmpty(ScheduleColumn::x2, "a point load or moment stands at x alone") ||
+                       !leftEmpty(ScheduleColumn::w2, "w2 ends a distributed load"))) {
+    return false;
+  }
+  BeamLoad load;
+  load.sourcing.source = r.row.source;
+  const Quantity quantity = *given == ScheduleColumn::P   ? Quantity::P
+                            : *given == ScheduleColumn::M ? Quantity::M
+                                                          : Quantity::w;
+  load.shape = quantity == Quantity::P   ? LoadShape::Point
+               : quantity == Quantity::M ? LoadShape::Moment
+                                         : LoadShape::Uniform;
+  const std::string symbol(quantitySymbol(quantity));
+  const std::string_view unit = unitOf(quantity, metric);
+  float value = 0;
+  if (!r.measured(*given, measureOf(quantity), unit, symbol,
+                  quoted(r.field(*given)) + " is not a number - give " + symbol + " in " +
+                      std::string(unit),
+                  value)) {
+    return false;
+  }
+  load.value = load.value2 = value;
+  const auto place = [&](ScheduleColumn column, double& at) {
+    const std::string name(scheduleColumnName(column));
+    if (r.field(column).empty()) {
+      return r.fail(column, "is empty - give where the load " +
+                                std::string(column == ScheduleColumn::x ? "begins" : "ends") +
+                                ", in " + std::string(lengthUnit) + " from the left end");
+    }
+    float typed = 0;
+    if (!r.measured(column, Measure::Length, lengthUnit, name,
+                    quoted(r.field(column)) + " is not a number - give " + name + " in " +
+                        std::string(lengthUnit),
+                    typed)) {
+      return false;
+    }
+    at = typed;
+    return true;
+  };
+  if (!place(ScheduleColumn::x, load.x)) return false;
+  if (distributed) {
+    if (!place(ScheduleColumn::x2, load.x2)) return false;
+    if (!r.field(ScheduleColumn::w2).empty()) {
+      float w2 = 0;
+      if (!r.measured(ScheduleColumn::w2, Measure::LoadPerLength, unit, "w2",
+                      quoted(r.field(ScheduleColumn::w2)) + " is not a number - give w2 in " +
+                          std::string(unit),
+                      w2)) {
+        return false;
+      }
+      load.value2 = w2;
+      load.shape = LoadShape::Linear;
+    }
+  }
+  const LoadFault wrong = loadFault(load, beam.length);
+  if (!wrong.text.empty()) {
+    const ScheduleColumn column = wrong.part == LoadPart::Position ? ScheduleColumn::x
+                                  : wrong.part == LoadPart::End    ? ScheduleColumn::x2
+                                  : wrong.part == LoadPart::Value  ? *given
+                                                                   : ScheduleColumn::w2;
+    return r.fail(column, wrong.text);
+  }
+  beam.load = load;
+  return true;
+}
+
 }  // namespace
 
 std::string_view scheduleColumnName(ScheduleColumn column) {
@@ -479,7 +745,8 @@ bool readScheduleHeader(const CsvRecord& record, ScheduleHeader& header, std::st
           "the header names no column " + quoted(name) +
           " - the columns are mark, type, l, w, w1, w2, W, P, P1, P2, M, M1, M2, a, b, c, "
           "units, weight, Fy, live_limit, total_limit, live_share, unbraced, tip_braced, shapes, "
-          "max_depth, min_depth, source, bearing, load_bearing and note";
+          "max_depth, min_depth, source, bearing, load_bearing, supports, length, x, x2, braces, "
+          "brace_spacing and note";
       return false;
     }
     int& at = header.field[static_cast<std::size_t>(column)];
@@ -491,13 +758,19 @@ bool readScheduleHeader(const CsvRecord& record, ScheduleHeader& header, std::st
     }
     at = static_cast<int>(f);
   }
-  for (const ScheduleColumn needed :
-       {ScheduleColumn::mark, ScheduleColumn::type, ScheduleColumn::l}) {
+  for (const ScheduleColumn needed : {ScheduleColumn::mark, ScheduleColumn::type}) {
     if (header.field[static_cast<std::size_t>(needed)] < 0) {
       fault = "the header has no column " + std::string(scheduleColumnName(needed)) +
-              " - every schedule names mark, type and l";
+              " - every schedule names mark, type and l (or length, for beams of type beam alone)";
       return false;
     }
+  }
+  if (header.field[static_cast<std::size_t>(ScheduleColumn::l)] < 0 &&
+      header.field[static_cast<std::size_t>(ScheduleColumn::length)] < 0) {
+    fault =
+        "the header has no column l - every schedule names mark, type and l (or length, for "
+        "beams of type beam alone)";
+    return false;
   }
   return true;
 }
@@ -527,8 +800,9 @@ bool readScheduleRow(const CsvRecord& record, const ScheduleHeader& header,
   }
   row.criteria = defaults.criteria;
   if (!readSource(r, defaults) || !readCriteria(r)) return false;
+  if (row.beam) return readBeamRow(r);
   const LoadType& type = *findLoadType(p.loadType);
-  if (!readQuantities(r, type)) return false;
+  if (!readBeamColumnsLeftEmpty(r, type) || !readQuantities(r, type)) return false;
   return readRules(r, type);
 }
 

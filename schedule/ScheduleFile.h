@@ -17,6 +17,21 @@
 // are for a run that checks the web. A `note` column is free text and read
 // by no one.
 //
+// A row of `type` beam is a load of a beam of the user's choice
+// (analysis/LoadedBeam.h), its mark's rows all of type beam: `supports`
+// lists the supports as KIND@X separated by blanks (pin, fixed or guided;
+// an end without one is free) and `length` the beam, from x = 0 at its
+// left end, the same on every row of the mark; the row's one load is `P`
+// at `x`, `M` at `x` (clockwise positive), `w` from `x` to `x2` (uniform),
+// or `w` at `x` to `w2` at `x2` (linear); a row with none of them carries
+// no load. Positions are in the span's unit (in, or m in SI) or name
+// theirs, the loads in those of the load types' columns. Its bracing
+// layout, the same on every row: `braces`, points that brace the flange
+// besides the supports (blanks between; `supports` for the supports
+// alone), and `brace_spacing`, one spacing for every span or one a span in
+// order, each from the span's left support (an overhang takes that of the
+// span beside it, from its support outward); neither: no layout.
+//
 // Columns come in any order; their names are matched without regard to
 // case, but for `w` and `W`, which name the uniform load and the total
 // load. Options of the command line give the values of `units`, `weight`,
@@ -28,8 +43,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/LoadSource.h"
+#include "analysis/LoadedBeam.h"
 #include "analysis/Problem.h"
 #include "analysis/Quantity.h"
 #include "io/CsvReader.h"
@@ -69,9 +86,15 @@ enum class ScheduleColumn {
   source,
   bearing,
   load_bearing,
+  supports,
+  length,
+  x,
+  x2,
+  braces,
+  brace_spacing,
   note,
 };
-inline constexpr int kScheduleColumnCount = 31;
+inline constexpr int kScheduleColumnCount = 37;
 
 // The name of a column as the program writes it: "mark", "Fy", "w1".
 std::string_view scheduleColumnName(ScheduleColumn column);
@@ -89,7 +112,7 @@ struct ScheduleHeader {
 // Reads the header record (header.decimalComma stays as the caller set
 // it). Fails with one line saying what is wrong (no file or line, which the
 // caller adds) when a field names no column, names one a second time, or
-// `mark`, `type` or `l` is missing.
+// `mark` or `type` is missing, or both `l` and `length` are.
 bool readScheduleHeader(const CsvRecord& record, ScheduleHeader& header, std::string& fault);
 
 // The values of the command line for columns left out or empty, as typed
@@ -107,9 +130,20 @@ struct ScheduleDefaults {
 // mark, metric, includeWeight, loadType, Fy and the quantities its load
 // type asks in the row's units; every other quantity zero; no header texts
 // or case lines). `faulty` when the row cannot be designed, with `fault`.
+// A row of type beam: the beam of the user's choice of its mark and the
+// one load the row carries, in the row's units as typed (English: in,
+// kips, kip-in, kip/in; SI: m, kN, kN-m, kN/m).
+struct ScheduleBeamRow {
+  double length = 0;
+  std::vector<BeamSupport> supports;
+  std::optional<std::vector<double>> braces;  // the layout, spacings made points; none: no layout
+  std::optional<BeamLoad> load;               // none: the row carries no load
+};
+
 struct ScheduleRow {
   int line = 0;
-  Problem problem;
+  Problem problem;                      // of a beam row: load type 0, no quantities
+  std::optional<ScheduleBeamRow> beam;  // a row of type beam
   DesignCriteria criteria;           // the command line's, with what the row gives in their place
   std::optional<LoadSource> source;  // of the row's loads; none: split by the live share
   bool faulty = false;
@@ -126,7 +160,11 @@ struct ScheduleRow {
 // with a live limit, known shapes, a least depth not above the greatest),
 // each quantity of the load type (missing or not a number), a value in a
 // quantity's column that the load type does not ask, and the rules of the
-// dialogue's answers (analysis/LoadRules.h). Numbers are read as the
+// dialogue's answers (analysis/LoadRules.h). A beam row instead: a load
+// type's column or a second load given, the length, the supports
+// (parseSupports, supportsFault), the bracing layout (bracesFault; a brace
+// on a free end), the load's cells and the load on the beam (loadFault);
+// a load type's row refuses the beam's columns. Numbers are read as the
 // dialogue reads an answer (console/Console.h), blanks around them trimmed;
 // the criteria's as their options read them. On failure the row keeps the
 // values read before the fault.

@@ -41,17 +41,23 @@ TEST(ScheduleHeader, NamesColumnsInAnyOrderAndCase) {
       {"mark,type,l,span",
        "the header names no column \"span\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
        "P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, "
-       "tip_braced, shapes, max_depth, min_depth, source, bearing, load_bearing and note"},
+       "tip_braced, shapes, max_depth, min_depth, source, bearing, load_bearing, supports, length, "
+       "x, x2, braces, brace_spacing and note"},
       {"mark,type,l,,w",
        "the header names no column \"\" - the columns are mark, type, l, w, w1, w2, W, P, P1, "
        "P2, M, M1, M2, a, b, c, units, weight, Fy, live_limit, total_limit, live_share, unbraced, "
-       "tip_braced, shapes, max_depth, min_depth, source, bearing, load_bearing and note"},
+       "tip_braced, shapes, max_depth, min_depth, source, bearing, load_bearing, supports, length, "
+       "x, x2, braces, brace_spacing and note"},
       {"mark,type,l,Mark",
        "the header names the column mark twice, in fields 1 and 4 - keep one of them"},
       {"mark,type,l,P,p",
        "the header names the column P twice, in fields 4 and 5 - keep one of them"},
-      {"mark,type,w", "the header has no column l - every schedule names mark, type and l"},
-      {"type,l", "the header has no column mark - every schedule names mark, type and l"},
+      {"mark,type,w",
+       "the header has no column l - every schedule names mark, type and l (or length, for beams "
+       "of type beam alone)"},
+      {"type,l",
+       "the header has no column mark - every schedule names mark, type and l (or length, for "
+       "beams of type beam alone)"},
       {"mark,\"type\"x,l",
        "the header, field 2: text follows the closing quote of a quoted field - put the whole "
        "field in quotes"},
@@ -179,9 +185,10 @@ TEST(ScheduleRow, EachFaultNamesItsColumnAndWhatToDo) {
       {",1,E,N,36,240,0.1", "line 2, column mark: is empty - give each row the mark of its beam"},
       {"\"B\n1\",1,E,N,36,240,0.1",
        "line 2, column mark: holds a control character - a mark is text on one line"},
-      {"B1,,E,N,36,240,0.1", "line 2, column type: is empty - give the load type, 1 to 33"},
+      {"B1,,E,N,36,240,0.1",
+       "line 2, column type: is empty - give the load type, 1 to 33, or beam"},
       {"B1,1.5,E,N,36,240,0.1",
-       "line 2, column type: \"1.5\" is not a whole number - give the load type, 1 to 33"},
+       "line 2, column type: \"1.5\" is not a whole number - give the load type, 1 to 33, or beam"},
       {"B1,34,E,N,36,240,0.1",
        "line 2, column type: load type 34 is not one of 1 to 33 - give the number of its beam "
        "diagram"},

@@ -21,7 +21,8 @@ TEST(Schedule, AScheduleThatIsNoSchedule) {
        "s.csv: has no header row - a schedule begins with a row naming its columns, "
        "such as mark,type,l,w"},
       {"\n\nmark,type\n",
-       "s.csv: line 3: the header has no column l - every schedule names mark, type and l"},
+       "s.csv: line 3: the header has no column l - every schedule names mark, type and l (or "
+       "length, for beams of type beam alone)"},
   };
   for (const auto& c : cases) {
     Schedule schedule;
@@ -59,9 +60,10 @@ TEST(Schedule, RowsAndBeams) {
 TEST(Schedule, SemicolonsBetweenFieldsAndDecimalCommas) {
   Schedule schedule;
   std::string fault;
-  ASSERT_TRUE(readSchedule("mark;type;l;w;Fy;unbraced;note\r\nA;1;240;0,1;36;2,5;\"x; y\"\r\n"
-                           "B;1;240;0.1;36,5;;\r\n",
-                           "s.csv", {}, schedule, fault))
+  ASSERT_TRUE(
+      readSchedule("mark;type;l;w;Fy;unbraced;note\r\nA;1;240;0,1;36;2,5;\"x; y\"\r\n"
+                   "B;1;240;0.1;36,5;;\r\n",
+                   "s.csv", {}, schedule, fault))
       << fault;
   ASSERT_EQ(schedule.rows.size(), 2u);
   EXPECT_FALSE(schedule.rows[0].faulty) << rowFaultText(schedule.rows[0].fault);
@@ -72,8 +74,7 @@ TEST(Schedule, SemicolonsBetweenFieldsAndDecimalCommas) {
   EXPECT_FALSE(readSchedule("mark;type;l;span\r\n", "s.csv", {}, schedule, fault));
   EXPECT_TRUE(fault.starts_with("s.csv: line 1: the header names no column \"span\" - ")) << fault;
   // In a file of commas a comma is no decimal mark.
-  ASSERT_TRUE(readSchedule("mark,type,l,w,Fy\nA,1,240,\"0,1\",36\n", "s.csv", {}, schedule,
-                           fault));
+  ASSERT_TRUE(readSchedule("mark,type,l,w,Fy\nA,1,240,\"0,1\",36\n", "s.csv", {}, schedule, fault));
   EXPECT_TRUE(schedule.rows[0].faulty);
 }
 

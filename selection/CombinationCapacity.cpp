@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/CombinedBeam.h"
 #include "analysis/LoadEnvelope.h"
 #include "selection/ClassicAnalysis.h"
 #include "selection/OwnWeight.h"
@@ -20,12 +21,18 @@ struct Judged {
   double utilisation = 0;
 };
 
-// The classic checks of the section on the envelope of the beam's cases.
-bool classicJudged(const Problem& lead, const LoadEnvelope& envelope, const BeamRecord& section,
+// The classic checks of the section on the envelope of the beam's cases,
+// or on its loads as they stand.
+bool classicJudged(const Problem& lead, const CheckedBeam& checked, const BeamRecord& section,
                    Judged& judged) {
   DesignLoads loads;
   loads.beamWeight = includedOwnWeight(lead, section);
-  if (!analyseClassic(ClassicAnalysis{&lead, nullptr, &envelope}, loads)) return false;
+  CombinedBeam combined;
+  combined.applied = checked.applied;
+  const ClassicAnalysis analysis =
+      checked.envelope != nullptr ? ClassicAnalysis{&lead, nullptr, checked.envelope.get()}
+                                  : ClassicAnalysis{&lead, &combined};
+  if (!analyseClassic(analysis, loads)) return false;
   CandidateRow row;
   row.Sx = section.Sx;
   if (!checkSection(row, section, loads, lead.Fy)) return false;
@@ -36,7 +43,9 @@ bool classicJudged(const Problem& lead, const LoadEnvelope& envelope, const Beam
   judged.checks.governing =
       static_cast<std::size_t>(shearGoverns ? CheckKind::Shear : CheckKind::Bending);
   const std::size_t named = shearGoverns ? loads.shearCase : loads.momentCase;
-  if (named < envelope.strengthNames) judged.checks.combination = envelope.names[named];
+  if (checked.envelope != nullptr && named < checked.envelope->strengthNames) {
+    judged.checks.combination = checked.envelope->names[named];
+  }
   judged.utilisation = shearGoverns ? shear : bending;
   return std::isfinite(bending) && std::isfinite(shear);
 }
@@ -69,7 +78,7 @@ bool combinationCapacity(const BeamToDesign& beam, const DesignCriteria& criteri
     if (!checkedBeamFor(scaledDesign, criteria, checked, why)) return false;
     if (!underCriteria) {
       why = "the checks come out not finite";
-      return classicJudged(scaled.front(), *checked.envelope, section, judged);
+      return classicJudged(scaled.front(), checked, section, judged);
     }
     SectionEvaluation evaluation;
     if (!method(checked, criteria, row, section, evaluation, why)) return false;

@@ -30,8 +30,13 @@
 
 namespace torva {
 
+// A beam of the user's choice is scaled as a whole: every load for the
+// multiple, every position for the span (its length the span of the
+// result); designed for its loads as they stand it is judged on them.
+//
 // The capacity of `section`, table row `row`, for `beam` under `criteria`
-// (designedBySource of the two holds), by `method` when criteria are given.
+// (designedBySource of the two holds, or `beam` is a beam of the user's
+// choice), by `method` when criteria are given.
 // Returns false with a message naming the section when a judgement fails
 // (the beam cannot be solved at a factor, a check comes out not finite).
 bool combinationCapacity(const BeamToDesign& beam, const DesignCriteria& criteria, std::int16_t row,
