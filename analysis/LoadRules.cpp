@@ -97,13 +97,22 @@ std::string loadRuleFault(const Problem& problem) {
   return geometryFault(*type, problem);
 }
 
-std::string yieldStrengthFault(float Fy, int metric) {
+std::string yieldStrengthRule(int metric) {
   if (metric == 1) {
-    if (Fy >= kLeastFyMpa && Fy <= kMostFyMpa) return "";
-    return "The yield strength must be from 170 to 690 MPa in SI units.";
+    return "the yield strength must be from " + valueText(kLeastFyMpa) + " to " +
+           valueText(kMostFyMpa) + " MPa in SI units";
   }
-  if (Fy >= kLeastFyKsi && Fy <= kMostFyKsi) return "";
-  return "The yield strength must be from 25 to 100 ksi in English units.";
+  return "the yield strength must be from " + valueText(kLeastFyKsi) + " to " +
+         valueText(kMostFyKsi) + " ksi in English units";
+}
+
+std::string yieldStrengthFault(float Fy, int metric) {
+  const bool within =
+      metric == 1 ? Fy >= kLeastFyMpa && Fy <= kMostFyMpa : Fy >= kLeastFyKsi && Fy <= kMostFyKsi;
+  if (within) return "";
+  std::string fault = yieldStrengthRule(metric);
+  fault[0] = 'T';
+  return fault + ".";
 }
 
 }  // namespace torva

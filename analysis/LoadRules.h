@@ -40,9 +40,14 @@ inline constexpr float kMostFyKsi = 100.0f;
 inline constexpr float kLeastFyMpa = 170.0f;
 inline constexpr float kMostFyMpa = 690.0f;
 
-// The rule a yield strength `Fy` typed in the units of `metric` (1: SI)
-// breaks, naming the range and those units: "The yield strength must be
-// from 25 to 100 ksi in English units." Empty when it is within the range.
+// The rule of a yield strength typed in the units of `metric` (1: SI), as
+// the middle of a line: "the yield strength must be from 25 to 100 ksi in
+// English units".
+std::string yieldStrengthRule(int metric);
+
+// The rule a yield strength `Fy` typed in the units of `metric` breaks, as
+// a sentence: "The yield strength must be from 25 to 100 ksi in English
+// units." Empty when it is within the range.
 std::string yieldStrengthFault(float Fy, int metric);
 
 }  // namespace torva

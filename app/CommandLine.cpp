@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/LoadRules.h"
 #include "app/VersionText.h"
 #include "console/Console.h"
 #include "selection/InputRules.h"
@@ -413,6 +414,13 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
         return fault(std::string(name) +
                      " needs --report or --html: it heads each report page and the package");
       }
+    }
+    // With the units known, --fy is held to the rule of every row's Fy.
+    const int metric = options.units == "M" || options.units == "m" ? 1 : 0;
+    if (app.count("--fy") > 0 && app.count("--units") > 0 &&
+        !yieldStrengthFault(options.fy, metric).empty()) {
+      return fault("--fy '" + app["--fy"]->as<std::string>() + "' with --units " + options.units +
+                   ": " + yieldStrengthRule(metric));
     }
   }
   return {};

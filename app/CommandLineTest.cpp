@@ -155,5 +155,39 @@ TEST(CommandLine, TheSourceOfTheEnteredLoads) {
   EXPECT_FALSE(none.source);
 }
 
+// A schedule's --fy is held to the range of a row's Fy once --units says
+// the units, with the rule a row breaks; without --units only a yield
+// strength greater than zero is asked of it.
+TEST(CommandLine, TheScheduleFyInTheUnitsGiven) {
+  const std::string ksi = "the yield strength must be from 25 to 100 ksi in English units";
+  const std::string mpa = "the yield strength must be from 170 to 690 MPa in SI units";
+  const struct {
+    const char* args;
+    std::string fault;  // empty: taken
+  } cases[] = {
+      {"--units E --fy 25 a.csv", ""},
+      {"--units E --fy 100 a.csv", ""},
+      {"--units E --fy 24.99 a.csv", "--fy '24.99' with --units E: " + ksi},
+      {"--units E --fy 100.01 a.csv", "--fy '100.01' with --units E: " + ksi},
+      {"--fy 345 --units e a.csv", "--fy '345' with --units e: " + ksi},
+      {"--units M --fy 170 a.csv", ""},
+      {"--units M --fy 690 a.csv", ""},
+      {"--units M --fy 169.9 a.csv", "--fy '169.9' with --units M: " + mpa},
+      {"--units m --fy 691 a.csv", "--fy '691' with --units m: " + mpa},
+      {"--units M --fy 36 a.csv", "--fy '36' with --units M: " + mpa},
+      // The units of each row its own: each row's Fy is checked in them.
+      {"--fy 345 a.csv", ""},
+      {"--fy 36 a.csv", ""},
+      {"--units M a.csv", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    RunOptions options;
+    const CommandLine line = parse(c.args, options);
+    EXPECT_EQ(line.run, c.fault.empty());
+    EXPECT_EQ(line.error, c.fault.empty() ? "" : "torva: " + c.fault + " - see torva --help\n");
+  }
+}
+
 }  // namespace
 }  // namespace torva

@@ -61,8 +61,8 @@ void writeDesignDrawing(Console& console, Session& session) {
   if (session.options.svgDirectory.empty() || !listed(session) || session.design.pageFrom != 0) {
     return;
   }
-  const std::string name =
-      nextSvgFileName(session.drawings, session.problem.designation, session.problem.loadType);
+  const std::string name = nextSvgFileName(session.drawings, session.problem.designation,
+                                           std::to_string(session.problem.loadType));
   std::string path, message;
   bool replaced = false;
   ChosenBeam chosen;
@@ -70,11 +70,11 @@ void writeDesignDrawing(Console& console, Session& session) {
   if (!solveSessionBeam(session, chosen, message)) {
     said = std::string(kDrawingNotWritten) + session.options.svgDirectory + "/" + name + ": " +
            message;
-  } else if (!writeSvgFile(
-                 session.options.svgDirectory, name,
-                 svgDrawing(session.problem, chosen,
-                            designDrawingVerdict(session.options.criteria, session.design)),
-                 path, replaced, message, keptFromDrawings(session))) {
+  } else if (!writeSvgFile(session.options.svgDirectory, name,
+                           svgDrawing(session.problem, chosen,
+                                      designDrawingVerdict(session.options.criteria, session.design,
+                                                           session.problem)),
+                           path, replaced, message, keptFromDrawings(session))) {
     said = std::string(kDrawingNotWritten) + message;
   } else if (replaced) {
     said = std::string(kDrawingReplaces) + path;

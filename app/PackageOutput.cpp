@@ -25,8 +25,9 @@ void writeDesignPackage(Console& console, Session& session) {
       packageBeam(sessionBeam(session), design, sessionTables(session), session.options.criteria);
   if (!page.designed) return;
   const DesignTables tables = sessionTables(session);
-  session.package.header = packageHeaderOf(session.problem);
-  session.package.header.tables = tablesUsedText(*tables.sections, tables.properties);
+  page.header = packageHeaderOf(session.problem);
+  page.header->tables = tablesUsedText(*tables.sections, tables.properties);
+  session.package.header = *page.header;
   session.package.beams.push_back(std::move(page));
 
   FileFailure failure;

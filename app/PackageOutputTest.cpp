@@ -99,6 +99,39 @@ TEST_F(PackageOutput, EachDesignAddsItsPageToTheWholeFile) {
   EXPECT_TRUE(screen.empty()) << screen.front();
 }
 
+// The company and title entered again for a later design: the earlier page
+// keeps its own, on the screen and in print; the package takes the latest.
+TEST_F(PackageOutput, EachPageKeepsTheHeaderItWasDesignedUnder) {
+  const fs::path file = folder_ / "package.html";
+  session_.options.htmlFile = file.string();
+  std::vector<std::string> screen;
+  design(screen);
+  session_.problem.companyLine = "  Company: Arches Ltd";
+  session_.problem.titleLine = "  Title  : Floor";
+  session_.problem.designation = "B2";
+  design(screen);
+  const std::string html = contents(file);
+  const std::string first = html.substr(html.find("id=\"beam-1\""));
+  const std::string second = html.substr(html.find("id=\"beam-2\""));
+  EXPECT_TRUE(
+      first.starts_with("id=\"beam-1\">\n<header class=\"sheet-head\">\n<div><span "
+                        "class=\"company\">Brix Engineering</span>"))
+      << first.substr(0, 200);
+  EXPECT_TRUE(
+      second.starts_with("id=\"beam-2\">\n<header class=\"sheet-head\">\n<div><span "
+                         "class=\"company\">Arches Ltd</span>"))
+      << second.substr(0, 200);
+  EXPECT_NE(html.find("@page {\n  @top-left { content: \"Arches Ltd\\A Engineer: J. Doe\";"),
+            std::string::npos);
+  EXPECT_NE(html.find("@page sheet-1 {\n  @top-left { content: \"Brix Engineering\\A Engineer: "
+                      "J. Doe\";"),
+            std::string::npos);
+  EXPECT_NE(html.find("  @top-center { content: \"Roof\\A Date: 2024-06-01\";"), std::string::npos);
+  EXPECT_NE(html.find("#beam-1 { page: sheet-1; }"), std::string::npos);
+  EXPECT_NE(html.find("<title>Floor - calculation package</title>"), std::string::npos);
+  EXPECT_TRUE(screen.empty());
+}
+
 TEST_F(PackageOutput, NothingWithoutTheOptionOrWithoutASectionChosen) {
   std::vector<std::string> screen;
   design(screen);

@@ -6,6 +6,7 @@
 #include <oneapi/tbb/task_arena.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "io/SpoolFile.h"
 #include "io/WholeFile.h"
 #include "report/PackageHtml.h"
+#include "report/PrinterFile.h"
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleFault.h"
 #include "schedule/ScheduleTable.h"
@@ -127,7 +129,7 @@ class OrderedOutputs {
   void writeDrawing(const ScheduledBeam& designed) {
     const BeamResult& result = designed.result;
     const Problem& lead = result.lead->problem;
-    const std::string name = nextSvgFileName(drawings_, lead.designation, lead.loadType);
+    const std::string name = nextSvgFileName(drawings_, lead.designation, result.loadTypes);
     std::string path, message;
     bool replaced = false;
     const RowFault at{result.lead->line, "beam " + lead.designation, ""};
@@ -314,10 +316,9 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
     tbb::task_arena arena(threads);
     arena.execute([&] {
       tbb::parallel_pipeline(
-          tokens,
-          tbb::make_filter<void, BeamSlot*>(tbb::filter_mode::serial_in_order, take) &
-              tbb::make_filter<BeamSlot*, BeamSlot*>(tbb::filter_mode::parallel, design) &
-              tbb::make_filter<BeamSlot*, void>(tbb::filter_mode::serial_in_order, write));
+          tokens, tbb::make_filter<void, BeamSlot*>(tbb::filter_mode::serial_in_order, take) &
+                      tbb::make_filter<BeamSlot*, BeamSlot*>(tbb::filter_mode::parallel, design) &
+                      tbb::make_filter<BeamSlot*, void>(tbb::filter_mode::serial_in_order, write));
     });
   }
   tbb::finalize(pool, std::nothrow);
@@ -365,7 +366,7 @@ bool openScheduleOutputs(const RunOptions& options, const BeamTable& table,
   }
   std::string reason;
   if (options.report && !printer.canPrint(reason)) {
-    message = "TORVA.PRN cannot be written - " + reason + "; no beam is designed";
+    message = printerFileFault(reason, "no beam is designed");
     files.csv.abandon();
     files.html.abandon();
     return false;
@@ -464,8 +465,7 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
     }
     std::string reason;
     if (options.report && !printer.flush(reason)) {
-      std::fprintf(err, "torva: TORVA.PRN cannot be written - %s; no report printed\n",
-                   reason.c_str());
+      std::fprintf(err, "torva: %s\n", printerFileFault(reason, "no report printed").c_str());
       status = kScheduleUnreadable;
     }
     if (const int lost = sink.finishTable(); lost != 0) {
@@ -477,9 +477,17 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
     // The outputs opened are abandoned on the way here; the reports
     // printed so far go nowhere. The line needs no memory of its own.
     printer.discard();
-    std::fputs(kOutOfMemoryLine, err);
-    return kOutOfMemory;
+    return sayOutOfMemory(err);
   }
+}
+
+int sayOutOfMemory(std::FILE* err) {
+  static std::atomic<bool> said{false};
+  if (!said.exchange(true)) {
+    std::fputs(kOutOfMemoryLine, err);
+    std::fflush(err);
+  }
+  return kOutOfMemory;
 }
 
 }  // namespace torva

@@ -45,6 +45,12 @@ inline constexpr int kOutOfMemory = 5;          // the run ran out of memory (an
 inline constexpr const char* kOutOfMemoryLine =
     "torva: out of memory - the run stops here, and no output of it is left half written\n";
 
+// Says kOutOfMemoryLine on `err` once in a run, whichever thread comes to
+// it first (the design's own handler, or a pool thread that could not start
+// and ends the run from std::terminate while the design unwinds); the
+// others say nothing. Needs no memory; returns kOutOfMemory.
+int sayOutOfMemory(std::FILE* err);
+
 // Said on stderr once by a run without the properties table: its classic
 // designs leave the web unchecked.
 inline constexpr std::string_view kScheduleWebNotChecked =

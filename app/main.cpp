@@ -33,9 +33,9 @@
 #include "console/StreamBackEnd.h"
 #include "console/TerminalBackEnd.h"
 #include "console/VisibleText.h"
-#include "io/WholeFile.h"
 #include "io/EndingSignals.h"
 #include "io/RunFiles.h"
+#include "io/WholeFile.h"
 #include "report/PrinterFile.h"
 #include "table/TableDescription.h"
 
@@ -143,9 +143,7 @@ bool dialogueOutputsStandApart(const torva::RunOptions& options, std::string_vie
   }
   if (!memory) std::abort();
   torva::removeUnfinishedOutputs();
-  const std::string_view line = torva::kOutOfMemoryLine;
-  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
-  std::_Exit(torva::kOutOfMemory);
+  std::_Exit(torva::sayOutOfMemory(stderr));
 }
 
 int run(int argc, char** argv) {
@@ -257,8 +255,7 @@ int run(int argc, char** argv) {
     // Out of memory: the terminal back, the report being printed dropped.
     printer.discard();
     backEnd.reset();
-    std::fputs(torva::kOutOfMemoryLine, stderr);
-    return torva::kOutOfMemory;
+    return torva::sayOutOfMemory(stderr);
   }
   backEnd.reset();  // gives the terminal back before anything more is said
   if (status != 0) torva::writeVisible(stderr, "torva: " + failure + "\n");
@@ -273,7 +270,6 @@ int main(int argc, char** argv) {
   try {
     return run(argc, argv);
   } catch (const std::bad_alloc&) {
-    std::fputs(torva::kOutOfMemoryLine, stderr);
-    return torva::kOutOfMemory;
+    return torva::sayOutOfMemory(stderr);
   }
 }

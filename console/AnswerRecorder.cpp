@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "io/FileFault.h"
+
 namespace torva {
 
 namespace {
@@ -22,35 +24,28 @@ bool isInputFile(const std::string& path, int input) {
 
 }  // namespace
 
-std::string recordFault(std::string_view path, std::string_view fault) {
-  std::string message(path);
-  message += ": ";
-  message += fault;
-  return message;
-}
-
 AnswerRecorder::~AnswerRecorder() {
   if (fd_ >= 0) ::close(fd_);
 }
 
 bool AnswerRecorder::open(const std::string& path, int input, std::string& message) {
   if (isInputFile(path, input)) {
-    message = recordFault(path, "is the input of this run - record into another file");
+    message = fileFault(path, "is the input of this run - record into another file");
     return false;
   }
   // Opened without waiting: a FIFO that nothing reads would hold the run
   // before its first screen.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0 && errno == ENXIO) {
-    message = recordFault(path,
-                          "is a FIFO (named pipe) that nothing reads - start its reader first, or "
-                          "record into a file");
+    message = fileFault(path,
+                        "is a FIFO (named pipe) that nothing reads - start its reader first, or "
+                        "record into a file");
     return false;
   }
   if (fd < 0) {
     message =
-        recordFault(path, "cannot be opened for the record (" + std::string(std::strerror(errno)) +
-                              ") - name a file in a directory you can write to");
+        fileFault(path, "cannot be opened for the record (" + std::string(std::strerror(errno)) +
+                            ") - name a file in a directory you can write to");
     return false;
   }
   if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -99,9 +94,9 @@ void AnswerRecorder::writeLine(std::string_view text) {
     }
   }
   fault_ =
-      recordFault(path_, "cannot be written (" + std::string(std::strerror(error)) +
-                             ") - the record stops after " + std::to_string(lines_) +
-                             (lines_ == 1 ? " line" : " lines") + "; the run went on without it");
+      fileFault(path_, "cannot be written (" + std::string(std::strerror(error)) +
+                           ") - the record stops after " + std::to_string(lines_) +
+                           (lines_ == 1 ? " line" : " lines") + "; the run went on without it");
 }
 
 }  // namespace torva

@@ -68,7 +68,4 @@ class AnswerRecorder {
   std::string fault_;
 };
 
-// The one message of a fault of the record file: "PATH: " and the fault.
-std::string recordFault(std::string_view path, std::string_view fault);
-
 }  // namespace torva

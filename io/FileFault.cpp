@@ -4,9 +4,9 @@
 
 namespace torva {
 
-std::string fileFault(std::string_view file, std::string_view fault) {
+std::string fileFault(std::string_view file, std::string_view fault, FileNamed named) {
   std::string message(file);
-  message += ": ";
+  message += named == FileNamed::AsSubject ? " " : ": ";
   message += fault;
   return message;
 }

@@ -9,8 +9,17 @@
 
 namespace torva {
 
-// "<file>: <fault>", as "BEAMTAB.DAT: is empty - build it again with beamtab".
-std::string fileFault(std::string_view file, std::string_view fault);
+// Where a message names its file: before a colon, as every message does
+// but those below, or as the subject of its sentence, as the printer
+// file's do on the classic screen and in a schedule's faults ("TORVA.PRN
+// cannot be written - ...").
+enum class FileNamed { BeforeColon, AsSubject };
+
+// "<file>: <fault>", as "BEAMTAB.DAT: is empty - build it again with
+// beamtab"; named AsSubject, "<file> <fault>", as "TORVA.PRN cannot be
+// written - Is a directory; no report printed".
+std::string fileFault(std::string_view file, std::string_view fault,
+                      FileNamed named = FileNamed::BeforeColon);
 
 // The system's text of an errno value: "No such file or directory".
 std::string systemErrorText(int error);

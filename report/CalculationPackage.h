@@ -7,6 +7,7 @@
 // nothing to the numbers.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct PackageHeader {
   std::string title;
   std::string date;
   std::string tables{};
+
+  bool operator==(const PackageHeader&) const = default;
 };
 
 // A load as it acts on the beam: "w" and "0.1 kip/in", with the source it
@@ -77,6 +80,10 @@ struct PackageReaction {
 };
 
 struct PackageBeam {
+  // The header of the beam's page when it is not the package's: a page of
+  // the dialogue keeps the header it was designed under, though the
+  // company or title be entered again for a later design.
+  std::optional<PackageHeader> header{};
   std::string mark;                    // the beam's designation on the drawing
   std::vector<std::string> caseLines;  // the load cases, as the report heads them
   bool designed = true;
@@ -104,7 +111,7 @@ struct PackageBeam {
 };
 
 struct CalculationPackage {
-  PackageHeader header;
+  PackageHeader header;  // of every page but those of a beam that has its own
   // A schedule's package begins with a summary page of every beam; the
   // dialogue's has a page per designed beam alone.
   bool schedule = false;

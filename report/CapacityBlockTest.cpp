@@ -171,6 +171,9 @@ TEST(CapacityBlock, TheChecksUnderCriteriaInWords) {
             "Checks: the criteria in force above (bending, shear, web).");
   EXPECT_EQ(criteriaCapacityChecks({.webChecks = true}, Problem{}),
             "Checks: the criteria in force above (bending, shear, web).");
+  // A limit as typed, not "span/2e+05".
+  EXPECT_EQ(criteriaCapacityChecks({.liveLimit = 200000}, Problem{}),
+            "Checks: the criteria in force above (bending, shear, live deflection span/200000).");
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <system_error>
 
 #include "analysis/LoadType.h"
+#include "analysis/Units.h"
+#include "console/NumberText.h"
+#include "report/WrappedLines.h"
 #include "selection/WebCriteria.h"
 
 namespace torva {
@@ -12,6 +16,8 @@ namespace torva {
 namespace {
 
 constexpr std::size_t kWidth = 79;
+// The longest plain decimal an option's number is written as.
+constexpr std::size_t kLongestPlainNumber = 20;
 constexpr std::string_view kHeaderLead = "  Criteria: ";
 
 void addOption(std::string& text, std::string_view name, const std::string& value) {
@@ -64,9 +70,14 @@ std::vector<std::string> webInForceLines(const DesignCriteria& c, bool metric) {
 }  // namespace
 
 std::string optionNumberText(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  // to_chars refuses a plain decimal longer than the buffer.
+  char plain[kLongestPlainNumber];
+  const auto fixed = std::to_chars(plain, plain + sizeof plain, value, std::chars_format::fixed);
+  if (fixed.ec == std::errc{}) return std::string(plain, fixed.ptr);
+  char scientific[32];
+  const auto result = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                    std::chars_format::scientific);
+  return std::string(scientific, result.ptr);
 }
 
 std::string sourceSetText(const SourceSet& sources) {
@@ -159,7 +170,37 @@ void addFreeEndLine(std::vector<std::string>& lines, const DesignCriteria& c,
                                             "length that ends there"));
 }
 
+// `value` to `decimals` places, without trailing zeros: "8", "6.1".
+std::string trimmedText(double value, int decimals) {
+  std::string text = fixedText(static_cast<float>(value), decimals);
+  if (text.find('.') == std::string::npos) return text;
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+// Adds bracingBeyondBeamText, when it says something, under the bracing.
+void addBeyondBeamLines(std::vector<std::string>& lines, const DesignCriteria& c,
+                        const Problem& problem) {
+  const std::string text = bracingBeyondBeamText(c, problem);
+  if (text.empty()) return;
+  for (std::string& line : wrappedLines(text, std::string(11, ' '))) lines.push_back(line);
+}
+
 }  // namespace
+
+std::string bracingBeyondBeamText(const DesignCriteria& criteria, const Problem& problem) {
+  const std::optional<double> spacing = unbracedInches(criteria, problem);
+  if (!spacing) return "";
+  const double length = beamModelOf(problem).length;
+  if (!(length > 0) || *spacing < length * (1 - 1e-6)) return "";
+  const bool metric = problem.metric == 1;
+  const std::string shown = metric ? trimmedText(length * kMetresPerInch<double>, 3) + " m"
+                                   : trimmedText(length / kInchesPerFoot<double>, 2) + " ft";
+  return "the beam is " + shown + " long, no longer than the spacing: the flange is braced at " +
+         (criteria.tipBraced && hasFreeEnd(problem) ? "the supports and free ends alone"
+                                                    : "the supports alone");
+}
 
 std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Problem& problem,
                                               bool bySource) {
@@ -182,6 +223,7 @@ std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Pro
   }
   if (c.method == DesignMethod::Aisc360) {
     lines.push_back("           " + bracing);
+    addBeyondBeamLines(lines, c, problem);
     if (c.unbraced) {
       lines.push_back(c.cb
                           ? "           Cb " + optionNumberText(*c.cb) + " on every unbraced length"
@@ -194,6 +236,7 @@ std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Pro
              : "  shear    Va <= Vn/Ov (Ov = Omega_v = 1.50 or 1.67), Vn = 0.6 Fy d tw Cv1");
   } else if (c.unbraced) {
     lines.push_back("  bending  fb <= Fb, " + bracing);
+    addBeyondBeamLines(lines, c, problem);
     lines.push_back(c.cb ? "           Cb " + optionNumberText(*c.cb) + " on every unbraced length"
                          : std::string("           Cb from the moments of each unbraced length"));
     addFreeEndLine(lines, c, problem);

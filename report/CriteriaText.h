@@ -12,8 +12,11 @@
 
 namespace torva {
 
-// A number of an option as it is written back: the shortest decimal text
-// that reads as the same double ("360", "0.625", "2.4").
+// A number of an option as it is written back: the shortest plain decimal
+// that reads as the same double ("360", "0.625", "200000", "0.0000001"),
+// never in an exponent's form; only a number whose plain decimal would take
+// more than 20 characters (1e20, 1e-19) is written in the shortest
+// scientific form ("1e+20").
 std::string optionNumberText(double value);
 
 // The options, in the order of torva --help, each as "--name value":
@@ -29,12 +32,25 @@ std::string criteriaOptionsText(const DesignCriteria& criteria);
 // option. None without criteria.
 std::vector<std::string> criteriaHeaderLines(const DesignCriteria& criteria);
 
+// What the criteria in force say when the bracing spacing is no shorter
+// than the problem's beam, whose flange is then braced at its supports
+// alone (no point of the bracing falls inside the beam): "the beam is 8 ft
+// long, no longer than the spacing: the flange is braced at the supports
+// alone", the length in ft (m in SI) to two places (three) without
+// trailing zeros ("at the supports and free ends alone" for a beam with a
+// free end under --tip-braced). A spacing within a millionth of the length counts as
+// that length. Empty without a spacing, with a shorter one, and for a beam
+// of no length.
+std::string bracingBeyondBeamText(const DesignCriteria& criteria, const Problem& problem);
+
 // " CRITERIA IN FORCE" and one line each for bending, shear, the web under
 // reactions and point loads (its rules and bearing lengths, or that it is
 // not checked), the live and the total deflection, the sections that may be chosen, and the modulus
 // and beam the checks take; lengths in the units of the problem. Under
 // AISC 360 the method first (by ASD or LRFD), its bending and shear rules,
-// and what lies outside the check after the sections. For a beam designed
+// and what lies outside the check after the sections. Under the bracing
+// line, bracingBeyondBeamText where it says something, broken at blanks
+// within 79 columns. For a beam designed
 // `bySource` the deflection limits name the sources they judge,
 // unfactored, and a line says that the strength checks take the envelope
 // of the load combinations.

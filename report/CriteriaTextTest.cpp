@@ -8,13 +8,37 @@
 namespace torva {
 namespace {
 
+// A number reads back as typed or as a plain decimal, never with an
+// exponent; only one whose plain decimal takes more than 20 characters is
+// written in the scientific form.
 TEST(CriteriaText, NumbersOfTheOptions) {
-  EXPECT_EQ(optionNumberText(360), "360");
-  EXPECT_EQ(optionNumberText(0.625), "0.625");
-  EXPECT_EQ(optionNumberText(2.4), "2.4");
-  EXPECT_EQ(optionNumberText(457.2), "457.2");
-  EXPECT_EQ(optionNumberText(0), "0");
-  EXPECT_EQ(optionNumberText(1e-7), "1e-07");
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {360, "360"},
+      {0.625, "0.625"},
+      {2.4, "2.4"},
+      {457.2, "457.2"},
+      {0, "0"},
+      {200000, "200000"},  // not "2e+05"
+      {1e6, "1000000"},
+      {123456789012, "123456789012"},
+      {0.0001, "0.0001"},
+      {1e-7, "0.0000001"},  // as typed "0.0000001", or as typed "1e-7"
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1e19, "10000000000000000000"},   // 20 characters
+      {1e20, "1e+20"},                  // 21
+      {1e-18, "0.000000000000000001"},  // 20
+      {1e-19, "1e-19"},                 // 21
+      {1e300, "1e+300"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(optionNumberText(c.value), c.text) << c.value;
+  // Wherever the criteria stand.
+  EXPECT_EQ(criteriaOptionsText({.liveLimit = 200000, .totalLimit = 100000}),
+            "--live-limit 200000 --total-limit 100000");
+  EXPECT_EQ(criteriaInForceLines({.liveLimit = 200000}, Problem{})[4],
+            "  live     span/200000 under the entered loads");
 }
 
 TEST(CriteriaText, TheOptionsInOrder) {
@@ -132,10 +156,10 @@ TEST(CriteriaText, TheCriteriaInForceSayHowAFreeEndIsBraced) {
     std::size_t at;
     std::string line;
   } cases[] = {
-      {"cantilever", {.loadType = 22, .l = 96, .P = 4}, {.unbraced = 8}, 3, free},
+      {"cantilever", {.loadType = 22, .l = 96, .P = 4}, {.unbraced = 4}, 3, free},
       {"cantilever, tip braced",
        {.loadType = 22, .l = 96, .P = 4},
-       {.unbraced = 8, .tipBraced = true},
+       {.unbraced = 4, .tipBraced = true},
        3,
        braced},
       {"overhang", {.loadType = 26, .l = 192, .P = 2, .a = 96}, {.unbraced = 8}, 3, free},
@@ -171,6 +195,93 @@ TEST(CriteriaText, TheCriteriaInForceSayHowAFreeEndIsBraced) {
     ASSERT_GT(lines.size(), c.at);
     EXPECT_EQ(lines[c.at], c.line);
   }
+}
+
+// A bracing spacing no shorter than the beam braces the flange at the
+// supports alone: the criteria in force say so under the bracing line,
+// with the beam's length, so that 96 typed as inches on an 8 ft beam shows.
+TEST(CriteriaText, ABracingSpacingNoShorterThanTheBeam) {
+  const std::string atSupports =
+      " long, no longer than the spacing: the flange is braced at the supports alone";
+  const struct {
+    const char* what;
+    Problem problem;
+    DesignCriteria criteria;
+    std::string text;  // empty: nothing said
+  } cases[] = {
+      {"96 ft on 8 ft", {.l = 96, .w = 0.1f}, {.unbraced = 96}, "the beam is 8 ft" + atSupports},
+      {"as long as the beam",
+       {.l = 96, .w = 0.1f},
+       {.unbraced = 8},
+       "the beam is 8 ft" + atSupports},
+      {"just longer", {.l = 96, .w = 0.1f}, {.unbraced = 8.01}, "the beam is 8 ft" + atSupports},
+      {"just shorter", {.l = 96, .w = 0.1f}, {.unbraced = 7.99}, ""},
+      {"within a millionth",
+       {.l = 96, .w = 0.1f},
+       {.unbraced = 8 * (1 - 1e-7)},
+       "the beam is 8 ft" + atSupports},
+      {"a millionth and more short", {.l = 96, .w = 0.1f}, {.unbraced = 8 * (1 - 2e-6)}, ""},
+      {"no spacing", {.l = 96, .w = 0.1f}, {.liveLimit = 360}, ""},
+      {"no beam", {.l = 0}, {.unbraced = 8}, ""},
+      {"length to two places",
+       {.l = 250, .w = 0.1f},
+       {.unbraced = 25},
+       "the beam is 20.83 ft" + atSupports},
+      // The whole beam, overhang too: 16 ft and 8 ft over.
+      {"overhang", {.loadType = 26, .l = 192, .P = 2, .a = 96}, {.unbraced = 20}, ""},
+      {"past the overhang",
+       {.loadType = 26, .l = 192, .P = 2, .a = 96},
+       {.unbraced = 24},
+       "the beam is 24 ft" + atSupports},
+      {"SI, as long as the beam",
+       {.metric = 1, .l = static_cast<float>(6.1 / 0.0254), .w = 0.1f},
+       {.unbraced = 6.1},
+       "the beam is 6.1 m" + atSupports},
+      // A braced tip is braced too.
+      {"cantilever",
+       {.loadType = 22, .l = 96, .P = 4},
+       {.unbraced = 8},
+       "the beam is 8 ft" + atSupports},
+      {"cantilever, tip braced",
+       {.loadType = 22, .l = 96, .P = 4},
+       {.unbraced = 8, .tipBraced = true},
+       "the beam is 8 ft long, no longer than the spacing: the flange is braced at the supports "
+       "and free ends alone"},
+      {"simple span, tip braced",
+       {.l = 96, .w = 0.1f},
+       {.unbraced = 8, .tipBraced = true},
+       "the beam is 8 ft" + atSupports},
+      {"SI, shorter",
+       {.metric = 1, .l = static_cast<float>(6.1 / 0.0254), .w = 0.1f},
+       {.unbraced = 6.09},
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(bracingBeyondBeamText(c.criteria, c.problem), c.text);
+  }
+
+  // Under the bracing line, by either method, broken within 79 columns.
+  const Problem eightFeet{.loadType = 1, .l = 96, .w = 0.1f};
+  const std::vector<std::string> classic = criteriaInForceLines({.unbraced = 96}, eightFeet);
+  EXPECT_EQ(std::vector<std::string>(classic.begin() + 1, classic.begin() + 5),
+            (std::vector<std::string>{
+                "  bending  fb <= Fb, compression flange braced at supports and every 96 ft",
+                "           the beam is 8 ft long, no longer than the spacing: the flange is",
+                "           braced at the supports alone",
+                "           Cb from the moments of each unbraced length",
+            }));
+  const std::vector<std::string> aisc =
+      criteriaInForceLines({.method = DesignMethod::Aisc360, .unbraced = 96}, eightFeet);
+  EXPECT_EQ(std::vector<std::string>(aisc.begin() + 4, aisc.begin() + 8),
+            (std::vector<std::string>{
+                "           compression flange braced at supports and every 96 ft",
+                "           the beam is 8 ft long, no longer than the spacing: the flange is",
+                "           braced at the supports alone",
+                "           Cb = 12.5 Mmax/(2.5 Mmax + 3 MA + 4 MB + 3 MC) on each length",
+            }));
+  const std::vector<std::string> shorter = criteriaInForceLines({.unbraced = 4}, eightFeet);
+  EXPECT_EQ(shorter[2], "           Cb from the moments of each unbraced length");
 }
 
 TEST(CriteriaText, TheCriteriaInForceUnderAisc360) {

@@ -159,7 +159,8 @@ std::string designCapacityChecks(const Problem& problem, const DesignCriteria& c
   return text;
 }
 
-DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design) {
+DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design,
+                                    const Problem& problem) {
   DrawingVerdict verdict;
   if (design.candidates.shownCount < 1) return verdict;
   if (!design.underCriteria) {
@@ -183,6 +184,8 @@ DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDe
                          : "the classic allowable stresses";
   const std::string options = criteriaOptionsText(criteria);
   if (!options.empty()) verdict.criteria += ", " + options;
+  const std::string beyond = bracingBeyondBeamText(criteria, problem);
+  if (!beyond.empty()) verdict.criteria += "; " + beyond;
   verdict.deflectionChecked = criteria.liveLimit.has_value() || criteria.totalLimit.has_value();
   return verdict;
 }

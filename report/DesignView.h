@@ -98,8 +98,11 @@ std::string designCapacityChecks(const Problem& problem, const DesignCriteria& c
 // (classic: the larger of Sx req / Sx, bending, and fv / Fv, shear,
 // bending on a tie; under criteria the governing check of its
 // evaluation), and the criteria: the classic design's checks, or the
-// method and the options in force. Without a listed section, no verdict.
-DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design);
+// method and the options in force, then "; " and bracingBeyondBeamText
+// (CriteriaText.h) of `problem` (the beam's first row) where it says
+// something. Without a listed section, no verdict.
+DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design,
+                                    const Problem& problem);
 
 // The criteria a drawing of the classic design names.
 inline constexpr std::string_view kClassicDrawingCriteria =

@@ -697,7 +697,7 @@ PackageBeam packageBeam(const BeamToDesign& beam, const BeamDesign& design,
   // The drawing's verdict is that of the section listed first; in the
   // rare classic list whose first row misses its own Sx req, that of the
   // section chosen.
-  DrawingVerdict verdict = designDrawingVerdict(criteria, design);
+  DrawingVerdict verdict = designDrawingVerdict(criteria, design, lead);
   if (!design.underCriteria && place != 1) {
     const CandidateRow& row = design.candidates.rows[static_cast<std::size_t>(place)];
     const double bending = static_cast<double>(row.Sxreq) / static_cast<double>(row.Sx);

@@ -99,18 +99,63 @@ std::string sheetHead(const PackageHeader& header, std::string_view place) {
   return html;
 }
 
+// The margin boxes of the header texts.
+std::string headerBoxes(const PackageHeader& header) {
+  std::string css =
+      "  @top-left { content: " + cssString(header.company + "\nEngineer: " + header.engineer) +
+      "; white-space: pre-wrap; font: 8pt sans-serif; vertical-align: bottom; }\n";
+  css += "  @top-center { content: " + cssString(header.title + "\nDate: " + header.date) +
+         "; white-space: pre-wrap; font: 8pt sans-serif; vertical-align: bottom; }\n";
+  return css;
+}
+
 // The margin boxes of every printed sheet: the header texts and the page
 // number of the sheet among all of them.
 std::string pageRule(const PackageHeader& header) {
-  std::string css = "@page {\n";
-  css += "  @top-left { content: " + cssString(header.company + "\nEngineer: " + header.engineer) +
-         "; white-space: pre-wrap; font: 8pt sans-serif; vertical-align: bottom; }\n";
-  css += "  @top-center { content: " + cssString(header.title + "\nDate: " + header.date) +
-         "; white-space: pre-wrap; font: 8pt sans-serif; vertical-align: bottom; }\n";
+  std::string css = "@page {\n" + headerBoxes(header);
   css +=
       "  @top-right { content: \"Page \" counter(page) \" of \" counter(pages); "
       "font: 8pt sans-serif; vertical-align: bottom; }\n";
   return css + "}\n";
+}
+
+// The pages of beams with headers of their own, other than `header`: each
+// header a named page of print ("sheet-1", ...) with its header texts in
+// its margin boxes, taken by the pages of those beams by their ids; the
+// page number stays that of every sheet. Empty when every page has the
+// package's header.
+std::string ownHeaderRules(const PackageHeader& header, const std::vector<PackageBeam>& beams) {
+  std::vector<const PackageHeader*> sheets;
+  std::vector<std::string> pagesOf;
+  for (std::size_t i = 0; i < beams.size(); ++i) {
+    if (!beams[i].header || *beams[i].header == header) continue;
+    std::size_t sheet = 0;
+    while (sheet < sheets.size() && !(*sheets[sheet] == *beams[i].header)) ++sheet;
+    if (sheet == sheets.size()) {
+      sheets.push_back(&*beams[i].header);
+      pagesOf.emplace_back();
+    }
+    if (!pagesOf[sheet].empty()) pagesOf[sheet] += ", ";
+    pagesOf[sheet] += "#beam-" + std::to_string(i + 1);
+  }
+  std::string css;
+  for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+    const std::string name = "sheet-" + std::to_string(sheet + 1);
+    css += "@page " + name + " {\n" + headerBoxes(*sheets[sheet]) + "}\n";
+    css += pagesOf[sheet] + " { page: " + name + "; }\n";
+  }
+  return css;
+}
+
+// The head with `rules` after the style sheet's own.
+std::string htmlHead(const PackageHeader& header, std::string_view rules) {
+  std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+  html += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+  html += "<meta name=\"generator\" content=\"TORVA\">\n";
+  const std::string title = header.title.empty() ? std::string("Beam design") : header.title;
+  html += element("title", title + " - calculation package") + "\n";
+  html += "<style>" + std::string(kStyle) + pageRule(header) + std::string(rules) + "</style>\n";
+  return html + "</head>\n<body>\n<main>\n";
 }
 
 // "Page 2 of 4".
@@ -260,15 +305,7 @@ std::string inlineSvg(std::string_view svg, std::string_view idPrefix) {
   return html;
 }
 
-std::string packageHtmlHead(const PackageHeader& header) {
-  std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
-  html += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-  html += "<meta name=\"generator\" content=\"TORVA\">\n";
-  const std::string title = header.title.empty() ? std::string("Beam design") : header.title;
-  html += element("title", title + " - calculation package") + "\n";
-  html += "<style>" + std::string(kStyle) + pageRule(header) + "</style>\n";
-  return html + "</head>\n<body>\n<main>\n";
-}
+std::string packageHtmlHead(const PackageHeader& header) { return htmlHead(header, ""); }
 
 std::string packageHtmlEnd() { return "</main>\n</body>\n</html>\n"; }
 
@@ -334,7 +371,7 @@ std::string packageBeamPage(const PackageHeader& header, const PackageBeam& beam
 }
 
 std::string packageHtml(const CalculationPackage& package) {
-  std::string html = packageHtmlHead(package.header);
+  std::string html = htmlHead(package.header, ownHeaderRules(package.header, package.beams));
   const std::size_t first = package.schedule ? 2 : 1;
   const std::size_t pages = package.beams.size() + first - 1;
   if (package.schedule) {
@@ -343,7 +380,9 @@ std::string packageHtml(const CalculationPackage& package) {
     html += packageSummaryPage(package.header, package.scheduleName, rows, pages);
   }
   for (std::size_t i = 0; i < package.beams.size(); ++i) {
-    html += packageBeamPage(package.header, package.beams[i], {i + 1, i + first, pages});
+    const PackageBeam& beam = package.beams[i];
+    html += packageBeamPage(beam.header ? *beam.header : package.header, beam,
+                            {i + 1, i + first, pages});
   }
   if (!package.schedule && package.beams.empty()) {
     html += "<section class=\"page\">\n" + sheetHead(package.header, pageText(1, 1)) +

@@ -32,10 +32,14 @@ namespace torva {
 // so that the ids of the document stay unique. On the screen each page
 // says "Page n of m" among the document's pages (a schedule's summary is
 // page 1); in print each sheet says which sheet it is of all of them.
+// Each page shows the package's header, or a beam's page its own where it
+// has one, on the screen and on every sheet it prints on (a named page of
+// print for each header other than the package's).
 //
 // It is the pieces below in order: the head, the summary page of a
 // schedule, a page per beam and the end; a run that writes its pages one
-// by one joins them the same way.
+// by one joins them the same way (every page under the package's header:
+// the head names no header of a beam's own).
 std::string packageHtml(const CalculationPackage& package);
 
 // Where a beam's page stands: the beam's number in the package (from 1),

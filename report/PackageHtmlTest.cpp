@@ -158,6 +158,44 @@ TEST(PackageHtml, EverySheetCarriesTheHeaderAndItsNumber) {
                        "</style>"});
 }
 
+// A page designed under another header keeps it, on the screen and on
+// every sheet it prints on: a named page for each other header, taken by
+// the pages of its beams; a page of the package's header needs none.
+TEST(PackageHtml, APageKeepsTheHeaderItWasDesignedUnder) {
+  CalculationPackage package = samplePackage(false);
+  PackageHeader earlier = package.header;
+  earlier.company = "Old & Co";
+  earlier.title = "Roof";
+  package.beams[0].header = earlier;
+  package.beams[1].header = package.header;
+  package.beams[2].header = earlier;
+  const std::string html = packageHtml(package);
+  expectInOrder(html,
+                {"<title>Floor 2 framing - calculation package</title>",
+                 "@page {\n  @top-left { content: \"Brix Engineering\\A Engineer: J. Doe\";",
+                 "@page sheet-1 {\n  @top-left { content: \"Old & Co\\A Engineer: J. Doe\"; "
+                 "white-space: pre-wrap; font: 8pt sans-serif; vertical-align: bottom; }\n"
+                 "  @top-center { content: \"Roof\\A Date: 2024-06-01\"; white-space: pre-wrap; "
+                 "font: 8pt sans-serif; vertical-align: bottom; }\n}\n"
+                 "#beam-1, #beam-3 { page: sheet-1; }\n</style>"});
+  EXPECT_EQ(countOf(html, "@page sheet-"), 1u);
+  const auto page = [&html](int beam) {
+    const std::size_t at = html.find("id=\"beam-" + std::to_string(beam) + "\"");
+    return html.substr(at, html.find("</header>", at) - at);
+  };
+  EXPECT_NE(page(1).find("<span class=\"company\">Old &amp; Co</span>"), std::string::npos);
+  EXPECT_NE(page(1).find("<span class=\"title\">Roof</span>"), std::string::npos);
+  EXPECT_NE(page(2).find("<span class=\"company\">Brix Engineering</span>"), std::string::npos);
+  EXPECT_NE(page(3).find("<span class=\"company\">Old &amp; Co</span>"), std::string::npos);
+
+  // Every page under the package's header: the document as without them.
+  CalculationPackage same = samplePackage(false);
+  const std::string plain = packageHtml(same);
+  for (PackageBeam& beam : same.beams) beam.header = same.header;
+  EXPECT_EQ(packageHtml(same), plain);
+  EXPECT_EQ(plain.find("sheet-1"), std::string::npos);
+}
+
 // Texts of the record cannot make markup, in the body or in the style
 // sheet.
 TEST(PackageHtml, TextsAreEscaped) {

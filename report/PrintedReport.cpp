@@ -8,6 +8,7 @@
 #include "console/LineDevice.h"
 #include "console/NumberText.h"
 #include "console/TextRoutines.h"
+#include "io/FileFault.h"
 #include "report/ReportPages.h"
 #include "report/RoundDecimals.h"
 #include "report/ShownRow.h"
@@ -259,15 +260,16 @@ void printBody(Printer& printer, std::span<const Problem> cases, const Candidate
 }  // namespace
 
 std::string printerFaultLine(std::string_view reason) {
-  constexpr std::size_t kRoom = 79 - kPrinterFault.size() - kReportNotPrinted.size();
+  constexpr std::size_t kRoom =
+      79 - kPrinterFile.size() - 1 - kCannotBeWritten.size() - kReportNotPrinted.size();
   if (reason.size() > kRoom) {
     const std::size_t blank = reason.rfind(' ', kRoom);
     reason = reason.substr(0, blank == std::string_view::npos || blank == 0 ? kRoom : blank);
   }
-  std::string line(kPrinterFault);
-  line += reason;
-  line += kReportNotPrinted;
-  return line;
+  std::string fault(kCannotBeWritten);
+  fault += reason;
+  fault += kReportNotPrinted;
+  return fileFault(kPrinterFile, fault, FileNamed::AsSubject);
 }
 
 void printBeamReport(Printer& printer, std::span<const Problem> loadCases,

@@ -27,9 +27,11 @@ struct PageState {
 };
 
 inline constexpr std::string_view kNewPageQuestion = "Start a new page ? (Y/N) ";
-// The line shown when the printer cannot take the report: kPrinterFault,
-// the system's reason and kReportNotPrinted.
-inline constexpr std::string_view kPrinterFault = "PRINTER FILE TORVA.PRN CANNOT BE WRITTEN - ";
+// The line shown when the printer cannot take the report: "PRINTER FILE
+// TORVA.PRN CANNOT BE WRITTEN - ", the system's reason and
+// kReportNotPrinted (printerFaultLine).
+inline constexpr std::string_view kPrinterFile = "PRINTER FILE TORVA.PRN";
+inline constexpr std::string_view kCannotBeWritten = "CANNOT BE WRITTEN - ";
 inline constexpr std::string_view kReportNotPrinted = ", NOT PRINTED";
 // The remark of a beam that carries the loads of several load cases.
 inline constexpr std::string_view kSuperposedLoads =

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "io/EndingSignals.h"
+#include "io/FileFault.h"
 
 namespace torva {
 
@@ -51,6 +52,12 @@ int writeAll(int fd, std::string_view text, std::size_t& written) {
 }
 
 }  // namespace
+
+std::string printerFileFault(std::string_view reason, std::string_view then) {
+  return fileFault("TORVA.PRN",
+                   "cannot be written - " + std::string(reason) + "; " + std::string(then),
+                   FileNamed::AsSubject);
+}
 
 PrinterFile::PrinterFile(std::string path) : path_(std::move(path)) {}
 

@@ -25,6 +25,11 @@ namespace torva {
 
 inline constexpr std::size_t kPrinterSpill = std::size_t{1} << 20;
 
+// The printer file's fault as a schedule says it on stderr, after
+// "torva: ": "TORVA.PRN cannot be written - <reason>; <then>", where `then`
+// says what the run does ("no beam is designed", "no report printed").
+std::string printerFileFault(std::string_view reason, std::string_view then);
+
 class PrinterFile : public Printer {
  public:
   explicit PrinterFile(std::string path = "TORVA.PRN");

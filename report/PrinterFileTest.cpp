@@ -116,6 +116,14 @@ TEST(PrinterFile, FaultIsReportedOnceAndTheNextPrintingTriesAgain) {
   EXPECT_EQ(contents(scratch.path), "kept\n");
 }
 
+// The printer file's fault on a schedule's stderr, as it has always read.
+TEST(PrinterFile, TheFaultOfTheFile) {
+  EXPECT_EQ(printerFileFault("Is a directory", "no beam is designed"),
+            "TORVA.PRN cannot be written - Is a directory; no beam is designed");
+  EXPECT_EQ(printerFileFault("No space left on device", "no report printed"),
+            "TORVA.PRN cannot be written - No space left on device; no report printed");
+}
+
 // The run's first page gets a form feed exactly when the file holds text
 // that this run did not print, as the file stands when the page goes out.
 TEST(PrinterFile, FirstPageBeginsASheetOfItsOwn) {

@@ -12,6 +12,7 @@ namespace torva {
 namespace {
 
 constexpr std::size_t kLongestDesignation = 60;
+constexpr std::size_t kLongestLoadTypes = 100;
 
 bool kept(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -20,7 +21,7 @@ bool kept(char c) {
 
 }  // namespace
 
-std::string svgFileName(std::string_view designation, int loadType) {
+std::string svgFileName(std::string_view designation, std::string_view loadTypes) {
   std::string safe;
   for (char c : designation) {
     if (kept(c)) {
@@ -44,11 +45,21 @@ std::string svgFileName(std::string_view designation, int loadType) {
     trim();
   }
   if (safe.empty()) safe = "beam";
-  return safe + "_load_type_" + std::to_string(loadType) + ".svg";
+  std::string types;
+  for (const char c : loadTypes) {
+    if ((c >= '0' && c <= '9') || c == '+') types += c;
+  }
+  if (types.size() > kLongestLoadTypes) {
+    const std::size_t plus = types.rfind('+', kLongestLoadTypes);
+    types.resize(plus == std::string::npos || plus == 0 ? kLongestLoadTypes : plus);
+  }
+  const bool several = types.find('+') != std::string::npos;
+  return safe + (several ? "_load_types_" : "_load_type_") + types + ".svg";
 }
 
-std::string nextSvgFileName(SvgNames& names, std::string_view designation, int loadType) {
-  const std::string first = svgFileName(designation, loadType);
+std::string nextSvgFileName(SvgNames& names, std::string_view designation,
+                            std::string_view loadTypes) {
+  const std::string first = svgFileName(designation, loadTypes);
   std::string name = first;
   const auto given = [&names](const std::string& candidate) {
     return std::find(names.given.begin(), names.given.end(), candidate) != names.given.end();

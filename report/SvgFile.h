@@ -1,5 +1,5 @@
 // The SVG file of a design: its name, made from the designation and the
-// load type, and the one place through which it is written.
+// load types, and the one place through which it is written.
 #pragma once
 
 #include <span>
@@ -11,13 +11,18 @@
 
 namespace torva {
 
-// The file name of the drawing of a design, "B-1_load_type_24.svg": the
-// designation with every run of characters other than letters, digits, "-"
-// and "_" made one "_" (so no "/", no "." and no blank), without "_" or "-"
-// at its ends, cut to 60 characters, "beam" when nothing is left; then
-// "_load_type_" and the load type. The name never leaves the folder it is
-// put in and never starts with a dot.
-std::string svgFileName(std::string_view designation, int loadType);
+// The file name of the drawing of a design, "B-1_load_type_24.svg", or for
+// a beam of several rows "B-3_load_types_1+7.svg": the designation with
+// every run of characters other than letters, digits, "-" and "_" made one
+// "_" (so no "/", no "." and no blank), without "_" or "-" at its ends, cut
+// to 60 characters, "beam" when nothing is left; then "_load_type_" and
+// the load type, or "_load_types_" and those of the rows. `loadTypes` is
+// the load type of each row in order, joined by "+" ("24", "1+7"), as the
+// drawing's title names them; a character other than a digit or "+" is
+// dropped, and a list longer than 100 characters is cut at a "+" within
+// them. The name never leaves the folder it is put in and never starts
+// with a dot.
+std::string svgFileName(std::string_view designation, std::string_view loadTypes);
 
 // The names of the drawings a run has given, so that no drawing of the run
 // takes the name of another (a run-wide record; one per run).
@@ -29,7 +34,8 @@ struct SvgNames {
 // and later drawing of that name in the run "_2", "_3", ... before ".svg"
 // ("B_1_load_type_1_2.svg"; "B 1", "B.1", "B/1" and "B_1" all make
 // "B_1"). Keeps the name in `names`. Never fails.
-std::string nextSvgFileName(SvgNames& names, std::string_view designation, int loadType);
+std::string nextSvgFileName(SvgNames& names, std::string_view designation,
+                            std::string_view loadTypes);
 
 // "<path>: <fault>; <what to do>": every failure to write a drawing is said
 // through here.

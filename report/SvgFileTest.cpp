@@ -16,27 +16,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string repeated(std::string_view text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
 TEST(SvgFile, NameIsSafeAndNamesTheDesign) {
   struct Case {
     std::string designation;
-    int loadType;
+    std::string loadTypes;
     std::string name;
   } cases[] = {
-      {"B-1", 24, "B-1_load_type_24.svg"},
-      {"  Roof beam R1/2 ", 1, "Roof_beam_R1_2_load_type_1.svg"},
-      {"../../etc/passwd", 7, "etc_passwd_load_type_7.svg"},
-      {".hidden", 3, "hidden_load_type_3.svg"},
-      {"a\\b:c*d?e|f\"g<h>", 33, "a_b_c_d_e_f_g_h_load_type_33.svg"},
-      {"Tr\xc3\xa4ger", 2, "Tr_ger_load_type_2.svg"},
-      {"", 1, "beam_load_type_1.svg"},
-      {"-- .. --", 1, "beam_load_type_1.svg"},
-      {"--rm", 1, "rm_load_type_1.svg"},
-      {std::string(59, 'A') + " B", 1, std::string(59, 'A') + "_load_type_1.svg"},
-      {std::string(200, 'A'), 1, std::string(60, 'A') + "_load_type_1.svg"},
+      {"B-1", "24", "B-1_load_type_24.svg"},
+      {"  Roof beam R1/2 ", "1", "Roof_beam_R1_2_load_type_1.svg"},
+      {"../../etc/passwd", "7", "etc_passwd_load_type_7.svg"},
+      {".hidden", "3", "hidden_load_type_3.svg"},
+      {"a\\b:c*d?e|f\"g<h>", "33", "a_b_c_d_e_f_g_h_load_type_33.svg"},
+      {"Tr\xc3\xa4ger", "2", "Tr_ger_load_type_2.svg"},
+      {"", "1", "beam_load_type_1.svg"},
+      {"-- .. --", "1", "beam_load_type_1.svg"},
+      {"--rm", "1", "rm_load_type_1.svg"},
+      {std::string(59, 'A') + " B", "1", std::string(59, 'A') + "_load_type_1.svg"},
+      {std::string(200, 'A'), "1", std::string(60, 'A') + "_load_type_1.svg"},
+      // A beam of several rows: the load types of its rows, as its title
+      // names them; the name of one row stays as it was.
+      {"B-3", "1+7", "B-3_load_types_1+7.svg"},
+      {"B-3", "1+7+1", "B-3_load_types_1+7+1.svg"},
+      {"R 2", "32+1+33", "R_2_load_types_32+1+33.svg"},
+      {"B-3", "1/../7", "B-3_load_type_17.svg"},  // only digits and "+" are kept
+      {"B", std::string(33, '1') + "+" + std::string(66, '2') + "+3",
+       "B_load_types_" + std::string(33, '1') + "+" + std::string(66, '2') + ".svg"},
+      // 101 characters: cut at the last "+" within 100.
+      {"B", "1" + repeated("+1", 50), "B_load_types_1" + repeated("+1", 49) + ".svg"},
   };
   for (const Case& c : cases) {
-    const std::string name = svgFileName(c.designation, c.loadType);
-    EXPECT_EQ(name, c.name) << c.designation;
+    const std::string name = svgFileName(c.designation, c.loadTypes);
+    EXPECT_EQ(name, c.name) << c.designation << " " << c.loadTypes;
     EXPECT_EQ(name.find('/'), std::string::npos);
     EXPECT_NE(name.front(), '.');
   }
@@ -73,26 +89,29 @@ TEST(SvgFile, NamesAreUniqueWithinARun) {
   SvgNames names;
   const struct {
     const char* designation;
-    int loadType;
+    const char* loadTypes;
     const char* name;
   } cases[] = {
-      {"B 1", 1, "B_1_load_type_1.svg"},
-      {"B.1", 1, "B_1_load_type_1_2.svg"},
-      {"B/1", 1, "B_1_load_type_1_3.svg"},
-      {"B_1", 2, "B_1_load_type_2.svg"},
-      {"B_1", 1, "B_1_load_type_1_4.svg"},
-      {"..", 1, "beam_load_type_1.svg"},
-      {"/", 1, "beam_load_type_1_2.svg"},
-      {"\xff\xfe", 1, "beam_load_type_1_3.svg"},
-      {"B_1_load_type_1_2", 1, "B_1_load_type_1_2_load_type_1.svg"},
+      {"B 1", "1", "B_1_load_type_1.svg"},
+      {"B.1", "1", "B_1_load_type_1_2.svg"},
+      {"B/1", "1", "B_1_load_type_1_3.svg"},
+      {"B_1", "2", "B_1_load_type_2.svg"},
+      {"B_1", "1", "B_1_load_type_1_4.svg"},
+      {"..", "1", "beam_load_type_1.svg"},
+      {"/", "1", "beam_load_type_1_2.svg"},
+      {"\xff\xfe", "1", "beam_load_type_1_3.svg"},
+      {"B_1_load_type_1_2", "1", "B_1_load_type_1_2_load_type_1.svg"},
+      {"B 1", "1+7", "B_1_load_types_1+7.svg"},
+      {"B.1", "1+7", "B_1_load_types_1+7_2.svg"},
+      {"B.1", "7+1", "B_1_load_types_7+1.svg"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.designation);
-    EXPECT_EQ(nextSvgFileName(names, c.designation, c.loadType), c.name);
+    EXPECT_EQ(nextSvgFileName(names, c.designation, c.loadTypes), c.name);
   }
   // Another run starts afresh.
   SvgNames next;
-  EXPECT_EQ(nextSvgFileName(next, "B.1", 1), "B_1_load_type_1.svg");
+  EXPECT_EQ(nextSvgFileName(next, "B.1", "1"), "B_1_load_type_1.svg");
 }
 
 TEST_F(SvgFileWrite, WritesTheDocumentAndSaysWhenItReplacedAFile) {

@@ -349,6 +349,8 @@ DrawingVerdict drawingVerdictOf(const BeamResult& result, const std::vector<Prob
                          : "the classic allowable stresses";
     const std::string options = criteriaOptionsText(criteria);
     if (!options.empty()) title.criteria += ", " + options;
+    const std::string beyond = bracingBeyondBeamText(criteria, cases.front());
+    if (!beyond.empty()) title.criteria += "; " + beyond;
   }
   title.deflectionChecked = result.underCriteria && (criteria.liveLimit || criteria.totalLimit);
   title.caseLines = superposedCaseLines(cases);

@@ -275,13 +275,10 @@ bool readFy(const RowReader& r, const ScheduleDefaults& defaults) {
     return false;
   }
   r.row.problem.Fy = Fy;
-  std::string fault = yieldStrengthFault(Fy, r.row.problem.metric);
-  if (!fault.empty()) {
-    // "The yield strength must be ... units." as the middle of the row's line.
-    fault[0] = 't';
-    fault.pop_back();
+  if (!yieldStrengthFault(Fy, r.row.problem.metric).empty()) {
     return r.fail(ScheduleColumn::Fy,
-                  fault + (text.empty() ? " (Fy of --fy)" : " (Fy = " + std::string(text) + ")"));
+                  yieldStrengthRule(r.row.problem.metric) +
+                      (text.empty() ? " (Fy of --fy)" : " (Fy = " + std::string(text) + ")"));
   }
   return true;
 }

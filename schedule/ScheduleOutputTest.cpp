@@ -213,6 +213,49 @@ TEST(ScheduleTable, Summary) {
   EXPECT_EQ(scheduleSummaryLine(0, 0), "0 beams: 0 designed, 0 not designed");
 }
 
+// The tables under the summary, one a line; one too long for 79 columns
+// puts its check value on a line of its own and breaks at blanks; the
+// paths and check values whole.
+TEST(ScheduleTable, TheTablesWithinTheWidth) {
+  const std::string beam = "beam table /usr/share/torva/BEAMTAB.DAT, check value 1A2B3C4D";
+  const std::string props = "properties table /usr/share/torva/BEAMPROP.DAT, check value 5E6F7A8B";
+  const std::string deep = "/home/engineer/projects/2024/warehouse-extension/tables";
+  const std::string summary = "\n0 beams: 0 designed, 0 not designed\n";
+  const struct {
+    const char* what;
+    std::string tables;
+    std::string lines;
+  } cases[] = {
+      {"none", "", ""},
+      {"one short", beam, "Tables: " + beam + "\n"},
+      {"two short", beam + "; " + props, "Tables: " + beam + ";\n        " + props + "\n"},
+      // 79 columns just fit; one more goes on the next line.
+      {"79 columns", "beam table /" + std::string(37, 'p') + ", check value 1A2B3C4D",
+       "Tables: beam table /" + std::string(37, 'p') + ", check value 1A2B3C4D\n"},
+      {"80 columns", "beam table /" + std::string(38, 'p') + ", check value 1A2B3C4D",
+       "Tables: beam table /" + std::string(38, 'p') + ",\n        check value 1A2B3C4D\n"},
+      // A path longer than a line is cut at the edge, nothing of it lost.
+      {"a path longer than a line", "beam table /" + std::string(80, 'p') + ", no check value",
+       "Tables: beam table\n        /" + std::string(70, 'p') + "\n        " +
+           std::string(10, 'p') + ",\n        no check value\n"},
+      {"long paths",
+       "beam table " + deep + "/BEAMTAB.DAT, check value 1A2B3C4D; properties table " + deep +
+           "/BEAMPROP.DAT, check value 5E6F7A8B",
+       "Tables: beam table\n        " + deep + "/BEAMTAB.DAT,\n        check value 1A2B3C4D;\n" +
+           "        properties table\n        " + deep +
+           "/BEAMPROP.DAT,\n        check value 5E6F7A8B\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = finishedScheduleTable(ScheduleTableText{}, c.tables);
+    EXPECT_EQ(text, summary + c.lines);
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+      EXPECT_LE(end - start, 79u) << text.substr(start, end - start);
+    }
+  }
+}
+
 CapacityLimit limited(double value, CheckKind governing) {
   return {CapacityReach::Limited, value, governing, false};
 }

@@ -214,10 +214,33 @@ std::string finishedScheduleTable(ScheduleTableText table, std::string_view tabl
   table.text += '\n';
   table.text += scheduleSummaryLine(table.designed, table.beams);
   table.text += '\n';
-  if (!tables.empty()) {
-    table.text += "Tables: ";
-    table.text += tables;
-    table.text += '\n';
+  // One table a line, ";" after each but the last; one too long for its
+  // line breaks before its check value (after its last comma), then at
+  // blanks.
+  constexpr std::string_view kTablesLead = "Tables: ";
+  const std::string indent(kTablesLead.size(), ' ');
+  bool first = true;
+  const auto add = [&](std::string_view text) {
+    for (std::string& line : wrappedLines(text, indent, kLineWidth)) {
+      if (first) line.replace(0, kTablesLead.size(), kTablesLead);
+      first = false;
+      table.text += line;
+      table.text += '\n';
+    }
+  };
+  while (!tables.empty()) {
+    const std::size_t end = tables.find("; ");
+    std::string one(tables.substr(0, end));
+    if (end != std::string_view::npos) one += ';';
+    tables = end == std::string_view::npos ? std::string_view{} : tables.substr(end + 2);
+    const std::size_t comma = one.rfind(", ");
+    if (static_cast<std::size_t>(characterCount(one)) + indent.size() <= kLineWidth ||
+        comma == std::string::npos) {
+      add(one);
+    } else {
+      add(std::string_view(one).substr(0, comma + 1));
+      add(std::string_view(one).substr(comma + 2));
+    }
   }
   return std::move(table.text);
 }

@@ -96,8 +96,14 @@ void addScheduleTableLine(ScheduleTableText& table, const BeamResult& result,
 // some beams was not checked ("Web yielding and crippling not checked: no
 // properties table"), then an empty line and the summary,
 // and with `tables` (the tables that designed the beams, as
-// table/TableDescription.h's tablesUsedText names them, shown as given) a
-// last line "Tables: " and those.
+// table/TableDescription.h's tablesUsedText names them, "; " between two)
+// the last lines: "Tables: " and the first table, then each other table on
+// a line of its own under it (";" ends each line of a table but the last).
+// A table too long for 79 columns puts its check value on a line of its
+// own (it breaks after its last comma), and a part still too long breaks
+// at its last blank that fits (report/WrappedLines.h), each line under the
+// first: every path is shown whole, never shortened, and a check value
+// never broken; only a word longer than a line is cut at the edge.
 std::string finishedScheduleTable(ScheduleTableText table, std::string_view tables = {});
 
 // The whole table: a line per beam, each line ended by a line feed, the

@@ -41,6 +41,8 @@ cases=(
   "--weight yes a.csv|2||torva: --weight: 'yes' is neither Y nor N - see torva --help"
   "--fy 0 a.csv|2||torva: --fy: '0' is not a yield strength greater than zero - see torva --help"
   "--fy 1e39 a.csv|2||torva: --fy: '1e39' is not a yield strength greater than zero - see torva --help"
+  "--units E --fy 345 a.csv|2||torva: --fy '345' with --units E: the yield strength must be from 25 to 100 ksi in English units - see torva --help"
+  "--units M --fy 345 a.csv|2||torva: a.csv: cannot be read - No such file or directory; give the path of a schedule file"
   "--jobs 0 a.csv|2||torva: --jobs: '0' is not a number of beams at once from 1 to 1024 - see torva --help"
   "--jobs 1025 a.csv|2||torva: --jobs: '1025' is not a number of beams at once from 1 to 1024 - see torva --help"
   "--jobs 2.5 a.csv|2||torva: --jobs: '2.5' is not a number of beams at once from 1 to 1024 - see torva --help"

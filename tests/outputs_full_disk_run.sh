@@ -37,7 +37,7 @@ grep -qxF "torva: disk/out.csv: cannot be written - No space left on device; the
 expect_eq "full disk: the earlier CSV" "the earlier CSV" "$(tr -d '\r' < disk/out.csv)"
 expect_eq "full disk: the files on the disk" "filler out.csv" "$(ls -A disk | tr '\n' ' ' | sed 's/ $//')"
 expect_eq "full disk: the table still on stdout" "400 beams: 400 designed, 0 not designed" \
-  "$(tail -n 2 out.txt | head -n 1)"
+  "$(grep -B 1 '^Tables: ' out.txt | head -n 1)"
 
 # A disk full to the last byte: the same.
 cat /dev/zero >> disk/filler 2>/dev/null || true

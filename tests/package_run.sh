@@ -3,8 +3,9 @@
 # each package to PDF on Letter and on A4 paper, and the PDF is read back
 # with poppler's tools. The packages: that of the example schedule
 # (docs/schedule-example.csv) and of a dialogue run from piped answers,
-# both written by torva --html, and two built by hand for the layout of a
-# beam not designed. Every sheet carries the header and "Page n of N";
+# both written by torva --html, one of a dialogue whose heading is entered
+# again partway, and two built by hand for the layout of a beam not
+# designed. Every sheet carries the header and "Page n of N";
 # each beam's page begins a sheet and shows its selected section and its
 # governing check; a schedule's first sheet is its summary; nothing is
 # wider than the printable width, in the page images of the PDF and in the
@@ -195,6 +196,39 @@ Engineer: J. Doe
 Floor 2 framing
 Date: 2024-06-01"
 check_package dialogue.html dialogue - "T-2|W 21 x 44|live deflection" "B-1|W 16 x 26|bending"
+
+# The heading entered again partway through a dialogue (a problem that no
+# section carries goes back to the top): every sheet of a beam's page keeps
+# the header it was designed under, in print as on the screen.
+answers=("Brix Engineering" "J. Doe" "Floor 2 framing" "2024-06-01" E N T-2 1 50 420 0.1 N
+  X-9 1 36 240 1000 "" "Arches Ltd" "A. Roe" "Roof" "2024-07-01" E N B-1 1 36 240 0.1 Q)
+mkdir -p reheaded
+printf '%s\n' "${answers[@]}" | (cd reheaded && "$torva" --html ../reheaded.html > screen.txt 2> errors.txt) ||
+  fail "the dialogue headed twice did not end with status 0: $(cat reheaded/errors.txt)"
+"$validator" reheaded.html > reheaded.validate 2>&1 ||
+  { cat reheaded.validate >&2; fail "reheaded: not valid HTML"; }
+browser --no-pdf-header-footer --print-to-pdf="$scratch/reheaded.pdf" "file://$scratch/reheaded.html"
+pages=$(pdfinfo reheaded.pdf | awk '/^Pages:/ { print $2 }')
+second=0
+for i in $(seq 1 "$pages"); do
+  [ "$(page_text reheaded.pdf "$i" | sed 's/^ *//; s/ *$//' | grep -v '^$' | sed -n 3p)" = "Beam B-1" ] &&
+    { second=$i; break; }
+done
+[ "$second" -gt 1 ] || fail "reheaded: no sheet after the first begins with beam B-1"
+for i in $(seq 1 "$pages"); do
+  text=$(page_text reheaded.pdf "$i")
+  if [ "$i" -lt "$second" ]; then
+    want=("Brix Engineering" "Engineer: J. Doe" "Floor 2 framing" "Date: 2024-06-01")
+    other="Arches Ltd"
+  else
+    want=("Arches Ltd" "Engineer: A. Roe" "Roof" "Date: 2024-07-01")
+    other="Brix Engineering"
+  fi
+  for expected in "${want[@]}" "Page $i of $pages"; do
+    grep -qF -- "$expected" <<< "$text" || fail "reheaded: sheet $i without [$expected]"
+  done
+  grep -qF -- "$other" <<< "$text" && fail "reheaded: sheet $i shows [$other]"
+done
 
 # Without --company and the rest the schedule's file is the title of every
 # sheet.

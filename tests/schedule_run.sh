@@ -35,12 +35,44 @@ both_tables="$beam_tables; properties table $tables_dir/BEAMPROP.DAT, check valu
 # without_tables FILE: a schedule's TORVA.PRN without the lines that name
 # its tables above each closing rule, as the dialogue's report has none.
 without_tables() {
-  grep -vE '^  (Beam|Properties) table /.*, (check value [0-9A-F]{8}|no check value)$' "$1"
+  grep -vE '^  (Beam|Properties) table (/|\.\.\./).*, (check value [0-9A-F]{8}|no check value)$' "$1"
+}
+
+# expect_table WHAT PREFIX PATH SUFFIX LINE: LINE is PREFIX PATH SUFFIX,
+# or, where that passes 79 columns, PREFIX "..." the end of PATH from a
+# directory on, and SUFFIX, in 79 columns at most.
+expect_table() {
+  local whole="$2$3$4"
+  if [ ${#whole} -le 79 ]; then
+    expect_eq "$1" "$whole" "$5"
+  else
+    local tail=${5#"$2..."}
+    tail=${tail%"$4"}
+    [[ ${#5} -le 79 && "$5" == "$2..."*"$4" && "$3" == *"$tail" && "$tail" == /* ]] ||
+      expect_eq "$1 (shortened)" "$whole" "$5"
+  fi
 }
 
 # summary DIR: the summary line of the table, the line before the tables.
 summary() {
-  tail -n 2 "$1/out.txt" | head -n 1
+  grep -B 1 '^Tables: ' "$1/out.txt" | head -n 1
+}
+
+# joined DIR: DIR/out.txt with the lines of its tables (one table a line,
+# each broken at blanks within 79 columns, the later lines under the first)
+# joined again into the one "Tables: " line of $both_tables; also written
+# into DIR/joined.txt.
+joined() {
+  awk '/^Tables: / { t = $0; on = 1; next }
+       on && /^        [^ ]/ { sub(/^        /, ""); t = t " " $0; next }
+       on { print t; on = 0 }
+       { print }
+       END { if (on) print t }' "$1/out.txt" | tee "$1/joined.txt"
+}
+
+# tables_of DIR: the tables of DIR's table, joined.
+tables_of() {
+  joined "$1" | grep '^Tables: '
 }
 
 # line_of DIR MARK: the table line of the beam MARK.
@@ -57,7 +89,8 @@ cp "$examples/schedule-example.csv" .
 run example ../schedule-example.csv --csv ../example.csv
 expect_eq "example: status" 0 "$status"
 expect_eq "example: stderr" "" "$(cat example/err.txt)"
-holds example/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+joined example > /dev/null
+holds example/joined.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
 B-1     *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending
 T-1     *W 18 x 40      2205.00   21.00   66.82  0.98 L/190    bending
 T-2     *W 21 x 44      2205.00   21.00   66.82  0.89 L/405    live deflection
@@ -108,7 +141,7 @@ expect_eq "capacity: B-2" "B-2,1.0368,bending,245.668,bending" \
 # against J10-3 36 x 0.25 x 3.5 x 0.747 / 1.50 = 15.687 kips, 0.765.
 run aisc ../schedule-example.csv --check aisc360
 expect_eq "aisc360: status" 0 "$status"
-expect_eq "aisc360: the tables" "Tables: $both_tables" "$(tail -n 1 aisc/out.txt)"
+expect_eq "aisc360: the tables" "Tables: $both_tables" "$(tables_of aisc)"
 expect_eq "aisc360: B-1" "B-1     *W 16 x 26       720.00   12.00   30.30  0.76 L/501    web" \
   "$(line_of aisc B-1)"
 expect_eq "aisc360: B-2" "B-2     *W 18 x 35      1320.00   17.00   55.56  0.92 L/510    bending" \
@@ -212,11 +245,12 @@ for case in "${same[@]}"; do
     expect_eq "$mark $extra: status" 0 "$status"
     [ -s "$d/TORVA.PRN" ] || fail "$mark $extra: the dialogue printed nothing"
     # The same but for the lines naming the tables, at its end.
-    expect_eq "$mark $extra: the report's beam table" \
-      "  Beam table $tables_dir/BEAMTAB.DAT, check value $beam_check" \
+    # (A path too long for its line gives way at its front to "...".)
+    expect_table "$mark $extra: the report's beam table" \
+      "  Beam table " "$tables_dir/BEAMTAB.DAT" ", check value $beam_check" \
       "$(grep '^  Beam table ' "$s/TORVA.PRN")"
-    expect_eq "$mark $extra: the report's last line" \
-      "  Properties table $tables_dir/BEAMPROP.DAT, check value $props_check" \
+    expect_table "$mark $extra: the report's last line" \
+      "  Properties table " "$tables_dir/BEAMPROP.DAT" ", check value $props_check" \
       "$(tail -n 1 "$s/TORVA.PRN")"
     without_tables "$s/TORVA.PRN" > "$s/without.prn"
     cmp "$d/TORVA.PRN" "$s/without.prn" ||
@@ -344,9 +378,9 @@ for case in "${bad[@]}"; do
   expect_eq "bad row [$rows]: OK designed" "OK      *W 16 x 26       720.00   12.00   30.30  0.79 L/501    bending" \
     "$(line_of bad OK)"
   grep -qE '^OK2 +\*' bad/out.txt || fail "bad row [$rows]: OK2 not designed"
-  # The beams' lines; the last one names the tables by their whole paths.
-  awk '!/^Tables: / && length > 79 { exit 1 }' bad/out.txt ||
-    fail "bad row [$rows]: a line wider than 79 columns"
+  # The beams' lines, and those of the tables by their whole paths.
+  awk 'length > 79 { exit 1 }' bad/out.txt || fail "bad row [$rows]: a line wider than 79 columns"
+  expect_eq "bad row [$rows]: the tables" "Tables: $both_tables" "$(tables_of bad)"
 done
 
 # A schedule of bad rows only still runs to the end, every row named.
@@ -385,7 +419,7 @@ run norows ../norows.csv
 expect_eq "no rows: status" 0 "$status"
 expect_eq "no rows: table" "
 0 beams: 0 designed, 0 not designed
-Tables: $both_tables" "$(cat norows/out.txt)"
+Tables: $both_tables" "$(joined norows)"
 
 # A beam table that cannot serve (an empty one in the working directory,
 # which is looked at first): status 2 and the table's own message.
@@ -463,7 +497,7 @@ expect_eq "drawn: blocks" 5 "$(grep -c '^REACTIONS AND DIAGRAMS - ' drawn/TORVA.
 awk '/CAPACITY OF EACH SECTION/ { c = NR } /^REACTIONS AND DIAGRAMS/ { if (c == 0) exit 1; c = 0 }' \
   drawn/TORVA.PRN || fail "drawn: a block stands before its capacity block"
 grep -qxF "REACTIONS AND DIAGRAMS - W 18 x 35" drawn/TORVA.PRN || fail "drawn: no block of B-2"
-expect_eq "drawn: files" "B-1_load_type_1.svg B-2_load_type_1.svg R-1_load_type_1.svg T-1_load_type_1.svg T-2_load_type_1.svg" \
+expect_eq "drawn: files" "B-1_load_type_1.svg B-2_load_types_1+7.svg R-1_load_type_1.svg T-1_load_type_1.svg T-2_load_type_1.svg" \
   "$(ls drawings | tr '\n' ' ' | sed 's/ $//')"
 python3 - drawings <<'PY' || fail "drawn: the drawings"
 import os, sys, xml.etree.ElementTree as ET
@@ -472,7 +506,7 @@ def texts(name):
     root = ET.parse(os.path.join(sys.argv[1], name)).getroot()
     assert float(root.get("height")) <= 800, (name, root.get("height"))
     return {e.get("id"): e.text for e in root.iter(ns + "text") if e.get("id")}
-b2 = texts("B-2_load_type_1.svg")
+b2 = texts("B-2_load_types_1+7.svg")
 want = {
     "chosen": "Chosen section W 18 x 35: bending governs, utilisation 0.965",
     "reaction-1": "R1 17.00 Kips up",
@@ -487,7 +521,7 @@ assert t2["chosen"] == "Chosen section W 21 x 44: live deflection governs, utili
 assert t2["criteria"] == ("Criteria: the classic allowable stresses, --live-limit 360 "
                           "--live-share 0.625 --shapes W"), t2
 PY
-grep -q "Beam B-2 - load types 1+7 - W 18 x 35" drawings/B-2_load_type_1.svg ||
+grep -q "Beam B-2 - load types 1+7 - W 18 x 35" drawings/B-2_load_types_1+7.svg ||
   fail "drawn: the title of the beam of two rows"
 # A drawing that cannot be written is said, the others are written, and
 # the run ends with status 2.
@@ -499,6 +533,35 @@ expect_eq "lost drawing: stderr" \
   "../schedule-example.csv:2: beam B-1: the drawing cannot be written: ../drawings/B-1_load_type_1.svg: Is a directory; check that the folder given with --svg exists and can be written" \
   "$(cat lost/err.txt)"
 expect_eq "lost drawing: the others" 5 "$(ls drawings | wc -l)"
+
+# A bracing spacing no shorter than the beam (96 typed meaning inches, on
+# a beam of 8 ft) braces it at the supports alone: its criteria in force
+# say so in the report, the drawing and the package; a shorter one says
+# nothing of it, and the table is that of the beam braced at its supports.
+printf '%s\n' "mark,type,units,weight,Fy,l,w,unbraced" "S-1,1,E,N,36,96,0.1,96" \
+  "S-2,1,E,N,36,96,0.1,4" > short.csv
+rm -rf shortdrawings
+mkdir shortdrawings
+run short --report --svg ../shortdrawings --html ../short.html ../short.csv
+expect_eq "short span: status" 0 "$status"
+expect_eq "short span: the report" "           the beam is 8 ft long, no longer than the spacing: the flange is
+           braced at the supports alone" "$(grep -A1 'the beam is 8 ft long' short/TORVA.PRN)"
+python3 - shortdrawings short.html <<'PY' || fail "short span: the drawings and the package"
+import os, re, sys, xml.etree.ElementTree as ET
+ns = "{http://www.w3.org/2000/svg}"
+said = "the beam is 8 ft long, no longer than the spacing: the flange is braced at the supports alone"
+def words(name):
+    root = ET.parse(os.path.join(sys.argv[1], name)).getroot()
+    return " ".join(" ".join(e.text.split()) for e in root.iter(ns + "text") if e.text)
+assert said in words("S-1_load_type_1.svg"), words("S-1_load_type_1.svg")
+assert "no longer than the spacing" not in words("S-2_load_type_1.svg")
+html = " ".join(open(sys.argv[2]).read().split())
+assert html.count(said) == 1, html.count(said)
+PY
+printf '%s\n' "mark,type,units,weight,Fy,l,w,unbraced" "S-1,1,E,N,36,96,0.1,8" > supports.csv
+run supports ../supports.csv
+expect_eq "short span: the same design as braced at the supports" "$(line_of supports S-1)" \
+  "$(line_of short S-1)"
 
 # --- Control characters of the cells reach no output raw --------------------
 # Marks and a cell holding ESC sequences (clear the screen, set the window
@@ -532,7 +595,7 @@ D       not designed - line 5, column Fy: "\x1b[31m36" is not a number - give
         the yield strength in ksi
 
 4 beams: 1 designed, 3 not designed
-Tables: '"$both_tables" "$(cat hostile/out.txt)"
+Tables: '"$both_tables" "$(joined hostile)"
 grep -qxF '../hostile.csv:5: column Fy: "\x1b[31m36" is not a number - give the yield strength in ksi' \
   hostile/err.txt || fail "hostile: the cell on stderr: $(cat hostile/err.txt)"
 grep -qF '\x1b]0;owned\x07,' hostile-out.csv || fail "hostile: the title sequence in the CSV"
@@ -575,7 +638,8 @@ printf '%s\n' "mark,type,l,w,Fy,source" "A,1,360,0.041666667,36,D" "A,1,360,0.06
   "A,1,360,0.025,36,S" "T,1,420,0.0375,50,D" "T,1,420,0.0625,50,l" > sources.csv
 run sources ../sources.csv --csv ../sources-out.csv --capacity --report
 expect_eq "sources: status" 0 "$status"
-holds sources/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+joined sources > /dev/null
+holds sources/joined.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
 A       *W 21 x 44      1788.75   19.88   75.28  0.92 L/312    bending 1
 T       *W 18 x 40      2205.00   21.00   66.82  0.98 L/190    bending 2
 
@@ -603,9 +667,10 @@ for line in " Sources of the loads above, in turn: D, L, S" \
 done
 grep -qF "Loads superposed" sources/TORVA.PRN && fail "sources: the report says the loads are superposed"
 run lrfd ../sources.csv --check aisc360 --design lrfd --report --csv ../lrfd-out.csv --capacity
-holds lrfd/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
-A       *W 21 x 44      2740.50   30.45       -  0.89 L/312    bending 1
-T       *W 18 x 40      3197.25   30.45       -  0.91 L/190    bending 2
+joined lrfd > /dev/null
+holds lrfd/joined.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+A       *W 21 x 44      2740.50   30.45  115.34  0.89 L/312    bending 1
+T       *W 18 x 40      3197.25   30.45   96.89  0.91 L/190    bending 2
 
 Combinations: 1 = 1.2D + 1.6L + 0.5S, 2 = 1.2D + 1.6L
 
@@ -628,7 +693,8 @@ expect_eq "lrfd: A selected" " SELECTED  W 21 x 44: yielding under 1.2D + 1.6L +
 # L + S = 1.1 kip/ft: 5 w l^4 / (384 E I) = 0.820 in on W 21 x 44 (Ix 843,
 # E 29,000), span/439; T has no S, its L/405 that of the textbook.
 run roof ../sources.csv --live-limit 360 --live-sources L,S
-holds roof/out.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+joined roof > /dev/null
+holds roof/joined.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
 A       *W 21 x 44      1788.75   19.88   75.28  0.92 L/439    bending 1
 T       *W 21 x 44      2205.00   21.00   66.82  0.89 L/405    live deflection
 

@@ -31,7 +31,7 @@ done
 expect_eq "status" 0 "$(cat status)"
 # The line is blanked out: the pane holds nothing of it at the end.
 pane | grep -qF "designed " && fail "the progress line stayed: $(pane | grep -F 'designed ')"
-expect_eq "summary" "4000 beams: 4000 designed, 0 not designed" "$(tail -n 2 out.txt | head -n 1)"
+expect_eq "summary" "4000 beams: 4000 designed, 0 not designed" "$(grep -B 1 '^Tables: ' out.txt | head -n 1)"
 grep -q $'\r' out.txt && fail "the table holds a carriage return"
 
 echo "schedule in a terminal: all passed"
