@@ -103,31 +103,18 @@ void printRow(Printer& printer, const CandidateRow& row, bool metric) {
   putText(printer, "    ");
   putText(printer, std::string_view(&row.flag, 1));
   putText(printer, std::string_view(row.section.data(), row.section.size()));
-  if (row.factored) {
-    // Factored loads: no allowable stress to hold them against.
-    putFields(printer, "###.## ", {row.Sx});
-    putText(printer, "     - ");
-    putFields(printer, "###.## ###.### ", {shown.Lc, shown.deflection});
-    putText(printer, "      -      - ");
-    putFields(printer, "######.## ####.##", {shown.M, shown.V});
-  } else {
-    putFields(
-        printer, kRowTemplate,
-        {row.Sx, row.Sxreq, shown.Lc, shown.deflection, shown.fv, shown.Fv, shown.M, shown.V});
-  }
+  putFields(printer, kRowTemplate,
+            {row.Sx, row.Sxreq, shown.Lc, shown.deflection, shown.fv, shown.Fv, shown.M, shown.V});
   printer.endLine();
-  if (!row.note.empty() && !row.factored) {
+  if (!row.note.empty()) {
     tabTo(printer, 20);
     putText(printer, row.note);
     printer.endLine();
   }
   if (row.flag == 'C') {
     tabTo(printer, 15);
-    putText(printer, "Above beam not a compact section");
-    if (!row.factored) {
-      putText(printer, "        Fy req. = ");
-      putNumber(printer, roundDecimals(row.FyReq, 2));
-    }
+    putText(printer, "Above beam not a compact section        Fy req. = ");
+    putNumber(printer, roundDecimals(row.FyReq, 2));
     printer.endLine();
   }
   putLine(printer, "");

@@ -15,8 +15,8 @@
 //
 // A force that needs a longer bearing than the beam offers says
 // "stiffeners needed" in place of its length. A beam checked under load
-// cases shows each force in the case where it is worst
-// (checks/WebEnvelope.h) and names that case on a line after the force's
+// cases shows each force in the case where it is largest
+// (selection/WebCriteria.h) and names that case on a line after the force's
 // first:
 //
 //                          R1   at   0.00 ft  R  105.00 Kips  needs lb  12.83 in

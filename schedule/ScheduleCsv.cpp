@@ -158,20 +158,6 @@ void appendCapacityFields(std::string& out, const BeamResult& result, bool metri
                     combinations);
 }
 
-// What the web says where the search did not check it: why it was not
-// checked, or each warning of the chosen section, "; " between them.
-std::string webWarningText(const BeamResult& result) {
-  if (!result.webNotChecked.empty()) {
-    return "web yielding and crippling not checked: " + result.webNotChecked;
-  }
-  std::string text;
-  for (const std::string& warning : result.webWarnings) {
-    if (!text.empty()) text += "; ";
-    text += warning;
-  }
-  return text;
-}
-
 // R1 to R3, the force at each support, and M1, M2, the moment at the
 // first two; empty for a support that is not there or takes no such
 // reaction (no force at a guided support, no moment at a pinned one).
@@ -207,7 +193,7 @@ std::string scheduleCsvHeader(bool combinations, std::size_t supports) {
   if (combinations) header += kSpanCombinationColumn;
   for (std::size_t i = 1; i <= forceColumns(supports); ++i) header += ",R" + std::to_string(i);
   for (std::size_t i = 1; i <= momentColumns(supports); ++i) header += ",M" + std::to_string(i);
-  header += ",web_warning,reason,tables\r\n";
+  header += ",reason,tables\r\n";
   return header;
 }
 
@@ -244,7 +230,6 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
     out += ",,,,,,,,,,,,";  // Lb to span_governs
     if (combinations) out += ",,";
     out.append(forceColumns(supports) + momentColumns(supports), ',');  // the reactions
-    out += ',';                                                         // web_warning
     appendField(out, visibleText(rowFaultText(result.fault)));
     appendField(out, tables);
     out += "\r\n";
@@ -254,11 +239,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
   const ShownRow shown = shownRow(row, p->metric == 1);
   appendField(out, trimmedDesignation(row.section));
   appendNumberField(out, row.Sx);
-  if (row.factored) {
-    out += ',';  // factored loads: no Sx req, nor Fy req below (CandidateList.h)
-  } else {
-    appendNumberField(out, row.Sxreq);
-  }
+  appendNumberField(out, row.Sxreq);
   appendNumberField(out, shown.M);
   appendNumberField(out, shown.V);
   appendNumberField(out, shown.fv);
@@ -276,11 +257,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
   }
   appendLimitDeflection(out, result, CheckKind::LiveDeflection, p->metric == 1);
   appendLimitDeflection(out, result, CheckKind::TotalDeflection, p->metric == 1);
-  if (row.factored) {
-    out += ',';
-  } else {
-    appendNumberField(out, row.FyReq);
-  }
+  appendNumberField(out, row.FyReq);
   appendField(out, row.flag == 'C' ? "N" : "Y");
   appendNumberField(out, result.utilisation);
   appendField(out, result.governs);
@@ -288,7 +265,6 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
   appendCriteriaFields(out, result, p->metric == 1);
   appendCapacityFields(out, result, p->metric == 1, combinations);
   appendReactionFields(out, result, p->metric == 1, supports);
-  appendField(out, webWarningText(result));
   out += ',';  // no reason
   appendField(out, tables);
   out += "\r\n";

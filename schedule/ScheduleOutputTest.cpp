@@ -285,13 +285,13 @@ BeamResult withReactions(BeamResult result, std::vector<SupportReaction> reactio
 }
 
 TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
-  EXPECT_EQ(scheduleCsvHeader(),
-            "mark,line,rows,types,units,weight,Fy,l,loads,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,"
-            "deflection_total_E30000,span_ratio_total_E30000,deflection_live_E29000,"
-            "span_ratio_live_E29000,deflection_total_E29000,span_ratio_total_E29000,Fy_req,compact,"
-            "utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,"
-            "load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,web_warning,"
-            "reason,tables\r\n");
+  EXPECT_EQ(
+      scheduleCsvHeader(),
+      "mark,line,rows,types,units,weight,Fy,l,loads,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,"
+      "deflection_total_E30000,span_ratio_total_E30000,deflection_live_E29000,"
+      "span_ratio_live_E29000,deflection_total_E29000,span_ratio_total_E29000,Fy_req,compact,"
+      "utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,"
+      "load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason,tables\r\n");
   const ScheduleRow english = rowOf("B-1");
   const ScheduleRow si = rowOf("Girder \"A\", east", 1);
   BeamResult two = designed(si, w16x26());
@@ -313,17 +313,17 @@ TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
   } cases[] = {
       {designed(english, w16x26()),
        "B-1,2,1,1,E,N,36,240,,designed,W 16 x 26,38.4,30.303,720,12,3.05732,14.4,5.6,0.47796,502.1"
-       "34,,,,,28.409,Y,0.789141,bending,,,,,,,,,,,,,,,,,,,,\r\n"},
+       "34,,,,,28.409,Y,0.789141,bending,,,,,,,,,,,,,,,,,,,\r\n"},
       // SI values as the report shows them: 720 x 0.112994 kN-m, 12 x 4.44822 kN,
       // 3.0573 x 6.89479 MPa, 5.6 x 0.3048 m, 0.47796 x 25.4 mm; the span ratio
       // is the span in inches over the deflection in inches, 240 / 0.47796.
       {two,
        "\"Girder \"\"A\"\", east\",2,2,1+7,M,N,250,6.096,,designed,W 16 x 26,38.4,30.303,81.3557,5"
        "3.3786,21.0796,99.285,1.70688,12.1402,502.134,,,,,28.409,Y,0.789141,bending,,,,,,,,,,,,,,,"
-       ",,,,,\r\n"},
+       ",,,,\r\n"},
       {unknown,
        "B-1,2,1,1,E,N,36,240,,designed,W 16 x 26,38.4,30.303,720,12,3.05732,14.4,5.6,,,,,,,28.409,"
-       "N,0.789141,bending,,,,,,,,,,,,,,,,,,,,\r\n"},
+       "N,0.789141,bending,,,,,,,,,,,,,,,,,,,\r\n"},
       // The capacity of the README's example, W 16 x 26 under 0.1 kip/in on
       // 240 in at 36 ksi: 38.4 x 0.66 x 36 / 720 = 1.2672 times the loads,
       // sqrt(8 x 912.384 / 0.1) = 270.168 in, both by bending; in SI the span
@@ -331,17 +331,17 @@ TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
       {withCapacity(designed(english, w16x26()), limited(1.2672, CheckKind::Bending),
                     limited(270.168, CheckKind::Bending)),
        "B-1,2,1,1,E,N,36,240,,designed,W 16 x 26,38.4,30.303,720,12,3.05732,14.4,5.6,0.47796,502.1"
-       "34,,,,,28.409,Y,0.789141,bending,,,,,,,,,,1.2672,bending,270.168,bending,,,,,,,\r\n"},
+       "34,,,,,28.409,Y,0.789141,bending,,,,,,,,,,1.2672,bending,270.168,bending,,,,,,\r\n"},
       {withCapacity(designed(si, w16x26()), limited(1.2672, CheckKind::Shear),
                     limited(270.168, CheckKind::Bending)),
        "\"Girder \"\"A\"\", east\",2,1,1,M,N,250,6.096,,designed,W 16 x 26,38.4,30.303,81.3557,53."
        "3786,21.0796,99.285,1.70688,12.1402,502.134,,,,,28.409,Y,0.789141,bending,,,,,,,,,,1.2672,"
-       "shear,6.86227,bending,,,,,,,\r\n"},
+       "shear,6.86227,bending,,,,,,\r\n"},
       {withCapacity(designed(english, w16x26()),
                     {CapacityReach::Unlimited, kLargestFactor, CheckKind::Bending, true},
                     {CapacityReach::None, 0, CheckKind::Shear, false}),
        "B-1,2,1,1,E,N,36,240,,designed,W 16 x 26,38.4,30.303,720,12,3.05732,14.4,5.6,0.47796,502.1"
-       "34,,,,,28.409,Y,0.789141,bending,,,,,,,,,,,no limit,0,shear,,,,,,,\r\n"},
+       "34,,,,,28.409,Y,0.789141,bending,,,,,,,,,,,no limit,0,shear,,,,,,\r\n"},
       // The float noise of single-precision work is not written: Fv = 0.4 x
       // 36 in single precision is 14.400001, the reactions of 0.1 kip/in (a
       // single) on 240 in 12.000000178813934: six significant digits give
@@ -351,7 +351,7 @@ TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
                                 {{240, SupportKind::Pinned}, 12.000000178813934, 0}}),
                  "1: w=0.1; 7: P=10"),
        "B-1,2,1,1,E,N,36,240,1: w=0.1; 7: P=10,designed,W 16 x 26,38.4,30.303,720,12,3.05732,14.4,"
-       "5.6,0.47796,502.134,,,,,28.409,Y,0.789141,bending,,,,,,,,,,,,,,12,12,,,,,\r\n"},
+       "5.6,0.47796,502.134,,,,,28.409,Y,0.789141,bending,,,,,,,,,,,,,,12,12,,,,\r\n"},
       // Reactions, one column per support: the fixed ends of 10 kips at
       // a = 60 on 240 in (P b^2 (3a + b) / l^3 = 8.4375 up, moments
       // -P a b^2 / l^2 = -337.5 and P a^2 b / l^2 = 112.5 kip-in); a
@@ -360,15 +360,15 @@ TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
       {withReactions(designed(english, w16x26()), {{{0, SupportKind::Fixed}, 8.4375, -337.5},
                                                    {{240, SupportKind::Fixed}, 1.5625, 112.5}}),
        "B-1,2,1,1,E,N,36,240,,designed,W 16 x 26,38.4,30.303,720,12,3.05732,14.4,5.6,0.47796,502.1"
-       "34,,,,,28.409,Y,0.789141,bending,,,,,,,,,,,,,,8.4375,1.5625,,-337.5,112.5,,\r\n"},
+       "34,,,,,28.409,Y,0.789141,bending,,,,,,,,,,,,,,8.4375,1.5625,,-337.5,112.5,\r\n"},
       {withReactions(designed(si, w16x26()), {{{0, SupportKind::Pinned}, 2, 0},
                                               {{120, SupportKind::Guided}, 0, -10},
                                               {{240, SupportKind::Pinned}, -0.5, 0}}),
        "\"Girder \"\"A\"\", east\",2,1,1,M,N,250,6.096,,designed,W 16 x 26,38.4,30.303,81.3557,53."
        "3786,21.0796,99.285,1.70688,12.1402,502.134,,,,,28.409,Y,0.789141,bending,,,,,,,,,,,,,,8.8"
-       "9644,,-2.22411,,-1.12994,,\r\n"},
+       "9644,,-2.22411,,-1.12994,\r\n"},
       {faulty,
-       "B-1,2,1,1,E,N,36,240,,not designed,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\"line 2, column w:"
+       "B-1,2,1,1,E,N,36,240,,not designed,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\"line 2, column w:"
        " \"\"x\"\" is not a number - give w in kips/in\"\r\n"},
   };
   // The tables that designed the beams close every record.
@@ -378,11 +378,11 @@ TEST(ScheduleCsv, EveryValueBehindTheTableOneRowPerBeam) {
     appendScheduleCsvRow(out, c.result, tables);
     const std::string_view record(c.record);
     EXPECT_EQ(out, std::string(record.substr(0, record.size() - 2)) + ",\"" + tables + "\"\r\n");
-    // Every record has the header's 49 fields.
+    // Every record has the header's 48 fields.
     CsvReader reader = csvReaderOf(out);
     CsvRecord fields;
     ASSERT_TRUE(readCsvRecord(reader, fields));
-    ASSERT_EQ(fields.fields.size(), 49u) << out;
+    ASSERT_EQ(fields.fields.size(), 48u) << out;
     EXPECT_EQ(fields.fields.back(), tables);
   }
 }
@@ -434,7 +434,7 @@ TEST(ScheduleOutput, UnderCriteriaTheChecksGiveTheValues) {
       "T-1,2,1,1,E,N,36,240,,designed,W 21 x 44,81.6,66.8182,2205,21,2.89855,20,5.6,"
       "0.47796,502.134,1.0358,405.484,,,28.409,Y,0.887829,live deflection,"
       "--live-limit 360 --live-share 0.625 --shapes W,0,1,27.0221,33,0.81885,0.144928,0.887829,,,,"
-      ",,,,,,,,,\r\n");
+      ",,,,,,,,\r\n");
   // The deflection of a limit is the model's, in double precision: a ratio
   // just short of 493 shows 492, as the design-checks block shows it.
   CriteriaRow justShort = textbookUnderCriteria();
@@ -558,7 +558,7 @@ TEST(ScheduleTable, TheCombinationsByNumberAndTheirKey) {
 // governs, multiple_governs and span_governs: the full name of the
 // combination or deflection case, empty for a beam without sources, one not
 // designed and a capacity without a limit; every record has the header's
-// 52 fields.
+// 51 fields.
 TEST(ScheduleCsv, TheCombinationColumnsOfAScheduleBySource) {
   const std::string header = scheduleCsvHeader(true);
   std::string expected = scheduleCsvHeader();
@@ -597,7 +597,7 @@ TEST(ScheduleCsv, TheCombinationColumnsOfAScheduleBySource) {
     CsvRecord names, record;
     ASSERT_TRUE(readCsvRecord(reader, names));
     ASSERT_TRUE(readCsvRecord(reader, record));
-    ASSERT_EQ(record.fields.size(), 52u) << out;
+    ASSERT_EQ(record.fields.size(), 51u) << out;
     const auto field = [&](std::string_view name) {
       for (std::size_t i = 0; i < names.fields.size(); ++i) {
         if (names.fields[i] == name) return std::string(record.fields[i]);
@@ -614,115 +614,6 @@ TEST(ScheduleCsv, TheCombinationColumnsOfAScheduleBySource) {
             : field("status") + "|" + field("reason");
     EXPECT_EQ(shown, c.fields);
   }
-}
-
-// The web where the search did not check it: each warning of a classic
-// design's section under its line in the table, from column 9 and cut
-// before its need where it is too long, and in the CSV's web_warning, "; "
-// between them; why it was not checked once below the table, and in each
-// record. A beam whose web passes, or a search that checks it, has neither.
-TEST(ScheduleOutput, TheWebWarningInTheTableAndTheCsv) {
-  const ScheduleRow lead = rowOf("U1");
-  BeamResult fails = designed(lead, w16x26());
-  fails.webWarnings = {"W 16 x 26: WEB CRIPPLING AT R1 - NEEDS 9.37 IN. BEARING",
-                       "W 16 x 26: WEB CRIPPLING AT LOAD 3.00 FT UNDER D + 0.75L + 0.75S - NEEDS "
-                       "21.57 IN. BEARING"};
-  BeamResult unchecked = designed(lead, w16x26());
-  unchecked.webNotChecked = "no properties table";
-  BeamResult switchedOff = designed(lead, w16x26());
-  switchedOff.webNotChecked = "--no-web-checks";
-  const std::vector<BeamResult> results = {fails, designed(lead, w16x26()), unchecked, switchedOff,
-                                           unchecked};
-  EXPECT_EQ(scheduleTable(results),
-            "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS\n"
-            "U1      *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending\n"
-            "        W 16 x 26: WEB CRIPPLING AT R1 - NEEDS 9.37 IN. BEARING\n"
-            "        W 16 x 26: WEB CRIPPLING AT LOAD 3.00 FT UNDER D + 0.75L + 0.75S\n"
-            "          - NEEDS 21.57 IN. BEARING\n"
-            "U1      *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending\n"
-            "U1      *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending\n"
-            "U1      *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending\n"
-            "U1      *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending\n"
-            "\n"
-            "Web yielding and crippling not checked: no properties table\n"
-            "Web yielding and crippling not checked: --no-web-checks\n"
-            "\n"
-            "5 beams: 5 designed, 0 not designed\n");
-  const struct {
-    const BeamResult* result;
-    const char* warning;
-  } cases[] = {
-      {&fails,
-       "W 16 x 26: WEB CRIPPLING AT R1 - NEEDS 9.37 IN. BEARING; W 16 x 26: WEB CRIPPLING AT LOAD "
-       "3.00 FT UNDER D + 0.75L + 0.75S - NEEDS 21.57 IN. BEARING"},
-      {&results[1], ""},
-      {&unchecked, "web yielding and crippling not checked: no properties table"},
-      {&switchedOff, "web yielding and crippling not checked: --no-web-checks"},
-  };
-  for (const auto& c : cases) {
-    for (const bool combinations : {false, true}) {
-      std::string out = scheduleCsvHeader(combinations);
-      appendScheduleCsvRow(out, *c.result, {}, combinations);
-      CsvReader reader = csvReaderOf(out);
-      CsvRecord names, record;
-      ASSERT_TRUE(readCsvRecord(reader, names));
-      ASSERT_TRUE(readCsvRecord(reader, record));
-      ASSERT_EQ(record.fields.size(), names.fields.size());
-      const std::size_t at = names.fields.size() - 3;
-      EXPECT_EQ(names.fields[at], "web_warning");
-      EXPECT_EQ(record.fields[at], c.warning);
-    }
-  }
-}
-
-// By LRFD the loads are factored: no Sx req in the table and the CSV, nor
-// Fy req in the CSV, for no allowable stress holds them. F.1-1A by LRFD,
-// W 18 x 40 under Mu 3197.25 kip-in: 3197.25 / 33 = 96.89 in^3 would read
-// as a need no section has.
-TEST(ScheduleOutput, NoSxReqOfFactoredLoads) {
-  const ScheduleRow lead = rowOf("F");
-  CriteriaRow chosen;
-  CandidateRow& row = chosen.classic;
-  row = w16x26();
-  row.section = sectionField("W 18 x 40");
-  row.Sx = 68.4f;
-  row.Sxreq = 96.8864f;
-  row.factored = true;
-  // Mu 3197.25 against phi_b Mn = 0.9 x 50 x 78.4 = 3528, Vu 30.45 against
-  // 169.155.
-  SectionEvaluation& e = chosen.evaluation;
-  e.bending.M = 3197.25;
-  e.V = 30.45;
-  checkOf(e, CheckKind::Bending) = {true, CheckUnit::Moment, 3197.25, 3528, 3197.25 / 3528, true};
-  checkOf(e, CheckKind::Shear) = {true, CheckUnit::Force, 30.45, 169.155, 30.45 / 169.155, true};
-  settleEvaluation(e);
-  const auto outputs = [&](std::string& line, CsvRecord& names, CsvRecord& record) {
-    BeamResult result;
-    result.lead = &lead;
-    result.rowCount = 1;
-    result.loadTypes = "1";
-    chooseUnderCriteria(lead.problem, chosen, true, result);
-    line = scheduleLine(result);
-    std::string out = scheduleCsvHeader();
-    appendScheduleCsvRow(out, result);
-    CsvReader reader = csvReaderOf(out);
-    ASSERT_TRUE(readCsvRecord(reader, names));
-    ASSERT_TRUE(readCsvRecord(reader, record));
-    ASSERT_EQ(names.fields[12], "Sx_req");
-    ASSERT_EQ(names.fields[24], "Fy_req");
-  };
-  std::string line;
-  CsvRecord names, record;
-  outputs(line, names, record);
-  EXPECT_EQ(line, "F       *W 18 x 40      3197.25   30.45       -  0.91 L/502    bending");
-  EXPECT_EQ(record.fields[12], "");
-  EXPECT_EQ(record.fields[24], "");
-  // By ASD the same row keeps both.
-  row.factored = false;
-  outputs(line, names, record);
-  EXPECT_EQ(line, "F       *W 18 x 40      3197.25   30.45   96.89  0.91 L/502    bending");
-  EXPECT_EQ(record.fields[12], "96.8864");
-  EXPECT_EQ(record.fields[24], "28.409");
 }
 
 }  // namespace

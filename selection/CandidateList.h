@@ -33,11 +33,6 @@ struct CandidateRow {
   // into the strength cases of the design (BeamDesign::combinations).
   std::uint16_t momentCase = 0;
   std::uint16_t shearCase = 0;
-  // The loads are factored (a design by LRFD): the values worked from them
-  // against the classic allowable stresses, Sx req = M / (0.66 Fy), fv
-  // against Fv, Fy req and the note "Shear Critical", mean nothing there,
-  // and the outputs leave them out. M and V are the factored ones.
-  bool factored = false;
 };
 
 struct CandidateList {

@@ -76,7 +76,6 @@ CriteriaOutcome selectByCriteria(const CheckedBeam& beam, const ClassicAnalysis&
                 std::string(trimmedDesignation(row.section));
       return notAnalysed(rows);
     }
-    row.classic.factored = criteria.basis == DesignBasis::Lrfd;
   }
 
   // The lighter sections, heaviest first; of equal weights the larger Sx first.

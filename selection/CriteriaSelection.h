@@ -48,8 +48,7 @@ enum class CriteriaOutcome {
 
 // Judges rows 1..rowCount of the table, each section that the filters
 // allow, on `beam` by `method`, and fills the classic columns of the
-// passing ones by `classic` (ClassicRow.h, each with its own weight),
-// marked factored by LRFD.
+// passing ones by `classic` (ClassicRow.h, each with its own weight).
 // Returns Selected with `rows` filled; NonePasses with `rows.passing`
 // empty; NotAnalysed with a message and `rows` empty.
 CriteriaOutcome selectByCriteria(const CheckedBeam& beam, const ClassicAnalysis& classic,

@@ -1,6 +1,7 @@
 #include "selection/WebCriteria.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "analysis/LoadEnvelope.h"
@@ -110,7 +111,8 @@ bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
                load.shares[sourceIndex(source)] * load.P;
         }
       }
-      if (c == 0 || P > most) {
+      // The largest size, of either sense: an upward load bears too.
+      if (c == 0 || std::abs(P) > std::abs(most)) {
         most = P;
         best = c;
       }

@@ -98,14 +98,12 @@ B-2     *W 18 x 35      1320.00   17.00   55.56  0.96 L/510    bending
 MARK     BEAM            M kN-m    V kN  Sx req  UTIL DEFL.    GOVERNS
 R-1     *W 16 x 31       114.55   76.36   42.36  0.90 L/451    bending
 
-Web yielding and crippling not checked: classic criteria without --web-checks
-
 5 beams: 5 designed, 0 not designed
 Tables: $both_tables
 " "the example's table"
 expect_eq "example: CSV records" 6 "$(grep -c $'\r$' example.csv)"
 expect_eq "example: CSV header" \
-  "mark,line,rows,types,units,weight,Fy,l,loads,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection_total_E30000,span_ratio_total_E30000,deflection_live_E29000,span_ratio_live_E29000,deflection_total_E29000,span_ratio_total_E29000,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,web_warning,reason,tables" \
+  "mark,line,rows,types,units,weight,Fy,l,loads,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,deflection_total_E30000,span_ratio_total_E30000,deflection_live_E29000,span_ratio_live_E29000,deflection_total_E29000,span_ratio_total_E29000,Fy_req,compact,utilisation,governs,criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,multiple_governs,longest_span,span_governs,R1,R2,R3,M1,M2,reason,tables" \
   "$(head -n 1 example.csv | tr -d '\r')"
 # The beam of two rows: its loads as typed; 6 significant digits of each
 # value worked out (Fv 0.4 x 36 = 14.4, the deflection of 8/17 in at
@@ -113,7 +111,7 @@ expect_eq "example: CSV header" \
 # as 14.400001, 509.99999 and 17.000000179); E = 30,000 ksi the classic
 # dX, no limit checked.
 expect_eq "example: the beam of two rows in the CSV" \
-  "B-2,5,2,1+7,E,N,36,240,1: w=0.1; 7: P=10,designed,W 18 x 35,57.6,55.5556,1320,17,3.20151,14.4,6.33333,0.470588,510,,,,,34.7222,Y,0.964506,bending,,,,,,,,,,,,,,17,17,,,,,,\"$both_tables\"" \
+  "B-2,5,2,1+7,E,N,36,240,1: w=0.1; 7: P=10,designed,W 18 x 35,57.6,55.5556,1320,17,3.20151,14.4,6.33333,0.470588,510,,,,,34.7222,Y,0.964506,bending,,,,,,,,,,,,,,17,17,,,,,\"$both_tables\"" \
   "$(grep '^B-2,' example.csv | tr -d '\r')"
 [ ! -e example/TORVA.PRN ] || fail "example: TORVA.PRN without --report"
 
@@ -700,8 +698,6 @@ T       *W 21 x 44      2205.00   21.00   66.82  0.89 L/405    live deflection
 
 Combinations: 1 = D + 0.75L + 0.75S
 Deflections: live under L, S, unfactored
-
-Web yielding and crippling not checked: classic criteria without --web-checks
 
 2 beams: 2 designed, 0 not designed
 Tables: $both_tables

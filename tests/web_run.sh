@@ -100,9 +100,9 @@ expect_eq "sourced: the warning under the table" \
   "W 18 x 35: WEB CRIPPLING AT LOAD 3.00 FT UNDER D + L - NEEDS 9.51 IN. BEARING" \
   "$(under_table sourced/screen.txt)"
 
-# A classic schedule: the same beam (U1) has its warnings under its line in
-# the table and in the CSV's web_warning, not on stderr alone; it stands
-# designed, and the run's exit status is 0 as for any designed beam.
+# A classic schedule: each force of a beam by source in its own worst
+# combination, on stderr and in the report; the beam stands designed, and
+# the run's exit status is 0 as for any designed beam.
 # X5: the 100 kips as L and 2.5 kip/in of S on the same span, W 21 x 44
 # (tw 0.35, tf 0.45, kdes 0.95, d 20.7). Each reaction is largest under D +
 # 0.75L + 0.75S, 0.75 x 50 + 0.75 x 90 = 105 kips, and K1-5 34 x 0.1225 x
@@ -118,20 +118,11 @@ timeout 20 "$torva" --csv web-out.csv --report web.csv > web-out.txt 2> web-err.
 expect_eq "schedule: status" 0 "$status"
 expect_eq "schedule: the table" "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
 U1      *W 18 x 35      1800.00   50.00   54.55  0.95 L/1416   bending
-        W 18 x 35: WEB CRIPPLING AT R1 - NEEDS 9.37 IN. BEARING
-        W 18 x 35: WEB CRIPPLING AT R2 - NEEDS 9.37 IN. BEARING
-        W 18 x 35: WEB CRIPPLING AT LOAD 3.00 FT - NEEDS 9.51 IN. BEARING
 X5      *W 21 x 44      2565.00  105.00   77.73  0.95 L/1101   bending 1
-        W 21 x 44: WEB CRIPPLING AT R1 UNDER D + 0.75L + 0.75S
-          - NEEDS 21.57 IN. BEARING
-        W 21 x 44: WEB CRIPPLING AT R2 UNDER D + 0.75L + 0.75S
-          - NEEDS 21.57 IN. BEARING
-        W 21 x 44: WEB CRIPPLING AT LOAD 3.00 FT UNDER D + L
-          - NEEDS 5.11 IN. BEARING
 
 Combinations: 1 = D + 0.75L + 0.75S
 
-2 beams: 2 designed, 0 not designed" "$(head -n -1 web-out.txt)"
+2 beams: 2 designed, 0 not designed" "$(sed "/^Tables: /,$ d" web-out.txt)"
 expect_eq "schedule: stderr" "web.csv:2: beam U1: W 18 x 35: WEB CRIPPLING AT R1 - NEEDS 9.37 IN. BEARING
 web.csv:2: beam U1: W 18 x 35: WEB CRIPPLING AT R2 - NEEDS 9.37 IN. BEARING
 web.csv:2: beam U1: W 18 x 35: WEB CRIPPLING AT LOAD 3.00 FT - NEEDS 9.51 IN. BEARING
@@ -139,33 +130,18 @@ web.csv:3: beam X5: W 21 x 44: WEB CRIPPLING AT R1 UNDER D + 0.75L + 0.75S - NEE
 web.csv:3: beam X5: W 21 x 44: WEB CRIPPLING AT R2 UNDER D + 0.75L + 0.75S - NEEDS 21.57 IN. BEARING
 web.csv:3: beam X5: W 21 x 44: WEB CRIPPLING AT LOAD 3.00 FT UNDER D + L - NEEDS 5.11 IN. BEARING" \
   "$(cat web-err.txt)"
-web_column=$(head -n 1 web-out.csv | tr ',' '\n' | grep -nx web_warning | cut -d: -f1)
-expect_eq "schedule: U1's web_warning" \
-  "W 18 x 35: WEB CRIPPLING AT R1 - NEEDS 9.37 IN. BEARING; W 18 x 35: WEB CRIPPLING AT R2 - NEEDS 9.37 IN. BEARING; W 18 x 35: WEB CRIPPLING AT LOAD 3.00 FT - NEEDS 9.51 IN. BEARING" \
-  "$(grep '^U1,' web-out.csv | cut -d, -f"$web_column")"
 expect_eq "schedule: the report's warnings of X5" "  W 21 x 44: WEB CRIPPLING AT R1 UNDER D + 0.75L + 0.75S
     - NEEDS 21.57 IN. BEARING
   W 21 x 44: WEB CRIPPLING AT R2 UNDER D + 0.75L + 0.75S
     - NEEDS 21.57 IN. BEARING
   W 21 x 44: WEB CRIPPLING AT LOAD 3.00 FT UNDER D + L - NEEDS 5.11 IN. BEARING" \
   "$(grep -A1 'W 21 x 44: WEB' TORVA.PRN | grep -v '^--$' | head -n 5)"
-# A section the search checks has no warning; where the search leaves the
-# web out, the table says so below it and each record in its web_warning.
+# A section the search checks has no warning.
 status=0
 timeout 20 "$torva" --check aisc360 --csv aisc-out.csv web.csv > aisc-out.txt 2> aisc-err.txt ||
   status=$?
 expect_eq "schedule, aisc360: status" 0 "$status"
 grep -q "WEB" aisc-out.txt aisc-err.txt && fail "schedule, aisc360: a web warning"
-expect_eq "schedule, aisc360: web_warning" ",," \
-  "$(tail -n +2 aisc-out.csv | cut -d, -f"$web_column" | tr -d '\r' | tr '\n' ',')"
-status=0
-timeout 20 "$torva" --live-limit 360 --csv limit-out.csv web.csv > limit-out.txt 2>&1 || status=$?
-expect_eq "schedule, --live-limit: status" 0 "$status"
-grep -qxF "Web yielding and crippling not checked: classic criteria without --web-checks" \
-  limit-out.txt || fail "schedule, --live-limit: the table does not say the web was not checked"
-expect_eq "schedule, --live-limit: web_warning" \
-  "web yielding and crippling not checked: classic criteria without --web-checks" \
-  "$(grep '^U1,' limit-out.csv | cut -d, -f"$web_column")"
 
 # Under --check aisc360 each force of the chosen section in its own worst
 # combination: X5 on --bearing 30 --load-bearing 2 takes W 21 x 57 (tw
