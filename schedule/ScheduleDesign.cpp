@@ -371,7 +371,7 @@ void drawRows(const Schedule& schedule, std::span<const std::size_t> members, st
   std::string message;
   const bool solved =
       work.userBeam
-          ? solveChosenBeam(work.beam, work.problems.front(), section, chosen, message)
+          ? solveChosenBeam(designOf(work), result.lead->criteria, section, chosen, message)
           : solveChosenBeam(std::span<const Problem>(work.problems), section, chosen, message);
   if (block) {
     const std::vector<std::string> lines =
