@@ -154,7 +154,10 @@ void addCriteriaOptions(CLI::App& app, CriteriaTexts& texts) {
 }
 
 // Reads the texts into `criteria`; on a refusal returns the fault line.
-std::optional<CommandLine> readCriteria(const CriteriaTexts& texts, DesignCriteria& criteria) {
+// `layout`: the beam's bracing layout is asked for (--beam), so that
+// --tip-braced needs no --unbraced.
+std::optional<CommandLine> readCriteria(const CriteriaTexts& texts, DesignCriteria& criteria,
+                                        bool layout) {
   if (texts.check) {
     if (*texts.check == "aisc360") {
       criteria.method = DesignMethod::Aisc360;
@@ -200,6 +203,7 @@ std::optional<CommandLine> readCriteria(const CriteriaTexts& texts, DesignCriter
   }
   for (std::size_t i = 0; i < rules.size(); ++i) {
     const InputRule& rule = rules[i];
+    if (layout && rule.option == "--tip-braced") continue;
     if (texts.numbers[i] && !rule.needs.empty() &&
         !givenByRule(*findInputRule(rule.needs), criteria)) {
       return fault(std::string(rule.option) + " needs " + std::string(rule.needs) + ": " +
@@ -390,7 +394,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
     options.source = source;
   }
   DesignCriteria criteria;
-  if (const std::optional<CommandLine> refused = readCriteria(criteriaTexts, criteria)) {
+  if (const std::optional<CommandLine> refused =
+          readCriteria(criteriaTexts, criteria, options.beam)) {
     return *refused;
   }
   options.criteria = criteria;

@@ -39,6 +39,8 @@ TEST(CommandLine, WhatTheCriteriaOptionsSet) {
       {"--unbraced 8 --tip-braced=N", "--unbraced 8"},
       {"--unbraced 8 --tip-braced=false", "--unbraced 8"},
       {"--unbraced 8 --tip-braced=Y", "--unbraced 8 --tip-braced"},
+      // A beam of the user's choice asks its bracing layout.
+      {"--beam --tip-braced", "--tip-braced"},
       {"--shapes w,mc --shapes S,W", "--shapes W,MC,S"},
       {"--max-depth 18 --min-depth 18", "--max-depth 18 --min-depth 18"},
       {"--rejected 0", "--rejected 0"},

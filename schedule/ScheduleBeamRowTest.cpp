@@ -88,6 +88,11 @@ TEST(ScheduleBeamRow, ReadsTheBeamAndItsLoad) {
       {"B1,beam,E,36,pin@50 pin@250 pin@400,450,,,,,,,,,40",
        "length 450 on pin@50 pin@250 pin@400 braced at 10 90 130 170 210 290 330 370 440, no "
        "load"},
+      // A braced tip with the layout, of points or of spacings.
+      {"B1,beam,E,36,pin@0 pin@200,240,,,,,,,,120,,,,Y",
+       "length 240 on pin@0 pin@200 braced at 120, no load"},
+      {"B1,beam,E,36,pin@0 pin@200,240,,,,,,,,,100,,,Y",
+       "length 240 on pin@0 pin@200 braced at 100, no load"},
   };
   for (const auto& c : cases) EXPECT_EQ(rowVerdict(c.line), c.verdict) << c.line;
 }
@@ -155,6 +160,9 @@ TEST(ScheduleBeamRow, EachFaultNamesItsColumnAndWhatToDo) {
       {"B1,beam,E,36,pin@0 pin@200,240,,,,,,,,240",
        "line 2, column braces: x = 240 is a free end - a free end is braced only with tip_braced "
        "Y"},
+      {"B1,beam,E,36,pin@0 pin@200,240,,,,,,,,,,,,Y",
+       "line 2, column tip_braced: needs an unbraced, braces or brace_spacing - a braced tip is "
+       "one more point of the bracing"},
       {"B1,beam,E,36,pin@0 pin@200 pin@400,400,,,,,,,,,10 20 30",
        "line 2, column brace_spacing: gives 3 spacings for 2 spans - give one for every span, or "
        "one for each"},

@@ -339,11 +339,18 @@ bool readCriteria(const RowReader& r) {
       continue;
     }
     const InputRule& needed = *findInputRule(rules[i].needs);
-    if (!givenByRule(needed, criteria)) {
-      return r.fail(static_cast<ScheduleColumn>(ruleColumn(i)),
-                    "needs a " +
-                        std::string(needed.column.empty() ? needed.option : needed.column) + " - " +
-                        std::string(rules[i].needsWhy));
+    // A braced tip is one more point of a beam row's bracing layout too.
+    const bool layout = r.row.beam && rules[i].column == "tip_braced" &&
+                        (!r.field(ScheduleColumn::braces).empty() ||
+                         !r.field(ScheduleColumn::brace_spacing).empty());
+    if (!layout && !givenByRule(needed, criteria)) {
+      const std::string name(needed.column.empty() ? needed.option : needed.column);
+      const bool vowel = name.find_first_of("aeiou") == 0;
+      return r.fail(
+          static_cast<ScheduleColumn>(ruleColumn(i)),
+          (vowel ? "needs an " : "needs a ") + name +
+              (r.row.beam && rules[i].column == "tip_braced" ? ", braces or brace_spacing" : "") +
+              " - " + std::string(rules[i].needsWhy));
     }
   }
   std::string_view shapes = r.field(ScheduleColumn::shapes);

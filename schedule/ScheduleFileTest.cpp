@@ -375,7 +375,7 @@ TEST(ScheduleRow, TheTipBracedColumn) {
       {"B,1,E,50,420,0.1,8,yes", {}, "line 2, column tip_braced: \"yes\" is not Y or N"},
       {"B,1,E,50,420,0.1,,Y",
        {},
-       "line 2, column tip_braced: needs a unbraced - a braced tip is one more point of the "
+       "line 2, column tip_braced: needs an unbraced - a braced tip is one more point of the "
        "bracing"},
   };
   for (const auto& c : cases) {
