@@ -126,8 +126,17 @@ bool parseSupports(std::string_view text, std::vector<BeamSupport>& supports, st
     const std::string_view place = word.substr(at + 1);
     float x = 0;
     const auto read = std::from_chars(place.data(), place.data() + place.size(), x);
-    if (place.empty() || read.ec != std::errc{} || read.ptr != place.data() + place.size() ||
-        !std::isfinite(x)) {
+    if (word.find(',') != std::string_view::npos) {
+      fault = "\"" + std::string(word) + "\" holds a comma - separate the supports with blanks, " +
+              "as in pin@0 pin@240";
+      return false;
+    }
+    if (!place.empty() && read.ec == std::errc{} && read.ptr != place.data() + place.size()) {
+      fault = "\"" + std::string(word) + "\" writes more than a number after @ - write the " +
+              "support's x as a bare number in the beam's unit, as in pin@240";
+      return false;
+    }
+    if (place.empty() || read.ec != std::errc{} || !std::isfinite(x)) {
       fault = "\"" + std::string(word) + "\" gives no number after @ - write the support's x, " +
               "as in pin@240";
       return false;

@@ -45,9 +45,15 @@ TEST(LoadedBeam, SupportTextThatIsNoSupport) {
        "\"roller\" is no kind of support - write each support as KIND@X, KIND pin, fixed or "
        "guided"},
       {"pin@", "\"pin@\" gives no number after @ - write the support's x, as in pin@240"},
-      {"pin@12ft", "\"pin@12ft\" gives no number after @ - write the support's x, as in pin@240"},
+      {"pin@x", "\"pin@x\" gives no number after @ - write the support's x, as in pin@240"},
+      {"pin@12ft",
+       "\"pin@12ft\" writes more than a number after @ - write the support's x as a bare "
+       "number in the beam's unit, as in pin@240"},
       {"pin@0,pin@240",
-       "\"pin@0,pin@240\" gives no number after @ - write the support's x, as in pin@240"},
+       "\"pin@0,pin@240\" holds a comma - separate the supports with blanks, as in pin@0 "
+       "pin@240"},
+      {"pin@0, pin@240",
+       "\"pin@0,\" holds a comma - separate the supports with blanks, as in pin@0 pin@240"},
   };
   for (const auto& c : cases) {
     std::vector<BeamSupport> read;
