@@ -746,6 +746,12 @@ std::size_t pieceAt(const BeamSolution& solution, double x) {
   return static_cast<std::size_t>(after - segments.begin()) - 1;
 }
 
+QuantityEnvelope serviceEnvelope(const LoadEnvelope& envelope, BeamQuantity quantity) {
+  const Field field = quantity == BeamQuantity::Shear ? Field::Shear : Field::Moment;
+  return buildQuantity(envelope, {envelope.total.factors}, {envelope.combinations.size() + 1}, 1.0,
+                       field);
+}
+
 LivePattern everyPart(const LoadEnvelope& envelope) {
   return envelope.parts.size() >= 32 ? ~LivePattern{0}
                                      : (LivePattern{1} << envelope.parts.size()) - 1;

@@ -224,4 +224,11 @@ void caseSolution(const LoadEnvelope& envelope, const SourceFactors& factors, Li
 // Every part loaded.
 LivePattern everyPart(const LoadEnvelope& envelope);
 
+// The envelope of the shear or the moment (`quantity`) under the loads at
+// their full value (the total deflection case: every source unfactored,
+// the own weight with the factor 1), L on every subset of the parts when
+// patterned: what a diagram of the beam draws, beside totalDeflection.
+// The tags name the patterns (patternText); their names are not set.
+QuantityEnvelope serviceEnvelope(const LoadEnvelope& envelope, BeamQuantity quantity);
+
 }  // namespace torva

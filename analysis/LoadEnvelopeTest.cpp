@@ -213,6 +213,10 @@ TEST(LoadEnvelope, CurvesAreTheExtremesOfEveryCaseAndSubset) {
       double weightFactor;
     } deflections[] = {{envelope.liveDeflection, envelope.live, 0},
                        {envelope.totalDeflection, envelope.total, 1}};
+    // And what the diagrams draw: the moment and the shear of the total
+    // case, every load at its full value with the own weight.
+    const QuantityEnvelope serviceMoment = serviceEnvelope(envelope, BeamQuantity::Moment);
+    const QuantityEnvelope serviceShear = serviceEnvelope(envelope, BeamQuantity::Shear);
     for (const auto& d : deflections) {
       std::vector<BeamSolution> cases;
       for (LivePattern pattern = 0; pattern < 8; ++pattern) {
@@ -220,18 +224,33 @@ TEST(LoadEnvelope, CurvesAreTheExtremesOfEveryCaseAndSubset) {
         factors[sourceIndex(D)] = d.weightFactor == 0 ? 0 : factors[sourceIndex(D)];
         cases.push_back(solvedCase(beam, factors, pattern, d.weightFactor == 0 ? 0 : weight));
       }
-      BeamSolution up, down;
+      BeamSolution up, down, mUp, mDown, vUp, vDown;
       curveAt(d.curves.greatest, weight, up);
       curveAt(d.curves.least, weight, down);
+      curveAt(serviceMoment.greatest, weight, mUp);
+      curveAt(serviceMoment.least, weight, mDown);
+      curveAt(serviceShear.greatest, weight, vUp);
+      curveAt(serviceShear.least, weight, vDown);
+      const bool total = d.weightFactor != 0;
       for (int i = 0; i < 1000; ++i) {
         const double x = (i + 0.37) * beam.length / 1000;
         double most = -1e300, least = 1e300;
+        double mMax = -1e300, mMin = 1e300, vMax = -1e300, vMin = 1e300;
         for (const BeamSolution& s : cases) {
           most = std::max(most, deflectionAt(s, x));
           least = std::min(least, deflectionAt(s, x));
+          mMax = std::max(mMax, momentAt(s, x));
+          mMin = std::min(mMin, momentAt(s, x));
+          vMax = std::max(vMax, shearAt(s, x));
+          vMin = std::min(vMin, shearAt(s, x));
         }
         EXPECT_NEAR(deflectionAt(up, x), most, 1e-9 * 1e6) << x;
         EXPECT_NEAR(deflectionAt(down, x), least, 1e-9 * 1e6) << x;
+        if (!total) continue;
+        EXPECT_NEAR(momentAt(mUp, x), mMax, 1e-9 * 2000) << x;
+        EXPECT_NEAR(momentAt(mDown, x), mMin, 1e-9 * 2000) << x;
+        EXPECT_NEAR(shearAt(vUp, x), vMax, 1e-9 * 100) << x;
+        EXPECT_NEAR(shearAt(vDown, x), vMin, 1e-9 * 100) << x;
       }
     }
   }

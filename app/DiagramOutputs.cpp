@@ -1,5 +1,6 @@
 #include "app/DiagramOutputs.h"
 
+#include "app/DesignRun.h"
 #include "console/LineDevice.h"
 #include "report/ChosenBeam.h"
 #include "report/DesignView.h"
@@ -38,7 +39,8 @@ std::vector<RunFile> keptFromDrawings(const Session& session) {
 // of the user's choice.
 bool solveSessionBeam(const Session& session, ChosenBeam& chosen, std::string& message) {
   if (session.options.beam) {
-    return solveChosenBeam(session.beam, session.problem, chosenSection(session), chosen, message);
+    return solveChosenBeam(sessionBeam(session), session.options.criteria, chosenSection(session),
+                           chosen, message);
   }
   return solveChosenBeam(session.problem, chosenSection(session), chosen, message);
 }

@@ -90,6 +90,15 @@ std::string bracingText(const LoadedBeam& beam, const Problem& lead,
   return text + "; " + freeEnds;
 }
 
+StatedBracing statedBracing(const LoadedBeam& beam, const Problem& lead,
+                            const DesignCriteria& criteria) {
+  const bool interior =
+      std::any_of(beam.supports.begin(), beam.supports.end(),
+                  [&](const BeamSupport& s) { return s.x > 0 && s.x < beam.length; });
+  return {bracingText(beam, lead, criteria),
+          criteria.unbraced.has_value() || beam.braces.has_value() || interior};
+}
+
 std::vector<std::string> beamBlock(const LoadedBeam& beam, const Problem& lead,
                                    const DesignCriteria& criteria, bool bySource) {
   const DiagramUnits units = diagramUnits(lead.metric == 1);

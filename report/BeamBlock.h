@@ -20,6 +20,7 @@
 #include "analysis/LoadEnvelope.h"
 #include "analysis/LoadedBeam.h"
 #include "analysis/Problem.h"
+#include "report/CriteriaText.h"
 #include "selection/BeamDesign.h"
 #include "selection/DesignCriteria.h"
 
@@ -54,5 +55,11 @@ std::vector<std::string> beamReportLines(const BeamToDesign& beam, const DesignC
 // ends as the criteria say. For the criteria's text of any design.
 std::string bracingText(const LoadedBeam& beam, const Problem& lead,
                         const DesignCriteria& criteria);
+
+// The same with whether the flange is braced at points (a spacing, a
+// layout, or the supports alone under the hogging over an interior
+// support), for the criteria in force (report/CriteriaText.h).
+StatedBracing statedBracing(const LoadedBeam& beam, const Problem& lead,
+                            const DesignCriteria& criteria);
 
 }  // namespace torva

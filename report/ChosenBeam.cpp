@@ -1,6 +1,7 @@
 #include "report/ChosenBeam.h"
 
 #include "analysis/CombinedBeam.h"
+#include "analysis/LoadEnvelope.h"
 #include "analysis/LoadType.h"
 #include "analysis/Steel.h"
 #include "selection/OwnWeight.h"
@@ -90,6 +91,57 @@ bool solveChosenBeam(const LoadedBeam& beam, const Problem& lead, const BeamReco
   }
   solved.extremes = beamExtremes(solved.solution);
   chosen = std::move(solved);
+  return true;
+}
+
+namespace {
+
+// One quantity of `envelope` under the own weight `weight`, its
+// deflections divided by `EI`.
+PatternedCurve patternedCurve(const LoadEnvelope& envelope, const QuantityEnvelope& curves,
+                              double weight, double EI) {
+  PatternedCurve c;
+  const bool deflection = curves.greatest.quantity == BeamQuantity::Deflection;
+  const double scale = deflection ? 1 / EI : 1.0;
+  for (const auto& [curve, solution] :
+       {std::pair{&curves.greatest, &c.greatest}, std::pair{&curves.least, &c.least}}) {
+    curveAt(*curve, weight, *solution);
+    solution->EI = EI;
+    if (deflection) {
+      for (BeamSegment& segment : solution->segments) {
+        for (double& k : segment.slope) k *= scale;
+        for (double& k : segment.deflection) k *= scale;
+      }
+    }
+  }
+  const double length = envelope.length;
+  const CurveExtreme top = curveExtreme(curves.greatest, weight, 0, length);
+  const CurveExtreme bottom = curveExtreme(curves.least, weight, 0, length);
+  c.max = {top.value * scale, top.x};
+  c.min = {bottom.value * scale, bottom.x};
+  c.maxPattern = patternText(envelope, curves.greatest.tags[top.piece].pattern);
+  c.minPattern = patternText(envelope, curves.least.tags[bottom.piece].pattern);
+  return c;
+}
+
+}  // namespace
+
+bool solveChosenBeam(const BeamToDesign& beam, const DesignCriteria& criteria,
+                     const BeamRecord& section, ChosenBeam& chosen, std::string& message) {
+  if (!solveChosenBeam(*beam.beam, beam.rows.front(), section, chosen, message)) return false;
+  CheckedBeam checked;
+  std::string fault;
+  if (!checkedBeamFor(beam, criteria, checked, fault) || checked.envelope == nullptr ||
+      !checked.envelope->patterned) {
+    return true;
+  }
+  const LoadEnvelope& envelope = *checked.envelope;
+  const double weight = chosen.ownWeight;
+  const double EI = chosen.solution.EI;
+  chosen.patterned = PatternedDiagrams{
+      patternedCurve(envelope, serviceEnvelope(envelope, BeamQuantity::Shear), weight, EI),
+      patternedCurve(envelope, serviceEnvelope(envelope, BeamQuantity::Moment), weight, EI),
+      patternedCurve(envelope, envelope.totalDeflection, weight, EI)};
   return true;
 }
 

@@ -5,6 +5,7 @@
 // and the section's Ix. Double precision throughout.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,9 +13,25 @@
 #include "analysis/BeamModel.h"
 #include "analysis/LoadedBeam.h"
 #include "analysis/Problem.h"
+#include "selection/BeamDesign.h"
 #include "table/BeamTable.h"
 
 namespace torva {
+
+// Of a beam with pattern live load, one plotted quantity: its greatest and
+// its least value at each point over L on every subset of the parts, all
+// loads at their full value with the own weight (analysis/LoadEnvelope.h,
+// serviceEnvelope and totalDeflection), solved with the section's EI
+// (only the quantity's own field of each is that quantity's envelope),
+// and the pattern of each extreme: "L on span 1".
+struct PatternedCurve {
+  BeamSolution greatest, least;
+  Extreme max, min;
+  std::string maxPattern, minPattern;
+};
+struct PatternedDiagrams {
+  PatternedCurve shear, moment, deflection;
+};
 
 struct ChosenBeam {
   std::string section{};           // the section's designation, trailing blanks cut
@@ -26,6 +43,8 @@ struct ChosenBeam {
   BeamDefinition beam{};
   BeamSolution solution{};
   BeamExtremes extremes{};
+  // With pattern live load, what the diagrams draw in place of `solution`.
+  std::optional<PatternedDiagrams> patterned{};
 };
 
 // Builds and solves the beam of `problem` carried by `section`. The own
@@ -52,6 +71,12 @@ bool solveChosenBeam(std::span<const Problem> rows, const BeamRecord& section, C
 // deflection.
 bool solveChosenBeam(const LoadedBeam& beam, const Problem& lead, const BeamRecord& section,
                      ChosenBeam& chosen, std::string& message);
+
+// The same for the beam of the user's choice of `beam` (beam.beam) under
+// `criteria`, with the diagrams under pattern live load (chosen.patterned)
+// when its design patterns the live load. Fails as above.
+bool solveChosenBeam(const BeamToDesign& beam, const DesignCriteria& criteria,
+                     const BeamRecord& section, ChosenBeam& chosen, std::string& message);
 
 // The support reactions of the same beam, as values in order of x: the
 // force (kips, up positive) and the moment (kip-in, clockwise on the beam

@@ -3,6 +3,7 @@
 // load type with the own weight, and the beams the model refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "analysis/LoadType.h"
 #include "report/ChosenBeam.h"
 #include "report/DiagramBlock.h"
+#include "report/SvgDrawing.h"
 
 namespace torva {
 namespace {
@@ -234,6 +236,76 @@ TEST(ChosenBeam, TheReactionsOfOneRowAreTheDialoguesForEveryLoadType) {
         }
       }
     }
+  }
+}
+
+// Two equal spans of 240 in under 0.1 kip/in of L over both, W 16 x 26
+// (EI 30000 x 301) without its own weight: the diagrams under pattern live
+// load reach what some pattern gives and name it. The span moment of one
+// span loaded alone, (7/16)^2 w l^2 / 2 = 551.25 kip-in at 7/16 l = 105 in
+// (or its mirror in span 2); the support moment of both, w l^2 / 8 = 720;
+// the shear beside the middle support of both, 5/8 w l = 15 kips; the
+// deflection of one span loaded, 0.0091506 w l^4 / EI. The same loads
+// without a source are taken as they stand: no envelope.
+TEST(ChosenBeam, TheDiagramsOfABeamUnderPatternLiveLoad) {
+  using enum SupportKind;
+  LoadedBeam beam;
+  beam.length = 480;
+  beam.supports = {{0, Pinned}, {240, Pinned}, {480, Pinned}};
+  beam.loads = {{LoadShape::Uniform, 0, 480, 0.1, 0.1, {LoadSource::L, 1}}};
+  Problem lead = problemOf(0);
+  lead.designation = "C-1";
+  BeamToDesign toDesign{{&lead, 1}};
+  toDesign.beam = &beam;
+  ChosenBeam chosen;
+  std::string message;
+  ASSERT_TRUE(solveChosenBeam(toDesign, {}, section(), chosen, message)) << message;
+  ASSERT_TRUE(chosen.patterned.has_value());
+  const PatternedDiagrams& d = *chosen.patterned;
+  const double EI = 30000.0 * 301;
+  EXPECT_NEAR(d.moment.max.value, 551.25, 1e-9);
+  EXPECT_NEAR(d.moment.max.x, 105, 1e-6);
+  EXPECT_EQ(d.moment.maxPattern, "L on span 1");
+  EXPECT_NEAR(d.moment.min.value, -720, 1e-9);
+  EXPECT_NEAR(d.moment.min.x, 240, 1e-9);
+  EXPECT_EQ(d.moment.minPattern, "L on every span");
+  EXPECT_NEAR(d.shear.max.value, 15, 1e-9);
+  EXPECT_NEAR(d.shear.min.value, -15, 1e-9);
+  EXPECT_EQ(d.shear.maxPattern, "L on every span");
+  EXPECT_NEAR(d.deflection.max.value, 0.0091506 * 0.1 * std::pow(240.0, 4) / EI, 1e-5 * 0.34);
+  // Of the two mirror images, span 2's, 0.4725 l from the right end.
+  EXPECT_NEAR(d.deflection.max.x, 480 - 0.4725 * 240, 0.05);
+  EXPECT_EQ(d.deflection.maxPattern, "L on span 2");
+  // Each curve's own field is that quantity's envelope: at 105 in the
+  // greatest moment is span 1's alone, the least span 2's alone, -1/16 w l
+  // x = -157.5 kip-in.
+  EXPECT_NEAR(momentAt(d.moment.greatest, 105), 551.25, 1e-9);
+  EXPECT_NEAR(momentAt(d.moment.least, 105), -157.5, 1e-9);
+  EXPECT_NEAR(deflectionAt(d.deflection.greatest, d.deflection.max.x), d.deflection.max.value,
+              1e-12);
+
+  const std::vector<std::string> lines = diagramBlock(lead, chosen);
+  const auto has = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(has("  diagrams under pattern live load: at each point the range of the value with"));
+  EXPECT_TRUE(has("    max     551.25 K-in. sagging at x = 105.00 in., L on span 1"));
+  EXPECT_TRUE(has("    min    -720.00 K-in. hogging at x = 240.00 in., L on every span"));
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with("        551.25 |");
+  }));
+  const std::string drawing = svgDrawing(lead, chosen, {});
+  EXPECT_NE(drawing.find(">max 551.25 K-in. sagging at x = 105.00 in., L on span 1<"),
+            std::string::npos);
+  EXPECT_NE(drawing.find(">Beam C-1 - a beam of the user&apos;s choice<"), std::string::npos);
+
+  beam.loads[0].sourcing.source = std::nullopt;
+  ASSERT_TRUE(solveChosenBeam(toDesign, {}, section(), chosen, message)) << message;
+  EXPECT_FALSE(chosen.patterned.has_value());
+  EXPECT_NEAR(chosen.extremes.moment.max.value, 9.0 / 128 * 0.1 * 240 * 240, 1e-9);
+  for (const std::string& line : diagramBlock(lead, chosen)) {
+    EXPECT_EQ(line.find("pattern"), std::string::npos) << line;
+    EXPECT_EQ(line.find(", L on"), std::string::npos) << line;
   }
 }
 

@@ -203,7 +203,7 @@ std::string bracingBeyondBeamText(const DesignCriteria& criteria, const Problem&
 }
 
 std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Problem& problem,
-                                              bool bySource) {
+                                              bool bySource, const StatedBracing* stated) {
   const bool metric = problem.metric == 1;
   std::vector<std::string> lines{" CRITERIA IN FORCE"};
   const std::string bracing = c.unbraced
@@ -221,27 +221,55 @@ std::vector<std::string> criteriaInForceLines(const DesignCriteria& c, const Pro
     lines.push_back("  bending  Ma <= Mn/Ob (Ob = Omega_b = 1.67); Mn the least of yielding,");
     lines.push_back("           lateral-torsional buckling and flange local buckling");
   }
-  if (c.method == DesignMethod::Aisc360) {
+  const std::string cbLine =
+      c.cb ? "           Cb " + optionNumberText(*c.cb) + " on every unbraced length"
+      : c.method == DesignMethod::Aisc360
+          ? std::string("           Cb = 12.5 Mmax/(2.5 Mmax + 3 MA + 4 MB + 3 MC) on each length")
+          : std::string("           Cb from the moments of each unbraced length");
+  if (stated != nullptr) {
+    // A beam's own bracing, cut at blanks under the rule's text; its free
+    // ends are in it.
+    const std::string lead =
+        c.method == DesignMethod::Aisc360 ? std::string(11, ' ') : "  bending  fb <= Fb, ";
+    std::string line = lead;
+    bool empty = true;  // no word on the line yet
+    std::size_t at = 0;
+    while (at < stated->text.size()) {
+      std::size_t end = stated->text.find(' ', at);
+      if (end == std::string::npos) end = stated->text.size();
+      const std::string_view word = std::string_view(stated->text).substr(at, end - at);
+      at = end + 1;
+      if (word.empty()) continue;
+      if (!empty && line.size() + 1 + word.size() > kWidth) {
+        lines.push_back(line);
+        line = std::string(11, ' ');
+        empty = true;
+      }
+      if (!empty) line += ' ';
+      line += word;
+      empty = false;
+    }
+    lines.push_back(line);
+    if (stated->atPoints) lines.push_back(cbLine);
+  } else if (c.method == DesignMethod::Aisc360) {
     lines.push_back("           " + bracing);
     addBeyondBeamLines(lines, c, problem);
     if (c.unbraced) {
-      lines.push_back(c.cb
-                          ? "           Cb " + optionNumberText(*c.cb) + " on every unbraced length"
-                          : std::string("           Cb = 12.5 Mmax/(2.5 Mmax + 3 MA + 4 MB + 3 MC) "
-                                        "on each length"));
+      lines.push_back(cbLine);
       addFreeEndLine(lines, c, problem);
     }
+  } else {
+    lines.push_back("  bending  fb <= Fb, " + bracing);
+    if (c.unbraced) {
+      addBeyondBeamLines(lines, c, problem);
+      lines.push_back(cbLine);
+      addFreeEndLine(lines, c, problem);
+    }
+  }
+  if (c.method == DesignMethod::Aisc360) {
     lines.push_back(
         lrfd ? "  shear    Vu <= phiVn (phi_v = 1.00 or 0.90), Vn = 0.6 Fy d tw Cv1"
              : "  shear    Va <= Vn/Ov (Ov = Omega_v = 1.50 or 1.67), Vn = 0.6 Fy d tw Cv1");
-  } else if (c.unbraced) {
-    lines.push_back("  bending  fb <= Fb, " + bracing);
-    addBeyondBeamLines(lines, c, problem);
-    lines.push_back(c.cb ? "           Cb " + optionNumberText(*c.cb) + " on every unbraced length"
-                         : std::string("           Cb from the moments of each unbraced length"));
-    addFreeEndLine(lines, c, problem);
-  } else {
-    lines.push_back("  bending  fb <= Fb, " + bracing);
   }
   if (c.method == DesignMethod::Classic) {
     lines.push_back("  shear    fv <= Fv = 0.40 Fy, less for a slender web (h/tw > 380/sqrt(Fy))");

@@ -54,8 +54,18 @@ std::string bracingBeyondBeamText(const DesignCriteria& criteria, const Problem&
 // `bySource` the deflection limits name the sources they judge,
 // unfactored, and a line says that the strength checks take the envelope
 // of the load combinations.
+//
+// A beam of the user's choice states its own bracing (`bracing`: the
+// sentence of report/BeamBlock.h, bracingText, and whether the flange is
+// braced at points, its unbraced lengths checked with their Cb) in place
+// of the criteria's.
+struct StatedBracing {
+  std::string text;
+  bool atPoints = false;
+};
 std::vector<std::string> criteriaInForceLines(const DesignCriteria& criteria,
-                                              const Problem& problem, bool bySource = false);
+                                              const Problem& problem, bool bySource = false,
+                                              const StatedBracing* bracing = nullptr);
 
 // The method of the criteria as the SELECTED line and the drawing name it:
 // "AISC 360-16 allowable strength design", "AISC 360-16 load and

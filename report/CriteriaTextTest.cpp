@@ -284,6 +284,58 @@ TEST(CriteriaText, ABracingSpacingNoShorterThanTheBeam) {
   EXPECT_EQ(shorter[2], "           Cb from the moments of each unbraced length");
 }
 
+// A beam of the user's choice states its own bracing in place of the
+// criteria's, cut at blanks under the rule, with the Cb of its lengths when
+// it is braced at points.
+TEST(CriteriaText, TheBracingOfABeamOfTheUsersChoice) {
+  const Problem english{.metric = 0, .includeWeight = 0};
+  const StatedBracing layout{
+      "both flanges braced at the supports and at x = 72.00, 144.00, 216.00, 360.00, 432.00 "
+      "in.; free ends not braced",
+      true};
+  const StatedBracing throughout{"the compression flange braced throughout", false};
+  const struct {
+    const char* what;
+    DesignCriteria criteria;
+    const StatedBracing* bracing;
+    std::size_t at;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"classic, a layout",
+       {.totalLimit = 240},
+       &layout,
+       1,
+       {"  bending  fb <= Fb, both flanges braced at the supports and at x = 72.00,",
+        "           144.00, 216.00, 360.00, 432.00 in.; free ends not braced",
+        "           Cb from the moments of each unbraced length",
+        "  shear    fv <= Fv = 0.40 Fy, less for a slender web (h/tw > 380/sqrt(Fy))"}},
+      {"classic, braced throughout, the spacing in the beam's words",
+       {.totalLimit = 240, .unbraced = 8},
+       &throughout,
+       1,
+       {"  bending  fb <= Fb, the compression flange braced throughout",
+        "  shear    fv <= Fv = 0.40 Fy, less for a slender web (h/tw > 380/sqrt(Fy))"}},
+      {"AISC 360, a layout",
+       {.method = DesignMethod::Aisc360},
+       &layout,
+       4,
+       {"           both flanges braced at the supports and at x = 72.00, 144.00,",
+        "           216.00, 360.00, 432.00 in.; free ends not braced",
+        "           Cb = 12.5 Mmax/(2.5 Mmax + 3 MA + 4 MB + 3 MC) on each length",
+        "  shear    Va <= Vn/Ov (Ov = Omega_v = 1.50 or 1.67), Vn = 0.6 Fy d tw Cv1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> lines =
+        criteriaInForceLines(c.criteria, english, false, c.bracing);
+    ASSERT_GE(lines.size(), c.at + c.lines.size());
+    EXPECT_EQ(std::vector<std::string>(
+                  lines.begin() + static_cast<std::ptrdiff_t>(c.at),
+                  lines.begin() + static_cast<std::ptrdiff_t>(c.at + c.lines.size())),
+              c.lines);
+  }
+}
+
 TEST(CriteriaText, TheCriteriaInForceUnderAisc360) {
   const Problem english{.metric = 0, .includeWeight = 0};
   EXPECT_EQ(criteriaInForceLines({.method = DesignMethod::Aisc360, .shapes = {Shape::W}}, english),

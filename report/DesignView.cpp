@@ -106,9 +106,7 @@ ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& cr
     extras = criteriaReportExtras(problem, criteria, design.criteriaRows, design.pageFrom,
                                   static_cast<std::size_t>(design.candidates.shownCount), rivals);
   } else {
-    for (const std::string& line : classicWebLines(design.classicWeb, problem.metric == 1, true)) {
-      extras.warningLines.push_back("  " + line);
-    }
+    extras.warningLines = classicWebReportLines(design.classicWeb, problem.metric == 1);
   }
   if (!designedBySource(design)) return extras;
   extras.loadsRemark = kBySourceRemark;
@@ -126,6 +124,20 @@ ReportExtras designReportExtras(const BeamToDesign& beam, const DesignTables& ta
   ReportExtras extras = designReportExtras(beam.rows.front(), criteria, design,
                                            rivals ? &*rivals : nullptr, beam.sources);
   if (beam.beam == nullptr) return extras;
+  if (design.underCriteria) {
+    // The criteria in force close the body: stated again with the beam's
+    // own bracing.
+    const Problem& lead = beam.rows.front();
+    const CriteriaRows& rows = design.criteriaRows;
+    const bool bySource = !rows.passing.empty() && !rows.passing.front().evaluation.cases.empty();
+    const std::size_t plain = criteriaInForceLines(criteria, lead, bySource).size();
+    const StatedBracing bracing = statedBracing(*beam.beam, lead, criteria);
+    std::vector<std::string>& body = extras.bodyLines;
+    body.resize(body.size() - std::min(plain, body.size()));
+    for (std::string& line : criteriaInForceLines(criteria, lead, bySource, &bracing)) {
+      body.push_back(std::move(line));
+    }
+  }
   // Each load of the beam names its own source: no line of the rows' sources.
   if (designedBySource(design) && !extras.bodyLines.empty()) {
     extras.bodyLines.erase(extras.bodyLines.begin());

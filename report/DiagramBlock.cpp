@@ -184,22 +184,36 @@ struct Plotted {
   std::function<const ExtremePair&(const BeamExtremes&)> pick;
   const char* aboveWord;  // the sense of a positive value
   const char* belowWord;
+  BeamQuantity quantity;
+  const PatternedCurve* patterned;  // under pattern live load; null: the one solution
 };
 
+// An extreme and where it occurs; under pattern live load, the pattern
+// that gives it after a comma, the line cut at blanks.
 void addExtremeLine(std::vector<std::string>& lines, const Plotted& plotted, const char* name,
-                    const Extreme& extreme, const DiagramUnits& units, const char* word) {
+                    const Extreme& extreme, const DiagramUnits& units, const char* word,
+                    const std::string& pattern = "") {
   const std::string sense = *word != '\0' ? std::string(" ") + word : "";
-  lines.push_back(line(
+  const std::string text = line(
       "    %-3s %10s %s%s at x = %s %s", name, measureText(*plotted.measure, extreme.value).c_str(),
       std::string(plotted.measure->unit).c_str(), sense.c_str(),
-      measureText(units.length, extreme.x).c_str(), std::string(units.length.unit).c_str()));
+      measureText(units.length, extreme.x).c_str(), std::string(units.length.unit).c_str());
+  if (pattern.empty()) {
+    lines.push_back(text);
+    return;
+  }
+  std::vector<std::string> cut = wrappedLines(text + ", " + pattern, "        ", kLineWidth);
+  cut.front().erase(0, 8);
+  for (std::string& piece : cut) lines.push_back(std::move(piece));
 }
 
 void addPlot(std::vector<std::string>& lines, const Plotted& plotted, const DiagramUnits& units,
              const ChosenBeam& chosen) {
   lines.push_back("");
   for (const std::string& title : plotted.title) lines.push_back("  " + title);
-  const ExtremePair& whole = plotted.pick(chosen.extremes);
+  const PatternedCurve* patterned = plotted.patterned;
+  const ExtremePair whole = patterned != nullptr ? ExtremePair{patterned->max, patterned->min}
+                                                 : plotted.pick(chosen.extremes);
   const double scale = std::max(std::fabs(whole.max.value), std::fabs(whole.min.value));
   const bool hasMax = significant(whole.max.value, scale) && whole.max.value > 0;
   const bool hasMin = significant(whole.min.value, scale) && whole.min.value < 0;
@@ -225,9 +239,18 @@ void addPlot(std::vector<std::string>& lines, const Plotted& plotted, const Diag
   for (int c = 0; c < kPlotColumns; ++c) {
     const double from = std::max(0.0, (c - 0.5) * step);
     const double to = std::min(length, (c + 0.5) * step);
-    const BeamExtremes stretch = beamExtremes(chosen.solution, from, to);
-    const ExtremePair& part = plotted.pick(stretch);
-    const double a = plotted.sign * part.max.value, b = plotted.sign * part.min.value;
+    double a = 0, b = 0;
+    if (patterned != nullptr) {
+      // The greatest value of the greatest curve and the least of the least.
+      a = plotted.sign *
+          quantityExtremes(patterned->greatest, plotted.quantity, from, to).max.value;
+      b = plotted.sign * quantityExtremes(patterned->least, plotted.quantity, from, to).min.value;
+    } else {
+      const BeamExtremes stretch = beamExtremes(chosen.solution, from, to);
+      const ExtremePair& part = plotted.pick(stretch);
+      a = plotted.sign * part.max.value;
+      b = plotted.sign * part.min.value;
+    }
     high[static_cast<std::size_t>(c)] = std::max(a, b);
     low[static_cast<std::size_t>(c)] = std::min(a, b);
   }
@@ -251,8 +274,15 @@ void addPlot(std::vector<std::string>& lines, const Plotted& plotted, const Diag
     lines.push_back(line(kPlotRow, label.c_str(), '|', row(k, false).c_str()));
   }
 
-  if (hasMax) addExtremeLine(lines, plotted, "max", whole.max, units, plotted.aboveWord);
-  if (hasMin) addExtremeLine(lines, plotted, "min", whole.min, units, plotted.belowWord);
+  const std::string none;
+  if (hasMax) {
+    addExtremeLine(lines, plotted, "max", whole.max, units, plotted.aboveWord,
+                   patterned != nullptr ? patterned->maxPattern : none);
+  }
+  if (hasMin) {
+    addExtremeLine(lines, plotted, "min", whole.min, units, plotted.belowWord,
+                   patterned != nullptr ? patterned->minPattern : none);
+  }
   if (!hasMax && !hasMin) lines.push_back("    zero along the whole beam");
 }
 
@@ -290,11 +320,21 @@ std::vector<std::string> diagramBlock(const Problem& problem, const ChosenBeam& 
   stiffness += chosen.ownWeight != 0 ? measureText(units.load, chosen.ownWeight, true) + " included"
                                      : std::string("not included");
   addWrapped(lines, stiffness, "  ");
+  if (chosen.patterned) {
+    addWrapped(lines,
+               "diagrams under pattern live load: at each point the range of the value with the L "
+               "of each span and overhang on or off; the reactions with L on all of them",
+               "  ");
+  }
   lines.push_back("");
   addReactions(lines, units, chosen);
   lines.push_back("");
   addSketch(lines, units, chosen);
 
+  const PatternedCurve* shearEnvelope = chosen.patterned ? &chosen.patterned->shear : nullptr;
+  const PatternedCurve* momentEnvelope = chosen.patterned ? &chosen.patterned->moment : nullptr;
+  const PatternedCurve* deflectionEnvelope =
+      chosen.patterned ? &chosen.patterned->deflection : nullptr;
   const std::string force(units.force.unit), moment(units.moment.unit),
       deflection(units.deflection.unit);
   std::vector<std::string> deflectionTitle{"DEFLECTION (" + deflection +
@@ -309,15 +349,20 @@ std::vector<std::string> diagramBlock(const Problem& problem, const ChosenBeam& 
        1,
        [](const BeamExtremes& e) -> const ExtremePair& { return e.shear; },
        "",
-       ""},
+       "",
+       BeamQuantity::Shear,
+       shearEnvelope},
       {{"BENDING MOMENT M (" + moment + "), sagging positive"},
        &units.moment,
        1,
        [](const BeamExtremes& e) -> const ExtremePair& { return e.moment; },
        "sagging",
-       "hogging"},
+       "hogging",
+       BeamQuantity::Moment,
+       momentEnvelope},
       {deflectionTitle, &units.deflection, -1,
-       [](const BeamExtremes& e) -> const ExtremePair& { return e.deflection; }, "down", "up"},
+       [](const BeamExtremes& e) -> const ExtremePair& { return e.deflection; }, "down", "up",
+       BeamQuantity::Deflection, deflectionEnvelope},
   };
   for (const Plotted& plotted : plots) addPlot(lines, plotted, units, chosen);
   return lines;

@@ -20,7 +20,12 @@
 // column the range of the value over its stretch of the beam, rows above
 // the axis for positive values (for the deflection: rows below the axis
 // for a deflection down), the extreme values written beside the top and
-// bottom rows, and supports and loads marked on the axis.
+// bottom rows, and supports and loads marked on the axis. A beam under
+// pattern live load (chosen.patterned) is drawn as its envelope: each
+// column the range over the greatest and the least curve, the extremes
+// those of the envelope, each with the pattern that gives it ("max
+// 551.25 K-in. sagging at x = 105.00 in., L on span 1"), and a line under
+// the heading that says so.
 #pragma once
 
 #include <string>

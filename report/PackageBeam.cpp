@@ -13,6 +13,7 @@
 #include "checks/ClassicShear.h"
 #include "checks/DeflectionLimit.h"
 #include "console/NumberText.h"
+#include "report/BeamBlock.h"
 #include "report/ChosenBeam.h"
 #include "report/CriteriaText.h"
 #include "report/DesignChecksBlock.h"
@@ -132,10 +133,9 @@ bool isLoad(Quantity quantity) {
 
 // The source a row's loads count as: the one given, or how a load without
 // one is taken.
-std::string sourceText(const BeamToDesign& beam, std::size_t row, const DesignCriteria& criteria) {
-  if (row < beam.sources.size() && beam.sources[row]) {
-    return std::string(loadSourceName(*beam.sources[row]));
-  }
+std::string sourceText(const BeamToDesign& beam, std::optional<LoadSource> source,
+                       const DesignCriteria& criteria) {
+  if (source) return std::string(loadSourceName(*source));
   if (!designedBySource(beam, criteria) && !criteria.liveLimit) return "none given: as entered";
   const double live = criteria.liveShare;
   if (live == 1) return "none given: L";
@@ -144,8 +144,49 @@ std::string sourceText(const BeamToDesign& beam, std::size_t row, const DesignCr
          " D (--live-share)";
 }
 
+// The loads of a beam of the user's choice: its length and supports, then
+// each load where it acts, with its source.
+std::vector<PackageLoad> beamLoadsOf(const BeamToDesign& beam, const DesignCriteria& criteria,
+                                     const DiagramUnits& units) {
+  const LoadedBeam& loaded = *beam.beam;
+  std::string supports;
+  for (const BeamSupport& s : loaded.supports) {
+    if (!supports.empty()) supports += ' ';
+    supports += std::string(supportKindName(s.kind)) + "@" + measureText(units.length, s.x);
+  }
+  std::vector<PackageLoad> loads{
+      {"length of the beam", text(units.length, loaded.length), ""},
+      {"supports", supports + " (x " + std::string(units.length.unit) + ")", ""}};
+  const auto at = [&](double x) { return text(units.length, x); };
+  for (const BeamLoad& load : loaded.loads) {
+    const std::string source = sourceText(beam, load.sourcing.source, criteria);
+    switch (load.shape) {
+      case LoadShape::Point:
+        loads.push_back(
+            {"concentrated load P at x = " + at(load.x), text(units.force, load.value), source});
+        break;
+      case LoadShape::Moment:
+        loads.push_back({"moment M at x = " + at(load.x) + ", clockwise positive",
+                         text(units.moment, load.value), source});
+        break;
+      case LoadShape::Uniform:
+        loads.push_back(
+            {"uniform load w from x = " + measureText(units.length, load.x) + " to " + at(load.x2),
+             text(units.load, load.value), source});
+        break;
+      case LoadShape::Linear:
+        loads.push_back(
+            {"varying load w from x = " + measureText(units.length, load.x) + " to " + at(load.x2),
+             measureText(units.load, load.value) + " to " + text(units.load, load.value2), source});
+        break;
+    }
+  }
+  return loads;
+}
+
 std::vector<PackageLoad> loadsOf(const BeamToDesign& beam, const DesignCriteria& criteria,
                                  const DiagramUnits& units) {
+  if (beam.beam != nullptr) return beamLoadsOf(beam, criteria, units);
   std::vector<PackageLoad> loads;
   const bool several = beam.rows.size() > 1;
   for (std::size_t i = 0; i < beam.rows.size(); ++i) {
@@ -153,7 +194,8 @@ std::vector<PackageLoad> loadsOf(const BeamToDesign& beam, const DesignCriteria&
     const LoadType* type = findLoadType(row.loadType);
     if (type == nullptr) continue;
     const std::string lead = several ? "load case " + std::to_string(row.loadType) + ": " : "";
-    const std::string source = sourceText(beam, i, criteria);
+    const std::string source =
+        sourceText(beam, i < beam.sources.size() ? beam.sources[i] : std::nullopt, criteria);
     for (const AskedQuantity& asked : type->asked) {
       // A span shared by several rows is given once.
       if (several && i > 0 && asked.quantity == Quantity::l) continue;
@@ -189,11 +231,14 @@ std::string unitAfterNumber(const std::string& shown, const Measure& measure) {
   return shown.substr(0, blank) + unit + shown.substr(blank);
 }
 
-void addBeam(const BeamToDesign& beam, const BeamRecord& section, const DiagramUnits& units,
-             const DrawingVerdict& verdict, PackageBeam& page) {
+void addBeam(const BeamToDesign& beam, const DesignCriteria& criteria, const BeamRecord& section,
+             const DiagramUnits& units, const DrawingVerdict& verdict, PackageBeam& page) {
   ChosenBeam chosen;
   std::string message;
-  if (!solveChosenBeam(beam.rows, section, chosen, message)) {
+  const bool solved = beam.beam != nullptr
+                          ? solveChosenBeam(beam, criteria, section, chosen, message)
+                          : solveChosenBeam(beam.rows, section, chosen, message);
+  if (!solved) {
     page.checksNotMade.push_back({"reactions and drawing", message});
     return;
   }
@@ -414,8 +459,36 @@ PackageCheck webCheckRow(const BeamWebChecks& checks, WebRules rules, const Chec
   return row;
 }
 
-void criteriaChecks(const Problem& lead, const BeamRecord& section, const DesignCriteria& criteria,
-                    const CriteriaRow& chosen, const PageUnits& units, PackageBeam& page) {
+// Whether lateral-torsional buckling is checked, and if not what to give:
+// a beam of the user's choice braced by a layout has its lengths checked,
+// and one with an interior support its bottom flange where the moment
+// hogs over it.
+void addBucklingNotMade(const BeamToDesign& beam, const DesignCriteria& criteria,
+                        PackageBeam& page) {
+  if (criteria.unbraced) return;
+  std::string reason =
+      "the compression flange is taken as braced throughout - give --unbraced to check it";
+  if (beam.beam != nullptr) {
+    const StatedBracing stated = statedBracing(*beam.beam, beam.rows.front(), criteria);
+    if (beam.beam->braces) return;
+    if (stated.atPoints) {
+      reason =
+          "of the top flange: taken as braced throughout - give braces or --unbraced to check "
+          "it; the bottom flange, in compression where the moment hogs over an interior "
+          "support, is checked braced at the supports alone";
+    } else {
+      reason =
+          "the compression flange is taken as braced throughout - give braces or --unbraced to "
+          "check it";
+    }
+  }
+  page.checksNotMade.push_back({"lateral-torsional buckling", reason});
+}
+
+void criteriaChecks(const BeamToDesign& beam, const BeamRecord& section,
+                    const DesignCriteria& criteria, const CriteriaRow& chosen,
+                    const PageUnits& units, PackageBeam& page) {
+  const Problem& lead = beam.rows.front();
   const SectionEvaluation& e = chosen.evaluation;
   const bool lrfd = e.aisc && e.aisc->check.basis == DesignBasis::Lrfd;
   for (std::size_t k = 0; k < kCheckKinds; ++k) {
@@ -484,11 +557,7 @@ void criteriaChecks(const Problem& lead, const BeamRecord& section, const Design
     }
     page.checks.push_back(std::move(row));
   }
-  if (!criteria.unbraced) {
-    page.checksNotMade.push_back(
-        {"lateral-torsional buckling",
-         "the compression flange is taken as braced throughout - give --unbraced to check it"});
-  }
+  addBucklingNotMade(beam, criteria, page);
   if (e.web) {
     page.checks.push_back(
         webCheckRow(e.web->checks, e.web->rules, checkOf(e, CheckKind::Web), units));
@@ -516,6 +585,12 @@ PackagePassedOver passedOverRow(const CriteriaRow& row, std::string role, bool m
   std::string detail = failureText(row.evaluation, metric);
   const std::string name(checkName(kind));
   if (detail.starts_with(name + " ")) detail.erase(0, name.size() + 1);
+  // The combination stands with the check's name.
+  const std::string under = "under " + failure->combination + " ";
+  if (const std::size_t at = detail.find(under);
+      !failure->combination.empty() && at != std::string::npos) {
+    detail.erase(at, under.size());
+  }
   constexpr std::string_view kUse = ", utilisation ";
   const std::size_t use = detail.rfind(kUse);
   if (use != std::string::npos) detail.erase(use);
@@ -547,7 +622,11 @@ void criteriaPage(const BeamToDesign& beam, const BeamDesign& design, const Beam
   if (!options.empty()) page.method += ": " + options;
 
   // The criteria in force as the report states them, without its heading.
-  const std::vector<std::string> lines = criteriaInForceLines(criteria, lead);
+  const bool bySource = !e.cases.empty();
+  std::optional<StatedBracing> bracing;
+  if (beam.beam != nullptr) bracing = statedBracing(*beam.beam, lead, criteria);
+  const std::vector<std::string> lines =
+      criteriaInForceLines(criteria, lead, bySource, bracing ? &*bracing : nullptr);
   for (std::size_t i = 1; i < lines.size(); ++i) page.criteria.push_back(lines[i].substr(2));
   page.criteria.push_back(ownWeightLine(lead));
 
@@ -558,7 +637,7 @@ void criteriaPage(const BeamToDesign& beam, const BeamDesign& design, const Beam
                        std::to_string(rows.passedOver.size()) + " are listed below");
   }
 
-  criteriaChecks(lead, section, criteria, chosen, units, page);
+  criteriaChecks(beam, section, criteria, chosen, units, page);
 
   std::vector<std::int16_t> listed;
   for (const CriteriaRow& row : rows.passedOver) {
@@ -699,7 +778,7 @@ PackageBeam packageBeam(const BeamToDesign& beam, const BeamDesign& design,
     verdict.governs = shear > bending ? "shear" : "bending";
     verdict.utilisation = std::max(bending, shear);
   }
-  addBeam(beam, section, units.diagram, verdict, page);
+  addBeam(beam, criteria, section, units.diagram, verdict, page);
   return page;
 }
 

@@ -16,8 +16,9 @@
 //                      forces are named as not made
 //   criteria, classic  bending (fb against the Fb of the unbraced length
 //                      that governs), shear, each deflection limit given;
-//                      a flange braced throughout and a limit not given
-//                      are named as not made
+//                      a flange braced throughout (of a beam of the
+//                      user's choice, as its bracing says) and a limit
+//                      not given are named as not made
 //   AISC 360-16        flexure (Ma against Mn/Omega_b, or Mu against phi_b
 //                      Mn by LRFD) with its clause (F2.1 yielding, F2.2
 //                      lateral-torsional buckling, F3.2 flange local
@@ -25,8 +26,9 @@
 // each strength check naming the load combination that governs it when
 // the beam is designed by its loads' sources.
 //
-// The loads of every row the load type asks, with their sources; the own
-// weight; the combinations with the chosen section's M and V in each. The
+// The loads of every row the load type asks, with their sources (of a
+// beam of the user's choice its length, its supports and each load where
+// it acts); the own weight; the combinations with the chosen section's M and V in each. The
 // sections passed over and why (the lighter ones, the strength checks'
 // and the classic choice under criteria; the rest of the group in the
 // classic search). The support reactions and the drawing of the chosen

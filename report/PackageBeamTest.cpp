@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/Units.h"
+#include "report/BeamBlock.h"
 #include "report/CaseLines.h"
 #include "report/CriteriaText.h"
 #include "report/PackageBeam.h"
@@ -424,6 +425,69 @@ TEST_F(PackageBeamTest, InSiUnits) {
   EXPECT_EQ(p.checks[2].demand, "Fy 250.00 MPa");
   EXPECT_EQ(reactions(p), (std::vector<std::string>{"R1 | pinned | 0.000 m | 76.36 kN up | ",
                                                     "R2 | pinned | 6.000 m | 76.36 kN up | "}));
+}
+
+// A beam of the user's choice: two equal spans of 240 in under 0.04 kip/in
+// of D and 0.06 of L over both, a moment and a rising load on the second
+// span of no size (so that the reactions stay the anchors), designed under
+// a total limit. Reactions under every load at its full value, as the
+// printed report gives them: 3/8 w l = 9.00 kips at the ends and 5/4 w l =
+// 30.00 at the middle. Its loads are listed where they act with their
+// sources; how its flange is braced is the beam's, not the criteria's:
+// braced by a layout, no lateral-torsional buckling is left unchecked;
+// braced throughout over an interior support, the top flange alone is.
+TEST_F(PackageBeamTest, ABeamOfTheUsersChoice) {
+  using enum SupportKind;
+  using enum LoadShape;
+  LoadedBeam beam;
+  beam.length = 480;
+  beam.supports = {{0, Pinned}, {240, Pinned}, {480, Pinned}};
+  beam.loads = {{Uniform, 0, 480, 0.04, 0.04, {LoadSource::D, 1}},
+                {Uniform, 0, 480, 0.06, 0.06, {LoadSource::L, 1}},
+                {Moment, 300, 0, 0, 0, {LoadSource::D, 1}},
+                {Linear, 240, 480, 0, 0, {std::nullopt, 1}}};
+  Problem lead{.designation = "C-1", .loadType = 0, .Fy = 50};
+  const DesignCriteria criteria{.totalLimit = 240};
+  const DesignTables tables{&table, &properties};
+  for (const bool layout : {true, false}) {
+    SCOPED_TRACE(layout ? "a layout" : "braced throughout");
+    beam.braces = layout ? std::optional(std::vector<double>{120, 360}) : std::nullopt;
+    BeamToDesign toDesign{{&lead, 1}};
+    toDesign.beam = &beam;
+    const PackageBeam p =
+        packageBeam(toDesign, designBeam(toDesign, tables, criteria), tables, criteria);
+    ASSERT_TRUE(p.designed);
+    EXPECT_EQ(loads(p),
+              (std::vector<std::string>{
+                  "length of the beam | 480.00 in. | ",
+                  "supports | pin@0.00 pin@240.00 pin@480.00 (x in.) | ",
+                  "uniform load w from x = 0.00 to 480.00 in. | 0.0400 K/in. | D",
+                  "uniform load w from x = 0.00 to 480.00 in. | 0.0600 K/in. | L",
+                  "moment M at x = 300.00 in., clockwise positive | 0.00 K-in. | D",
+                  "varying load w from x = 240.00 to 480.00 in. | 0.0000 to 0.0000 K/in. | none "
+                  "given: L",
+                  "own weight | not included | "}));
+    EXPECT_EQ(reactions(p),
+              (std::vector<std::string>{"R1 | pinned | 0.00 in. | 9.00 Kips up | ",
+                                        "R2 | pinned | 240.00 in. | 30.00 Kips up | ",
+                                        "R3 | pinned | 480.00 in. | 9.00 Kips up | "}));
+    EXPECT_NE(p.drawing.find("Chosen section " + p.section), std::string::npos);
+    const StatedBracing stated = statedBracing(beam, lead, criteria);
+    EXPECT_TRUE(stated.atPoints);
+    const std::vector<std::string> lines = criteriaInForceLines(criteria, lead, true, &stated);
+    ASSERT_EQ(p.criteria.size(), lines.size());
+    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ("  " + p.criteria[i - 1], lines[i]);
+    std::vector<std::string> unchecked{"live deflection", "web local yielding and crippling"};
+    if (!layout) {
+      unchecked.insert(unchecked.begin() + 1, "lateral-torsional buckling");
+      ASSERT_EQ(p.checksNotMade.size(), 3u);
+      EXPECT_EQ(p.checksNotMade[1].reason,
+                "of the top flange: taken as braced throughout - give braces or --unbraced to "
+                "check it; the bottom flange, in compression where the moment hogs over an "
+                "interior support, is checked braced at the supports alone");
+    }
+    EXPECT_EQ(notMade(p), unchecked);
+  }
 }
 
 // A beam no section carries says why, with its loads and nothing more.

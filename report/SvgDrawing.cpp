@@ -446,7 +446,17 @@ void drawDiagram(Drawing& d, const DiagramUnits& units, const ChosenBeam& chosen
     d.text(kRight, top, plotted.note, "end",
            std::string(" id=\"") + plotted.id + "-note\" font-size=\"11\"");
   }
-  const ExtremePair& whole = pick(chosen.extremes, plotted.quantity);
+  // Under pattern live load the envelope: the greatest and the least
+  // curve, each filled to the axis, so that the drawing covers every
+  // value the patterns give.
+  const PatternedCurve* patterned = nullptr;
+  if (chosen.patterned) {
+    patterned = plotted.quantity == 0   ? &chosen.patterned->shear
+                : plotted.quantity == 1 ? &chosen.patterned->moment
+                                        : &chosen.patterned->deflection;
+  }
+  const ExtremePair whole = patterned != nullptr ? ExtremePair{patterned->max, patterned->min}
+                                                 : pick(chosen.extremes, plotted.quantity);
   const double scale = std::max(std::fabs(whole.max.value), std::fabs(whole.min.value));
   const bool hasMax = significant(whole.max.value, scale) && whole.max.value > 0;
   const bool hasMin = significant(whole.min.value, scale) && whole.min.value < 0;
@@ -459,20 +469,29 @@ void drawDiagram(Drawing& d, const DiagramUnits& units, const ChosenBeam& chosen
   const double y0 = up + down > 0 ? areaTop + up * pixels : areaTop + plotHeight / 2;
   auto Y = [&](double value) { return y0 - plotted.sign * value * pixels; };
 
-  std::vector<std::pair<double, double>> outline{{d.X(0), y0}};
-  for (const BeamSegment& segment : chosen.solution.segments) {
-    for (int k = 0; k <= kSamples; ++k) {
-      const double t = (segment.x1 - segment.x0) * k / kSamples;
-      const double value = valueOf(segment, plotted.quantity, t);
-      outline.emplace_back(d.X(segment.x0 + t), Y(significant(value, scale) ? value : 0));
+  const auto drawCurve = [&](const BeamSolution& solution) {
+    std::vector<std::pair<double, double>> outline{{d.X(0), y0}};
+    for (const BeamSegment& segment : solution.segments) {
+      for (int k = 0; k <= kSamples; ++k) {
+        const double t = (segment.x1 - segment.x0) * k / kSamples;
+        const double value = valueOf(segment, plotted.quantity, t);
+        outline.emplace_back(d.X(segment.x0 + t), Y(significant(value, scale) ? value : 0));
+      }
     }
+    outline.emplace_back(d.X(d.length), y0);
+    d.polygon(outline, plotted.quantity == 2 ? "#f2dcc8" : "#dbe8d4", kInk);
+  };
+  if (patterned != nullptr) {
+    drawCurve(patterned->greatest);
+    drawCurve(patterned->least);
+  } else {
+    drawCurve(chosen.solution);
   }
-  outline.emplace_back(d.X(d.length), y0);
-  d.polygon(outline, plotted.quantity == 2 ? "#f2dcc8" : "#dbe8d4", kInk);
   d.line(kLeft, y0, kRight, y0, kInk, 1);
   d.text(kLeft - 8, y0 + 4, "0", "end");
 
-  auto label = [&](const char* which, const Extreme& extreme, const char* word) {
+  auto label = [&](const char* which, const Extreme& extreme, const char* word,
+                   const std::string& pattern) {
     const double px = d.X(extreme.x), py = Y(extreme.value);
     d.body +=
         "<circle" + attr("cx", px) + attr("cy", py) + attr("r", 3.0) + attr("fill", kInk) + "/>\n";
@@ -482,16 +501,19 @@ void drawDiagram(Drawing& d, const DiagramUnits& units, const ChosenBeam& chosen
         std::string(which) + " " + measureText(*plotted.measure, extreme.value, true);
     if (*word != '\0') content += std::string(" ") + word;
     content += " at x = " + measureText(units.length, extreme.x, true);
+    if (!pattern.empty()) content += ", " + pattern;
     d.text(px, ty, content, anchorAt(px),
            std::string(" id=\"") + plotted.id + "-" + which + "\" class=\"extreme\"");
   };
-  if (hasMax) label("max", whole.max, plotted.aboveWord);
-  if (hasMin) label("min", whole.min, plotted.belowWord);
+  if (hasMax) label("max", whole.max, plotted.aboveWord, patterned ? patterned->maxPattern : "");
+  if (hasMin) label("min", whole.min, plotted.belowWord, patterned ? patterned->minPattern : "");
   if (!hasMax && !hasMin) d.text(kLeft + 8, y0 - 6, "zero along the whole beam");
 }
 
-// "load type 1", or for several rows "load types 1+7".
+// "load type 1", for several rows "load types 1+7", for a beam of the
+// user's choice "a beam of the user's choice".
 std::string loadTypeText(const Problem& problem, const ChosenBeam& chosen) {
+  if (chosen.loadTypes == "beam") return "a beam of the user's choice";
   if (!chosen.loadTypes.empty()) return "load types " + chosen.loadTypes;
   return "load type " + std::to_string(problem.loadType);
 }
@@ -614,6 +636,12 @@ std::string svgDrawing(const Problem& problem, const ChosenBeam& chosen,
   model += chosen.ownWeight != 0 ? measureText(units.load, chosen.ownWeight, true) + " included"
                                  : std::string("not included");
   d.text(kMargin + 8, y, model, "start", " id=\"model\"");
+  if (chosen.patterned) {
+    y += kLineStep;
+    d.text(kMargin + 8, y,
+           "Under pattern live load: each diagram the envelope of the L of each span on or off",
+           "start", " id=\"patterns\"");
+  }
   y += 10;
   d.body.insert(0, "<rect" + attr("x", kMargin - 8) + attr("y", blockTop) +
                        attr("width", kWidth - 2 * (kMargin - 8)) + attr("height", y - blockTop) +

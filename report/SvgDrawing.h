@@ -7,7 +7,10 @@
 // load of the design), the support reactions as arrows with their values,
 // and the distances between them; and below it the shear, the bending
 // moment and the deflection along the beam, each with its extremes marked
-// and labelled in the units of the problem. Only presentation attributes,
+// and labelled in the units of the problem. Under pattern live load
+// (chosen.patterned) each diagram is the envelope, its greatest and least
+// curve each filled to the axis, each extreme labelled with the pattern
+// that gives it, and a line of the title block says so. Only presentation attributes,
 // no style sheet, no script and no external reference, so that a browser
 // or a word processor opens it as it is.
 //

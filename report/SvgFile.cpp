@@ -45,6 +45,8 @@ std::string svgFileName(std::string_view designation, std::string_view loadTypes
     trim();
   }
   if (safe.empty()) safe = "beam";
+  // A beam of the user's choice ("beam", or load type 0) has no load type.
+  if (loadTypes == "beam" || loadTypes == "0") return safe + "_beam.svg";
   std::string types;
   for (const char c : loadTypes) {
     if ((c >= '0' && c <= '9') || c == '+') types += c;

@@ -20,8 +20,9 @@ namespace torva {
 // the load type of each row in order, joined by "+" ("24", "1+7"), as the
 // drawing's title names them; a character other than a digit or "+" is
 // dropped, and a list longer than 100 characters is cut at a "+" within
-// them. The name never leaves the folder it is put in and never starts
-// with a dot.
+// them. A beam of the user's choice (`loadTypes` "beam", or the load type
+// 0) is "C-1_beam.svg". The name never leaves the folder it is put in and
+// never starts with a dot.
 std::string svgFileName(std::string_view designation, std::string_view loadTypes);
 
 // The names of the drawings a run has given, so that no drawing of the run

@@ -39,6 +39,10 @@ TEST(SvgFile, NameIsSafeAndNamesTheDesign) {
       {"--rm", "1", "rm_load_type_1.svg"},
       {std::string(59, 'A') + " B", "1", std::string(59, 'A') + "_load_type_1.svg"},
       {std::string(200, 'A'), "1", std::string(60, 'A') + "_load_type_1.svg"},
+      // A beam of the user's choice, of a schedule ("beam") or the dialogue (0).
+      {"C-1", "beam", "C-1_beam.svg"},
+      {"C-1", "0", "C-1_beam.svg"},
+      {"", "beam", "beam_beam.svg"},
       // A beam of several rows: the load types of its rows, as its title
       // names them; the name of one row stays as it was.
       {"B-3", "1+7", "B-3_load_types_1+7.svg"},

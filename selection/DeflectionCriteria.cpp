@@ -8,6 +8,7 @@
 #include "checks/Aisc360.h"
 #include "checks/DeflectionLimit.h"
 #include "checks/Governing.h"
+#include "selection/SectionDiagrams.h"
 
 namespace torva {
 
@@ -25,6 +26,28 @@ void setDeflection(const DeflectionCheck& limits, double N, CheckResult& check) 
   check.passes = limits.passes;
   check.N = N;
   check.limitLength = governing.limitLength;
+}
+
+// The check of `unit`, made at EI = 1, for a stiffness EI: each part's
+// deflection over EI against the same allowed deflection, the part of the
+// largest deflection over allowed governing (the first on a tie).
+DeflectionCheck overStiffness(const DeflectionCheck& unit, double EI) {
+  DeflectionCheck check = unit;
+  check.passes = true;
+  double worst = -1;
+  for (std::size_t i = 0; i < check.parts.size(); ++i) {
+    DeflectionLimit& limit = check.parts[i].limit;
+    limit.deflection /= EI;
+    limit.ratio = spanRatio(limit.limitLength, limit.deflection);
+    limit.passes = std::abs(limit.deflection) <= limit.allowed;
+    check.passes = check.passes && limit.passes;
+    const double use = std::abs(limit.deflection) / limit.allowed;
+    if (governsOver(use, worst)) {
+      worst = use;
+      check.governing = i;
+    }
+  }
+  return check;
 }
 
 // Each part of the beam against span/N.
@@ -100,6 +123,22 @@ bool checkDeflectionCriteria(const CheckedBeam& beam, const DesignCriteria& crit
       check.combination =
           deflectionCaseName(envelope, limit.deflectionCase, curve,
                              pieceAt(curve.applied, found.parts[found.governing].x));
+    }
+    return true;
+  }
+  if (beam.plan != nullptr) {
+    // Planned once: the live check at EI = 1 over this section's EI, the
+    // total check by the sums of the deflection's curve.
+    const SuperposedPlan& plan = *beam.plan;
+    const double EI = kChecksE * section.Ix;
+    if (criteria.liveLimit && plan.live) {
+      setDeflection(overStiffness(*plan.live, EI), *criteria.liveLimit,
+                    checkOf(evaluation, CheckKind::LiveDeflection));
+    }
+    if (criteria.totalLimit) {
+      DeflectionCheck limits;
+      if (!plannedDeflection(plan, weight, EI, *criteria.totalLimit, limits, message)) return false;
+      setDeflection(limits, *criteria.totalLimit, checkOf(evaluation, CheckKind::TotalDeflection));
     }
     return true;
   }

@@ -5,6 +5,8 @@
 
 #include "analysis/LoadType.h"
 #include "analysis/Polynomial.h"
+#include "checks/Governing.h"
+#include "selection/WebCriteria.h"
 
 namespace torva {
 
@@ -196,6 +198,98 @@ CurveExtreme largestOf(const QuantityEnvelope& curves, double weight, bool& from
   return fromGreatest ? up : down;
 }
 
+// A curve of the loads as they stand: the applied beam and the unit
+// load's on the same pieces, split at `points` and bounded.
+EnvelopeCurve standingCurve(const SuperposedBeam& beam, BeamQuantity quantity, bool greatest,
+                            std::span<const double> points) {
+  EnvelopeCurve whole;
+  whole.quantity = quantity;
+  whole.greatest = greatest;
+  whole.weightFactor = 1;
+  whole.applied = beam.applied;
+  whole.unit = beam.unit.segments;
+  whole.tags.assign(whole.unit.size(), EnvelopeTag{});
+  return splitCurve(whole, points);
+}
+
+std::vector<PlannedLength> plannedLengths(const EnvelopeCurve& curve,
+                                          const std::vector<UnbracedSegment>& shape) {
+  std::vector<PlannedLength> lengths;
+  std::size_t piece = 0;
+  for (const UnbracedSegment& s : shape) {
+    PlannedLength length;
+    length.x0 = s.x0;
+    length.x1 = s.x1;
+    length.cantilever = s.cantilever;
+    length.greatest = stretchOf(curve, s, piece);
+    lengths.push_back(length);
+  }
+  return lengths;
+}
+
+// The lengths of a planned diagram of the loads as they stand under the
+// own weight, as unbracedSegments gives them on the section's beam: of
+// the hogging diagram the least moment where it is below zero.
+void standingDiagram(const EnvelopeCurve& curve, const std::vector<PlannedLength>& lengths,
+                     bool throughout, bool hogging, double weight, MomentDiagram& diagram) {
+  const auto at = [&](const PlannedPoint& p) {
+    const double M = p.applied + weight * p.unit;
+    return hogging ? std::min(M, 0.0) : M;
+  };
+  diagram.throughout = throughout;
+  diagram.lengths.resize(lengths.size());
+  double largest = 0;
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    const PlannedLength& length = lengths[i];
+    UnbracedSegment& s = diagram.lengths[i];
+    s = UnbracedSegment{};
+    s.x0 = length.x0;
+    s.x1 = length.x1;
+    s.cantilever = length.cantilever;
+    CurveExtreme peak;
+    if (hogging) {
+      peak = curveExtreme(curve, weight, length.x0, length.x1);
+      peak.value = std::min(peak.value, 0.0);
+    } else {
+      peak = largestInSize(curve, weight, length.greatest.firstPiece, length.greatest.endPiece);
+    }
+    s.Mmax = {peak.value, peak.x};
+    largest = std::max(largest, std::abs(peak.value));
+    if (throughout) continue;
+    s.Lb = s.x1 - s.x0;
+    s.Mleft = at(length.greatest.left);
+    s.Mright = at(length.greatest.right);
+    s.MA = at(length.greatest.quarter);
+    s.MB = at(length.greatest.half);
+    s.MC = at(length.greatest.threeQuarter);
+  }
+  if (throughout) return;
+  // The lengths cover the beam: the largest of theirs is the beam's.
+  const double tolerance = kSamePoint * largest;
+  for (UnbracedSegment& s : diagram.lengths) {
+    s.interiorExceeds =
+        std::abs(s.Mmax.value) > std::max(std::abs(s.Mleft), std::abs(s.Mright)) + tolerance;
+    s.classicCb = s.cantilever ? 1.0 : classicCb(s.Mleft, s.Mright, s.interiorExceeds);
+    s.aiscCb = s.cantilever ? 1.0 : aiscCb(s.Mmax.value, s.MA, s.MB, s.MC);
+  }
+}
+
+// The diagrams of a planned beam of the loads as they stand.
+void plannedDiagrams(const SuperposedPlan& plan, double weight, SectionDiagrams& diagrams) {
+  diagrams.moments.resize(plan.bottom.empty() ? 1 : 2);
+  standingDiagram(plan.moment, plan.lengths, plan.throughout, false, weight,
+                  diagrams.moments.front());
+  if (!plan.bottom.empty()) {
+    standingDiagram(plan.hogging, plan.bottom, false, true, weight, diagrams.moments.back());
+  }
+  for (MomentDiagram& diagram : diagrams.moments) {
+    diagram.set = nullptr;
+    diagram.peakCurves.clear();
+    diagram.peakPieces.clear();
+  }
+  diagrams.V = std::abs(largestInSize(plan.shear, weight, 0, plan.shear.unit.size()).value);
+}
+
 }  // namespace
 
 bool hasInteriorSupport(std::span<const BeamSupport> supports, double length) {
@@ -234,12 +328,111 @@ bool planBending(const CheckedBeam& beam, const DesignCriteria& criteria, Bendin
   return true;
 }
 
+bool planSuperposed(const CheckedBeam& beam, const DesignCriteria& criteria, SuperposedPlan& plan,
+                    std::string& message) {
+  plan = SuperposedPlan{};
+  if (!superposeBeam(beam.applied, plan.beam, message)) return false;
+  const BeamSolution& applied = plan.beam.applied;
+  // The lengths depend on the supports and the bracing alone.
+  const bool atPoints = bracedAtPoints(beam, criteria);
+  plan.throughout = !atPoints;
+  std::vector<UnbracedSegment> shape;
+  if (atPoints) {
+    const double spacing = unbracedInches(criteria, *beam.lead).value_or(HUGE_VAL);
+    const std::span<const double> points =
+        beam.braces ? std::span<const double>(*beam.braces) : std::span<const double>{};
+    if (!unbracedSegments(applied, spacing, criteria.tipBraced, shape, message, points)) {
+      return false;
+    }
+  } else {
+    UnbracedSegment whole;
+    whole.x1 = applied.length;
+    shape.push_back(whole);
+  }
+  std::vector<double> ends;
+  for (const UnbracedSegment& s : shape) ends.push_back(s.x0);
+  plan.moment = standingCurve(plan.beam, BeamQuantity::Moment, true, ends);
+  plan.lengths = plannedLengths(plan.moment, shape);
+  if (!atPoints && hasInteriorSupport(supportsOf(applied), applied.length)) {
+    std::vector<UnbracedSegment> supportsAlone;
+    if (!unbracedSegments(applied, HUGE_VAL, criteria.tipBraced, supportsAlone, message)) {
+      return false;
+    }
+    ends.clear();
+    for (const UnbracedSegment& s : supportsAlone) ends.push_back(s.x0);
+    plan.hogging = standingCurve(plan.beam, BeamQuantity::Moment, false, ends);
+    plan.bottom = plannedLengths(plan.hogging, supportsAlone);
+  }
+  plan.shear = standingCurve(plan.beam, BeamQuantity::Shear, true, {});
+
+  plan.parts = beamParts(applied);
+  if (plan.parts.empty()) {
+    message = "the beam has no support that holds it up - no span to take a limit on";
+    return false;
+  }
+  ends.clear();
+  for (const BeamPart& part : plan.parts) ends.push_back(part.x0);
+  ends.push_back(plan.parts.back().x1);
+  plan.deflection = standingCurve(plan.beam, BeamQuantity::Deflection, true, ends);
+  const std::vector<BeamSegment>& pieces = plan.deflection.applied.segments;
+  std::size_t piece = 0;
+  for (const BeamPart& part : plan.parts) {
+    while (piece < pieces.size() && pieces[piece].x1 <= part.x0) ++piece;
+    plan.ends.push_back(piece);
+  }
+  while (piece < pieces.size() && pieces[piece].x0 < plan.parts.back().x1) ++piece;
+  plan.ends.push_back(piece);
+  if (criteria.liveLimit) {
+    // The own weight is dead load: the live load is a share of the entered
+    // loads alone, the same beam for every section but for its EI.
+    DeflectionCheck live;
+    if (!checkDeflectionLimits(applied, *criteria.liveLimit, criteria.liveShare, live, message)) {
+      return false;
+    }
+    plan.live = std::move(live);
+  }
+  message.clear();
+  return true;
+}
+
+bool plannedDeflection(const SuperposedPlan& plan, double weight, double EI, double N,
+                       DeflectionCheck& check, std::string& message) {
+  check.parts.resize(plan.parts.size());
+  check.governing = 0;
+  check.passes = true;
+  double worst = -1;
+  for (std::size_t p = 0; p < plan.parts.size(); ++p) {
+    const BeamPart& part = plan.parts[p];
+    const CurveExtreme largest =
+        largestInSize(plan.deflection, weight, plan.ends[p], plan.ends[p + 1]);
+    PartDeflection& checked = check.parts[p];
+    checked = PartDeflection{part, largest.x, {}};
+    if (!deflectionLimit(part.x1 - part.x0, part.overhang, N, largest.value / EI, checked.limit)) {
+      check = DeflectionCheck{};
+      message = "the deflection is not a finite number";
+      return false;
+    }
+    const double use = std::abs(checked.limit.deflection) / checked.limit.allowed;
+    if (governsOver(use, worst)) {
+      worst = use;
+      check.governing = p;
+    }
+    check.passes = check.passes && checked.limit.passes;
+  }
+  return true;
+}
+
 bool sectionDiagrams(const CheckedBeam& beam, const DesignCriteria& criteria, double weight,
                      double EI, SectionDiagrams& diagrams, std::string& message) {
   diagrams.moments.clear();
   diagrams.cases.clear();
   diagrams.shearCase.clear();
   const bool atPoints = bracedAtPoints(beam, criteria);
+  if (beam.envelope == nullptr && beam.plan != nullptr) {
+    plannedDiagrams(*beam.plan, weight, diagrams);
+    if (webChecksInForce(criteria)) beamWithWeight(beam.plan->beam, weight, EI, diagrams.solved);
+    return true;
+  }
   if (beam.envelope == nullptr) {
     if (!solveWithWeight(beam, static_cast<float>(weight), EI, diagrams.solved, message)) {
       return false;

@@ -34,11 +34,15 @@
 // beam of one case has the diagram of that case.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/BeamModel.h"
 #include "analysis/LoadEnvelope.h"
+#include "analysis/SuperposedBeam.h"
+#include "checks/DeflectionLimit.h"
 #include "checks/MomentGradient.h"
 #include "selection/DesignCriteria.h"
 #include "selection/SectionEvaluation.h"
@@ -84,6 +88,45 @@ struct BendingPlan {
 bool planBending(const CheckedBeam& beam, const DesignCriteria& criteria, BendingPlan& plan,
                  std::string& message);
 
+// The loads as they stand, planned once for every section: the superposed
+// beam (analysis/SuperposedBeam.h) and of it, as curves of one case each
+// (analysis/LoadEnvelope.h) of the loads' share and of a unit own weight,
+// the moment split at the ends of the unbraced lengths with the points
+// each length's checks read, the hogging moment on the lengths between
+// the supports (when the bottom flange is checked), the shear, and the
+// deflection split at the parts of the beam; the live limit's check of the
+// entered loads at EI = 1, which each section divides by its EI. A
+// section's diagrams are then sums of these values and searches of the
+// few pieces whose bounds could pass them, the same as the beam of the
+// section solved to the rounding of the sums.
+struct SuperposedPlan {
+  SuperposedBeam beam;
+  EnvelopeCurve moment;
+  std::vector<PlannedLength> lengths;  // of `moment`, its greatest stretch
+  bool throughout = false;             // braced throughout: one length, Lb = 0
+  EnvelopeCurve hogging;               // the least moment, split at the supports
+  std::vector<PlannedLength> bottom;   // of `hogging`; none: no bottom-flange diagram
+  EnvelopeCurve shear;
+  EnvelopeCurve deflection;             // split at the ends of the parts
+  std::vector<BeamPart> parts;          // beamParts of the beam
+  std::vector<std::size_t> ends;        // the pieces of part p: ends[p] .. ends[p + 1] - 1
+  std::optional<DeflectionCheck> live;  // under a live limit; EI = 1
+};
+
+// Plans `beam` (the loads as they stand, no envelope) under `criteria`.
+// Returns false with a message when the beam cannot be solved, its
+// lengths cannot be found (a spacing that makes too many) or it has no
+// part to take a deflection limit on; the sections are then judged on
+// their own beams, which say so.
+bool planSuperposed(const CheckedBeam& beam, const DesignCriteria& criteria, SuperposedPlan& plan,
+                    std::string& message);
+
+// The largest deflection in size on each part of the planned beam under an
+// own weight `weight`, stiffness EI, against span/N. Returns false with a
+// message when a value is not finite.
+bool plannedDeflection(const SuperposedPlan& plan, double weight, double EI, double N,
+                       DeflectionCheck& check, std::string& message);
+
 struct MomentDiagram {
   // Each unbraced length with the section's own weight; one of Lb = 0 for a
   // flange braced throughout (its Cb 1).
@@ -107,7 +150,9 @@ struct SectionDiagrams {
 // The diagrams of `beam` with the section's own weight `weight` (kip/in
 // over the whole beam, as the lead row includes it), under `criteria`
 // (which say how the flange is braced). The loads as they stand are solved
-// with stiffness EI, so that `solved` serves the deflection limits too.
+// with stiffness EI, so that `solved` serves the deflection limits too;
+// with a plan (CheckedBeam::plan) the diagrams are its sums, and `solved`
+// is made only when the web checks, which read it, are in force.
 // Returns false with a message when the beam cannot be solved or its
 // lengths found.
 bool sectionDiagrams(const CheckedBeam& beam, const DesignCriteria& criteria, double weight,

@@ -142,7 +142,8 @@ const CheckResult* firstFailure(const SectionEvaluation& evaluation, CheckKind& 
 // A beam of the user's choice may have a bracing layout: the points that
 // brace the compression flange besides the supports (and the points of a
 // spacing, when the criteria give one too).
-struct BendingPlan;  // SectionDiagrams.h
+struct BendingPlan;     // SectionDiagrams.h
+struct SuperposedPlan;  // SectionDiagrams.h
 
 struct CheckedBeam {
   const Problem* lead = nullptr;
@@ -157,6 +158,10 @@ struct CheckedBeam {
   // section's beam is then a sum, not a solve, with the same checks to the
   // rounding of the sums; null: each section's beam solved.
   const SuperposedBeam* superposed = nullptr;
+  // With `superposed`: its diagrams and deflections planned once under the
+  // criteria (SectionDiagrams.h), so that each section is judged by sums of
+  // values worked out once; null: worked out for each section.
+  const SuperposedPlan* plan = nullptr;
 };
 
 // The beam of one problem: its load type's beam (beamModelOf).

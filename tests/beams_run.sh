@@ -50,6 +50,22 @@ grep -qF "  REACTIONS UNDER PATTERN LIVE LOAD, all loads at their full value, up
 grep -qF "    R1        pinned       0.00           2.92 to 10.12                    none" \
   example/TORVA.PRN || fail "example: the range of R1"
 
+# The criteria in force state C-2's own bracing, braced every 72 in from
+# each support, not the criteria's.
+grep -qF "  bending  fb <= Fb, both flanges braced at the supports and at x = 72.00," \
+  example/TORVA.PRN || fail "example: the criteria in force do not state the beam's bracing"
+
+# The diagrams and drawings of the example under pattern live load: C-1's
+# greatest span moment is that of D (0.04 + 0.0025 own weight) over both
+# spans with the L (0.06) on span 1 alone, M = 10.125 x - 0.05125 x^2
+# kip-in, 500.08 at x = 98.78 in.
+run drawn ../beam-example.csv --report --diagrams --svg .
+expect_eq "drawn: status" 0 "$status"
+grep -qF "    max     500.08 K-in. sagging at x = 98.78 in., L on span 1" drawn/TORVA.PRN ||
+  fail "drawn: the moment diagram is not the envelope of the patterns"
+[ -f drawn/C-1_beam.svg ] || fail "drawn: no drawing C-1_beam.svg ($(ls drawn))"
+grep -qF "L on span 1</text>" drawn/C-1_beam.svg || fail "drawn: the drawing names no pattern"
+
 # --- Four supports: a reaction column each ----------------------------------
 # Three equal spans of 240 in under 0.1 kip/in: 0.4 w l = 9.6 at the ends,
 # 1.1 w l = 26.4 inside.
@@ -82,7 +98,7 @@ expect_eq "bad: stderr" "../bad.csv:3: column supports: the supports pin@120 lea
 # moment w l^2 / 8 = 720 kip-in (Sx req 21.82 in^3 at Fy 50).
 printf '%s\n' Co Eng Title Date E N B-1 480 "pin@0 pin@500" "pin@0 pin@240 pin@480" 50 \
   W 0.1 0 500 480 L "" "" P Y Q > answers.txt
-run dialogue --beam < answers.txt
+run dialogue --beam --diagrams < answers.txt
 expect_eq "dialogue: status" 0 "$status"
 grep -qF "The support pin@500 lies off the beam, from 0 to 480 - place it on the beam." \
   dialogue/out.txt || fail "dialogue: the support off the beam is not refused"
@@ -94,6 +110,10 @@ grep -qE '^\*W 14 x 22 +29\.00 +21\.82 ' dialogue/out.txt ||
   fail "dialogue: the classic table of the beam"
 grep -qF "  THE BEAM - 480.00 in. long, 2 spans" dialogue/TORVA.PRN ||
   fail "dialogue: the report has no beam block"
+# Its diagrams under pattern live load: one span loaded alone, (7/16)^2 w
+# l^2 / 2 = 551.25 kip-in at 7/16 l.
+grep -qF "    max     551.25 K-in. sagging at x = 105.00 in., L on span 1" dialogue/TORVA.PRN ||
+  fail "dialogue: the moment diagram is not the envelope of the patterns"
 # --beam is for the dialogue alone.
 run refused --beam ../three.csv
 expect_eq "refused: status" 2 "$status"
