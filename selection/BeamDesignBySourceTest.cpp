@@ -204,10 +204,22 @@ TEST_F(DesignBySource, NoSourceIsTheEnteredLoadsAsTheyStand) {
     ASSERT_EQ(none.outcome, DesignOutcome::Selected);
     ASSERT_EQ(empty.outcome, DesignOutcome::Selected);
     ASSERT_EQ(none.candidates.shownCount, empty.candidates.shownCount);
+    // Field by field, bit for bit: the bytes between the fields are no
+    // value and differ from copy to copy.
     for (int j = 1; j <= none.candidates.shownCount; ++j) {
-      EXPECT_EQ(std::memcmp(&none.candidates.rows[j], &empty.candidates.rows[j],
-                            sizeof none.candidates.rows[j]),
-                0);
+      const CandidateRow& x = none.candidates.rows[j];
+      const CandidateRow& y = empty.candidates.rows[j];
+      EXPECT_EQ(x.flag, y.flag) << j;
+      EXPECT_EQ(x.section, y.section) << j;
+      for (const float CandidateRow::*value :
+           {&CandidateRow::Sx, &CandidateRow::Sxreq, &CandidateRow::fv, &CandidateRow::FvAllow,
+            &CandidateRow::Lc, &CandidateRow::deflection, &CandidateRow::FyReq, &CandidateRow::M,
+            &CandidateRow::V}) {
+        EXPECT_EQ(std::memcmp(&(x.*value), &(y.*value), sizeof(float)), 0) << j;
+      }
+      EXPECT_EQ(x.note, y.note) << j;
+      EXPECT_EQ(x.momentCase, y.momentCase) << j;
+      EXPECT_EQ(x.shearCase, y.shearCase) << j;
     }
     for (const CriteriaRow& row : none.criteriaRows.passing) {
       EXPECT_TRUE(row.evaluation.cases.empty());

@@ -223,6 +223,46 @@ TEST_F(LoadedBeamDesign, BottomFlangeOfASpanBetweenOverhangs) {
   }
 }
 
+// A span of 480 in and an overhang of 180, 0.02 kip/in dead and 0.1 live
+// over the whole beam, Fy 36, braced at 117.1875 and 234.4 in. With L on
+// the span alone R1 = (0.12 480 240 - 0.02 180^2 / 2) / 480 = 28.125 and
+// the span sags 28.125 234.4 - 0.06 234.4^2 = 3295.90 kip-in at the brace,
+// the largest of any case, while the support holds only the dead load's
+// 324 of the overhang: the length from the brace to the support, Lb =
+// 245.6 in, is in reverse curvature 324 / 3295.9, Cb = 1.75 + 1.05 0.0983
+// + 0.3 0.0983^2 = 1.8561. L on the overhang hogs the support 1944, but
+// with the span's 2504 at the brace; the two ends of different cases made
+// Cb 2.3. W 24 x 68 (d/Af 23.7 / (8.97 0.585) = 4.5165): Fb = 12,000
+// 1.8561 / (245.6 4.5165) = 20.08 ksi (above F1-6's 18.67), fb = 3295.9 /
+// 154 = 21.40: 1.066; at Cb 2.3 it reached 0.60 Fy and was chosen.
+TEST_F(LoadedBeamDesign, ClassicCbOfALengthFromTheCaseOfItsLargestMoment) {
+  LoadedBeam beam;
+  beam.length = 660;
+  beam.supports = {{0, Pinned}, {480, Pinned}};
+  beam.loads = {{Uniform, 0, 660, 0.02, 0.02, {D, 1}}, {Uniform, 0, 660, 0.1, 0.1, {L, 1}}};
+  beam.braces = std::vector<double>{117.1875, 234.4};
+  const BeamDesign d = design(beam, {.totalLimit = 100, .rejected = 20}, 36);
+  ASSERT_EQ(d.outcome, DesignOutcome::Selected);
+  EXPECT_NE(std::string(trimmedDesignation(chosen(d).section)), "W 24 x 68");
+  const double r = 324 / 3295.9;
+  const double Cb = 1.75 + 1.05 * r + 0.3 * r * r;
+  bool seen = false;
+  for (const CriteriaRow& lighter : d.criteriaRows.passedOver) {
+    if (std::string(trimmedDesignation(lighter.section)) != "W 24 x 68") continue;
+    seen = true;
+    const ClassicBendingDetail& b = lighter.evaluation.bending;
+    EXPECT_NEAR(b.Lb, 245.6, 1e-4);
+    EXPECT_NEAR(b.Cb, Cb, 1e-4);
+    EXPECT_NEAR(b.M, 3295.90, 0.005);
+    const BeamRecord& w = readBeamRecord(table, lighter.tableRow);
+    const double Fb = 12000 * Cb * (double{w.bf} * w.tf) / (245.6 * double{w.d});
+    EXPECT_NEAR(Fb, 20.08, 0.005);
+    EXPECT_NEAR(checkOf(lighter.evaluation, CheckKind::Bending).utilisation, 3295.9 / w.Sx / Fb,
+                1e-4);
+  }
+  EXPECT_TRUE(seen) << "W 24 x 68 passed over";
+}
+
 // A simple span of 240 in between supports 60 in from each end, braced at
 // the supports alone: each overhang is a length that ends at a free end,
 // Cb 1.0, and the span between takes its Cb from its moments.

@@ -172,8 +172,18 @@ void diagramAt(const PlannedDiagram& plan, double weight, double tolerance,
     diagram.peakCurves.push_back(curve);
     diagram.peakPieces.push_back(peak.piece);
     if (!plan.throughout) {
-      s.Mleft = moment(length.greatest.left, length.least.left);
-      s.Mright = moment(length.greatest.right, length.least.right);
+      // The ends of the curve that holds the largest moment: of the
+      // larger size of the two curves, each end from another case, a
+      // sagging end of one case and a hogging end of another made a
+      // reverse curvature that none of them has, and the classic Cb of
+      // the largest moment's case rose to 2.3.
+      const auto onPeak = [&](const PlannedPoint& up, const PlannedPoint& down) {
+        if (plan.bottomFlange) return moment(up, down);
+        return curve == &plan.greatest ? up.applied + qUp * up.unit
+                                       : down.applied + qDown * down.unit;
+      };
+      s.Mleft = onPeak(length.greatest.left, length.least.left);
+      s.Mright = onPeak(length.greatest.right, length.least.right);
       s.MA = moment(length.greatest.quarter, length.least.quarter);
       s.MB = moment(length.greatest.half, length.least.half);
       s.MC = moment(length.greatest.threeQuarter, length.least.threeQuarter);

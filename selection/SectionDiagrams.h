@@ -33,7 +33,9 @@
 // gives: its largest moment in size, the moments at its ends and at its
 // quarter points, and Cb by either rule from them. Of the envelope each is
 // the moment of the largest size over the cases at that point, so that a
-// beam of one case has the diagram of that case.
+// beam of one case has the diagram of that case; but the ends, which the
+// classic Cb is of, are those of the curve (greatest or least) that holds
+// the length's largest moment.
 #pragma once
 
 #include <cstddef>
