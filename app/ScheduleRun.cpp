@@ -483,10 +483,16 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
 }
 
 int sayOutOfMemory(std::FILE* err) {
-  static std::atomic<bool> said{false};
-  if (!said.exchange(true)) {
+  // 0 not said, 1 being said, 2 said: a thread that comes second waits
+  // until the line is out, since it may end the run as soon as it returns.
+  static std::atomic<int> said{0};
+  if (int expected = 0; said.compare_exchange_strong(expected, 1)) {
     std::fputs(kOutOfMemoryLine, err);
     std::fflush(err);
+    said.store(2);
+    said.notify_all();
+  } else {
+    for (int now = said.load(); now != 2; now = said.load()) said.wait(now);
   }
   return kOutOfMemory;
 }
