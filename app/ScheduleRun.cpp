@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <thread>
 
 #include "console/VisibleText.h"
 #include "io/RunFiles.h"
@@ -481,10 +482,16 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
 }
 
 int sayOutOfMemory(std::FILE* err) {
-  static std::atomic<bool> said{false};
-  if (!said.exchange(true)) {
+  // 0: not said, 1: being said, 2: said. A thread that comes second waits
+  // until the line is out, since it may end the process on its return.
+  static std::atomic<int> said{0};
+  int before = 0;
+  if (said.compare_exchange_strong(before, 1)) {
     std::fputs(kOutOfMemoryLine, err);
     std::fflush(err);
+    said.store(2);
+  } else {
+    while (said.load() != 2) std::this_thread::yield();
   }
   return kOutOfMemory;
 }
