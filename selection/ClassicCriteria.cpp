@@ -38,14 +38,14 @@ void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity
 bool checkBending(const CheckedBeam& beam, const DesignCriteria& criteria,
                   const BeamRecord& section, const MomentDiagram& diagram,
                   SectionEvaluation& evaluation, std::size_t& governing, std::string& message) {
-  const double Fy = beam.lead->Fy;
+  const ClassicSectionBending constants = classicSectionBending(section, beam.lead->Fy);
   const double Sx = section.Sx;
   double worst = -1;
   for (std::size_t i = 0; i < diagram.lengths.size(); ++i) {
     const UnbracedSegment& length = diagram.lengths[i];
     const double Cb = diagram.throughout ? 1.0 : segmentCb(length, criteria.cb, length.classicCb);
     ClassicAllowableStress allowable;
-    if (!classicAllowableStress(section, Fy, length.Lb, Cb, allowable)) {
+    if (!classicAllowableStress(constants, length.Lb, Cb, allowable)) {
       return fault(message, "no allowable bending stress", section);
     }
     const double M = std::abs(length.Mmax.value);
