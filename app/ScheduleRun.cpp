@@ -24,6 +24,7 @@
 #include "schedule/ScheduleCsv.h"
 #include "schedule/ScheduleFault.h"
 #include "schedule/ScheduleTable.h"
+#include "selection/WebCriteria.h"
 #include "table/TableDescription.h"
 
 namespace torva {
@@ -426,7 +427,7 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
       checks.package = PackageHeader{company, engineer, title.empty() ? file : title, date,
                                      tablesUsedText(table, properties)};
     }
-    checks.sayWebNotChecked = properties == nullptr && options.criteria.webChecks.value_or(true);
+    checks.sayWebNotChecked = properties == nullptr && webChecksAsked(options.criteria);
     FileScheduleSink sink(out, err, files, pages);
     ScheduleTally tally;
     if (!designSchedule(text, file, scheduleDefaultsOf(options), table,

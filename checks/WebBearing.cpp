@@ -140,12 +140,12 @@ bool checkWebBearing(const SectionProperties& section, double Fy, const WebForce
   return std::isfinite(check.ratio) && std::isfinite(check.neededLb);
 }
 
-bool checkBeamWeb(const SectionProperties& section, double Fy, const BeamDefinition& beam,
-                  const BeamSolution& solution, const WebBearings& bearings, WebRules rules,
-                  BeamWebChecks& checks, std::string& message) {
+bool checkWebForces(const SectionProperties& section, double Fy, double length,
+                    std::span<const SupportReaction> reactions, std::span<const PointLoad> loads,
+                    const WebBearings& bearings, WebRules rules, BeamWebChecks& checks,
+                    std::string& message) {
   checks = BeamWebChecks{};
   const double supportBearing = bearings.support.value_or(section.kdes);
-  const double length = beam.length;
   const auto add = [&](WebForceKind kind, double x, double R, int support, double lb) {
     BeamWebForce item;
     item.force = {kind, std::abs(R), std::min(x, length - x), lb, length};
@@ -154,38 +154,54 @@ bool checkBeamWeb(const SectionProperties& section, double Fy, const BeamDefinit
     checks.forces.push_back(item);
   };
   int number = 0;
-  for (const SupportReaction& reaction : solution.reactions) {
+  for (const SupportReaction& reaction : reactions) {
     ++number;  // as the reactions block numbers them, guided supports too
     if (reaction.support.kind != SupportKind::Guided && reaction.force != 0) {
       add(WebForceKind::Reaction, reaction.support.x, reaction.force, number, supportBearing);
     }
   }
-  std::vector<PointLoad> loads = beam.pointLoads;
-  std::stable_sort(loads.begin(), loads.end(),
+  std::vector<PointLoad> sorted(loads.begin(), loads.end());
+  std::stable_sort(sorted.begin(), sorted.end(),
                    [](const PointLoad& a, const PointLoad& b) { return a.x < b.x; });
-  for (std::size_t i = 0; i < loads.size();) {
+  for (std::size_t i = 0; i < sorted.size();) {
     double P = 0;
     std::size_t j = i;
-    for (; j < loads.size() && loads[j].x == loads[i].x; ++j) P += loads[j].P;
-    if (P != 0) add(WebForceKind::Load, loads[i].x, P, 0, bearings.load);
+    for (; j < sorted.size() && sorted[j].x == sorted[i].x; ++j) P += sorted[j].P;
+    if (P != 0) add(WebForceKind::Load, sorted[i].x, P, 0, bearings.load);
     i = j;
   }
 
-  for (std::size_t i = 0; i < checks.forces.size(); ++i) {
-    BeamWebForce& item = checks.forces[i];
+  for (BeamWebForce& item : checks.forces) {
     if (!checkWebBearing(section, Fy, item.force, rules, item.check)) {
       message = "the web cannot be checked at " +
                 (item.support > 0 ? "R" + std::to_string(item.support) : std::string("a load"));
       return false;
     }
+  }
+  settleWebChecks(checks);
+  return true;
+}
+
+bool checkBeamWeb(const SectionProperties& section, double Fy, const BeamDefinition& beam,
+                  const BeamSolution& solution, const WebBearings& bearings, WebRules rules,
+                  BeamWebChecks& checks, std::string& message) {
+  return checkWebForces(section, Fy, beam.length, solution.reactions, beam.pointLoads, bearings,
+                        rules, checks, message);
+}
+
+void settleWebChecks(BeamWebChecks& checks) {
+  checks.governing = 0;
+  checks.ratio = 0;
+  checks.passes = true;
+  for (std::size_t i = 0; i < checks.forces.size(); ++i) {
+    const WebBearingCheck& check = checks.forces[i].check;
     // The first of equal ratios governs, whatever the rounding of the forces.
-    if (governsOver(item.check.ratio, checks.ratio)) {
-      checks.ratio = item.check.ratio;
+    if (governsOver(check.ratio, checks.ratio)) {
+      checks.ratio = check.ratio;
       checks.governing = i;
     }
-    checks.passes = checks.passes && item.check.passes;
+    checks.passes = checks.passes && check.passes;
   }
-  return true;
 }
 
 }  // namespace torva

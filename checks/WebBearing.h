@@ -44,6 +44,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,6 +114,10 @@ struct BeamWebForce {
   double x = 0;     // in, along the beam
   int support = 0;  // 1 for R1, ...; 0 for a load
   WebBearingCheck check;
+  // The load case the force is checked under, as the beam's cases name it
+  // ("D + L"): for a beam checked over several cases, the one of its
+  // largest size; empty for a beam's loads as entered.
+  std::string combination{};
 };
 
 struct BeamWebChecks {
@@ -122,13 +127,25 @@ struct BeamWebChecks {
   bool passes = true;                // every force passes
 };
 
-// The forces that `beam`, solved as `solution`, brings into the web of
-// `section`, on the bearing lengths `bearings`, and the check of each at
-// yield strength Fy by `rules`. Returns false with a message when a force
-// cannot be checked (as checkWebBearing refuses it, or a bearing length
-// negative or not finite).
+// The forces a beam of length `length` brings into the web of `section`:
+// its support reactions `reactions` (in order of x) and its point loads
+// `loads` (any order), on the bearing lengths `bearings`, and the check of
+// each at yield strength Fy by `rules`. Returns false with a message when a
+// force cannot be checked (as checkWebBearing refuses it, or a bearing
+// length negative or not finite).
+bool checkWebForces(const SectionProperties& section, double Fy, double length,
+                    std::span<const SupportReaction> reactions, std::span<const PointLoad> loads,
+                    const WebBearings& bearings, WebRules rules, BeamWebChecks& checks,
+                    std::string& message);
+
+// The same for `beam` solved as `solution`: its length and point loads,
+// and the reactions of the solution.
 bool checkBeamWeb(const SectionProperties& section, double Fy, const BeamDefinition& beam,
                   const BeamSolution& solution, const WebBearings& bearings, WebRules rules,
                   BeamWebChecks& checks, std::string& message);
+
+// Sets `checks.governing`, `ratio` and `passes` from its forces: the
+// first of the largest ratio (checks/Governing.h), every force passing.
+void settleWebChecks(BeamWebChecks& checks);
 
 }  // namespace torva

@@ -35,8 +35,15 @@ void addDescription(std::vector<std::string>& block, const Problem& problem,
   block.emplace_back(problem.includeWeight == 1
                          ? "            with its own weight, which is not multiplied"
                          : "            own weight not included");
-  block.emplace_back("  span:     the longest span it carries at the entered loads, the diagram");
-  block.emplace_back("            kept in proportion (a/l, b/l, c/l as entered)");
+  if (problem.loadType == 0) {
+    // A beam of the user's choice: its length, every position with it.
+    block.emplace_back(
+        "  span:     the longest beam it carries at the entered loads, its supports");
+    block.emplace_back("            and loads kept in proportion (every x scaled with the length)");
+  } else {
+    block.emplace_back("  span:     the longest span it carries at the entered loads, the diagram");
+    block.emplace_back("            kept in proportion (a/l, b/l, c/l as entered)");
+  }
   for (std::string& cut : wrappedLines("Both rounded down. " + std::string(checks), "  ")) {
     block.push_back(std::move(cut));
   }

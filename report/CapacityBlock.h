@@ -17,6 +17,9 @@
 //           BEAM          multiple  governed by         span in.  governed by
 //       *W 16 x 26           1.267  bending               270.16  bending
 //
+// For a beam of the user's choice (load type 0) the span is the beam's
+// length, its supports and loads kept in proportion.
+//
 // A multiple or span without a limit up to kLargestFactor times the
 // entered one shows "no limit"; none at all (the own weight alone too
 // much, or no span short enough) shows "none" with the check that fails.

@@ -61,6 +61,17 @@ TEST(CapacityBlock, WorkedExampleInFull) {
   EXPECT_EQ(capacityBlock(english(), kClassic, kWorkedExample), expected);
 }
 
+// A beam of the user's choice (load type 0) keeps its supports and loads
+// in proportion as its length grows.
+TEST(CapacityBlock, TheSpanOfABeamOfTheUsersChoice) {
+  Problem beam = english();
+  beam.loadType = 0;
+  const Lines block = capacityBlock(beam, kClassic, kWorkedExample);
+  EXPECT_EQ(Lines(block.begin() + 3, block.begin() + 5),
+            (Lines{"  span:     the longest beam it carries at the entered loads, its supports",
+                   "            and loads kept in proportion (every x scaled with the length)"}));
+}
+
 TEST(CapacityBlock, LongChecksAreCutAtBlanks) {
   const Lines block = capacityBlock(english(),
                                     "Checks: bending at Fb of each unbraced length, web shear at "

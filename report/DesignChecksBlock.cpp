@@ -1,9 +1,9 @@
 #include "report/DesignChecksBlock.h"
 
-#include "analysis/Units.h"
 #include "checks/DeflectionLimit.h"
 #include "console/NumberText.h"
 #include "report/CriteriaText.h"
+#include "report/ReportUnits.h"
 #include "report/WebBearingText.h"
 
 namespace torva {
@@ -23,40 +23,11 @@ std::string lead(std::string_view first, std::string_view label) {
   return line;
 }
 
-std::string fields(std::string_view fieldTemplate, std::initializer_list<float> values) {
-  return formatFields(fieldTemplate, std::span<const float>(values.begin(), values.size()));
-}
-
-float stress(double ksi, bool metric) {
-  const float value = static_cast<float>(ksi);
-  return metric ? value * kMpaPerKsi<float> : value;
-}
-
-float length(double inches, bool metric) {
-  const float value = static_cast<float>(inches);
-  return metric ? value * kMetresPerInch<float> : value / kInchesPerFoot<float>;
-}
-
-float deflection(double inches, bool metric) {
-  const float value = static_cast<float>(inches);
-  return metric ? value * kMillimetresPerInch<float> : value;
-}
-
 std::string deflectionLine(std::string_view label, const CheckResult& check, bool metric) {
   std::string line = lead("", label);
   if (!check.asked) return line + "not limited";
-  line += fields(metric ? "###.### mm  " : "###.### in  ", {deflection(check.demand, metric)});
+  line += fieldsText(metric ? "###.### mm  " : "###.### in  ", {shortLength(check.demand, metric)});
   return line + deflectionAgainstLimit(check);
-}
-
-float moment(double kipInches, bool metric) {
-  const float value = static_cast<float>(kipInches);
-  return metric ? value * kKnMetresPerKipInch<float> : value;
-}
-
-float force(double kips, bool metric) {
-  const float value = static_cast<float>(kips);
-  return metric ? value * kKnPerKip<float> : value;
 }
 
 // The web, when it is checked: every force in full, or the one that
@@ -64,13 +35,9 @@ float force(double kips, bool metric) {
 void addWebLines(const SectionEvaluation& e, bool full, bool metric,
                  std::vector<std::string>& lines) {
   if (!e.web) return;
-  if (!full) {
-    lines.push_back(webSummaryLine(e.web->checks, metric));
-    return;
-  }
-  for (std::string& line : webForceLines(e.web->checks, e.web->rules, metric)) {
-    lines.push_back(std::move(line));
-  }
+  std::vector<std::string> web = full ? webForceLines(e.web->checks, e.web->rules, metric)
+                                      : webSummaryLines(e.web->checks, metric);
+  for (std::string& line : web) lines.push_back(std::move(line));
 }
 
 std::string governsLine(const SectionEvaluation& e) {
@@ -100,29 +67,31 @@ std::vector<std::string> aiscChecksLines(const CriteriaRow& row, const AiscDetai
                        : "Mu #######.## K-in  phiMn #######.## K-in  ratio #.###")
              : (metric ? "Ma #######.## kN-m  Mn/Ob #######.## kN-m  ratio #.###"
                        : "Ma #######.## K-in  Mn/Ob #######.## K-in  ratio #.###");
-    lines.push_back(lead(designation, "bending") +
-                    fields(bending, {moment(segment.Ma, metric),
-                                     moment(availableFlexure(segment.flexure, check.basis), metric),
-                                     static_cast<float>(check.flexureRatio)}));
+    lines.push_back(
+        lead(designation, "bending") +
+        fieldsText(bending, {momentShown(segment.Ma, metric),
+                             momentShown(availableFlexure(segment.flexure, check.basis), metric),
+                             static_cast<float>(check.flexureRatio)}));
   }
   // In SI the metric designation stands under the US one.
   lines.push_back(lead(metric ? " " + aisc.metric : std::string(), "") +
-                  fields(metric ? "Lb ###.## m   Cb #.##  " : "Lb ###.## ft  Cb #.##  ",
-                         {length(segment.Lb, metric), static_cast<float>(segment.Cb)}) +
+                  fieldsText(metric ? "Lb ###.## m   Cb #.##  " : "Lb ###.## ft  Cb #.##  ",
+                             {alongBeam(segment.Lb, metric), static_cast<float>(segment.Cb)}) +
                   std::string(flexureLimitText(segment.flexure.limit)));
-  lines.push_back(lead("", "") +
-                  fields(metric ? "Mp #######.## kN-m  Lp ###.## m   Lr ###.## m"
-                                : "Mp #######.## K-in  Lp ###.## ft  Lr ###.## ft",
-                         {moment(segment.flexure.Mp, metric), length(segment.flexure.Lp, metric),
-                          length(segment.flexure.Lr, metric)}));
+  lines.push_back(
+      lead("", "") +
+      fieldsText(metric ? "Mp #######.## kN-m  Lp ###.## m   Lr ###.## m"
+                        : "Mp #######.## K-in  Lp ###.## ft  Lr ###.## ft",
+                 {momentShown(segment.flexure.Mp, metric), alongBeam(segment.flexure.Lp, metric),
+                  alongBeam(segment.flexure.Lr, metric)}));
   const std::string shear = lrfd ? (metric ? "Vu ####.## kN    phiVn ####.## kN    ratio #.###"
                                            : "Vu ####.## Kips  phiVn ####.## Kips  ratio #.###")
                                  : (metric ? "Va ####.## kN    Vn/Ov ####.## kN    ratio #.###"
                                            : "Va ####.## Kips  Vn/Ov ####.## Kips  ratio #.###");
   lines.push_back(lead("", "shear") +
-                  fields(shear, {force(check.Va, metric),
-                                 force(availableShear(check.shear, check.basis), metric),
-                                 static_cast<float>(check.shearRatio)}));
+                  fieldsText(shear, {forceShown(check.Va, metric),
+                                     forceShown(availableShear(check.shear, check.basis), metric),
+                                     static_cast<float>(check.shearRatio)}));
   lines.push_back(deflectionLine("live", checkOf(e, CheckKind::LiveDeflection), metric));
   lines.push_back(deflectionLine("total", checkOf(e, CheckKind::TotalDeflection), metric));
   addWebLines(e, full, metric, lines);
@@ -156,8 +125,9 @@ std::vector<std::string> combinationLines(const SectionEvaluation& evaluation, b
   for (const CaseDemand& c : evaluation.cases) {
     std::string line = lead("", "") + c.name;
     line.resize(std::max<std::size_t>(line.size() + 1, kValueColumn - 1 + 20), ' ');
-    line += fields(metric ? "M #######.## kN-m  V ####.## kN" : "M #######.## K-in  V ####.## Kips",
-                   {moment(c.M, metric), force(c.V, metric)});
+    line +=
+        fieldsText(metric ? "M #######.## kN-m  V ####.## kN" : "M #######.## K-in  V ####.## Kips",
+                   {momentShown(c.M, metric), forceShown(c.V, metric)});
     lines.push_back(line);
   }
   return lines;
@@ -183,27 +153,25 @@ std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric, 
   std::vector<std::string> lines;
   const char* stressTemplate =
       metric ? "fb ###.## MPa  Fb ###.## MPa  " : "fb ###.## Ksi  Fb ###.## Ksi  ";
-  lines.push_back(
-      lead(designation, "bending") +
-      fields(stressTemplate, {stress(bending.demand, metric), stress(bending.capacity, metric)}) +
-      std::string(classicBendingText(b.rule)));
+  lines.push_back(lead(designation, "bending") +
+                  fieldsText(stressTemplate, {stressShown(bending.demand, metric),
+                                              stressShown(bending.capacity, metric)}) +
+                  std::string(classicBendingText(b.rule)));
 
-  const float M = static_cast<float>(b.M);
   lines.push_back(lead("", "") +
-                  fields(metric ? "M #######.## kN-m  Lb ###.## m   Lc ###.## m   Cb #.##"
-                                : "M #######.## K-in  Lb ###.## ft  Lc ###.## ft  Cb #.##",
-                         {metric ? M * kKnMetresPerKipInch<float> : M, length(b.Lb, metric),
-                          length(b.Lc, metric), static_cast<float>(b.Cb)}));
+                  fieldsText(metric ? "M #######.## kN-m  Lb ###.## m   Lc ###.## m   Cb #.##"
+                                    : "M #######.## K-in  Lb ###.## ft  Lc ###.## ft  Cb #.##",
+                             {momentShown(b.M, metric), alongBeam(b.Lb, metric),
+                              alongBeam(b.Lc, metric), static_cast<float>(b.Cb)}));
 
-  lines.push_back(lead("", "") + fields("Sx ###.##  Sx req ###.## = M / Fb",
-                                        {row.classic.Sx, static_cast<float>(b.Sxreq)}));
+  lines.push_back(lead("", "") + fieldsText("Sx ###.##  Sx req ###.## = M / Fb",
+                                            {row.classic.Sx, static_cast<float>(b.Sxreq)}));
 
-  const float V = static_cast<float>(e.V);
   lines.push_back(lead("", "shear") +
-                  fields(metric ? "fv ###.## MPa  Fv ###.## MPa  V ####.## kN"
-                                : "fv ###.## Ksi  Fv ###.## Ksi  V ####.## Kips",
-                         {stress(shear.demand, metric), stress(shear.capacity, metric),
-                          metric ? V * kKnPerKip<float> : V}));
+                  fieldsText(metric ? "fv ###.## MPa  Fv ###.## MPa  V ####.## kN"
+                                    : "fv ###.## Ksi  Fv ###.## Ksi  V ####.## Kips",
+                             {stressShown(shear.demand, metric),
+                              stressShown(shear.capacity, metric), forceShown(e.V, metric)}));
 
   lines.push_back(deflectionLine("live", checkOf(e, CheckKind::LiveDeflection), metric));
   lines.push_back(deflectionLine("total", checkOf(e, CheckKind::TotalDeflection), metric));

@@ -106,9 +106,7 @@ ReportExtras designReportExtras(const Problem& problem, const DesignCriteria& cr
     extras = criteriaReportExtras(problem, criteria, design.criteriaRows, design.pageFrom,
                                   static_cast<std::size_t>(design.candidates.shownCount), rivals);
   } else {
-    for (const std::string& line : classicWebLines(design.classicWeb, problem.metric == 1, true)) {
-      extras.warningLines.push_back("  " + line);
-    }
+    extras.warningLines = classicWebReportLines(design.classicWeb, problem.metric == 1);
   }
   if (!designedBySource(design)) return extras;
   extras.loadsRemark = kBySourceRemark;

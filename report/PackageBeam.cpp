@@ -585,6 +585,12 @@ PackagePassedOver passedOverRow(const CriteriaRow& row, std::string role, bool m
   std::string detail = failureText(row.evaluation, metric);
   const std::string name(checkName(kind));
   if (detail.starts_with(name + " ")) detail.erase(0, name.size() + 1);
+  // The combination stands with the check's name.
+  const std::string under = "under " + failure->combination + " ";
+  if (const std::size_t at = detail.find(under);
+      !failure->combination.empty() && at != std::string::npos) {
+    detail.erase(at, under.size());
+  }
   constexpr std::string_view kUse = ", utilisation ";
   const std::size_t use = detail.rfind(kUse);
   if (use != std::string::npos) detail.erase(use);

@@ -6,6 +6,7 @@
 #include "console/NumberText.h"
 #include "report/DesignChecksBlock.h"
 #include "report/WebBearingText.h"
+#include "report/WrappedLines.h"
 
 namespace torva {
 
@@ -67,11 +68,16 @@ namespace {
 
 constexpr std::string_view kRoleIndent = "                 ";
 
-std::string sectionLine(const CriteriaRow& row, std::string_view what) {
+// The section and what it fails by, within 79 columns: a failure too long
+// for one line (one that names its combination) goes on under the first.
+void addSectionLines(const CriteriaRow& row, std::string_view what,
+                     std::vector<std::string>& lines) {
   std::string line = "  ";
   line += sectionText(row.section);
   line += "  ";
-  return line + std::string(what);
+  for (std::string& cut : hangingLines(line + std::string(what), "", kRoleIndent)) {
+    lines.push_back(std::move(cut));
+  }
 }
 
 // A section whose first failing check is the web: where it fails and what
@@ -98,7 +104,7 @@ std::vector<std::string> passedOverLines(const CriteriaRows& rows, int wanted, b
   if (wanted > 0) {
     if (rows.passedOver.empty()) lines.emplace_back("  none lighter");
     for (const CriteriaRow& row : rows.passedOver) {
-      lines.push_back(sectionLine(row, failureText(row.evaluation, metric)));
+      addSectionLines(row, failureText(row.evaluation, metric), lines);
       addWebPlace(row.evaluation, metric, lines);
       listed.push_back(row.tableRow);
       if (rivals == nullptr) continue;
@@ -124,7 +130,7 @@ std::vector<std::string> passedOverLines(const CriteriaRows& rows, int wanted, b
     } else {
       what = failureText(row.evaluation, metric);
     }
-    lines.push_back(sectionLine(row, what));
+    addSectionLines(row, what, lines);
     if (allowed && !row.evaluation.passes) addWebPlace(row.evaluation, metric, lines);
     lines.push_back(std::string(kRoleIndent) + rivalRole(*rivals, row.tableRow));
   }

@@ -6,6 +6,12 @@
 //   W 18 x 40     live deflection span/294 < span/360, utilisation 1.225
 //   W 16 x 31     web crippling R 100.00 > Rn/O 45.31 Kips, utilisation 2.207
 //                 at the load, 3.00 ft: needs a bearing of 11.02 in
+//
+// A failure too long for the line (one that names its load combination)
+// goes on under the first at column 18, every line within 79 columns:
+//
+//   W 10 x 54     bending under D + 0.75L + 0.75S Ma 2565.00 > Mn/Ob 1994.01
+//                 K-in, utilisation 1.286
 #pragma once
 
 #include <string>

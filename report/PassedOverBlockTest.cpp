@@ -66,6 +66,22 @@ TEST(PassedOverBlock, HeadingAndOneLinePerSection) {
   EXPECT_TRUE(passedOverLines(rows, 0, false).empty());
 }
 
+// A failure that names its combination can be too long for a line: it
+// goes on under the first, at the column of the failures.
+TEST(PassedOverBlock, ALongFailureGoesOnUnderTheFirstLine) {
+  CriteriaRows rows;
+  CriteriaRow bySource = criteriaRow({.section = "W 14 x 43", .fb = 35.2236});
+  checkOf(bySource.evaluation, CheckKind::Bending).combination = "D + 0.75L + 0.75Lr";
+  rows.passedOver.push_back(bySource);
+  const std::vector<std::string> lines = passedOverLines(rows, 5, false);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       " LIGHTER SECTIONS PASSED OVER",
+                       "  W 14 x 43      bending under D + 0.75L + 0.75Lr fb 35.22 > Fb 33.00 Ksi,",
+                       "                 utilisation 1.067",
+                   }));
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 79u);
+}
+
 // The strength checks' and the classic choice always stand in the list,
 // with their failure and what they are, among the lighter ones or after
 // them.

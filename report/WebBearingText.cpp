@@ -2,9 +2,10 @@
 
 #include <cctype>
 
-#include "analysis/Units.h"
 #include "checks/Governing.h"
 #include "console/NumberText.h"
+#include "report/ReportUnits.h"
+#include "report/WrappedLines.h"
 
 namespace torva {
 
@@ -12,33 +13,17 @@ namespace {
 
 const std::string kValueIndent(25, ' ');
 
-std::string fields(std::string_view fieldTemplate, std::initializer_list<float> values) {
-  return formatFields(fieldTemplate, std::span<const float>(values.begin(), values.size()));
-}
-
-// Along the beam: ft or m.
-float position(double inches, bool metric) {
-  const float value = static_cast<float>(inches);
-  return metric ? value * kMetresPerInch<float> : value / kInchesPerFoot<float>;
-}
-
-// A bearing length: in or mm.
-float bearing(double inches, bool metric) {
-  const float value = static_cast<float>(inches);
-  return metric ? value * kMillimetresPerInch<float> : value;
-}
-
-float force(double kips, bool metric) {
-  const float value = static_cast<float>(kips);
-  return metric ? value * kKnPerKip<float> : value;
-}
-
 std::string positionText(double inches, bool metric) {
-  return fixedText(position(inches, metric), metric ? 3 : 2) + (metric ? " m" : " ft");
+  return fixedText(alongBeam(inches, metric), metric ? 3 : 2) + (metric ? " m" : " ft");
 }
 
 std::string bearingText(double inches, bool metric) {
-  return fixedText(bearing(inches, metric), metric ? 1 : 2) + (metric ? " mm" : " in");
+  return fixedText(shortLength(inches, metric), metric ? 1 : 2) + (metric ? " mm" : " in");
+}
+
+// The line that names the case a force is checked under, when it has one.
+void addCombinationLine(const BeamWebForce& item, std::vector<std::string>& lines) {
+  if (!item.combination.empty()) lines.push_back(kValueIndent + "  under " + item.combination);
 }
 
 std::string_view availableLabel(WebRules rules) {
@@ -64,8 +49,8 @@ std::string limitLine(const WebLimit& limit, std::string_view name, WebRules rul
   std::string label(name);
   label.resize(11, ' ');
   return line + equation + label + std::string(availableLabel(rules)) +
-         fields(metric ? "####.## kN    ratio #.###" : "####.## Kips  ratio #.###",
-                {force(limit.available, metric), static_cast<float>(limit.ratio)});
+         fieldsText(metric ? "####.## kN    ratio #.###" : "####.## Kips  ratio #.###",
+                    {forceShown(limit.available, metric), static_cast<float>(limit.ratio)});
 }
 
 std::string upper(std::string text) {
@@ -75,11 +60,12 @@ std::string upper(std::string text) {
 
 std::string warningOf(std::string_view section, const BeamWebForce& item, bool metric) {
   std::string line(section);
-  line += ": WEB " + upper(std::string(webLimitText(item.check))) + " AT ";
+  line += ": WEB " + upper(std::string(webNeedingLimitText(item.check))) + " AT ";
   line += item.support > 0 ? webForceName(item) : "LOAD " + upper(positionText(item.x, metric));
+  if (!item.combination.empty()) line += " UNDER " + item.combination;
   line += " - ";
   if (!item.check.lengthSuffices) return line + "NEEDS STIFFENERS";
-  const float needed = bearing(item.check.neededLb, metric);
+  const float needed = shortLength(item.check.neededLb, metric);
   return line + "NEEDS " + fixedText(needed, metric ? 1 : 2) + (metric ? " MM" : " IN.") +
          " BEARING";
 }
@@ -106,9 +92,10 @@ std::string webFailureText(const BeamWebChecks& checks, WebRules rules, bool met
   const WebLimit& limit = yieldingGoverns(check) ? check.yielding : check.crippling;
   std::string label(availableLabel(rules));
   while (label.back() == ' ') label.pop_back();
-  return "web " + std::string(webLimitText(check)) + " R " +
-         fixedText(force(failure->force.R, metric), 2) + " > " + label + " " +
-         fixedText(force(limit.available, metric), 2) + (metric ? " kN" : " Kips") +
+  std::string text = "web " + std::string(webLimitText(check));
+  if (!failure->combination.empty()) text += " under " + failure->combination;
+  return text + " R " + fixedText(forceShown(failure->force.R, metric), 2) + " > " + label + " " +
+         fixedText(forceShown(limit.available, metric), 2) + (metric ? " kN" : " Kips") +
          ", utilisation " + fixedText(static_cast<float>(check.ratio), 3);
 }
 
@@ -118,6 +105,10 @@ std::string webForceName(const BeamWebForce& force) {
 
 std::string_view webLimitText(const WebBearingCheck& check) {
   return yieldingGoverns(check) ? "yielding" : "crippling";
+}
+
+std::string_view webNeedingLimitText(const WebBearingCheck& check) {
+  return check.yielding.neededLb >= check.crippling.neededLb ? "yielding" : "crippling";
 }
 
 std::string webGoverningText(const BeamWebChecks& checks) {
@@ -134,31 +125,35 @@ std::vector<std::string> webForceLines(const BeamWebChecks& checks, WebRules rul
     std::string name = webForceName(item);
     name.resize(4, ' ');
     line += name + " at " +
-            fields(metric ? "##.### m   R ####.## kN    " : "###.## ft  R ####.## Kips  ",
-                   {position(item.x, metric), force(item.force.R, metric)});
+            fieldsText(metric ? "##.### m   R ####.## kN    " : "###.## ft  R ####.## Kips  ",
+                       {alongBeam(item.x, metric), forceShown(item.force.R, metric)});
     if (!item.check.lengthSuffices) {
       line += "stiffeners needed";
     } else {
-      line += "needs lb " +
-              fields(metric ? "####.# mm" : "###.## in", {bearing(item.check.neededLb, metric)});
+      line += "needs lb " + fieldsText(metric ? "####.# mm" : "###.## in",
+                                       {shortLength(item.check.neededLb, metric)});
     }
     lines.push_back(line);
+    addCombinationLine(item, lines);
     lines.push_back(limitLine(item.check.yielding, "yielding", rules, metric));
     lines.push_back(limitLine(item.check.crippling, "crippling", rules, metric));
   }
   return lines;
 }
 
-std::string webSummaryLine(const BeamWebChecks& checks, bool metric) {
+std::vector<std::string> webSummaryLines(const BeamWebChecks& checks, bool metric) {
   const std::string lead = std::string(16, ' ') + "web      ";
-  if (checks.forces.empty()) return lead + "no reaction or point load";
+  if (checks.forces.empty()) return {lead + "no reaction or point load"};
   const BeamWebForce& item = checks.forces[checks.governing];
   const WebLimit& limit = yieldingGoverns(item.check) ? item.check.yielding : item.check.crippling;
   std::string line = lead + webForceName(item) + " " + std::string(webLimitText(item.check)) + " " +
                      std::string(webEquationText(limit.equation)) + ", ratio " +
                      fixedText(static_cast<float>(item.check.ratio), 3) + ", ";
-  if (!item.check.lengthSuffices) return line + "stiffeners needed";
-  return line + "needs lb " + bearingText(item.check.neededLb, metric);
+  line += item.check.lengthSuffices ? "needs lb " + bearingText(item.check.neededLb, metric)
+                                    : std::string("stiffeners needed");
+  std::vector<std::string> lines = {line};
+  addCombinationLine(item, lines);
+  return lines;
 }
 
 std::string webForcePlace(const BeamWebForce& force, bool metric) {
@@ -198,8 +193,8 @@ std::vector<std::string> webWarningLines(std::string_view section, const BeamWeb
   return lines;
 }
 
-std::vector<std::string> classicWebLines(const ClassicWebWarning& warning, bool metric,
-                                         bool every) {
+std::vector<std::string> classicWebLines(const ClassicWebWarning& warning, bool metric, bool every,
+                                         std::size_t width) {
   constexpr std::string_view kNotChecked = "WEB YIELDING AND CRIPPLING NOT CHECKED";
   switch (warning.state) {
     case ClassicWebState::Made:
@@ -211,10 +206,55 @@ std::vector<std::string> classicWebLines(const ClassicWebWarning& warning, bool 
     case ClassicWebState::NotSolved:
       return {std::string(kNotChecked) + " - THE BEAM CANNOT BE SOLVED"};
   }
-  if (every) return webWarningLines(warning.section, warning.checks, metric);
-  const std::string line = webWarningLine(warning.section, warning.checks, metric);
-  if (line.empty()) return {};
-  return {line};
+  std::vector<std::string> warnings;
+  if (every) {
+    warnings = webWarningLines(warning.section, warning.checks, metric);
+  } else if (std::string line = webWarningLine(warning.section, warning.checks, metric);
+             !line.empty()) {
+    warnings.push_back(std::move(line));
+  }
+  std::vector<std::string> lines;
+  for (const std::string& text : warnings) {
+    for (std::string& line : webWarningCut(text, "", "  ", width)) lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::vector<std::string> webWarningCut(std::string_view warning, std::string_view first,
+                                       std::string_view later, std::size_t width) {
+  const std::size_t need = warning.rfind(" - ");
+  if (first.size() + warning.size() <= width || need == std::string_view::npos) {
+    return hangingLines(warning, first, later, width);
+  }
+  std::vector<std::string> lines = hangingLines(warning.substr(0, need), first, later, width);
+  for (std::string& line : hangingLines(warning.substr(need + 1), later, later, width)) {
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::string webNotCheckedText(const ClassicWebWarning* classic, const DesignCriteria& criteria) {
+  if (classic != nullptr) {
+    switch (classic->state) {
+      case ClassicWebState::SwitchedOff:
+        return "--no-web-checks";
+      case ClassicWebState::NoPropertiesTable:
+        return "no properties table";
+      case ClassicWebState::Made:
+      case ClassicWebState::NotSolved:
+        break;
+    }
+    return "";
+  }
+  if (webChecksInForce(criteria)) return "";
+  return criteria.method == DesignMethod::Aisc360 ? "--no-web-checks"
+                                                  : "classic criteria without --web-checks";
+}
+
+std::vector<std::string> classicWebReportLines(const ClassicWebWarning& warning, bool metric) {
+  std::vector<std::string> lines = classicWebLines(warning, metric, true, 77);
+  for (std::string& line : lines) line.insert(0, "  ");
+  return lines;
 }
 
 }  // namespace torva

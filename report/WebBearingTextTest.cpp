@@ -80,12 +80,14 @@ TEST(WebBearingText, EachRulesLabel) {
 }
 
 TEST(WebBearingText, OneLineOfAnotherSection) {
-  EXPECT_EQ(webSummaryLine(checksOf(100, WebRules::Aisc360Asd), false),
-            "                web      load yielding J10-2, ratio 2.418, needs lb 9.33 in");
+  EXPECT_EQ(webSummaryLines(checksOf(100, WebRules::Aisc360Asd), false),
+            std::vector<std::string>{
+                "                web      load yielding J10-2, ratio 2.418, needs lb 9.33 in"});
   // 10 kips: the load governs still, 10 / 41.35 = 0.242; yielding needs 0,
   // crippling 0: nothing, a load needs no bearing.
-  EXPECT_EQ(webSummaryLine(checksOf(10, WebRules::Aisc360Asd), true),
-            "                web      load yielding J10-2, ratio 0.242, needs lb 0.0 mm");
+  EXPECT_EQ(webSummaryLines(checksOf(10, WebRules::Aisc360Asd), true),
+            std::vector<std::string>{
+                "                web      load yielding J10-2, ratio 0.242, needs lb 0.0 mm"});
 }
 
 TEST(WebBearingText, WhereAForceFailsAndWhatItNeeds) {
@@ -109,32 +111,123 @@ TEST(WebBearingText, WhereAForceFailsAndWhatItNeeds) {
 // 8.416254 = 51.12874 (1.956), needs 100 / 9.9 - 4.135 = 5.966 and (100 /
 // 51.12874 - 1) * 17.7 / (3 * 0.593060) = 9.509 in; R1 on 0.827 in K1-3 9.9
 // * 2.8945 = 28.65555 (1.745), K1-5 25.75435 * 1.083126 = 27.89524 (1.792),
-// needs (50 / 25.75435 - 1) * 17.7 / 1.779180 = 9.367 in.
+// needs (50 / 25.75435 - 1) * 17.7 / 1.779180 = 9.367 in. The line names
+// the limit whose bearing it states: at the load yielding has the larger
+// ratio, but crippling needs the 9.51 in.
 TEST(WebBearingText, TheClassicWarning) {
   const BeamWebChecks checks = checksOf(100, WebRules::Classic1989);
   EXPECT_EQ(webWarningLine("W 18 x 35", checks, false),
-            "W 18 x 35: WEB YIELDING AT LOAD 3.00 FT - NEEDS 9.51 IN. BEARING");
+            "W 18 x 35: WEB CRIPPLING AT LOAD 3.00 FT - NEEDS 9.51 IN. BEARING");
   EXPECT_EQ(webWarningLine("W 18 x 35", checks, true),
-            "W 18 x 35: WEB YIELDING AT LOAD 0.914 M - NEEDS 241.5 MM BEARING");
+            "W 18 x 35: WEB CRIPPLING AT LOAD 0.914 M - NEEDS 241.5 MM BEARING");
   const std::vector<std::string> all = {
       "W 18 x 35: WEB CRIPPLING AT R1 - NEEDS 9.37 IN. BEARING",
       "W 18 x 35: WEB CRIPPLING AT R2 - NEEDS 9.37 IN. BEARING",
-      "W 18 x 35: WEB YIELDING AT LOAD 3.00 FT - NEEDS 9.51 IN. BEARING",
+      "W 18 x 35: WEB CRIPPLING AT LOAD 3.00 FT - NEEDS 9.51 IN. BEARING",
   };
   EXPECT_EQ(webWarningLines("W 18 x 35", checks, false), all);
   BeamWebChecks beyond = checks;
   for (BeamWebForce& item : beyond.forces) item.check.lengthSuffices = false;
   EXPECT_EQ(webWarningLine("W 18 x 35", beyond, false),
-            "W 18 x 35: WEB YIELDING AT LOAD 3.00 FT - NEEDS STIFFENERS");
+            "W 18 x 35: WEB CRIPPLING AT LOAD 3.00 FT - NEEDS STIFFENERS");
   EXPECT_EQ(webWarningLine("W 18 x 35", checksOf(10, WebRules::Classic1989), false), "");
   EXPECT_TRUE(webWarningLines("W 18 x 35", checksOf(10, WebRules::Classic1989), false).empty());
+}
+
+// Which limit a warning names: the one that needs the longer bearing,
+// yielding on a tie, whatever the ratios.
+TEST(WebBearingText, TheLimitThatNeedsTheLongerBearing) {
+  const struct {
+    double yieldingNeeds, cripplingNeeds, yieldingRatio, cripplingRatio;
+    const char* needing;
+  } cases[] = {
+      {5.966, 9.509, 2.443, 1.956, "crippling"},
+      {9.509, 5.966, 1.956, 2.443, "yielding"},
+      {3.0, 3.0, 1.2, 1.5, "yielding"},
+      {3.0, 3.0001, 1.5, 1.2, "crippling"},
+  };
+  for (const auto& c : cases) {
+    WebBearingCheck check;
+    check.yielding.neededLb = c.yieldingNeeds;
+    check.crippling.neededLb = c.cripplingNeeds;
+    check.yielding.ratio = c.yieldingRatio;
+    check.crippling.ratio = c.cripplingRatio;
+    EXPECT_EQ(webNeedingLimitText(check), c.needing) << c.yieldingNeeds << " " << c.cripplingNeeds;
+  }
+}
+
+// The 6 ft beam on W 18 x 35 at Fy 50 by ASD with the reactions R1, R2 and
+// the point loads `loads`, each force named by its case in `names`.
+BeamWebChecks checksOn(double R1, double R2, const std::vector<PointLoad>& loads,
+                       const std::vector<std::string>& names) {
+  const std::vector<SupportReaction> reactions = {{{0, SupportKind::Pinned}, R1, 0},
+                                                  {{72, SupportKind::Pinned}, R2, 0}};
+  BeamWebChecks checks;
+  std::string message;
+  EXPECT_TRUE(checkWebForces(w18x35(), 50, 72, reactions, loads, {}, WebRules::Aisc360Asd, checks,
+                             message))
+      << message;
+  for (std::size_t i = 0; i < checks.forces.size(); ++i) checks.forces[i].combination = names[i];
+  return checks;
+}
+
+// Under load cases every force names the case where it is largest. "D +
+// L": 100 kips at mid-span, reactions 50 and 50; "D + 0.75L + 0.75S": 60
+// kips there and 90 kips at 60 in, R1 = 30 + 15 = 45, R2 = 30 + 75 = 105.
+// R1 and the mid-span load are largest under D + L (7.88 and 9.33 in, as
+// above); R2 of 105 kips under the other: J10-3 on k 105 / 28.945 = 3.628,
+// J10-5a 105 / 27.94280 = 3.758, needs 105 * 1.5 / 15 - 2.0675 = 8.43 and
+// by J10-5b ((210 / 51.59651 - 1) / 0.593060 + 0.2) / 4 * 17.7 = 23.79 in;
+// the load at 60 in, 12 in from the end (within d, beyond d/2), J10-3 at
+// lb 0 20.675 (4.353, the largest: it governs) and J10-4 51.5965 (1.744),
+// needs 9 - 2.0675 = 6.93 and (180 / 103.19302 - 1) / (3 * 0.593060 /
+// 17.7) = 7.40 in.
+TEST(WebBearingText, TheCaseOfEachForce) {
+  const BeamWebChecks envelope =
+      checksOn(50, 105, {{36, 100}, {60, 90}},
+               {"D + L", "D + 0.75L + 0.75S", "D + L", "D + 0.75L + 0.75S"});
+  const std::vector<std::string> lines = webForceLines(envelope, WebRules::Aisc360Asd, false);
+  const std::vector<std::string> expected = {
+      "                web      R1   at   0.00 ft  R   50.00 Kips  needs lb   7.88 in",
+      "                           under D + L",
+      "                           J10-3  yielding   Rn/O    28.95 Kips  ratio 1.727",
+      "                           J10-5a crippling  Rn/O    27.94 Kips  ratio 1.789",
+      "                         R2   at   6.00 ft  R  105.00 Kips  needs lb  23.79 in",
+      "                           under D + 0.75L + 0.75S",
+      "                           J10-3  yielding   Rn/O    28.95 Kips  ratio 3.628",
+      "                           J10-5a crippling  Rn/O    27.94 Kips  ratio 3.758",
+      "                         load at   3.00 ft  R  100.00 Kips  needs lb   9.33 in",
+      "                           under D + L",
+      "                           J10-2  yielding   Rn/O    41.35 Kips  ratio 2.418",
+      "                           J10-4  crippling  Rn/O    51.60 Kips  ratio 1.938",
+      "                         load at   5.00 ft  R   90.00 Kips  needs lb   7.40 in",
+      "                           under D + 0.75L + 0.75S",
+      "                           J10-3  yielding   Rn/O    20.68 Kips  ratio 4.353",
+      "                           J10-4  crippling  Rn/O    51.60 Kips  ratio 1.744",
+  };
+  EXPECT_EQ(lines, expected);
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 79u);
+  EXPECT_EQ(webSummaryLines(envelope, false),
+            (std::vector<std::string>{
+                "                web      load yielding J10-3, ratio 4.353, needs lb 7.40 in",
+                "                           under D + 0.75L + 0.75S"}));
+  EXPECT_EQ(webFailureText(envelope, WebRules::Aisc360Asd, false),
+            "web yielding under D + 0.75L + 0.75S R 90.00 > Rn/O 20.68 Kips, utilisation 4.353");
+  EXPECT_EQ(webWarningLines("W 18 x 35", envelope, false),
+            (std::vector<std::string>{
+                "W 18 x 35: WEB CRIPPLING AT R1 UNDER D + L - NEEDS 7.88 IN. BEARING",
+                "W 18 x 35: WEB CRIPPLING AT R2 UNDER D + 0.75L + 0.75S - NEEDS 23.79 IN. BEARING",
+                "W 18 x 35: WEB CRIPPLING AT LOAD 3.00 FT UNDER D + L - NEEDS 9.33 IN. BEARING",
+                "W 18 x 35: WEB CRIPPLING AT LOAD 5.00 FT UNDER D + 0.75L + 0.75S - NEEDS 7.40 IN. "
+                "BEARING"}));
 }
 
 TEST(WebBearingText, ABeamWithoutForces) {
   const BeamWebChecks none;
   EXPECT_EQ(webForceLines(none, WebRules::Aisc360Asd, false),
             std::vector<std::string>{"                web      no reaction or point load"});
-  EXPECT_EQ(webSummaryLine(none, false), "                web      no reaction or point load");
+  EXPECT_EQ(webSummaryLines(none, false),
+            std::vector<std::string>{"                web      no reaction or point load"});
 }
 
 }  // namespace

@@ -21,12 +21,13 @@ std::size_t bytesOf(std::string_view text, std::size_t count) {
 
 }  // namespace
 
-std::vector<std::string> wrappedLines(std::string_view text, std::string_view indent,
-                                      std::size_t width) {
+std::vector<std::string> hangingLines(std::string_view text, std::string_view first,
+                                      std::string_view later, std::size_t width) {
   std::vector<std::string> lines;
-  const std::size_t indentWidth = torva::width(indent);
-  const std::size_t room = width > indentWidth ? width - indentWidth : 1;
   while (!text.empty()) {
+    const std::string_view indent = lines.empty() ? first : later;
+    const std::size_t indentWidth = torva::width(indent);
+    const std::size_t room = width > indentWidth ? width - indentWidth : 1;
     std::size_t cut = text.size();
     if (torva::width(text) > room) {
       const std::size_t edge = bytesOf(text, room);
@@ -40,6 +41,11 @@ std::vector<std::string> wrappedLines(std::string_view text, std::string_view in
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   }
   return lines;
+}
+
+std::vector<std::string> wrappedLines(std::string_view text, std::string_view indent,
+                                      std::size_t width) {
+  return hangingLines(text, indent, indent, width);
 }
 
 std::vector<std::string> wrappedItems(std::span<const std::string> items, std::string_view lead,

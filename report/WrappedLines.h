@@ -17,6 +17,11 @@ namespace torva {
 std::vector<std::string> wrappedLines(std::string_view text, std::string_view indent = "",
                                       std::size_t width = 79);
 
+// The same with the first line beginning with `first` and each later one
+// with `later`.
+std::vector<std::string> hangingLines(std::string_view text, std::string_view first,
+                                      std::string_view later, std::size_t width = 79);
+
 // `items` written one after another, ", " between them, `lead` before the
 // first: a line is broken only between items (after the comma), and each
 // later line begins with `indent`. An item longer than a line stands

@@ -59,17 +59,8 @@ bool criteriaChecksOfSum(const DesignCriteria& criteria, const BeamRecord& secti
               evaluation, why)) {
     return false;
   }
-  checks.passes = evaluation.passes;
-  checks.governing = static_cast<std::size_t>(evaluation.governing);
+  checks = factorChecksOf(evaluation);
   return true;
-}
-
-CapacityLimit searched(const FactorLimit& found, double unit) {
-  CapacityLimit limit;
-  limit.reach = found.reach;
-  limit.value = unit * found.factor;
-  limit.governing = static_cast<CheckKind>(found.governing);
-  return limit;
 }
 
 }  // namespace
@@ -102,9 +93,9 @@ bool beamCapacity(const BeamToDesign& beam, const DesignCriteria& criteria, cons
   };
   FactorLimit found;
   if (!largestPassingFactor(searchOf(true, "loads"), true, found, message)) return false;
-  capacity.loadMultiple = searched(found, 1);
+  capacity.loadMultiple = capacityLimitOf(found, 1);
   if (!largestPassingFactor(searchOf(false, "span"), false, found, message)) return false;
-  capacity.longestSpan = searched(found, static_cast<double>(rows.front().l));
+  capacity.longestSpan = capacityLimitOf(found, static_cast<double>(rows.front().l));
   return true;
 }
 

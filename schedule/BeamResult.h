@@ -70,6 +70,17 @@ struct BeamResult {
   bool capacityWorked = false;
   SectionCapacity capacity;
 
+  // The web at the reactions and point loads where the search did not
+  // check it (a classic design; criteria without the web checks):
+  // `webWarnings` the warnings of a classic design whose chosen section
+  // fails there, one for each force that fails, or the line saying that
+  // the beam cannot be solved for them (report/WebBearingText.h); and
+  // `webNotChecked` why the web was not checked at all, as
+  // webNotCheckedText gives it. Both empty where the web passes or the
+  // search checks it.
+  std::vector<std::string> webWarnings;
+  std::string webNotChecked;
+
   // The support reactions of the chosen section's beam, the loads of every
   // row with its own weight when included, in order of x (kips, up
   // positive; kip-in, clockwise on the beam positive); none when the beam

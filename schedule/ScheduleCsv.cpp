@@ -23,17 +23,20 @@ namespace {
 std::size_t forceColumns(std::size_t supports) { return std::max<std::size_t>(3, supports); }
 std::size_t momentColumns(std::size_t supports) { return supports > 3 ? supports : 2; }
 
-// The header up to governs, and after it; a schedule by source has the
-// combination column between them.
+// The header in its parts; a schedule by source has a combination column
+// after each of governs, multiple_governs and span_governs.
 constexpr std::string_view kHeaderToGoverns =
     "mark,line,rows,types,units,weight,Fy,l,loads,status,section,Sx,Sx_req,M,V,fv,Fv,Lc,"
     "deflection_total_E30000,span_ratio_total_E30000,deflection_live_E29000,"
     "span_ratio_live_E29000,deflection_total_E29000,span_ratio_total_E29000,Fy_req,compact,"
     "utilisation,governs";
-constexpr std::string_view kHeaderAfterGoverns =
+constexpr std::string_view kHeaderToMultiple =
     ",criteria,Lb,Cb,fb,Fb,bending_use,shear_use,live_use,total_use,load_multiple,"
-    "multiple_governs,longest_span,span_governs";
+    "multiple_governs";
+constexpr std::string_view kHeaderToSpan = ",longest_span,span_governs";
 constexpr std::string_view kCombinationColumn = ",combination";
+constexpr std::string_view kMultipleCombinationColumn = ",multiple_combination";
+constexpr std::string_view kSpanCombinationColumn = ",span_combination";
 
 // The significant digits of a value worked out: all that a value worked
 // out from single-precision inputs holds for certain (FLT_DIG).
@@ -124,30 +127,35 @@ void appendCriteriaFields(std::string& out, const BeamResult& result, bool metri
 }
 
 // One limit of the capacity: the value (the span in in or m) and its
-// check; "no limit" with an empty value, 0 and the check that fails for none.
-void appendLimitFields(std::string& out, const CapacityLimit& limit, double unit) {
+// check; "no limit" with an empty value, 0 and the check that fails for
+// none; with `combinations` the combination of the check after it.
+void appendLimitFields(std::string& out, const CapacityLimit& limit, double unit,
+                       bool combinations) {
   switch (limit.reach) {
     case CapacityReach::Limited:
       appendNumberField(out, limit.value * unit);
       appendField(out, checkName(limit.governing));
-      return;
+      break;
     case CapacityReach::Unlimited:
       out += ",,no limit";
-      return;
+      break;
     case CapacityReach::None:
       appendNumberField(out, 0);
       appendField(out, checkName(limit.governing));
-      return;
+      break;
   }
+  if (combinations) appendField(out, limit.combination);
 }
 
-void appendCapacityFields(std::string& out, const BeamResult& result, bool metric) {
+void appendCapacityFields(std::string& out, const BeamResult& result, bool metric,
+                          bool combinations) {
   if (!result.capacityWorked) {
-    out += ",,,,";
+    out += combinations ? ",,,,,," : ",,,,";
     return;
   }
-  appendLimitFields(out, result.capacity.loadMultiple, 1.0);
-  appendLimitFields(out, result.capacity.longestSpan, metric ? kMetresPerInch<double> : 1.0);
+  appendLimitFields(out, result.capacity.loadMultiple, 1.0, combinations);
+  appendLimitFields(out, result.capacity.longestSpan, metric ? kMetresPerInch<double> : 1.0,
+                    combinations);
 }
 
 // R1 to R3, the force at each support, and M1, M2, the moment at the
@@ -179,7 +187,10 @@ void appendReactionFields(std::string& out, const BeamResult& result, bool metri
 std::string scheduleCsvHeader(bool combinations, std::size_t supports) {
   std::string header(kHeaderToGoverns);
   if (combinations) header += kCombinationColumn;
-  header += kHeaderAfterGoverns;
+  header += kHeaderToMultiple;
+  if (combinations) header += kMultipleCombinationColumn;
+  header += kHeaderToSpan;
+  if (combinations) header += kSpanCombinationColumn;
   for (std::size_t i = 1; i <= forceColumns(supports); ++i) header += ",R" + std::to_string(i);
   for (std::size_t i = 1; i <= momentColumns(supports); ++i) header += ",M" + std::to_string(i);
   header += ",reason,tables\r\n";
@@ -216,7 +227,8 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
     out += ",,,,,,,,,,,,,,,,,,";  // section to governs
     if (combinations) out += ',';
     appendField(out, read ? criteriaOptionsText(lead->criteria) : "");
-    out += ",,,,,,,,,,,,";                                              // Lb to span_governs
+    out += ",,,,,,,,,,,,";  // Lb to span_governs
+    if (combinations) out += ",,";
     out.append(forceColumns(supports) + momentColumns(supports), ',');  // the reactions
     appendField(out, visibleText(rowFaultText(result.fault)));
     appendField(out, tables);
@@ -251,7 +263,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
   appendField(out, result.governs);
   if (combinations) appendField(out, result.combination);
   appendCriteriaFields(out, result, p->metric == 1);
-  appendCapacityFields(out, result, p->metric == 1);
+  appendCapacityFields(out, result, p->metric == 1, combinations);
   appendReactionFields(out, result, p->metric == 1, supports);
   out += ',';  // no reason
   appendField(out, tables);

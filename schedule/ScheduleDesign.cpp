@@ -455,13 +455,17 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
         result.listed == 1 ? design.classicWeb
                            : classicWebOf(designOf(work), tables, criteria, result.tableRow);
     if (web.state == ClassicWebState::Made) {
-      for (const std::string& line : webWarningLines(web.section, web.checks, lead.metric == 1)) {
+      result.webWarnings = webWarningLines(web.section, web.checks, lead.metric == 1);
+      for (const std::string& line : result.webWarnings) {
         designed.faults.push_back(beamFault(result, line));
       }
+    } else if (web.state == ClassicWebState::NotSolved) {
+      result.webWarnings = classicWebLines(web, lead.metric == 1, true);
     }
-    for (const std::string& line : classicWebLines(web, lead.metric == 1, true)) {
-      webLines.push_back("  " + line);
-    }
+    result.webNotChecked = webNotCheckedText(&web, criteria);
+    webLines = classicWebReportLines(web, lead.metric == 1);
+  } else {
+    result.webNotChecked = webNotCheckedText(nullptr, criteria);
   }
   std::vector<std::string> after;
   if (outputs.capacity) {

@@ -554,14 +554,17 @@ TEST(ScheduleTable, TheCombinationsByNumberAndTheirKey) {
             "2 beams: 2 designed, 0 not designed\n");
 }
 
-// A schedule designed by source has the column combination after governs,
-// the full name of the combination or deflection case, empty for a beam
-// without sources and one not designed; every record has the header's 49
-// fields.
-TEST(ScheduleCsv, TheCombinationColumnOfAScheduleBySource) {
+// A schedule designed by source has a combination column after each of
+// governs, multiple_governs and span_governs: the full name of the
+// combination or deflection case, empty for a beam without sources, one not
+// designed and a capacity without a limit; every record has the header's
+// 51 fields.
+TEST(ScheduleCsv, TheCombinationColumnsOfAScheduleBySource) {
   const std::string header = scheduleCsvHeader(true);
   std::string expected = scheduleCsvHeader();
   expected.insert(expected.find(",governs,") + 8, ",combination");
+  expected.insert(expected.find(",multiple_governs,") + 17, ",multiple_combination");
+  expected.insert(expected.find(",span_governs,") + 13, ",span_combination");
   EXPECT_EQ(header, expected);
   const ScheduleRow lead = rowOf("A-1");
   CandidateRow row = w16x26();
@@ -569,13 +572,22 @@ TEST(ScheduleCsv, TheCombinationColumnOfAScheduleBySource) {
   BeamResult faulty;
   faulty.lead = &lead;
   faulty.fault = {2, "column source", "\"W\" is not a load source"};
+  CapacityLimit multiple = limited(1.0839, CheckKind::Bending);
+  multiple.combination = "D + 0.75L + 0.75S";
+  CapacityLimit span = limited(250.5, CheckKind::Shear);
+  span.combination = "D + L";
+  const CapacityLimit unlimited{CapacityReach::Unlimited, kLargestFactor, CheckKind::Bending, true};
   const struct {
     BeamResult result;
-    const char* fields;  // governs and combination, or status and the reason
+    const char* fields;  // governs and the combinations, or status and the reason
   } cases[] = {
-      {designed(lead, row, {"D", "D + 0.75L + 0.75S"}), "bending|D + 0.75L + 0.75S"},
-      {designed(lead, w16x26()), "bending|"},
-      {liveByItsCase(lead, "L + S"), "live deflection|L + S"},
+      {designed(lead, row, {"D", "D + 0.75L + 0.75S"}), "bending|D + 0.75L + 0.75S||"},
+      {designed(lead, w16x26()), "bending|||"},
+      {liveByItsCase(lead, "L + S"), "live deflection|L + S||"},
+      {withCapacity(designed(lead, row, {"D", "D + 0.75L + 0.75S"}), multiple, span),
+       "bending|D + 0.75L + 0.75S|bending D + 0.75L + 0.75S|shear D + L"},
+      {withCapacity(designed(lead, row, {"D", "D + 0.75L + 0.75S"}), unlimited, span),
+       "bending|D + 0.75L + 0.75S|no limit |shear D + L"},
       {faulty, "not designed|line 2, column source: \"W\" is not a load source"},
   };
   for (const auto& c : cases) {
@@ -585,15 +597,21 @@ TEST(ScheduleCsv, TheCombinationColumnOfAScheduleBySource) {
     CsvRecord names, record;
     ASSERT_TRUE(readCsvRecord(reader, names));
     ASSERT_TRUE(readCsvRecord(reader, record));
-    ASSERT_EQ(record.fields.size(), 49u) << out;
+    ASSERT_EQ(record.fields.size(), 51u) << out;
     const auto field = [&](std::string_view name) {
       for (std::size_t i = 0; i < names.fields.size(); ++i) {
         if (names.fields[i] == name) return std::string(record.fields[i]);
       }
       return std::string("?");
     };
-    const std::string shown = c.result.designed ? field("governs") + "|" + field("combination")
-                                                : field("status") + "|" + field("reason");
+    const std::string shown =
+        c.result.designed
+            ? field("governs") + "|" + field("combination") + "|" +
+                  (c.result.capacityWorked
+                       ? field("multiple_governs") + " " + field("multiple_combination") + "|" +
+                             field("span_governs") + " " + field("span_combination")
+                       : field("multiple_combination") + "|" + field("span_combination"))
+            : field("status") + "|" + field("reason");
     EXPECT_EQ(shown, c.fields);
   }
 }

@@ -134,13 +134,12 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
   evaluation.aisc->metric = metric;
   if (webChecksInForce(criteria)) {
     BeamWebChecks web;
-    std::string combination;
-    if (!sectionWebChecks(
-            *found, beam, section, webBearingsOf(criteria, problem), webRulesOf(criteria),
-            beam.envelope == nullptr ? &diagrams.solved : nullptr, web, combination, message)) {
+    if (!sectionWebChecks(*found, beam, section, webBearingsOf(criteria, problem),
+                          webRulesOf(criteria),
+                          beam.envelope == nullptr ? &diagrams.solved : nullptr, web, message)) {
       return false;
     }
-    addWebCheck(web, webRulesOf(criteria), combination, evaluation);
+    addWebCheck(web, webRulesOf(criteria), evaluation);
   }
   return true;
 }

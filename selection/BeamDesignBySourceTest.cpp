@@ -52,6 +52,33 @@ Problem uniform(double feet, double w, float Fy = 50) {
       .loadType = 1, .Fy = Fy, .l = static_cast<float>(feet * 12), .w = static_cast<float>(w / 12)};
 }
 
+// The beam of the rows, each of its source, under `factors`, with the own
+// weight `ownWeight` per inch times the factor of D: built here from each
+// row's load type beam, not from the design's cases.
+BeamDefinition factoredBeam(const std::vector<Problem>& rows,
+                            const std::vector<std::optional<LoadSource>>& sources,
+                            const SourceFactors& factors, double ownWeight) {
+  BeamDefinition beam = beamModelOf(rows[0]);
+  beam.distributedLoads.clear();
+  beam.pointLoads.clear();
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const double f = factors[sourceIndex(*sources[k])];
+    const BeamDefinition row = beamModelOf(rows[k]);
+    for (DistributedLoad q : row.distributedLoads) {
+      q.q1 *= f;
+      q.q2 *= f;
+      beam.distributedLoads.push_back(q);
+    }
+    for (PointLoad p : row.pointLoads) {
+      p.P *= f;
+      beam.pointLoads.push_back(p);
+    }
+  }
+  const double g = factors[sourceIndex(D)] * ownWeight;
+  if (g != 0) beam.distributedLoads.push_back({0, beam.length, g, g});
+  return beam;
+}
+
 std::string caseNames(const SectionEvaluation& e) {
   std::string text;
   for (const CaseDemand& c : e.cases) text += (text.empty() ? "" : " | ") + c.name;
@@ -257,25 +284,7 @@ TEST_F(DesignBySource, TheLightestPassingEveryCombinationAgainstAScan) {
 
     const std::vector<LoadCombination> combinations = loadCombinations(criteria.basis, present);
     const auto beamOf = [&](const SourceFactors& factors, double ownWeight) {
-      BeamDefinition beam = beamModelOf(rows[0]);
-      beam.distributedLoads.clear();
-      beam.pointLoads.clear();
-      for (std::size_t k = 0; k < rows.size(); ++k) {
-        const double f = factors[sourceIndex(*sources[k])];
-        const BeamDefinition row = beamModelOf(rows[k]);
-        for (DistributedLoad q : row.distributedLoads) {
-          q.q1 *= f;
-          q.q2 *= f;
-          beam.distributedLoads.push_back(q);
-        }
-        for (PointLoad p : row.pointLoads) {
-          p.P *= f;
-          beam.pointLoads.push_back(p);
-        }
-      }
-      const double g = factors[sourceIndex(D)] * ownWeight;
-      if (g != 0) beam.distributedLoads.push_back({0, beam.length, g, g});
-      return beam;
+      return factoredBeam(rows, sources, factors, ownWeight);
     };
     const auto passes = [&](const BeamRecord& record, const SectionProperties& section) {
       const double g = includedOwnWeight(rows[0], record);
@@ -392,6 +401,226 @@ TEST_F(DesignBySource, TheLightestPassingEveryCombinationAgainstAScan) {
   }
   EXPECT_GT(compared, 30);
   EXPECT_GT(roofLimits, 3);
+}
+
+// The web of a beam by source shows each force in its own worst
+// combination. 100 kips of L at mid-span of 6 ft and 2.5 kip/in of S, Fy
+// 50, no own weight: the reactions are 50 under D + L, 90 under D + S and
+// 0.75 x 50 + 0.75 x 90 = 105 under D + 0.75L + 0.75S; the load is 100
+// under D + L, 75 under D + 0.75L + 0.75S.
+//
+// --check aisc360 --shapes W --bearing 30 --load-bearing 2 chooses W 21 x 57
+// (tw 0.405, tf 0.650, kdes 1.15, d 21.1). Each reaction of 105 on 30 in:
+// J10-3 50 x 0.405 x (2.875 + 30) / 1.50 = 443.81 (0.237), J10-5b with
+// 0.40 tw^2 sqrt(29000 x 50 x 0.65 / 0.405) = 100.0883 and s = 0.491827,
+// 100.0883 x (1 + (4 x 30 / 21.1 - 0.2) x 0.491827) / 2 = 185.10 (0.567);
+// it needs ((210 / 100.0883 - 1) / 0.491827 + 0.2) / 4 x 21.1 = 12.833 in.
+// The load of 100 on 2 in: J10-2 50 x 0.405 x (5.75 + 2) / 1.50 = 104.625
+// (0.956, governing), needs 100 x 1.5 / 20.25 - 5.75 = 1.657 in; J10-4
+// 200.1766 x (1 + 3 x 2 / 21.1 x 0.491827) / 2 = 114.085.
+//
+// The classic design chooses W 21 x 44 (tw 0.35, tf 0.45, kdes 0.95, d
+// 20.7), its web by the 1989 rules on k at the supports and none under the
+// load. The load of 100 under D + L: K1-2 0.66 x 50 x 0.35 x 4.75 =
+// 54.8625 (1.823), K1-4 67.5 x 0.1225 x sqrt(50 x 0.45 / 0.35) = 66.2975,
+// needing (100 / 66.2975 - 1) / (3 x 0.685936 / 20.7) = 5.114 in, longer
+// than K1-2's 100 / 11.55 - 4.75 = 3.908. Each reaction of 105: K1-3
+// 11.55 x (2.375 + 0.95) = 38.40375 (2.734), K1-5 34 x
+// 0.1225 x 8.017837 = 33.3943 x (1 + 3 x 0.95 / 20.7 x 0.685937) = 36.548
+// (2.873), needing (105 / 33.3943 - 1) / 0.0994113 = 21.57 in.
+TEST_F(DesignBySource, EachForceOfTheWebInItsOwnCombination) {
+  const std::vector<Problem> rows = {Problem{.loadType = 7, .Fy = 50, .l = 72, .P = 100},
+                                     Problem{.loadType = 1, .Fy = 50, .l = 72, .w = 2.5f}};
+  const struct {
+    const char* what;
+    DesignCriteria criteria;
+    const char* section;
+    // R1, R2, the load: size, combination, needed bearing.
+    double R[3];
+    const char* combination[3];
+    double neededLb[3];
+    double yieldingRatio[3], cripplingRatio[3];
+  } cases[] = {
+      {"aisc360 on 30 in and 2 in",
+       {.method = DesignMethod::Aisc360, .shapes = {Shape::W}, .bearing = 30, .loadBearing = 2},
+       "W 21 x 57",
+       {105, 105, 100},
+       {"D + 0.75L + 0.75S", "D + 0.75L + 0.75S", "D + L"},
+       {12.833, 12.833, 1.657},
+       {105 / 443.8125, 105 / 443.8125, 100 / 104.625},
+       {105 / 185.101, 105 / 185.101, 100 / 114.085}},
+      {"classic",
+       {},
+       "W 21 x 44",
+       {105, 105, 100},
+       {"D + 0.75L + 0.75S", "D + 0.75L + 0.75S", "D + L"},
+       {21.57, 21.57, 5.114},
+       {105 / 38.40375, 105 / 38.40375, 100 / 54.8625},
+       {105 / 36.548, 105 / 36.548, 100 / 66.2975}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const BeamDesign d = design(rows, {L, S}, c.criteria);
+    ASSERT_EQ(d.outcome, DesignOutcome::Selected) << d.fault;
+    const BeamWebChecks* web = nullptr;
+    if (d.underCriteria) {
+      const CriteriaRow& first = d.criteriaRows.passing.front();
+      EXPECT_EQ(name(first.section), c.section);
+      ASSERT_TRUE(first.evaluation.web);
+      web = &first.evaluation.web->checks;
+      const CheckResult& check = checkOf(first.evaluation, CheckKind::Web);
+      EXPECT_EQ(check.combination, "D + L");
+      EXPECT_NEAR(check.demand, 100, 1e-9);
+    } else {
+      EXPECT_EQ(d.classicWeb.section, c.section);
+      ASSERT_EQ(d.classicWeb.state, ClassicWebState::Made);
+      web = &d.classicWeb.checks;
+      EXPECT_FALSE(web->passes);
+    }
+    ASSERT_EQ(web->forces.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const BeamWebForce& force = web->forces[i];
+      EXPECT_NEAR(force.force.R, c.R[i], 1e-9);
+      EXPECT_EQ(force.combination, c.combination[i]);
+      EXPECT_NEAR(force.check.neededLb, c.neededLb[i], 5e-3);
+      EXPECT_NEAR(force.check.yielding.ratio, c.yieldingRatio[i], 1e-4);
+      EXPECT_NEAR(force.check.crippling.ratio, c.cripplingRatio[i], 1e-4);
+    }
+  }
+}
+
+// Random beams of a point load of L and a uniform load of S (a short span,
+// so that the forces are large for the sections chosen), under AISC 360 by
+// ASD or LRFD on random bearings or the classic method with its warning:
+// every force of the chosen section's web as the design shows it is, for
+// each limit state, the worst of that force over every combination,
+// worked here on each combination's beam built from the rows; its size
+// and needed bearing are those of the combination named; and the web fails
+// where any force fails in any combination.
+TEST_F(DesignBySource, EachForceOfTheWebAgainstEveryCombination) {
+  std::mt19937 random(2228);
+  const auto between = [&random](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  const auto chance = [&random](double p) { return std::bernoulli_distribution(p)(random); };
+  int compared = 0, ownCase = 0, failing = 0;
+  for (int trial = 0; trial < 60; ++trial) {
+    SCOPED_TRACE(trial);
+    const float l = static_cast<float>(between(48, 180));
+    const float Fy = chance(0.5) ? 50.0f : 36.0f;
+    const std::int16_t weight = chance(0.5) ? 1 : 0;
+    Problem point{.includeWeight = weight, .Fy = Fy, .l = l};
+    point.P = static_cast<float>(between(10, 120));
+    if (chance(0.5)) {
+      point.loadType = 7;
+    } else {
+      point.loadType = 8;
+      point.a = static_cast<float>(between(0.1, 0.9)) * l;
+      point.b = l - point.a;
+    }
+    const Problem uniform{.includeWeight = weight,
+                          .loadType = 1,
+                          .Fy = Fy,
+                          .l = l,
+                          .w = static_cast<float>(between(0.1, 2.5))};
+    const std::vector<Problem> rows = {point, uniform};
+    const std::vector<std::optional<LoadSource>> sources = {L, S};
+    const bool classic = trial % 3 == 2;
+    DesignCriteria criteria;
+    if (!classic) {
+      criteria.method = DesignMethod::Aisc360;
+      criteria.basis = chance(0.5) ? DesignBasis::Lrfd : DesignBasis::Asd;
+      criteria.shapes = {Shape::W};
+      criteria.bearing = between(1, 30);
+      criteria.loadBearing = between(0, 8);
+    }
+    const BeamDesign d = design(rows, sources, criteria);
+    ASSERT_EQ(d.outcome, DesignOutcome::Selected) << d.fault;
+    const BeamWebChecks* shown = nullptr;
+    std::int16_t tableRow = 0;
+    if (classic) {
+      ASSERT_EQ(d.classicWeb.state, ClassicWebState::Made);
+      shown = &d.classicWeb.checks;
+      tableRow = listedTableRow(d, 1);
+    } else {
+      const CriteriaRow& first = d.criteriaRows.passing.front();
+      ASSERT_TRUE(first.evaluation.web);
+      shown = &first.evaluation.web->checks;
+      tableRow = first.tableRow;
+    }
+    const BeamRecord& record = readBeamRecord(table, tableRow);
+    const SectionProperties& section =
+        *findSectionProperties(properties, sectionText(record.section));
+    const WebRules rules = classic                               ? WebRules::Classic1989
+                           : criteria.basis == DesignBasis::Lrfd ? WebRules::Aisc360Lrfd
+                                                                 : WebRules::Aisc360Asd;
+    WebBearings bearings;
+    bearings.support = criteria.bearing;
+    bearings.load = criteria.loadBearing.value_or(0);
+
+    // Each force over every combination: its largest size and the first
+    // combination of it, and each limit's largest ratio and need.
+    struct Worst {
+      int support = 0;
+      double x = 0, R = -1, yielding = 0, crippling = 0, neededLb = 0;
+      std::string combination;
+      bool fails = false;
+    };
+    std::vector<Worst> worst;
+    const SourceSet present = {false, true, false, true, false};
+    const double g = includedOwnWeight(rows[0], record);
+    for (const LoadCombination& c : loadCombinations(criteria.basis, present)) {
+      const BeamDefinition beam = factoredBeam(rows, sources, c.factors, g);
+      BeamSolution solution;
+      std::string message;
+      ASSERT_TRUE(solveBeam(beam, kChecksE * record.Ix, solution, message)) << message;
+      BeamWebChecks web;
+      ASSERT_TRUE(checkBeamWeb(section, Fy, beam, solution, bearings, rules, web, message))
+          << message;
+      for (const BeamWebForce& force : web.forces) {
+        auto at = std::find_if(worst.begin(), worst.end(), [&](const Worst& w) {
+          return w.support == force.support && (force.support > 0 || w.x == force.x);
+        });
+        if (at == worst.end()) {
+          Worst added;
+          added.support = force.support;
+          added.x = force.x;
+          at = worst.insert(worst.end(), added);
+        }
+        if (force.force.R > at->R) {
+          at->R = force.force.R;
+          at->combination = c.name;
+        }
+        at->yielding = std::max(at->yielding, force.check.yielding.ratio);
+        at->crippling = std::max(at->crippling, force.check.crippling.ratio);
+        at->neededLb = std::max(at->neededLb, force.check.neededLb);
+        at->fails = at->fails || !force.check.passes;
+      }
+    }
+    ASSERT_EQ(shown->forces.size(), worst.size());
+    bool anyFails = false;
+    for (const BeamWebForce& force : shown->forces) {
+      const auto at = std::find_if(worst.begin(), worst.end(), [&](const Worst& w) {
+        return w.support == force.support && (force.support > 0 || w.x == force.x);
+      });
+      ASSERT_NE(at, worst.end()) << force.support << " " << force.x;
+      EXPECT_NEAR(force.force.R, at->R, 1e-9 * at->R);
+      EXPECT_EQ(force.combination, at->combination);
+      EXPECT_NEAR(force.check.yielding.ratio, at->yielding, 1e-9 * at->yielding);
+      EXPECT_NEAR(force.check.crippling.ratio, at->crippling, 1e-9 * at->crippling);
+      EXPECT_NEAR(force.check.neededLb, at->neededLb, 1e-9 * (1 + at->neededLb));
+      EXPECT_EQ(!force.check.passes, at->fails);
+      anyFails = anyFails || at->fails;
+      if (force.combination != shown->forces[shown->governing].combination) ++ownCase;
+    }
+    EXPECT_EQ(shown->passes, !anyFails);
+    if (anyFails) ++failing;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 60);
+  EXPECT_GT(ownCase, 40);  // forces worst in another combination than the one that governs
+  EXPECT_GT(failing, 10);  // classic warnings, and sections the search passed over
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ bool largestPassingFactor(const ChecksAtFactor& checksAt, bool downToZero, Facto
 
   double passing = 0;
   double failing = 0;
-  std::size_t failingGoverns = 0;
+  FactorChecks failingChecks;
   if (!judge(1)) return false;
   if (checks.passes) {
     passing = 1;
@@ -35,19 +35,20 @@ bool largestPassingFactor(const ChecksAtFactor& checksAt, bool downToZero, Facto
       if (!judge(next)) return false;
       if (!checks.passes) {
         failing = next;
-        failingGoverns = checks.governing;
+        failingChecks = checks;
         break;
       }
       passing = next;
     }
   } else {
     failing = 1;
-    failingGoverns = checks.governing;
+    failingChecks = checks;
     for (;;) {
       const double next = downToZero ? 0 : failing / 2;
       if (!downToZero && next < kSmallestFactor) {
         limit.reach = CapacityReach::None;
-        limit.governing = failingGoverns;
+        limit.governing = failingChecks.governing;
+        limit.combination = failingChecks.combination;
         return true;
       }
       if (!judge(next)) return false;
@@ -58,10 +59,11 @@ bool largestPassingFactor(const ChecksAtFactor& checksAt, bool downToZero, Facto
       if (downToZero) {
         limit.reach = CapacityReach::None;
         limit.governing = checks.governing;
+        limit.combination = checks.combination;
         return true;
       }
       failing = next;
-      failingGoverns = checks.governing;
+      failingChecks = checks;
     }
   }
 
@@ -72,12 +74,13 @@ bool largestPassingFactor(const ChecksAtFactor& checksAt, bool downToZero, Facto
       passing = middle;
     } else {
       failing = middle;
-      failingGoverns = checks.governing;
+      failingChecks = checks;
     }
   }
   limit.reach = CapacityReach::Limited;
   limit.factor = passing;
-  limit.governing = failingGoverns;
+  limit.governing = failingChecks.governing;
+  limit.combination = failingChecks.combination;
   return true;
 }
 

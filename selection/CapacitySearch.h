@@ -38,6 +38,9 @@ inline constexpr double kSmallestFactor = 1.0 / 1048576.0;  // 2^-20
 struct FactorChecks {
   bool passes = true;
   std::size_t governing = 0;
+  // The load case the governing check governs under ("D + L"), for checks
+  // on the cases of a beam by source; empty otherwise.
+  std::string combination{};
 };
 
 // Judges the section at `factor` (> 0, or 0 in a search down to 0). Returns
@@ -51,6 +54,7 @@ struct FactorLimit {
   double factor = 0;          // the largest passing factor found; 0 for None
   std::size_t governing = 0;  // Limited: the check that governs at the smallest failing factor
                               // found; None: at the smallest factor tried; Unlimited: 0
+  std::string combination{};  // the case it governs under there, as FactorChecks names it
   int evaluations = 0;        // how many times the checks were judged
 };
 

@@ -42,16 +42,12 @@ bool classicJudged(const Problem& lead, const CheckedBeam& checked, const BeamRe
   const bool shearGoverns = shear > bending;
   judged.checks.governing =
       static_cast<std::size_t>(shearGoverns ? CheckKind::Shear : CheckKind::Bending);
+  const std::size_t named = shearGoverns ? loads.shearCase : loads.momentCase;
+  if (checked.envelope != nullptr && named < checked.envelope->strengthNames) {
+    judged.checks.combination = checked.envelope->names[named];
+  }
   judged.utilisation = shearGoverns ? shear : bending;
   return std::isfinite(bending) && std::isfinite(shear);
-}
-
-CapacityLimit searched(const FactorLimit& found, double unit) {
-  CapacityLimit limit;
-  limit.reach = found.reach;
-  limit.value = unit * found.factor;
-  limit.governing = static_cast<CheckKind>(found.governing);
-  return limit;
 }
 
 }  // namespace
@@ -86,8 +82,7 @@ bool combinationCapacity(const BeamToDesign& beam, const DesignCriteria& criteri
     }
     SectionEvaluation evaluation;
     if (!method(checked, criteria, row, section, evaluation, why)) return false;
-    judged.checks.passes = evaluation.passes;
-    judged.checks.governing = static_cast<std::size_t>(evaluation.governing);
+    judged.checks = factorChecksOf(evaluation);
     judged.utilisation = evaluation.utilisation;
     return true;
   };
@@ -119,16 +114,17 @@ bool combinationCapacity(const BeamToDesign& beam, const DesignCriteria& criteri
     if (judged.utilisation > 1 / kLargestFactor) {
       multiple.value = 1 / judged.utilisation;
       multiple.governing = static_cast<CheckKind>(judged.checks.governing);
+      multiple.combination = judged.checks.combination;
     } else {
       multiple.reach = CapacityReach::Unlimited;
       multiple.value = kLargestFactor;
     }
   } else {
     if (!largestPassingFactor(searchOf(true, "loads"), true, found, message)) return false;
-    capacity.loadMultiple = searched(found, 1);
+    capacity.loadMultiple = capacityLimitOf(found, 1);
   }
   if (!largestPassingFactor(searchOf(false, "span"), false, found, message)) return false;
-  capacity.longestSpan = searched(
+  capacity.longestSpan = capacityLimitOf(
       found, beam.beam != nullptr ? beam.beam->length : static_cast<double>(beam.rows.front().l));
   return true;
 }

@@ -87,22 +87,13 @@ CapacityLimit exactMultiple(const std::array<LinearCheck, kChecks>& checks) {
   return limit;
 }
 
-CapacityLimit searched(const FactorLimit& found, double unit) {
-  CapacityLimit limit;
-  limit.reach = found.reach;
-  limit.value = unit * found.factor;
-  limit.governing = static_cast<CheckKind>(found.governing);
-  return limit;
-}
-
 // The checks of `method` as the search reads them.
 bool methodChecks(const Problem& problem, const DesignCriteria& criteria, std::int16_t row,
                   const BeamRecord& section, const CheckMethod& method, FactorChecks& checks,
                   std::string& message) {
   SectionEvaluation evaluation;
   if (!method(checkedBeamOf(problem), criteria, row, section, evaluation, message)) return false;
-  checks.passes = evaluation.passes;
-  checks.governing = static_cast<std::size_t>(evaluation.governing);
+  checks = factorChecksOf(evaluation);
   return true;
 }
 
@@ -126,12 +117,14 @@ bool criteriaCapacity(const Problem& problem, const DesignCriteria& criteria, st
     CapacityLimit& multiple = capacity.loadMultiple;
     multiple.exact = true;
     multiple.governing = evaluation.governing;
+    multiple.combination = checkOf(evaluation, evaluation.governing).combination;
     if (evaluation.utilisation > 1 / kLargestFactor) {
       multiple.value = 1 / evaluation.utilisation;
     } else {
       multiple.reach = CapacityReach::Unlimited;
       multiple.value = kLargestFactor;
       multiple.governing = CheckKind::Bending;
+      multiple.combination.clear();
     }
   } else {
     const ChecksAtFactor atLoads = [&](double factor, FactorChecks& checks, std::string& text) {
@@ -143,7 +136,7 @@ bool criteriaCapacity(const Problem& problem, const DesignCriteria& criteria, st
     };
     FactorLimit found;
     if (!largestPassingFactor(atLoads, true, found, message)) return false;
-    capacity.loadMultiple = searched(found, 1);
+    capacity.loadMultiple = capacityLimitOf(found, 1);
   }
 
   // The span.
@@ -156,7 +149,7 @@ bool criteriaCapacity(const Problem& problem, const DesignCriteria& criteria, st
   };
   FactorLimit found;
   if (!largestPassingFactor(atSpan, false, found, message)) return false;
-  capacity.longestSpan = searched(found, wide(problem.l));
+  capacity.longestSpan = capacityLimitOf(found, wide(problem.l));
   return true;
 }
 
@@ -194,8 +187,25 @@ bool classicCapacity(const Problem& problem, const BeamRecord& section, SectionC
   };
   FactorLimit span;
   if (!largestPassingFactor(atSpan, false, span, message)) return false;
-  capacity.longestSpan = searched(span, wide(problem.l));
+  capacity.longestSpan = capacityLimitOf(span, wide(problem.l));
   return true;
+}
+
+CapacityLimit capacityLimitOf(const FactorLimit& found, double unit) {
+  CapacityLimit limit;
+  limit.reach = found.reach;
+  limit.value = unit * found.factor;
+  limit.governing = static_cast<CheckKind>(found.governing);
+  if (found.reach != CapacityReach::Unlimited) limit.combination = found.combination;
+  return limit;
+}
+
+FactorChecks factorChecksOf(const SectionEvaluation& evaluation) {
+  FactorChecks checks;
+  checks.passes = evaluation.passes;
+  checks.governing = static_cast<std::size_t>(evaluation.governing);
+  checks.combination = checkOf(evaluation, evaluation.governing).combination;
+  return checks;
 }
 
 bool sectionCapacity(const Problem& problem, const DesignCriteria& criteria, std::int16_t row,

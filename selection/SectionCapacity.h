@@ -62,6 +62,10 @@ struct CapacityLimit {
   // Bending and Shear.
   CheckKind governing = CheckKind::Bending;
   bool exact = false;  // a closed form, not the bracketed search
+  // For a beam by source, the load combination (or deflection case) the
+  // governing check governs under ("D + 0.75L + 0.75S"); empty otherwise
+  // and for Unlimited.
+  std::string combination{};
 };
 
 struct SectionCapacity {
@@ -86,5 +90,14 @@ bool classicCapacity(const Problem& problem, const BeamRecord& section, SectionC
 bool sectionCapacity(const Problem& problem, const DesignCriteria& criteria, std::int16_t row,
                      const BeamRecord& section, SectionCapacity& capacity, std::string& message,
                      const CheckMethod& method = evaluateClassicCriteria);
+
+// What every capacity takes of a search and of a judgement: the limit the
+// bracketed search `found` gives, its value `unit` times the factor (1 for
+// a multiple, the span for a span), the check and combination of the
+// search; and the checks of a section judged by a method, as the search
+// reads them (whether it passes, its governing check as a CheckKind and
+// that check's combination).
+CapacityLimit capacityLimitOf(const FactorLimit& found, double unit);
+FactorChecks factorChecksOf(const SectionEvaluation& evaluation);
 
 }  // namespace torva

@@ -1,6 +1,7 @@
 #include "selection/WebCriteria.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "analysis/LoadEnvelope.h"
@@ -19,18 +20,19 @@ double inches(double typed, const Problem& problem) {
   return problem.metric == 1 ? typed / kMillimetresPerInch<double> : typed;
 }
 
-void setWebCheck(CheckResult& check, const BeamWebChecks& checks, const std::string& combination) {
+void setWebCheck(CheckResult& check, const BeamWebChecks& checks) {
   check = CheckResult{};
-  check.combination = combination;
   check.asked = true;
   check.unit = CheckUnit::Force;
   check.passes = checks.passes;
   if (checks.forces.empty()) return;
-  const WebBearingCheck& governing = checks.forces[checks.governing].check;
+  const BeamWebForce& force = checks.forces[checks.governing];
+  const WebBearingCheck& governing = force.check;
   const WebLimit& limit = governing.yielding.ratio >= governing.crippling.ratio
                               ? governing.yielding
                               : governing.crippling;
-  check.demand = checks.forces[checks.governing].force.R;
+  check.combination = force.combination;
+  check.demand = force.force.R;
   check.capacity = limit.available;
   check.utilisation = checks.ratio;
 }
@@ -40,6 +42,8 @@ void setWebCheck(CheckResult& check, const BeamWebChecks& checks, const std::str
 bool webChecksInForce(const DesignCriteria& criteria) {
   return criteria.webChecks.value_or(criteria.method == DesignMethod::Aisc360);
 }
+
+bool webChecksAsked(const DesignCriteria& criteria) { return criteria.webChecks.value_or(true); }
 
 WebRules webRulesOf(const DesignCriteria& criteria) {
   if (criteria.method != DesignMethod::Aisc360) return WebRules::Classic1989;
@@ -55,13 +59,11 @@ WebBearings webBearingsOf(const DesignCriteria& criteria, const Problem& problem
 
 bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
                       const BeamRecord& section, const WebBearings& bearings, WebRules rules,
-                      const BeamSolution* solved, BeamWebChecks& checks, std::string& combination,
-                      std::string& message) {
+                      const BeamSolution* solved, BeamWebChecks& checks, std::string& message) {
   const std::string name(trimmedDesignation(section.section));
   const float weight = includedOwnWeight(*beam.lead, section);
   const double EI = kChecksE * section.Ix;
   const double Fy = beam.lead->Fy;
-  combination.clear();
   if (beam.envelope == nullptr) {
     // The web reads the point loads of the beam and the reactions, which
     // hold the own weight.
@@ -109,7 +111,8 @@ bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
                load.shares[sourceIndex(source)] * load.P;
         }
       }
-      if (c == 0 || P > most) {
+      // The largest size, of either sense: an upward load bears too.
+      if (c == 0 || std::abs(P) > std::abs(most)) {
         most = P;
         best = c;
       }
@@ -121,23 +124,22 @@ bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
     message += " of " + name;
     return false;
   }
-  // The forces are the reactions in order, then the loads in order; a
-  // reaction of zero brings none.
-  if (!checks.forces.empty()) {
-    const BeamWebForce& governing = checks.forces[checks.governing];
-    if (governing.support > 0) {
-      combination = cases[static_cast<std::size_t>(governing.support - 1)];
+  // Each force named by its own case: the reactions in order, then the
+  // loads in order; a reaction of zero brings none.
+  for (BeamWebForce& force : checks.forces) {
+    if (force.support > 0) {
+      force.combination = cases[static_cast<std::size_t>(force.support - 1)];
     } else {
-      const auto at = std::find(places.begin(), places.end(), governing.x);
-      combination = cases[envelope.supports.size() + static_cast<std::size_t>(at - places.begin())];
+      const auto at = std::find(places.begin(), places.end(), force.x);
+      force.combination =
+          cases[envelope.supports.size() + static_cast<std::size_t>(at - places.begin())];
     }
   }
   return true;
 }
 
-void addWebCheck(const BeamWebChecks& checks, WebRules rules, const std::string& combination,
-                 SectionEvaluation& evaluation) {
-  setWebCheck(checkOf(evaluation, CheckKind::Web), checks, combination);
+void addWebCheck(const BeamWebChecks& checks, WebRules rules, SectionEvaluation& evaluation) {
+  setWebCheck(checkOf(evaluation, CheckKind::Web), checks);
   evaluation.web = WebDetail{checks, rules};
   settleEvaluation(evaluation);
 }
@@ -155,12 +157,11 @@ CheckMethod classicWebCheckMethod(const SectionTable& properties) {
       return false;
     }
     BeamWebChecks checks;
-    std::string combination;
     if (!sectionWebChecks(*found, beam, section, webBearingsOf(criteria, *beam.lead),
-                          WebRules::Classic1989, nullptr, checks, combination, message)) {
+                          WebRules::Classic1989, nullptr, checks, message)) {
       return false;
     }
-    addWebCheck(checks, WebRules::Classic1989, combination, evaluation);
+    addWebCheck(checks, WebRules::Classic1989, evaluation);
     return true;
   };
 }
@@ -172,14 +173,14 @@ ClassicWebWarning classicWebWarning(const SectionTable* properties, const Checke
   const SectionProperties* found =
       properties == nullptr ? nullptr
                             : findSectionProperties(*properties, sectionText(section.section));
-  std::string combination, message;
-  if (!criteria.webChecks.value_or(true)) {
+  std::string message;
+  if (!webChecksAsked(criteria)) {
     warning.state = ClassicWebState::SwitchedOff;
   } else if (found == nullptr) {
     warning.state = ClassicWebState::NoPropertiesTable;
   } else {
     warning.state = sectionWebChecks(*found, beam, section, {}, WebRules::Classic1989, nullptr,
-                                     warning.checks, combination, message)
+                                     warning.checks, message)
                         ? ClassicWebState::Made
                         : ClassicWebState::NotSolved;
   }

@@ -29,6 +29,11 @@ namespace torva {
 // True when the criteria check the web, as said above.
 bool webChecksInForce(const DesignCriteria& criteria);
 
+// True unless --no-web-checks: the web is checked in some way, in the
+// search where webChecksInForce says so, and otherwise by the warning of
+// a classic design.
+bool webChecksAsked(const DesignCriteria& criteria);
+
 // The rules of the criteria's method: AISC 360 by allowable strength or by
 // LRFD as the basis asks, or the 1989 rules of the classic method.
 WebRules webRulesOf(const DesignCriteria& criteria);
@@ -40,22 +45,25 @@ WebBearings webBearingsOf(const DesignCriteria& criteria, const Problem& problem
 // The web checks of `section`, its properties `found`, on `beam` with the
 // section's own weight as the lead row includes it. On the entered loads:
 // the beam `solved` with that weight, or solved here when it is null. On
-// the load combinations of a beam by source: each strength case, the one of
-// the largest ratio kept and named in `combination`, passing only when
-// every case passes. Returns false with a message naming the section when
+// the envelope of the cases of a beam by source (any list of cases,
+// pattern live load among them): each reaction and each point load at its
+// largest over the cases, each force named by its own case
+// (BeamWebForce::combination), and checked as that force; at one place on
+// one bearing both limits of a force are its size over a strength that
+// does not depend on it, so that case is the worst for yielding and
+// crippling alike, and needs the longest bearing. The section passes when
+// every force passes. Returns false with a message naming the section when
 // the beam cannot be solved or a force cannot be checked.
 bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
                       const BeamRecord& section, const WebBearings& bearings, WebRules rules,
-                      const BeamSolution* solved, BeamWebChecks& checks, std::string& combination,
-                      std::string& message);
+                      const BeamSolution* solved, BeamWebChecks& checks, std::string& message);
 
 // Adds the web to `evaluation` and settles it again: CheckKind::Web, in
 // kips, the force of the largest ratio against its available strength
 // (the limit of the larger ratio), passing when every force passes, under
-// the load combination `combination` ("" without); and the detail for the
+// that force's case ("" for the entered loads); and the detail for the
 // report.
-void addWebCheck(const BeamWebChecks& checks, WebRules rules, const std::string& combination,
-                 SectionEvaluation& evaluation);
+void addWebCheck(const BeamWebChecks& checks, WebRules rules, SectionEvaluation& evaluation);
 
 // The classic method with the web checks in force: evaluateClassicCriteria,
 // then the web by the 1989 rules, the properties from `properties` (which
@@ -78,9 +86,10 @@ struct ClassicWebWarning {
   BeamWebChecks checks;
 };
 
-// The warning for `section` on `beam`: not made under --no-web-checks (the
-// criteria's webChecks false) or with no properties table (null); made
-// otherwise, or NotSolved when the beam or a force cannot be checked.
+// The warning for `section` on `beam`: not made under --no-web-checks
+// (webChecksAsked false) or with no properties table (null); made
+// otherwise, each force in the case where it is largest
+// (sectionWebChecks), or NotSolved when the beam or a force cannot be checked.
 ClassicWebWarning classicWebWarning(const SectionTable* properties, const CheckedBeam& beam,
                                     const DesignCriteria& criteria, const BeamRecord& section);
 

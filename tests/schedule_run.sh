@@ -647,10 +647,14 @@ Combinations: 1 = D + 0.75L + 0.75S, 2 = D + L
 Tables: $both_tables
 " "the table by source"
 expect_eq "sources: CSV header" \
-  "$(head -n 1 example.csv | tr -d '\r' | sed 's/,governs,/,governs,combination,/')" \
+  "$(head -n 1 example.csv | tr -d '\r' | sed 's/,governs,/,governs,combination,/' |
+    sed 's/,multiple_governs,/,multiple_governs,multiple_combination,/' |
+    sed 's/,span_governs,/,span_governs,span_combination,/')" \
   "$(head -n 1 sources-out.csv | tr -d '\r')"
-expect_eq "sources: A in the CSV" "A,bending,D + 0.75L + 0.75S,1.08389,bending" \
-  "$(grep '^A,' sources-out.csv | cut -d, -f1,28,29,39,40)"
+# The capacity names its combination too: A's load multiple is bending
+# under D + 0.75L + 0.75S.
+expect_eq "sources: A in the CSV" "A,bending,D + 0.75L + 0.75S,1.08389,bending,D + 0.75L + 0.75S" \
+  "$(grep '^A,' sources-out.csv | cut -d, -f1,28,29,39,40,41)"
 expect_eq "sources: T in the CSV" "T,bending,D + L" "$(grep '^T,' sources-out.csv | cut -d, -f1,28,29)"
 for line in " Sources of the loads above, in turn: D, L, S" \
   "   D, D + L, D + S, D + 0.75L + 0.75S" \

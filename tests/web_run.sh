@@ -3,7 +3,9 @@
 # of a classic design under its table and in TORVA.PRN, in English and SI,
 # none where the web passes, the line that says the web was not checked
 # (--no-web-checks, no properties table beside the beam table), and
-# --web-checks choosing by the 1989 rules.
+# --web-checks choosing by the 1989 rules; a schedule's warnings in its
+# table, CSV and report, each force of a beam by source under its own worst
+# combination.
 set -euo pipefail
 torva=$1
 . "$(dirname "$0")/lib.sh"
@@ -30,12 +32,12 @@ under_table() {
 # (50 / 25.754 - 1) x 17.7 / 1.77918 = 9.37 in.
 problem E N B-1 7 50 72 100 | run_in_folder english
 expect_eq "english: the warning under the table" \
-  "      W 18 x 35: WEB YIELDING AT LOAD 3.00 FT - NEEDS 9.51 IN. BEARING" \
+  "      W 18 x 35: WEB CRIPPLING AT LOAD 3.00 FT - NEEDS 9.51 IN. BEARING" \
   "$(under_table english/screen.txt)"
 expect_eq "english: the warnings of the report" \
   "  W 18 x 35: WEB CRIPPLING AT R1 - NEEDS 9.37 IN. BEARING
   W 18 x 35: WEB CRIPPLING AT R2 - NEEDS 9.37 IN. BEARING
-  W 18 x 35: WEB YIELDING AT LOAD 3.00 FT - NEEDS 9.51 IN. BEARING
+  W 18 x 35: WEB CRIPPLING AT LOAD 3.00 FT - NEEDS 9.51 IN. BEARING
 -------------------------------------------------------------------------------" \
   "$(tail -n 4 english/TORVA.PRN)"
 # The report stays one stream: one page header, no form feed.
@@ -47,7 +49,7 @@ expect_eq "english: form feeds" 0 "$(tr -cd '\f' < english/TORVA.PRN | wc -c)"
 # (100 / 51.148 - 1) x 9.94840 = 9.5018 in = 241.3 mm.
 problem M N B-2 7 345 1.8288 444.822 | run_in_folder si
 expect_eq "si: the warning under the table" \
-  "      W 18 x 35: WEB YIELDING AT LOAD 0.914 M - NEEDS 241.3 MM BEARING" \
+  "      W 18 x 35: WEB CRIPPLING AT LOAD 0.914 M - NEEDS 241.3 MM BEARING" \
   "$(under_table si/screen.txt)"
 
 # The worked example passes its web (12 kips against K1-3 15.53 and K1-5
@@ -91,7 +93,84 @@ grep -qxF "  W 18 x 35      web yielding R 100.00 > Rall 40.94 Kips, utilisation
 grep -qxF "  web      local yielding R/(tw (lb + 5k)) <= 0.66 Fy, 2.5k within d of an" \
   classic/TORVA.PRN || fail "classic: no web rules in the criteria in force"
 
-cat english/TORVA.PRN si/TORVA.PRN classic/TORVA.PRN | tr -d '\f' | awk 'length > 79' | grep -q . &&
-  fail "a report line is wider than 79 columns"
+# --source L: the loads are L, the combinations D and D + L, and the
+# warning names the load's combination.
+problem E N B-1 7 50 72 100 | run_in_folder sourced --source L
+expect_eq "sourced: the warning under the table" \
+  "W 18 x 35: WEB CRIPPLING AT LOAD 3.00 FT UNDER D + L - NEEDS 9.51 IN. BEARING" \
+  "$(under_table sourced/screen.txt)"
+
+# A classic schedule: each force of a beam by source in its own worst
+# combination, on stderr and in the report; the beam stands designed, and
+# the run's exit status is 0 as for any designed beam.
+# X5: the 100 kips as L and 2.5 kip/in of S on the same span, W 21 x 44
+# (tw 0.35, tf 0.45, kdes 0.95, d 20.7). Each reaction is largest under D +
+# 0.75L + 0.75S, 0.75 x 50 + 0.75 x 90 = 105 kips, and K1-5 34 x 0.1225 x
+# sqrt(50 x 0.45 / 0.35) = 33.394 needs (105 / 33.394 - 1) / (3 x 0.685936
+# / 20.7) = 21.57 in; the load is largest under D + L, 100 kips (75 under
+# D + 0.75L + 0.75S), and K1-4 66.297 needs (100 / 66.297 - 1) / 0.099411
+# = 5.11 in, longer than the 3.91 in K1-2 needs. V 105 at the ends
+# and M = 0.75 x 100 x 72 / 4 + 0.75 x 2.5 x 72^2 / 8 = 2565 kip-in.
+printf '%s\n' "mark,type,units,weight,Fy,l,w,P,source" "U1,7,E,N,50,72,,100," \
+  "X5,7,E,N,50,72,,100,L" "X5,1,E,N,50,72,2.5,,S" > web.csv
+status=0
+timeout 20 "$torva" --csv web-out.csv --report web.csv > web-out.txt 2> web-err.txt || status=$?
+expect_eq "schedule: status" 0 "$status"
+expect_eq "schedule: the table" "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+U1      *W 18 x 35      1800.00   50.00   54.55  0.95 L/1416   bending
+X5      *W 21 x 44      2565.00  105.00   77.73  0.95 L/1101   bending 1
+
+Combinations: 1 = D + 0.75L + 0.75S
+
+2 beams: 2 designed, 0 not designed" "$(sed "/^Tables: /,$ d" web-out.txt)"
+expect_eq "schedule: stderr" "web.csv:2: beam U1: W 18 x 35: WEB CRIPPLING AT R1 - NEEDS 9.37 IN. BEARING
+web.csv:2: beam U1: W 18 x 35: WEB CRIPPLING AT R2 - NEEDS 9.37 IN. BEARING
+web.csv:2: beam U1: W 18 x 35: WEB CRIPPLING AT LOAD 3.00 FT - NEEDS 9.51 IN. BEARING
+web.csv:3: beam X5: W 21 x 44: WEB CRIPPLING AT R1 UNDER D + 0.75L + 0.75S - NEEDS 21.57 IN. BEARING
+web.csv:3: beam X5: W 21 x 44: WEB CRIPPLING AT R2 UNDER D + 0.75L + 0.75S - NEEDS 21.57 IN. BEARING
+web.csv:3: beam X5: W 21 x 44: WEB CRIPPLING AT LOAD 3.00 FT UNDER D + L - NEEDS 5.11 IN. BEARING" \
+  "$(cat web-err.txt)"
+expect_eq "schedule: the report's warnings of X5" "  W 21 x 44: WEB CRIPPLING AT R1 UNDER D + 0.75L + 0.75S
+    - NEEDS 21.57 IN. BEARING
+  W 21 x 44: WEB CRIPPLING AT R2 UNDER D + 0.75L + 0.75S
+    - NEEDS 21.57 IN. BEARING
+  W 21 x 44: WEB CRIPPLING AT LOAD 3.00 FT UNDER D + L - NEEDS 5.11 IN. BEARING" \
+  "$(grep -A1 'W 21 x 44: WEB' TORVA.PRN | grep -v '^--$' | head -n 5)"
+# A section the search checks has no warning.
+status=0
+timeout 20 "$torva" --check aisc360 --csv aisc-out.csv web.csv > aisc-out.txt 2> aisc-err.txt ||
+  status=$?
+expect_eq "schedule, aisc360: status" 0 "$status"
+grep -q "WEB" aisc-out.txt aisc-err.txt && fail "schedule, aisc360: a web warning"
+
+# Under --check aisc360 each force of the chosen section in its own worst
+# combination: X5 on --bearing 30 --load-bearing 2 takes W 21 x 57 (tw
+# 0.405, tf 0.65, kdes 1.15, d 21.1); each reaction of 105 kips under D +
+# 0.75L + 0.75S needs by J10-5b ((210 / 100.088 - 1) / 0.491827 + 0.2) / 4
+# x 21.1 = 12.83 in; the load of 100 under D + L, J10-2 50 x 0.405 x (5 x
+# 1.15 + 2) / 1.50 = 104.63 kips, 0.956.
+grep -v '^U1' web.csv > x5.csv
+mkdir x5
+(cd x5 && timeout 20 "$torva" --check aisc360 --shapes W --bearing 30 --load-bearing 2 --report \
+  ../x5.csv > out.txt 2> err.txt) || fail "x5: the run failed"
+expect_eq "x5: the web of W 21 x 57" "                web      R1   at   0.00 ft  R  105.00 Kips  needs lb  12.83 in
+                           under D + 0.75L + 0.75S
+                           J10-3  yielding   Rn/O   443.81 Kips  ratio 0.237
+                           J10-5b crippling  Rn/O   185.10 Kips  ratio 0.567
+                         R2   at   6.00 ft  R  105.00 Kips  needs lb  12.83 in
+                           under D + 0.75L + 0.75S
+                           J10-3  yielding   Rn/O   443.81 Kips  ratio 0.237
+                           J10-5b crippling  Rn/O   185.10 Kips  ratio 0.567
+                         load at   3.00 ft  R  100.00 Kips  needs lb   1.66 in
+                           under D + L
+                           J10-2  yielding   Rn/O   104.63 Kips  ratio 0.956
+                           J10-4  crippling  Rn/O   114.09 Kips  ratio 0.877
+                governs  web yielding under D + L, utilisation 0.956" \
+  "$(grep -A12 '^                web      R1 ' x5/TORVA.PRN | sed 's/ *$//')"
+
+cat english/TORVA.PRN si/TORVA.PRN classic/TORVA.PRN TORVA.PRN x5/TORVA.PRN | tr -d '\f' |
+  awk 'length > 79' | grep -q . && fail "a report line is wider than 79 columns"
+awk 'length > 79' web-out.txt | grep -v '^Tables: ' | grep -q . &&
+  fail "a table line is wider than 79 columns"
 
 echo "web runs: all passed"
