@@ -155,6 +155,29 @@ TermWeights weightsOf(const LoadEnvelope& envelope, const SourceFactors& factors
   return w;
 }
 
+// The parts whose L pushes a support's reaction up under `weights`, and
+// those that pull it down, with their sums.
+struct ReactionLive {
+  double up = 0, down = 0;
+  LivePattern raising = 0, lowering = 0;
+};
+
+ReactionLive reactionLive(const LoadEnvelope& envelope, const TermWeights& weights,
+                          std::size_t support) {
+  ReactionLive live;
+  for (std::size_t p = 0; p < envelope.liveParts.size(); ++p) {
+    const double R = weights.live * envelope.liveParts[p].reactions[support].force;
+    if (R > 0) {
+      live.up += R;
+      live.raising |= LivePattern{1} << p;
+    } else if (R < 0) {
+      live.down += R;
+      live.lowering |= LivePattern{1} << p;
+    }
+  }
+  return live;
+}
+
 // Segment k of the case of `weights` with L on the parts of `pattern`.
 BeamSegment caseSegment(const LoadEnvelope& envelope, const TermWeights& weights,
                         LivePattern pattern, std::size_t k) {
@@ -527,6 +550,25 @@ bool buildLoadEnvelope(const LoadedBeam& beam, DesignBasis basis, const SourceSe
   envelope.totalDeflection =
       buildQuantity(envelope, {envelope.total.factors}, {liveName + 1}, 1.0, Field::Deflection);
   nameCases(envelope);
+  if (envelope.patterned) {
+    for (std::size_t c = 0; c < envelope.combinations.size(); ++c) {
+      const LoadCombination& combination = envelope.combinations[c];
+      if (combination.factors[sourceIndex(LoadSource::L)] == 0.0) continue;
+      const TermWeights weights = weightsOf(envelope, combination.factors);
+      for (std::size_t r = 0; r < envelope.supports.size(); ++r) {
+        const ReactionLive parts = reactionLive(envelope, weights, r);
+        for (const LivePattern pattern : {parts.raising, parts.lowering}) {
+          const auto known = [&](const LoadEnvelope::NamedCase& named) {
+            return named.combination == c && named.pattern == pattern;
+          };
+          if (std::none_of(envelope.reactionCases.begin(), envelope.reactionCases.end(), known)) {
+            envelope.reactionCases.push_back(
+                {c, pattern, combination.name + " with " + patternText(envelope, pattern)});
+          }
+        }
+      }
+    }
+  }
   for (const PartOfBeam& part : envelope.parts) {
     envelope.liveByPart.push_back({curvePart(envelope.liveDeflection.greatest, part),
                                    curvePart(envelope.liveDeflection.least, part)});
@@ -795,6 +837,9 @@ const std::string& deflectionCaseName(const LoadEnvelope& envelope,
 std::string caseName(const LoadEnvelope& envelope, std::size_t combination, LivePattern pattern) {
   const LoadCombination& c = envelope.combinations[combination];
   if (!envelope.patterned || c.factors[sourceIndex(LoadSource::L)] == 0.0) return c.name;
+  for (const LoadEnvelope::NamedCase& named : envelope.reactionCases) {
+    if (named.combination == combination && named.pattern == pattern) return named.name;
+  }
   return c.name + " with " + patternText(envelope, pattern);
 }
 
@@ -809,20 +854,9 @@ ReactionExtreme largestReaction(const LoadEnvelope& envelope, std::size_t suppor
       base += weights.sources[sourceIndex(source)] *
               envelope.sources[sourceIndex(source)].reactions[support].force;
     }
-    // The parts whose L pushes the reaction up, and those that pull it down.
-    double up = 0, down = 0;
-    LivePattern raising = 0, lowering = 0;
-    for (std::size_t p = 0; p < envelope.liveParts.size(); ++p) {
-      const double R = weights.live * envelope.liveParts[p].reactions[support].force;
-      if (R > 0) {
-        up += R;
-        raising |= LivePattern{1} << p;
-      } else if (R < 0) {
-        down += R;
-        lowering |= LivePattern{1} << p;
-      }
-    }
-    for (const auto& [force, pattern] : {std::pair{base + up, raising}, {base + down, lowering}}) {
+    const ReactionLive live = reactionLive(envelope, weights, support);
+    for (const auto& [force, pattern] :
+         {std::pair{base + live.up, live.raising}, {base + live.down, live.lowering}}) {
       if (!seen || std::abs(force) > std::abs(largest.force)) {
         largest = {force, c, pattern};
         seen = true;

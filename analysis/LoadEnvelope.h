@@ -115,6 +115,16 @@ struct LoadEnvelope {
   // the strength cases'.
   std::vector<std::string> names;
   std::size_t strengthNames = 0;
+  // The names of the cases largestReaction can give (of each support and
+  // combination, the pattern that raises the reaction and the one that
+  // lowers it), worked out once, so that caseName need not make them for
+  // every section.
+  struct NamedCase {
+    std::size_t combination = 0;
+    LivePattern pattern = 0;
+    std::string name;
+  };
+  std::vector<NamedCase> reactionCases;
   // The point loads, each with its shares by source and its part, for the
   // forces they bring into the web.
   struct PointLoadTerm {

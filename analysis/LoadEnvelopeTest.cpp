@@ -274,6 +274,29 @@ TEST(LoadEnvelope, PatternsNamed) {
   EXPECT_EQ(envelope.total.name, "D + L + S");
 }
 
+// The case of each support's largest reaction, as the web checks name it:
+// two equal spans under live load have the end reaction largest with L on
+// its own span alone (7/16 w l against 3/8 w l with both), the middle one
+// with both spans loaded. A case named so and one never met alike.
+TEST(LoadEnvelope, TheCaseOfEachLargestReactionNamed) {
+  const LoadEnvelope envelope = built(equalSpans(2, L));
+  const struct {
+    std::size_t support;
+    double force;
+    const char* name;
+  } cases[] = {
+      {0, 7.0 / 16 * kW * kL, "D + L with L on span 1"},
+      {1, 1.25 * kW * kL, "D + L with L on every span"},
+      {2, 7.0 / 16 * kW * kL, "D + L with L on span 2"},
+  };
+  for (const auto& c : cases) {
+    const ReactionExtreme largest = largestReaction(envelope, c.support, 0);
+    EXPECT_NEAR(largest.force, c.force, 1e-9) << c.support;
+    EXPECT_EQ(caseName(envelope, largest.combination, largest.pattern), c.name) << c.support;
+  }
+  EXPECT_EQ(caseName(envelope, 1, 0), "D + L with no L");
+}
+
 }  // namespace
 }  // namespace torva
 

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
-#include <thread>
 
 #include "console/VisibleText.h"
 #include "io/RunFiles.h"
@@ -483,16 +482,16 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
 }
 
 int sayOutOfMemory(std::FILE* err) {
-  // 0: not said, 1: being said, 2: said. A thread that comes second waits
-  // until the line is out, since it may end the process on its return.
+  // 0 not said, 1 being said, 2 said: a thread that comes second waits
+  // until the line is out, since it may end the run as soon as it returns.
   static std::atomic<int> said{0};
-  int before = 0;
-  if (said.compare_exchange_strong(before, 1)) {
+  if (int expected = 0; said.compare_exchange_strong(expected, 1)) {
     std::fputs(kOutOfMemoryLine, err);
     std::fflush(err);
     said.store(2);
+    said.notify_all();
   } else {
-    while (said.load() != 2) std::this_thread::yield();
+    for (int now = said.load(); now != 2; now = said.load()) said.wait(now);
   }
   return kOutOfMemory;
 }

@@ -48,8 +48,8 @@ inline constexpr const char* kOutOfMemoryLine =
 // Says kOutOfMemoryLine on `err` once in a run, whichever thread comes to
 // it first (the design's own handler, or a pool thread that could not start
 // and ends the run from std::terminate while the design unwinds); the
-// others say nothing, and return only once the line is out (one of them
-// may end the process). Needs no memory; returns kOutOfMemory.
+// others say nothing, but return only once the line is out. Needs no
+// memory; returns kOutOfMemory.
 int sayOutOfMemory(std::FILE* err);
 
 // Said on stderr once by a run without the properties table: its classic

@@ -10,6 +10,7 @@
 #include <random>
 #include <utility>
 
+#include "io/EndingSignals.h"
 #include "io/FileFault.h"
 
 namespace torva {
@@ -125,17 +126,22 @@ bool WholeFileOutput::open(const std::string& path, FileFailure& failure) {
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  for (int attempt = 0; attempt < kScratchTries && fd_ < 0; ++attempt) {
-    scratch_ = folder + "." + name + "." + scratchSuffix();
-    fd_ = ::open(scratch_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ < 0 && errno != EEXIST) break;
+  {
+    // The scratch file is made and named to the signal handler as one step:
+    // an ending signal between the two would leave it behind.
+    const EndingSignalsHeld held;
+    for (int attempt = 0; attempt < kScratchTries && fd_ < 0; ++attempt) {
+      scratch_ = folder + "." + name + "." + scratchSuffix();
+      fd_ = ::open(scratch_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ < 0 && errno != EEXIST) break;
+    }
+    if (fd_ < 0) {
+      const int error = errno;
+      scratch_.clear();
+      return failed(failure, FileStep::Open, error);
+    }
+    slot_ = claimSlot(scratch_);
   }
-  if (fd_ < 0) {
-    const int error = errno;
-    scratch_.clear();
-    return failed(failure, FileStep::Open, error);
-  }
-  slot_ = claimSlot(scratch_);
   path_ = path;
   inPlace_ = false;
   if (exists && S_ISREG(target.st_mode) && ::fchmod(fd_, target.st_mode & 07777) != 0) {
