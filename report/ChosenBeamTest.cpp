@@ -291,6 +291,7 @@ TEST(ChosenBeam, TheDiagramsOfABeamUnderPatternLiveLoad) {
   EXPECT_TRUE(has("  diagrams under pattern live load: at each point the range of the value with"));
   EXPECT_TRUE(has("    max     551.25 K-in. sagging at x = 105.00 in., L on span 1"));
   EXPECT_TRUE(has("    min    -720.00 K-in. hogging at x = 240.00 in., L on every span"));
+  EXPECT_TRUE(has("  from the beam model, as every deflection of a beam of the user's choice"));
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
     return line.starts_with("        551.25 |");
   }));

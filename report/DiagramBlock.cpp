@@ -339,7 +339,11 @@ std::vector<std::string> diagramBlock(const Problem& problem, const ChosenBeam& 
       deflection(units.deflection.unit);
   std::vector<std::string> deflectionTitle{"DEFLECTION (" + deflection +
                                            "), total load, E = 30,000 ksi, down drawn downward"};
-  if (!chosen.classicDeflection) {
+  if (chosen.loadTypes == "beam") {
+    deflectionTitle.push_back(
+        "from the beam model, as every deflection of a beam of the user's "
+        "choice");
+  } else if (!chosen.classicDeflection) {
     deflectionTitle.push_back(
         "from the beam model: the classic table gives no deflection for this load type");
   }
