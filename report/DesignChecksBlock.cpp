@@ -5,6 +5,7 @@
 #include "report/CriteriaText.h"
 #include "report/ReportUnits.h"
 #include "report/WebBearingText.h"
+#include "report/WrappedLines.h"
 
 namespace torva {
 
@@ -40,9 +41,16 @@ void addWebLines(const SectionEvaluation& e, bool full, bool metric,
   for (std::string& line : web) lines.push_back(std::move(line));
 }
 
-std::string governsLine(const SectionEvaluation& e) {
-  return lead("", "governs") + governingCheckText(e) + ", utilisation " +
-         fixedText(static_cast<float>(e.utilisation), 3);
+// The check that governs and its utilisation, cut at blanks under the
+// values when a long case name ("bending under D + L with L on spans 1
+// and 3") would pass column 79.
+std::vector<std::string> governsLines(const SectionEvaluation& e) {
+  const std::string indent(kValueColumn - 1, ' ');
+  std::vector<std::string> lines = wrappedLines(
+      governingCheckText(e) + ", utilisation " + fixedText(static_cast<float>(e.utilisation), 3),
+      indent);
+  if (!lines.empty()) lines.front().replace(0, indent.size(), lead("", "governs"));
+  return lines;
 }
 
 // The block of a section checked by AISC 360: the flexure of the unbraced
@@ -95,7 +103,7 @@ std::vector<std::string> aiscChecksLines(const CriteriaRow& row, const AiscDetai
   lines.push_back(deflectionLine("live", checkOf(e, CheckKind::LiveDeflection), metric));
   lines.push_back(deflectionLine("total", checkOf(e, CheckKind::TotalDeflection), metric));
   addWebLines(e, full, metric, lines);
-  lines.push_back(governsLine(e));
+  for (std::string& line : governsLines(e)) lines.push_back(std::move(line));
   const std::vector<std::string> cases = combinationLines(e, metric);
   lines.insert(lines.end(), cases.begin(), cases.end());
   return lines;
@@ -176,7 +184,7 @@ std::vector<std::string> designChecksLines(const CriteriaRow& row, bool metric, 
   lines.push_back(deflectionLine("live", checkOf(e, CheckKind::LiveDeflection), metric));
   lines.push_back(deflectionLine("total", checkOf(e, CheckKind::TotalDeflection), metric));
   addWebLines(e, full, metric, lines);
-  lines.push_back(governsLine(e));
+  for (std::string& line : governsLines(e)) lines.push_back(std::move(line));
   const std::vector<std::string> cases = combinationLines(e, metric);
   lines.insert(lines.end(), cases.begin(), cases.end());
   return lines;

@@ -63,6 +63,11 @@ run drawn ../beam-example.csv --report --diagrams --svg .
 expect_eq "drawn: status" 0 "$status"
 grep -qF "    max     500.08 K-in. sagging at x = 98.78 in., L on span 1" drawn/TORVA.PRN ||
   fail "drawn: the moment diagram is not the envelope of the patterns"
+# Every line of these reports within 79 columns (a page's form feed and a
+# page number past 9, as the classic printer has them, aside): long case
+# names are cut at blanks.
+wide=$(awk '{ sub(/^\f/, "") } length > 79 && !/^ +Page [0-9]+ $/' drawn/TORVA.PRN)
+expect_eq "drawn: lines past column 79" "" "$wide"
 [ -f drawn/C-1_beam.svg ] || fail "drawn: no drawing C-1_beam.svg ($(ls drawn))"
 grep -qF "L on span 1</text>" drawn/C-1_beam.svg || fail "drawn: the drawing names no pattern"
 
