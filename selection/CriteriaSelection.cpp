@@ -95,7 +95,7 @@ CriteriaOutcome selectByCriteria(const CheckedBeam& beam, const ClassicAnalysis&
     ++rows.allowed;
     judging.tableRow = r;
     judging.section = section.section;
-    sectionPoundsPerFoot(sectionText(section.section), judging.weight);
+    judging.weight = table.index.poundsPerFoot[static_cast<std::size_t>(r)];
     if (!method(judged, criteria, r, section, judging.evaluation, message)) {
       return notAnalysed(rows);
     }
