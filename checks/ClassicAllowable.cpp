@@ -35,19 +35,51 @@ double compressionFlangeRadius(double d, double bf, double tf, double tw) {
   return std::sqrt(I / A);
 }
 
+ClassicSectionBending classicSectionBending(const BeamRecord& section, double Fy) {
+  ClassicSectionBending c;
+  c.Fy = Fy;
+  const double d = section.d, bf = section.bf, tf = section.tf, tw = section.tw;
+  for (const double positive : {Fy, d, bf, tf, tw}) {
+    if (!(positive > 0) || !std::isfinite(positive)) return c;
+  }
+  c.sound = true;
+  c.channel = isChannel(section.section);
+  c.Lc = classicLc(section, static_cast<float>(Fy)).Lc;
+  c.dOverAf = d / (bf * tf);
+  if (!c.channel) c.rT = compressionFlangeRadius(d, bf, tf, tw);
+  const float fy = static_cast<float>(Fy);
+  const bool webCompact = !(compactWebFy(section) < fy);
+  if (webCompact && !(compactFlangeFy(section) < fy)) {
+    c.bracedRule = ClassicBending::Compact;
+    c.bracedFb = kCompactBendingShare * Fy;
+  } else if (webCompact && !(partiallyCompactFlangeFy(section) < fy)) {
+    c.bracedRule = ClassicBending::PartiallyCompactFlange;
+    c.bracedFb = Fy * (0.79 - 0.002 * (bf / (2 * tf)) * std::sqrt(Fy));
+  } else {
+    c.bracedRule = ClassicBending::Noncompact;
+    c.bracedFb = kNoncompactBendingShare * Fy;
+  }
+  return c;
+}
+
 bool classicAllowableStress(const BeamRecord& section, double Fy, double Lb, double Cb,
                             ClassicAllowableStress& result) {
   result = ClassicAllowableStress{};
-  const double d = section.d, bf = section.bf, tf = section.tf, tw = section.tw;
-  for (const double positive : {Fy, Cb, d, bf, tf, tw}) {
-    if (!(positive > 0) || !std::isfinite(positive)) return false;
-  }
+  if (!(Cb > 0) || !std::isfinite(Cb) || !(Lb >= 0) || !std::isfinite(Lb)) return false;
+  return classicAllowableStress(classicSectionBending(section, Fy), Lb, Cb, result);
+}
+
+bool classicAllowableStress(const ClassicSectionBending& section, double Lb, double Cb,
+                            ClassicAllowableStress& result) {
+  result = ClassicAllowableStress{};
+  if (!section.sound || !(Cb > 0) || !std::isfinite(Cb)) return false;
   if (!(Lb >= 0) || !std::isfinite(Lb)) return false;
-  const bool channel = isChannel(section.section);
-  result.Lc = classicLc(section, static_cast<float>(Fy)).Lc;
-  result.dOverAf = d / (bf * tf);
+  const double Fy = section.Fy;
+  const bool channel = section.channel;
+  result.Lc = section.Lc;
+  result.dOverAf = section.dOverAf;
   if (!channel) {
-    result.rT = compressionFlangeRadius(d, bf, tf, tw);
+    result.rT = section.rT;
     result.slenderness = Lb / result.rT;
   }
   if (!std::isfinite(result.Lc) || !std::isfinite(result.dOverAf) ||
@@ -56,18 +88,8 @@ bool classicAllowableStress(const BeamRecord& section, double Fy, double Lb, dou
   }
 
   if (Lb <= result.Lc) {
-    const float fy = static_cast<float>(Fy);
-    const bool webCompact = !(compactWebFy(section) < fy);
-    if (webCompact && !(compactFlangeFy(section) < fy)) {
-      result.rule = ClassicBending::Compact;
-      result.Fb = kCompactBendingShare * Fy;
-    } else if (webCompact && !(partiallyCompactFlangeFy(section) < fy)) {
-      result.rule = ClassicBending::PartiallyCompactFlange;
-      result.Fb = Fy * (0.79 - 0.002 * (bf / (2 * tf)) * std::sqrt(Fy));
-    } else {
-      result.rule = ClassicBending::Noncompact;
-      result.Fb = kNoncompactBendingShare * Fy;
-    }
+    result.rule = section.bracedRule;
+    result.Fb = section.bracedFb;
     return std::isfinite(result.Fb);
   }
 

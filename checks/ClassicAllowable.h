@@ -62,6 +62,27 @@ double compressionFlangeRadius(double d, double bf, double tf, double tw);
 bool classicAllowableStress(const BeamRecord& section, double Fy, double Lb, double Cb,
                             ClassicAllowableStress& result);
 
+// What Fb takes of a section at Fy whatever the unbraced length: Lc, d/Af,
+// rT, and the rule and Fb of a flange braced within Lc. Worked out once
+// for a section, they serve each of its lengths.
+struct ClassicSectionBending {
+  double Fy = 0;
+  bool channel = false;
+  bool sound = false;  // Fy and the dimensions greater than zero and finite
+  double Lc = 0, rT = 0, dOverAf = 0;
+  ClassicBending bracedRule = ClassicBending::Compact;
+  double bracedFb = 0;
+};
+
+// The constants of `section` at Fy; `sound` false when Fy or a dimension
+// is not greater than zero or not finite. Never fails otherwise.
+ClassicSectionBending classicSectionBending(const BeamRecord& section, double Fy);
+
+// Fb of a section by its constants at Lb and Cb: the same as
+// classicAllowableStress of the section, with the same refusals.
+bool classicAllowableStress(const ClassicSectionBending& section, double Lb, double Cb,
+                            ClassicAllowableStress& result);
+
 // The section modulus the moment M (kip-in) needs at the allowable stress
 // Fb (ksi): M / Fb, in^3, signed as M.
 inline double requiredSectionModulus(double M, double Fb) { return M / Fb; }

@@ -123,6 +123,16 @@ TEST(ClassicAllowableStress, EachRuleOfTheAllowableStress) {
     EXPECT_NEAR(result.Fb, c.Fb, 5e-5);
     EXPECT_EQ(result.rule, c.rule);
     EXPECT_NEAR(result.Lc, c.Lc, 5e-4);
+    // The same from the section's constants, worked out once for its lengths.
+    ClassicAllowableStress byConstants;
+    ASSERT_TRUE(
+        classicAllowableStress(classicSectionBending(c.section, c.Fy), c.Lb, c.Cb, byConstants));
+    EXPECT_EQ(byConstants.Fb, result.Fb);
+    EXPECT_EQ(byConstants.rule, result.rule);
+    EXPECT_EQ(byConstants.Lc, result.Lc);
+    EXPECT_EQ(byConstants.rT, result.rT);
+    EXPECT_EQ(byConstants.slenderness, result.slenderness);
+    EXPECT_EQ(byConstants.dOverAf, result.dOverAf);
   }
 }
 
@@ -160,6 +170,8 @@ TEST(ClassicAllowableStress, RefusesWhatHasNoAllowableStress) {
     SCOPED_TRACE(b.what);
     ClassicAllowableStress result;
     EXPECT_FALSE(classicAllowableStress(b.section, b.Fy, b.Lb, b.Cb, result));
+    EXPECT_FALSE(
+        classicAllowableStress(classicSectionBending(b.section, b.Fy), b.Lb, b.Cb, result));
   }
 }
 

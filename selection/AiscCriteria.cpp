@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "analysis/BeamModel.h"
 #include "analysis/LoadType.h"
@@ -120,7 +121,7 @@ bool evaluateAiscCriteria(const SectionTable& properties, const CheckedBeam& bea
       continue;
     }
     first = false;
-    evaluation = one;
+    evaluation = std::move(one);
   }
   checkOf(evaluation, CheckKind::Shear).combination = diagrams.shearCase;
   evaluation.cases = diagrams.cases;

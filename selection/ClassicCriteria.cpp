@@ -36,16 +36,16 @@ void setCheck(CheckResult& check, CheckUnit unit, double demand, double capacity
 // fb <= Fb on the unbraced length of `diagram` where fb / Fb is largest
 // (the first on a tie, checks/Governing.h), `governing`.
 bool checkBending(const CheckedBeam& beam, const DesignCriteria& criteria,
-                  const BeamRecord& section, const MomentDiagram& diagram,
-                  SectionEvaluation& evaluation, std::size_t& governing, std::string& message) {
-  const double Fy = beam.lead->Fy;
+                  const BeamRecord& section, const MomentDiagram& diagram, CheckResult& check,
+                  ClassicBendingDetail& detail, std::size_t& governing, std::string& message) {
+  const ClassicSectionBending constants = classicSectionBending(section, beam.lead->Fy);
   const double Sx = section.Sx;
   double worst = -1;
   for (std::size_t i = 0; i < diagram.lengths.size(); ++i) {
     const UnbracedSegment& length = diagram.lengths[i];
     const double Cb = diagram.throughout ? 1.0 : segmentCb(length, criteria.cb, length.classicCb);
     ClassicAllowableStress allowable;
-    if (!classicAllowableStress(section, Fy, length.Lb, Cb, allowable)) {
+    if (!classicAllowableStress(constants, length.Lb, Cb, allowable)) {
       return fault(message, "no allowable bending stress", section);
     }
     const double M = std::abs(length.Mmax.value);
@@ -54,9 +54,8 @@ bool checkBending(const CheckedBeam& beam, const DesignCriteria& criteria,
     if (!governsOver(use, worst)) continue;
     worst = use;
     governing = i;
-    setCheck(checkOf(evaluation, CheckKind::Bending), CheckUnit::Stress, fb, allowable.Fb,
-             fb <= allowable.Fb);
-    evaluation.bending = {
+    setCheck(check, CheckUnit::Stress, fb, allowable.Fb, fb <= allowable.Fb);
+    detail = {
         length.Lb, allowable.Lc, Cb, allowable.rule, M, requiredSectionModulus(M, allowable.Fb)};
   }
   if (worst < 0) return fault(message, "the bending stress comes out not finite", section);
@@ -70,10 +69,12 @@ bool strengthChecks(const CheckedBeam& beam, const DesignCriteria& criteria,
                     SectionEvaluation& evaluation, std::string& message) {
   bool first = true;
   for (const MomentDiagram& diagram : diagrams.moments) {
-    SectionEvaluation one;
+    CheckResult bending;
+    ClassicBendingDetail detail;
     std::size_t governing = 0;
-    if (!checkBending(beam, criteria, section, diagram, one, governing, message)) return false;
-    const CheckResult& bending = checkOf(one, CheckKind::Bending);
+    if (!checkBending(beam, criteria, section, diagram, bending, detail, governing, message)) {
+      return false;
+    }
     if (!first &&
         !governsOver(bending.utilisation, checkOf(evaluation, CheckKind::Bending).utilisation)) {
       continue;
@@ -81,7 +82,7 @@ bool strengthChecks(const CheckedBeam& beam, const DesignCriteria& criteria,
     first = false;
     checkOf(evaluation, CheckKind::Bending) = bending;
     checkOf(evaluation, CheckKind::Bending).combination = momentCase(beam, diagram, governing);
-    evaluation.bending = one.bending;
+    evaluation.bending = detail;
   }
   evaluation.V = diagrams.V;
   const double fv = evaluation.V / (section.d * section.tw);

@@ -14,40 +14,43 @@ namespace torva {
 
 namespace {
 
-// The check of the limits of each part: the part that governs gives the
-// demand and the capacity.
-void setDeflection(const DeflectionCheck& limits, double N, CheckResult& check) {
-  const DeflectionLimit& governing = limits.parts[limits.governing].limit;
+// The check of a limit span/N by the part that governs: its demand and
+// capacity, and whether every part passes.
+void setGoverning(const DeflectionLimit& governing, bool passes, double N, CheckResult& check) {
   check.asked = true;
   check.unit = CheckUnit::Deflection;
   check.demand = std::abs(governing.deflection);
   check.capacity = governing.allowed;
   check.utilisation = check.demand / check.capacity;
-  check.passes = limits.passes;
+  check.passes = passes;
   check.N = N;
   check.limitLength = governing.limitLength;
+}
+
+void setDeflection(const DeflectionCheck& limits, double N, CheckResult& check) {
+  setGoverning(limits.parts[limits.governing].limit, limits.passes, N, check);
 }
 
 // The check of `unit`, made at EI = 1, for a stiffness EI: each part's
 // deflection over EI against the same allowed deflection, the part of the
 // largest deflection over allowed governing (the first on a tie).
-DeflectionCheck overStiffness(const DeflectionCheck& unit, double EI) {
-  DeflectionCheck check = unit;
-  check.passes = true;
+void setOverStiffness(const DeflectionCheck& unit, double EI, double N, CheckResult& check) {
+  DeflectionLimit governing;
+  bool passes = true;
   double worst = -1;
-  for (std::size_t i = 0; i < check.parts.size(); ++i) {
-    DeflectionLimit& limit = check.parts[i].limit;
+  for (const PartDeflection& part : unit.parts) {
+    DeflectionLimit limit = part.limit;
     limit.deflection /= EI;
     limit.ratio = spanRatio(limit.limitLength, limit.deflection);
     limit.passes = std::abs(limit.deflection) <= limit.allowed;
-    check.passes = check.passes && limit.passes;
+    passes = passes && limit.passes;
     const double use = std::abs(limit.deflection) / limit.allowed;
     if (governsOver(use, worst)) {
       worst = use;
-      check.governing = i;
+      governing = limit;
     }
   }
-  return check;
+  setGoverning(governing, passes, N, check);
 }
 
 // Each part of the beam against span/N.
@@ -132,13 +135,14 @@ bool checkDeflectionCriteria(const CheckedBeam& beam, const DesignCriteria& crit
     const SuperposedPlan& plan = *beam.plan;
     const double EI = kChecksE * section.Ix;
     if (criteria.liveLimit && plan.live) {
-      setDeflection(overStiffness(*plan.live, EI), *criteria.liveLimit,
-                    checkOf(evaluation, CheckKind::LiveDeflection));
+      setOverStiffness(*plan.live, EI, *criteria.liveLimit,
+                       checkOf(evaluation, CheckKind::LiveDeflection));
     }
     if (criteria.totalLimit) {
-      DeflectionCheck limits;
-      if (!plannedDeflection(plan, weight, EI, *criteria.totalLimit, limits, message)) return false;
-      setDeflection(limits, *criteria.totalLimit, checkOf(evaluation, CheckKind::TotalDeflection));
+      PlannedDeflection found;
+      if (!plannedDeflection(plan, weight, EI, *criteria.totalLimit, found, message)) return false;
+      setGoverning(found.governing, found.passes, *criteria.totalLimit,
+                   checkOf(evaluation, CheckKind::TotalDeflection));
     }
     return true;
   }

@@ -396,28 +396,24 @@ bool planSuperposed(const CheckedBeam& beam, const DesignCriteria& criteria, Sup
 }
 
 bool plannedDeflection(const SuperposedPlan& plan, double weight, double EI, double N,
-                       DeflectionCheck& check, std::string& message) {
-  check.parts.resize(plan.parts.size());
-  check.governing = 0;
-  check.passes = true;
+                       PlannedDeflection& found, std::string& message) {
+  found = PlannedDeflection{};
   double worst = -1;
   for (std::size_t p = 0; p < plan.parts.size(); ++p) {
     const BeamPart& part = plan.parts[p];
     const CurveExtreme largest =
         largestInSize(plan.deflection, weight, plan.ends[p], plan.ends[p + 1]);
-    PartDeflection& checked = check.parts[p];
-    checked = PartDeflection{part, largest.x, {}};
-    if (!deflectionLimit(part.x1 - part.x0, part.overhang, N, largest.value / EI, checked.limit)) {
-      check = DeflectionCheck{};
+    DeflectionLimit limit;
+    if (!deflectionLimit(part.x1 - part.x0, part.overhang, N, largest.value / EI, limit)) {
       message = "the deflection is not a finite number";
       return false;
     }
-    const double use = std::abs(checked.limit.deflection) / checked.limit.allowed;
+    const double use = std::abs(limit.deflection) / limit.allowed;
     if (governsOver(use, worst)) {
       worst = use;
-      check.governing = p;
+      found.governing = limit;
     }
-    check.passes = check.passes && checked.limit.passes;
+    found.passes = found.passes && limit.passes;
   }
   return true;
 }

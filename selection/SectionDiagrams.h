@@ -122,10 +122,17 @@ bool planSuperposed(const CheckedBeam& beam, const DesignCriteria& criteria, Sup
                     std::string& message);
 
 // The largest deflection in size on each part of the planned beam under an
-// own weight `weight`, stiffness EI, against span/N. Returns false with a
-// message when a value is not finite.
+// own weight `weight`, stiffness EI, against span/N: the limit of the part
+// of the largest deflection over allowed (the first on a tie,
+// checks/Governing.h), and whether every part passes.
+struct PlannedDeflection {
+  DeflectionLimit governing;
+  bool passes = true;
+};
+
+// Returns false with a message when a value is not finite.
 bool plannedDeflection(const SuperposedPlan& plan, double weight, double EI, double N,
-                       DeflectionCheck& check, std::string& message);
+                       PlannedDeflection& found, std::string& message);
 
 struct MomentDiagram {
   // Each unbraced length with the section's own weight; one of Lb = 0 for a

@@ -65,14 +65,14 @@ bool sectionWebChecks(const SectionProperties& found, const CheckedBeam& beam,
   const double EI = kChecksE * section.Ix;
   const double Fy = beam.lead->Fy;
   if (beam.envelope == nullptr) {
-    BeamDefinition loaded = beam.applied;
-    addOwnWeight(loaded, weight);
+    // The web reads the point loads of the beam and the reactions, which
+    // hold the own weight.
     BeamSolution own;
     if (solved == nullptr) {
       if (!solveWithWeight(beam, weight, EI, own, message)) return false;
       solved = &own;
     }
-    if (!checkBeamWeb(found, Fy, loaded, *solved, bearings, rules, checks, message)) {
+    if (!checkBeamWeb(found, Fy, beam.applied, *solved, bearings, rules, checks, message)) {
       message += " of " + name;
       return false;
     }

@@ -206,6 +206,7 @@ bool readBeamTableRecords(BeamTable& table, std::string& message) {
     table.records[n] = decodeRecord(bytes.data());
     table.index.flag[n] = table.records[n].flag;
     table.index.Sx[n] = table.records[n].Sx;
+    sectionPoundsPerFoot(sectionText(table.records[n].section), table.index.poundsPerFoot[n]);
     check.addRecord(bytes.data());
     if (!isTerminating(bytes.data())) continue;
 

@@ -60,6 +60,9 @@ struct BeamRecord {
 struct BeamIndex {
   std::array<char, kMaxRecords + 1> flag{};
   std::array<float, kMaxRecords + 1> Sx{};
+  // lb/ft as each designation writes it (sectionPoundsPerFoot; 0 without
+  // one), read once when the table is loaded.
+  std::array<double, kMaxRecords + 1> poundsPerFoot{};
   std::int16_t rowCount = 0;
 };
 

@@ -112,8 +112,13 @@ TEST_F(BeamTableFile, WriterAndReaderAgreeOnEveryField) {
     EXPECT_EQ(table->index.flag[n], expected.flag);
     EXPECT_EQ(table->index.Sx[n], expected.Sx);
   }
+  // The weight each designation writes, read once.
+  EXPECT_EQ(table->index.poundsPerFoot[1], 12.4);
+  EXPECT_EQ(table->index.poundsPerFoot[2], 50.0);
+  EXPECT_EQ(table->index.poundsPerFoot[3], 31.8);
   // The terminating record stands in the row after the last beam row.
   EXPECT_EQ(table->index.Sx[4], 0.0f);
+  EXPECT_EQ(table->index.poundsPerFoot[4], 0.0);
   EXPECT_EQ(table->index.flag[4], ' ');
   EXPECT_EQ(sectionText(readBeamRecord(*table, 4).section), "             ");
   // Rows outside the table read as blank records.
