@@ -271,7 +271,8 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
   const std::size_t beams = index.beams.size();
   const std::size_t pages = beams + 1;  // the package's summary, then a page per beam
   if (checks.sayWebNotChecked) sink.fault("torva: " + std::string(kScheduleWebNotChecked) + "\n");
-  sink.csv(scheduleCsvHeader(outputs.combinations, outputs.supports));
+  sink.csv(scheduleCsvHeader(outputs.combinations, outputs.supports,
+                             defaults.criteria.basis == DesignBasis::Lrfd));
   if (checks.package) {
     sink.html(packageHtmlHead(*checks.package) +
               packageSummaryStart(*checks.package, file, beams, pages));

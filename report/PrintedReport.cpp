@@ -190,7 +190,11 @@ std::string bodyText(std::span<const Problem> cases, const CandidateList& candid
   const Problem& problem = cases.front();
   printCaseLines(printer, cases);
   const bool metric = problem.metric == 1;
-  putLine(printer, metric ? kTableHeaderSi : kTableHeaderEnglish);
+  std::string header(metric ? kTableHeaderSi : kTableHeaderEnglish);
+  if (candidates.shownCount > 0 && candidates.rows[1].factored) {
+    header.replace(header.find("Sx req."), 7, "Zx req.");
+  }
+  putLine(printer, header);
   for (int i = 1; i <= candidates.shownCount && i <= kMaxCandidates; ++i) {
     printRow(printer, candidates.rows[static_cast<std::size_t>(i)], metric);
   }

@@ -184,8 +184,9 @@ void appendReactionFields(std::string& out, const BeamResult& result, bool metri
 
 }  // namespace
 
-std::string scheduleCsvHeader(bool combinations, std::size_t supports) {
+std::string scheduleCsvHeader(bool combinations, std::size_t supports, bool factored) {
   std::string header(kHeaderToGoverns);
+  if (factored) header.replace(header.find(",Sx_req,"), 8, ",Zx_req,");
   if (combinations) header += kCombinationColumn;
   header += kHeaderToMultiple;
   if (combinations) header += kMultipleCombinationColumn;

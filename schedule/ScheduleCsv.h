@@ -53,14 +53,17 @@
 
 namespace torva {
 
-// The header record, with its CRLF; with the column combination when
-// `combinations`, and the reaction columns of beams of at most `supports`
-// supports.
-std::string scheduleCsvHeader(bool combinations = false, std::size_t supports = 3);
+// The header record, with its CRLF; with the columns combination,
+// multiple_combination and span_combination when `combinations`, the
+// reaction columns of beams of at most `supports` supports, and Zx_req in
+// place of Sx_req for a run by LRFD (`factored`: CandidateRow::factored).
+std::string scheduleCsvHeader(bool combinations = false, std::size_t supports = 3,
+                              bool factored = false);
 
 // Appends the record of one beam, with its CRLF; `tables` fills the tables
-// column, with `combinations` the beam's combination its column, and the
-// reactions the columns of `supports` supports.
+// column, with `combinations` the combinations of the beam's governing
+// check and of its capacity's limits their columns, and the reactions the
+// columns of `supports` supports.
 void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::string_view tables = {},
                           bool combinations = false, std::size_t supports = 3);
 

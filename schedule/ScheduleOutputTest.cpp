@@ -113,6 +113,11 @@ TEST(ScheduleTable, HeaderLinesOfBothUnits) {
             "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS");
   EXPECT_EQ(scheduleHeaderLine(1),
             "MARK     BEAM            M kN-m    V kN  Sx req  UTIL DEFL.    GOVERNS");
+  // By LRFD the column holds Zx req = Mu / (phi_b Fy), and says so.
+  EXPECT_EQ(scheduleHeaderLine(0, true),
+            "MARK     BEAM            M K-in  V Kips  Zx req  UTIL DEFL.    GOVERNS");
+  EXPECT_EQ(scheduleHeaderLine(1, true),
+            "MARK     BEAM            M kN-m    V kN  Zx req  UTIL DEFL.    GOVERNS");
 }
 
 TEST(ScheduleTable, OneLinePerBeamUnderItsHeader) {
@@ -566,6 +571,10 @@ TEST(ScheduleCsv, TheCombinationColumnsOfAScheduleBySource) {
   expected.insert(expected.find(",multiple_governs,") + 17, ",multiple_combination");
   expected.insert(expected.find(",span_governs,") + 13, ",span_combination");
   EXPECT_EQ(header, expected);
+  // By LRFD the required modulus is Zx_req, the rest the same.
+  std::string lrfd = expected;
+  lrfd.replace(lrfd.find(",Sx_req,"), 8, ",Zx_req,");
+  EXPECT_EQ(scheduleCsvHeader(true, 3, true), lrfd);
   const ScheduleRow lead = rowOf("A-1");
   CandidateRow row = w16x26();
   row.momentCase = 1;

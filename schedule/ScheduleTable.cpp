@@ -55,12 +55,12 @@ std::string rightAligned(std::string_view text, int width) {
 
 }  // namespace
 
-std::string scheduleHeaderLine(int metric) {
+std::string scheduleHeaderLine(int metric, bool factored) {
   const bool si = metric == 1;
   std::string line = padded("MARK", kMarkWidth + 1) + padded(" BEAM", 15);
   line += rightAligned(si ? "M kN-m" : "M K-in", 8) + " ";
   line += rightAligned(si ? "V kN" : "V Kips", 7) + " ";
-  line += rightAligned("Sx req", 7) + " ";
+  line += rightAligned(factored ? "Zx req" : "Sx req", 7) + " ";
   line += rightAligned("UTIL", 5) + " ";
   line += padded("DEFL.", kDeflectionWidth) + " GOVERNS";
   return line;
@@ -160,7 +160,8 @@ void addScheduleTableLine(ScheduleTableText& table, const BeamResult& result,
   const bool known = result.lead != nullptr && !result.lead->faulty;
   const int metric = known ? result.lead->problem.metric : table.units < 0 ? 0 : table.units;
   if (metric != table.units) {
-    table.text += scheduleHeaderLine(metric);
+    table.text += scheduleHeaderLine(
+        metric, result.lead != nullptr && result.lead->criteria.basis == DesignBasis::Lrfd);
     table.text += '\n';
     table.units = metric;
   }

@@ -45,8 +45,10 @@
 
 namespace torva {
 
-// The header line for English (metric 0) or SI units.
-std::string scheduleHeaderLine(int metric);
+// The header line for English (metric 0) or SI units; by LRFD
+// (`factored`) the column of the required modulus is headed "Zx req", as
+// it holds Mu / (phi_b Fy) (selection/CandidateList.h).
+std::string scheduleHeaderLine(int metric, bool factored = false);
 
 // The line of one beam, without its line end (the lines of a beam not
 // designed, with a line feed between them).

@@ -90,17 +90,23 @@ std::string caseNames(const SectionEvaluation& e) {
 // 3920 / 1.67 = 2347.305: 0.939375. LRFD: Mu = 1.74 / 12 * 420^2 / 8 =
 // 3197.25 under 1.2D + 1.6L, W 18 x 40 at 0.9 * 3920 = 3528: 0.906250 (W 18
 // x 35 at 0.9 * 3325 = 2992.5 fails, 1.068421); Vu = 30.45 against
-// 1.00 * 0.6 * 50 * 17.9 * 0.315 = 169.155.
+// 1.00 * 0.6 * 50 * 17.9 * 0.315 = 169.155. The required modulus of the
+// method: by ASD Sx req = Ma / (0.66 Fy) = 2205 / 33 = 66.818 in^3; by LRFD
+// Zx req = Mu / (phi_b Fy) = 3197.25 / 45 = 71.050 in^3 (Zx 78.4 of W 18 x
+// 40 carries it; Mu / (0.66 Fy) = 96.89 would mix the methods).
 TEST_F(DesignBySource, TheTextbookBeamByAsdAndLrfd) {
   const std::vector<Problem> rows = {uniform(35, 0.45), uniform(35, 0.75)};
   const struct {
     DesignBasis basis;
     const char* cases;
     const char* governing;
-    double Mu, capacity, shearCapacity;
+    double Mu, capacity, shearCapacity, required;
+    bool factored;
   } cases[] = {
-      {DesignBasis::Asd, "D | D + L | D + 0.75L", "D + L", 2205, 3920 / 1.67, 169.155 / 1.5},
-      {DesignBasis::Lrfd, "1.4D | 1.2D + 1.6L | 1.2D + L", "1.2D + 1.6L", 3197.25, 3528, 169.155},
+      {DesignBasis::Asd, "D | D + L | D + 0.75L", "D + L", 2205, 3920 / 1.67, 169.155 / 1.5,
+       66.818, false},
+      {DesignBasis::Lrfd, "1.4D | 1.2D + 1.6L | 1.2D + L", "1.2D + 1.6L", 3197.25, 3528, 169.155,
+       71.050, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(designBasisName(c.basis));
@@ -118,6 +124,8 @@ TEST_F(DesignBySource, TheTextbookBeamByAsdAndLrfd) {
     EXPECT_NEAR(checkOf(e, CheckKind::Shear).capacity, c.shearCapacity, 1e-3);
     ASSERT_TRUE(e.aisc);
     EXPECT_EQ(e.aisc->check.basis, c.basis);
+    EXPECT_NEAR(first.classic.Sxreq, c.required, 1e-3);
+    EXPECT_EQ(first.classic.factored, c.factored);
   }
   const BeamDesign lrfd =
       design(rows, {D, L}, {.method = DesignMethod::Aisc360, .basis = DesignBasis::Lrfd});

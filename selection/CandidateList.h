@@ -33,6 +33,11 @@ struct CandidateRow {
   // into the strength cases of the design (BeamDesign::combinations).
   std::uint16_t momentCase = 0;
   std::uint16_t shearCase = 0;
+  // A design by LRFD: M and V are the factored Mu and Vu, and Sxreq is the
+  // plastic modulus they need, Zx req = Mu / (phi_b Fy) with phi_b 0.90,
+  // which the outputs head "Zx req" (by ASD and the classic method the
+  // elastic M / (0.66 Fy), "Sx req").
+  bool factored = false;
 };
 
 struct CandidateList {

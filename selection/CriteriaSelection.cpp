@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "checks/Aisc360.h"
 #include "selection/ClassicRow.h"
 #include "selection/SectionDiagrams.h"
 
@@ -125,6 +126,11 @@ CriteriaOutcome selectByCriteria(const CheckedBeam& beam, const ClassicAnalysis&
       message = "the classic checks come out not finite for " +
                 std::string(trimmedDesignation(row.section));
       return notAnalysed(rows);
+    }
+    if (criteria.basis == DesignBasis::Lrfd) {
+      row.classic.factored = true;
+      row.classic.Sxreq =
+          static_cast<float>(static_cast<double>(row.classic.M) / (kPhiFlexure * problem.Fy));
     }
   }
 

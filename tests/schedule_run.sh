@@ -666,9 +666,11 @@ done
 grep -qF "Loads superposed" sources/TORVA.PRN && fail "sources: the report says the loads are superposed"
 run lrfd ../sources.csv --check aisc360 --design lrfd --report --csv ../lrfd-out.csv --capacity
 joined lrfd > /dev/null
-holds lrfd/joined.txt "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
-A       *W 21 x 44      2740.50   30.45  115.34  0.89 L/312    bending 1
-T       *W 18 x 40      3197.25   30.45   96.89  0.91 L/190    bending 2
+# By LRFD the required modulus is Zx req = Mu / (0.90 Fy): A 2740.50 /
+# 32.4 = 84.58, T 3197.25 / 45 = 71.05 (against Zx 95.4 and 78.4).
+holds lrfd/joined.txt "MARK     BEAM            M K-in  V Kips  Zx req  UTIL DEFL.    GOVERNS
+A       *W 21 x 44      2740.50   30.45   84.58  0.89 L/312    bending 1
+T       *W 18 x 40      3197.25   30.45   71.05  0.91 L/190    bending 2
 
 Combinations: 1 = 1.2D + 1.6L + 0.5S, 2 = 1.2D + 1.6L
 
@@ -677,6 +679,9 @@ Tables: $both_tables
 " "the table by LRFD"
 expect_eq "lrfd: T in the CSV" "T,bending,1.2D + 1.6L,--check aisc360 --design lrfd,1.10345" \
   "$(grep '^T,' lrfd-out.csv | cut -d, -f1,28-30,39)"
+expect_eq "lrfd: Zx_req in the CSV" "Zx_req 71.05" \
+  "$(head -n 1 lrfd-out.csv | cut -d, -f13) $(grep '^T,' lrfd-out.csv | cut -d, -f13)"
+grep -qF "        BEAM         Sx  Zx req. Lc ft." lrfd/TORVA.PRN || fail "lrfd: no Zx req. in the report"
 expect_eq "lrfd: governs" "                governs  yielding under 1.2D + 1.6L, utilisation 0.906" \
   "$(grep -F 'under 1.2D + 1.6L,' lrfd/TORVA.PRN | head -n 1)"
 expect_eq "lrfd: A governs" "                governs  yielding under 1.2D + 1.6L + 0.5S, utilisation 0.887" \
