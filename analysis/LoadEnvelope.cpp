@@ -505,10 +505,11 @@ bool buildLoadEnvelope(const LoadedBeam& beam, DesignBasis basis, const SourceSe
   }
   if (envelope.patterned) {
     envelope.liveParts.resize(envelope.parts.size());
-    const std::size_t l = sourceIndex(LoadSource::L);
     for (std::size_t p = 0; p < envelope.parts.size(); ++p) {
       if (!solve(termBeam(beam, atoms,
-                          [l, p](const Atom& a) { return a.part == p ? a.shares[l] : 0.0; }),
+                          [p](const Atom& a) {
+                            return a.part == p ? a.shares[sourceIndex(LoadSource::L)] : 0.0;
+                          }),
                  envelope.liveParts[p])) {
         return false;
       }

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -191,7 +192,8 @@ struct CurveExtreme {
 // not beyond `threshold` on the curve's side (NaN: none) is of no interest
 // to the caller: the extreme is exact when it is beyond it.
 CurveExtreme curveExtreme(const EnvelopeCurve& curve, double weight, double from, double to,
-                          double loadFactor = 1.0, double threshold = NAN);
+                          double loadFactor = 1.0,
+                          double threshold = std::numeric_limits<double>::quiet_NaN());
 
 // The curve with its pieces split at `points` as well (in order of x), so
 // that the stretch between two neighbouring points is whole pieces; a

@@ -132,7 +132,7 @@ bool parseSupports(std::string_view text, std::vector<BeamSupport>& supports, st
               "as in pin@240";
       return false;
     }
-    support.x = x;
+    support.x = static_cast<double>(x);
     supports.push_back(support);
   }
   if (supports.empty()) {

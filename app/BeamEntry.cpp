@@ -69,7 +69,7 @@ bool isLetter(std::string_view answer, char capital) {
 void askPart(Console& console, std::string_view prompt, double& value, BeamLoad& load,
              LoadPart part, double length) {
   for (;;) {
-    value = askReal(console, prompt, PromptForm::Question);
+    value = static_cast<double>(askReal(console, prompt, PromptForm::Question));
     const LoadFault fault = loadFault(load, length);
     if (fault.text.empty() || fault.part != part) return;
     say(console, fault.text);
@@ -143,7 +143,7 @@ void askBraces(Console& console, const Problem& problem, LoadedBeam& beam) {
       const std::size_t stop = std::min(rest.find(' '), rest.size());
       float x = 0;
       read = parseReal(rest.substr(0, stop), x);
-      points.push_back(x);
+      points.push_back(static_cast<double>(x));
       rest.remove_prefix(stop);
     }
     std::string fault = read ? bracesFault(points, beam.length)
@@ -171,7 +171,7 @@ void askBeamSupports(Console& console, Problem& problem, LoadedBeam& beam) {
   for (;;) {
     const float length = askReal(console, promptOf(kLength, problem), PromptForm::Question);
     if (length > 0 && std::isfinite(length * (problem.metric == 1 ? kInchesPerMetre : 1.0f))) {
-      beam.length = length;
+      beam.length = static_cast<double>(length);
       break;
     }
     putLine(console, length > 0 ? "Too large in inches - please answer with a smaller number."

@@ -200,8 +200,8 @@ std::vector<std::string> beamReportLines(const BeamToDesign& beam, const DesignC
   if (checkedBeamFor(beam, criteria, checked, message) && checked.envelope != nullptr &&
       checked.envelope->patterned) {
     lines.push_back("");
-    const std::vector<std::string> ranges =
-        patternReactionLines(*checked.envelope, lead, includedOwnWeight(lead, section));
+    const std::vector<std::string> ranges = patternReactionLines(
+        *checked.envelope, lead, static_cast<double>(includedOwnWeight(lead, section)));
     lines.insert(lines.end(), ranges.begin(), ranges.end());
   }
   lines.push_back("");

@@ -181,7 +181,7 @@ double limitLengthOfLargestDeflection(const ScheduleBeamWork& work, const Design
   CheckedBeam checked;
   std::string message;
   if (!checkedBeamFor(designOf(work), criteria, checked, message)) return 0;
-  const double weight = includedOwnWeight(work.problems.front(), section);
+  const double weight = static_cast<double>(includedOwnWeight(work.problems.front(), section));
   double x = 0;
   if (checked.envelope != nullptr) {
     const QuantityEnvelope& total = checked.envelope->totalDeflection;

@@ -499,7 +499,7 @@ bool readLengths(const RowReader& r, ScheduleColumn column, std::string_view lis
       return r.fail(column, quoted(item) + " is not a length - give numbers in " +
                                 std::string(unit) + ", blanks between");
     }
-    values.push_back(cell.value);
+    values.push_back(static_cast<double>(cell.value));
   }
   return true;
 }
@@ -613,7 +613,7 @@ bool readBeamRow(const RowReader& r) {
                   length)) {
     return false;
   }
-  beam.length = length;
+  beam.length = static_cast<double>(length);
   r.row.problem.l = length;  // the beam's length stands for its span where a span is shown
   std::string supports(r.field(ScheduleColumn::supports));
   if (supports.empty()) {
@@ -671,7 +671,7 @@ bool readBeamRow(const RowReader& r) {
                   value)) {
     return false;
   }
-  load.value = load.value2 = value;
+  load.value = load.value2 = static_cast<double>(value);
   const auto place = [&](ScheduleColumn column, double& at) {
     const std::string name(scheduleColumnName(column));
     if (r.field(column).empty()) {
@@ -686,7 +686,7 @@ bool readBeamRow(const RowReader& r) {
                     typed)) {
       return false;
     }
-    at = typed;
+    at = static_cast<double>(typed);
     return true;
   };
   if (!place(ScheduleColumn::x, load.x)) return false;
@@ -700,7 +700,7 @@ bool readBeamRow(const RowReader& r) {
                       w2)) {
         return false;
       }
-      load.value2 = w2;
+      load.value2 = static_cast<double>(w2);
       load.shape = LoadShape::Linear;
     }
   }
