@@ -248,6 +248,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv, RunOptions& opti
                "CSV) the largest multiple of the loads and the\n"
                "longest span that each section carries, and\n"
                "what governs each");
+  app.add_flag("--web-warnings", options.webWarnings,
+               "Show in a schedule's table, under each beam, and\n"
+               "in its CSV (web_warning) where the web of the\n"
+               "chosen section fails, or why it was not checked");
   app.add_flag("--beam", options.beam,
                "Ask for a beam of your own in place of a load\n"
                "type: its length and supports (pin, fixed or\n"

@@ -25,6 +25,11 @@ struct RunOptions {
   // span of every section it lists (app/CapacityOutputs.h); a schedule's
   // CSV adds those of each chosen section.
   bool capacity = false;
+  // --web-warnings: a schedule's table says under each beam where the web
+  // of a classic design's chosen section fails (the lines stderr has), and
+  // below it why a web was not checked; its CSV has the column
+  // web_warning. Without it both are as they always were.
+  bool webWarnings = false;
   // --beam: the dialogue asks for a beam of the user's choice (its length,
   // supports and loads one by one, app/BeamEntry.h) in place of a load type.
   bool beam = false;

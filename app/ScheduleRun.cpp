@@ -267,12 +267,13 @@ bool designSchedule(std::string_view text, std::string_view file, const Schedule
                                 .drawing = !checks.svgDirectory.empty(),
                                 .package = checks.package.has_value(),
                                 .combinations = index.bySource,
-                                .supports = index.supports};
+                                .supports = index.supports,
+                                .webWarnings = checks.webWarnings};
   const std::size_t beams = index.beams.size();
   const std::size_t pages = beams + 1;  // the package's summary, then a page per beam
   if (checks.sayWebNotChecked) sink.fault("torva: " + std::string(kScheduleWebNotChecked) + "\n");
   sink.csv(scheduleCsvHeader(outputs.combinations, outputs.supports,
-                             defaults.criteria.basis == DesignBasis::Lrfd));
+                             defaults.criteria.basis == DesignBasis::Lrfd, outputs.webWarnings));
   if (checks.package) {
     sink.html(packageHtmlHead(*checks.package) +
               packageSummaryStart(*checks.package, file, beams, pages));
@@ -413,6 +414,7 @@ int runSchedule(const RunOptions& options, const BeamTable& table, Printer& prin
     progress.line.terminal = errIsTerminal;
     ScheduleChecks checks;
     checks.capacity = options.capacity;
+    checks.webWarnings = options.webWarnings;
     checks.properties = properties;
     // The header texts as every output shows text of the command line.
     const std::string company = visibleText(options.company);

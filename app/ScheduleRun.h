@@ -80,6 +80,7 @@ struct ScheduleChecks {
   // Say before the first fault line that the web is not checked (a run
   // without the properties table, kScheduleWebNotChecked).
   bool sayWebNotChecked = false;
+  bool webWarnings = false;  // --web-warnings (ScheduleOutputs::webWarnings)
 };
 
 // Where a run's outputs go as its beams are designed, each written as soon

@@ -97,6 +97,14 @@ std::vector<std::string> capacityBlock(const Problem& problem, std::string_view 
     const std::string section(sectionText(entry.section));
     block.push_back(line(kRow, entry.flag, section.c_str(), multiple.value.c_str(),
                          multiple.governing.c_str(), span.value.c_str(), span.governing.c_str()));
+    // By source, the combination each limit's check governs under.
+    std::string under;
+    for (const auto& [name, limit] : {std::pair{"multiple", &entry.capacity.loadMultiple},
+                                      std::pair{"span", &entry.capacity.longestSpan}}) {
+      if (limit->combination.empty()) continue;
+      under += (under.empty() ? "" : "; ") + std::string(name) + " under " + limit->combination;
+    }
+    for (std::string& cut : wrappedLines(under, "      ")) block.push_back(std::move(cut));
   }
   return block;
 }

@@ -124,6 +124,41 @@ TEST(CapacityBlock, NoLimitNoneAndFaults) {
   EXPECT_EQ(rows, expected);
 }
 
+// By source each limit's check names its combination on a line under the
+// row, cut at a blank within 79 columns; a limit without one (no limit, a
+// beam without sources) says nothing.
+TEST(CapacityBlock, TheCombinationOfEachLimit) {
+  CapacityLimit multiple = limited(1.083, CheckKind::Bending);
+  multiple.combination = "D + 0.75L + 0.75S";
+  CapacityLimit span = limited(250.5, CheckKind::Shear);
+  span.combination = "D + L";
+  CapacityLimit patterned = limited(0.98, CheckKind::Bending);
+  patterned.combination = "1.2D + 1.6L + 0.5S with L on spans 1, 3, 5 and 7";
+  CapacityLimit longPatterned = span;
+  longPatterned.combination = "1.2D + 1.6L + 0.5S with L on spans 2, 4, 6 and 8";
+  const CapacityLine lines[] = {
+      worked(' ', "W 21 x 44", multiple, span),
+      worked(' ', "W 18 x 40", {CapacityReach::Unlimited, kLargestFactor, CheckKind::Bending, true},
+             span),
+      worked(' ', "W 16 x 26", limited(1.2672, CheckKind::Bending),
+             limited(270.168, CheckKind::Bending)),
+      worked(' ', "W 24 x 55", patterned, longPatterned),
+  };
+  const Lines block = capacityBlock(english(), kClassic, lines);
+  const Lines rows(block.begin() + 8, block.end());
+  const Lines expected = {
+      "     W 21 x 44           1.083  bending               250.50  shear",
+      "      multiple under D + 0.75L + 0.75S; span under D + L",
+      "     W 18 x 40        no limit                        250.50  shear",
+      "      span under D + L",
+      "     W 16 x 26           1.267  bending               270.16  bending",
+      "     W 24 x 55           0.980  bending               250.50  shear",
+      "      multiple under 1.2D + 1.6L + 0.5S with L on spans 1, 3, 5 and 7; span",
+      "      under 1.2D + 1.6L + 0.5S with L on spans 2, 4, 6 and 8",
+  };
+  EXPECT_EQ(rows, expected);
+}
+
 TEST(CapacityBlock, ValuesTooWideForTheirFieldsStayWithinTheLine) {
   const CapacityLine lines[] = {
       worked('*', "MC 13 x 31.8", limited(1048575.5, CheckKind::Bending),

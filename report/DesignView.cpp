@@ -173,22 +173,24 @@ std::string designCapacityChecks(const Problem& problem, const DesignCriteria& c
   return text;
 }
 
+DrawingVerdict classicVerdict(const BeamDesign& design, const CandidateRow& row) {
+  DrawingVerdict verdict;
+  const double bending = static_cast<double>(row.Sxreq) / static_cast<double>(row.Sx);
+  const double shear = static_cast<double>(row.fv) / static_cast<double>(row.FvAllow);
+  verdict.governs = shear > bending ? "shear" : "bending";
+  const ClassicCombinations combinations = classicCombinations(design, row);
+  const std::string_view combination = shear > bending ? combinations.shear : combinations.moment;
+  if (!combination.empty()) verdict.governs += " under " + std::string(combination);
+  verdict.utilisation = std::max(bending, shear);
+  verdict.criteria = kClassicDrawingCriteria;
+  return verdict;
+}
+
 DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design,
                                     const Problem& problem) {
   DrawingVerdict verdict;
   if (design.candidates.shownCount < 1) return verdict;
-  if (!design.underCriteria) {
-    const CandidateRow& row = design.candidates.rows[1];
-    const double bending = static_cast<double>(row.Sxreq) / static_cast<double>(row.Sx);
-    const double shear = static_cast<double>(row.fv) / static_cast<double>(row.FvAllow);
-    verdict.governs = shear > bending ? "shear" : "bending";
-    const ClassicCombinations combinations = classicCombinations(design, row);
-    const std::string_view combination = shear > bending ? combinations.shear : combinations.moment;
-    if (!combination.empty()) verdict.governs += " under " + std::string(combination);
-    verdict.utilisation = std::max(bending, shear);
-    verdict.criteria = kClassicDrawingCriteria;
-    return verdict;
-  }
+  if (!design.underCriteria) return classicVerdict(design, design.candidates.rows[1]);
   if (design.pageFrom >= design.criteriaRows.passing.size()) return verdict;
   const SectionEvaluation& e = design.criteriaRows.passing[design.pageFrom].evaluation;
   verdict.governs = governingCheckText(e);

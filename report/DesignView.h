@@ -104,6 +104,12 @@ std::string designCapacityChecks(const Problem& problem, const DesignCriteria& c
 DrawingVerdict designDrawingVerdict(const DesignCriteria& criteria, const BeamDesign& design,
                                     const Problem& problem);
 
+// The classic verdict of the candidate `row` of `design`: the larger of
+// Sx req / Sx (bending) and fv / Fv (shear), bending on a tie, named with
+// the combination it governs under by source ("bending under D + L"), and
+// the classic criteria.
+DrawingVerdict classicVerdict(const BeamDesign& design, const CandidateRow& row);
+
 // The criteria a drawing of the classic design names.
 inline constexpr std::string_view kClassicDrawingCriteria =
     "the classic design, bending at 0.66 Fy and web shear at 0.4 Fy (less for a slender web)";

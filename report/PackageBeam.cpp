@@ -772,11 +772,10 @@ PackageBeam packageBeam(const BeamToDesign& beam, const BeamDesign& design,
   // section chosen.
   DrawingVerdict verdict = designDrawingVerdict(criteria, design, lead);
   if (!design.underCriteria && place != 1) {
-    const CandidateRow& row = design.candidates.rows[static_cast<std::size_t>(place)];
-    const double bending = static_cast<double>(row.Sxreq) / static_cast<double>(row.Sx);
-    const double shear = static_cast<double>(row.fv) / static_cast<double>(row.FvAllow);
-    verdict.governs = shear > bending ? "shear" : "bending";
-    verdict.utilisation = std::max(bending, shear);
+    const DrawingVerdict chosen =
+        classicVerdict(design, design.candidates.rows[static_cast<std::size_t>(place)]);
+    verdict.governs = chosen.governs;
+    verdict.utilisation = chosen.utilisation;
   }
   addBeam(beam, criteria, section, units.diagram, verdict, page);
   return page;

@@ -70,8 +70,9 @@ struct BeamResult {
   bool capacityWorked = false;
   SectionCapacity capacity;
 
-  // The web at the reactions and point loads where the search did not
-  // check it (a classic design; criteria without the web checks):
+  // With --web-warnings, the web at the reactions and point loads where the
+  // search did not check it (a classic design; criteria without the web
+  // checks); both empty without the option:
   // `webWarnings` the warnings of a classic design whose chosen section
   // fails there, one for each force that fails, or the line saying that
   // the beam cannot be solved for them (report/WebBearingText.h); and

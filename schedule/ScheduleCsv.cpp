@@ -158,6 +158,20 @@ void appendCapacityFields(std::string& out, const BeamResult& result, bool metri
                     combinations);
 }
 
+// What the web says where the search did not check it: why it was not
+// checked, or each warning of the chosen section, "; " between them.
+std::string webWarningText(const BeamResult& result) {
+  if (!result.webNotChecked.empty()) {
+    return "web yielding and crippling not checked: " + result.webNotChecked;
+  }
+  std::string text;
+  for (const std::string& warning : result.webWarnings) {
+    if (!text.empty()) text += "; ";
+    text += warning;
+  }
+  return text;
+}
+
 // R1 to R3, the force at each support, and M1, M2, the moment at the
 // first two; empty for a support that is not there or takes no such
 // reaction (no force at a guided support, no moment at a pinned one).
@@ -184,7 +198,8 @@ void appendReactionFields(std::string& out, const BeamResult& result, bool metri
 
 }  // namespace
 
-std::string scheduleCsvHeader(bool combinations, std::size_t supports, bool factored) {
+std::string scheduleCsvHeader(bool combinations, std::size_t supports, bool factored,
+                              bool webWarning) {
   std::string header(kHeaderToGoverns);
   if (factored) header.replace(header.find(",Sx_req,"), 8, ",Zx_req,");
   if (combinations) header += kCombinationColumn;
@@ -194,12 +209,13 @@ std::string scheduleCsvHeader(bool combinations, std::size_t supports, bool fact
   if (combinations) header += kSpanCombinationColumn;
   for (std::size_t i = 1; i <= forceColumns(supports); ++i) header += ",R" + std::to_string(i);
   for (std::size_t i = 1; i <= momentColumns(supports); ++i) header += ",M" + std::to_string(i);
+  if (webWarning) header += ",web_warning";
   header += ",reason,tables\r\n";
   return header;
 }
 
 void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::string_view tables,
-                          bool combinations, std::size_t supports) {
+                          bool combinations, std::size_t supports, bool webWarning) {
   const ScheduleRow* lead = result.lead;
   const Problem* p = lead != nullptr ? &lead->problem : nullptr;
   // The mark as typed where it is valid text; escaped where not (a control
@@ -231,6 +247,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
     out += ",,,,,,,,,,,,";  // Lb to span_governs
     if (combinations) out += ",,";
     out.append(forceColumns(supports) + momentColumns(supports), ',');  // the reactions
+    if (webWarning) out += ',';
     appendField(out, visibleText(rowFaultText(result.fault)));
     appendField(out, tables);
     out += "\r\n";
@@ -266,6 +283,7 @@ void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::strin
   appendCriteriaFields(out, result, p->metric == 1);
   appendCapacityFields(out, result, p->metric == 1, combinations);
   appendReactionFields(out, result, p->metric == 1, supports);
+  if (webWarning) appendField(out, webWarningText(result));
   out += ',';  // no reason
   appendField(out, tables);
   out += "\r\n";

@@ -56,16 +56,20 @@ namespace torva {
 // The header record, with its CRLF; with the columns combination,
 // multiple_combination and span_combination when `combinations`, the
 // reaction columns of beams of at most `supports` supports, and Zx_req in
-// place of Sx_req for a run by LRFD (`factored`: CandidateRow::factored).
+// place of Sx_req for a run by LRFD (`factored`: CandidateRow::factored),
+// and with `webWarning` (--web-warnings) the column web_warning before
+// reason: why the web was not checked, or each web warning of a classic
+// design's chosen section, "; " between them (BeamResult.h).
 std::string scheduleCsvHeader(bool combinations = false, std::size_t supports = 3,
-                              bool factored = false);
+                              bool factored = false, bool webWarning = false);
 
 // Appends the record of one beam, with its CRLF; `tables` fills the tables
 // column, with `combinations` the combinations of the beam's governing
 // check and of its capacity's limits their columns, and the reactions the
-// columns of `supports` supports.
+// columns of `supports` supports, and with `webWarning` its web_warning.
 void appendScheduleCsvRow(std::string& out, const BeamResult& result, std::string_view tables = {},
-                          bool combinations = false, std::size_t supports = 3);
+                          bool combinations = false, std::size_t supports = 3,
+                          bool webWarning = false);
 
 // The whole CSV output: the header and a record per beam.
 std::string scheduleCsv(std::span<const BeamResult> results, std::string_view tables = {},

@@ -448,24 +448,30 @@ void designRows(const Schedule& schedule, std::span<const std::size_t> members,
   }
   // The web of the section a classic design chose (the first of its list,
   // or the one that carries itself), said likewise, a line for each force
-  // that fails; the beam stands designed.
-  std::vector<std::string> webLines;
+  // that fails; the beam stands designed. With --web-warnings the table
+  // and the CSV say it too, and why the web was not checked.
+  std::vector<std::string> webLines, webWarnings;
+  std::string webNotChecked;
   if (!design.underCriteria) {
     const ClassicWebWarning web =
         result.listed == 1 ? design.classicWeb
                            : classicWebOf(designOf(work), tables, criteria, result.tableRow);
     if (web.state == ClassicWebState::Made) {
-      result.webWarnings = webWarningLines(web.section, web.checks, lead.metric == 1);
-      for (const std::string& line : result.webWarnings) {
+      webWarnings = webWarningLines(web.section, web.checks, lead.metric == 1);
+      for (const std::string& line : webWarnings) {
         designed.faults.push_back(beamFault(result, line));
       }
     } else if (web.state == ClassicWebState::NotSolved) {
-      result.webWarnings = classicWebLines(web, lead.metric == 1, true);
+      webWarnings = classicWebLines(web, lead.metric == 1, true);
     }
-    result.webNotChecked = webNotCheckedText(&web, criteria);
+    webNotChecked = webNotCheckedText(&web, criteria);
     webLines = classicWebReportLines(web, lead.metric == 1);
   } else {
-    result.webNotChecked = webNotCheckedText(nullptr, criteria);
+    webNotChecked = webNotCheckedText(nullptr, criteria);
+  }
+  if (outputs.webWarnings) {
+    result.webWarnings = std::move(webWarnings);
+    result.webNotChecked = std::move(webNotChecked);
   }
   std::vector<std::string> after;
   if (outputs.capacity) {
@@ -533,7 +539,7 @@ void designScheduleBeam(const Schedule& schedule, const ScheduleBeam& beam, std:
   appendScheduleLine(designed.tableLine, result);
   designed.csvRecord.clear();
   appendScheduleCsvRow(designed.csvRecord, result, outputs.tables, outputs.combinations,
-                       outputs.supports);
+                       outputs.supports, outputs.webWarnings);
 }
 
 }  // namespace torva

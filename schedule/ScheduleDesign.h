@@ -65,6 +65,9 @@ struct ScheduleOutputs {
   bool package = false;       // --html: each beam's page of the calculation package
   bool combinations = false;  // the CSV has the column combination (designedBySource)
   std::size_t supports = 3;   // the CSV's reaction columns are of this many supports (mostSupports)
+  // --web-warnings: the web warnings of a classic design's chosen section,
+  // and why a web was not checked, in the table and the CSV's web_warning.
+  bool webWarnings = false;
 };
 
 // What the design of a beam works in, kept from beam to beam so that

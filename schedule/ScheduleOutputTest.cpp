@@ -625,5 +625,72 @@ TEST(ScheduleCsv, TheCombinationColumnsOfAScheduleBySource) {
   }
 }
 
+// With --web-warnings, the web where the search did not check it: each
+// warning of a classic design's section under its line in the table, from
+// column 9 and cut before its need where it is too long, and in the CSV's
+// web_warning, "; " between them; why it was not checked once below the
+// table, and in each record. A beam whose web passes, or a search that
+// checks it, has neither; without the option the CSV has no such column.
+TEST(ScheduleOutput, TheWebWarningInTheTableAndTheCsv) {
+  const ScheduleRow lead = rowOf("U1");
+  BeamResult fails = designed(lead, w16x26());
+  fails.webWarnings = {"W 16 x 26: WEB CRIPPLING AT R1 - NEEDS 9.37 IN. BEARING",
+                       "W 16 x 26: WEB CRIPPLING AT LOAD 3.00 FT UNDER D + 0.75L + 0.75S - NEEDS "
+                       "21.57 IN. BEARING"};
+  BeamResult unchecked = designed(lead, w16x26());
+  unchecked.webNotChecked = "no properties table";
+  BeamResult switchedOff = designed(lead, w16x26());
+  switchedOff.webNotChecked = "--no-web-checks";
+  const std::vector<BeamResult> results = {fails, designed(lead, w16x26()), unchecked, switchedOff,
+                                           unchecked};
+  EXPECT_EQ(scheduleTable(results),
+            "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS\n"
+            "U1      *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending\n"
+            "        W 16 x 26: WEB CRIPPLING AT R1 - NEEDS 9.37 IN. BEARING\n"
+            "        W 16 x 26: WEB CRIPPLING AT LOAD 3.00 FT UNDER D + 0.75L + 0.75S\n"
+            "          - NEEDS 21.57 IN. BEARING\n"
+            "U1      *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending\n"
+            "U1      *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending\n"
+            "U1      *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending\n"
+            "U1      *W 16 x 26       720.00   12.00   30.30  0.79 L/502    bending\n"
+            "\n"
+            "Web yielding and crippling not checked: no properties table\n"
+            "Web yielding and crippling not checked: --no-web-checks\n"
+            "\n"
+            "5 beams: 5 designed, 0 not designed\n");
+  const struct {
+    const BeamResult* result;
+    const char* warning;
+  } cases[] = {
+      {&fails,
+       "W 16 x 26: WEB CRIPPLING AT R1 - NEEDS 9.37 IN. BEARING; W 16 x 26: WEB CRIPPLING AT LOAD "
+       "3.00 FT UNDER D + 0.75L + 0.75S - NEEDS 21.57 IN. BEARING"},
+      {&results[1], ""},
+      {&unchecked, "web yielding and crippling not checked: no properties table"},
+      {&switchedOff, "web yielding and crippling not checked: --no-web-checks"},
+  };
+  for (const auto& c : cases) {
+    for (const bool combinations : {false, true}) {
+      std::string out = scheduleCsvHeader(combinations, 3, false, true);
+      appendScheduleCsvRow(out, *c.result, {}, combinations, 3, true);
+      CsvReader reader = csvReaderOf(out);
+      CsvRecord names, record;
+      ASSERT_TRUE(readCsvRecord(reader, names));
+      ASSERT_TRUE(readCsvRecord(reader, record));
+      ASSERT_EQ(record.fields.size(), names.fields.size());
+      const std::size_t at = names.fields.size() - 3;
+      EXPECT_EQ(names.fields[at], "web_warning");
+      EXPECT_EQ(record.fields[at], c.warning);
+      // Without --web-warnings: as it always was, whatever the result holds.
+      std::string plain = scheduleCsvHeader(combinations);
+      appendScheduleCsvRow(plain, *c.result, {}, combinations);
+      EXPECT_EQ(plain.find("web_warning"), std::string::npos);
+      std::string bare = scheduleCsvHeader(combinations);
+      appendScheduleCsvRow(bare, designed(lead, w16x26()), {}, combinations);
+      EXPECT_EQ(plain, bare);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace torva

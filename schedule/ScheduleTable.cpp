@@ -9,6 +9,7 @@
 #include "console/VisibleText.h"
 #include "report/CriteriaText.h"
 #include "report/ShownRow.h"
+#include "report/WebBearingText.h"
 #include "report/WrappedLines.h"
 
 namespace torva {
@@ -153,6 +154,18 @@ void appendKey(std::string& out, const ScheduleTableText& table) {
   }
 }
 
+// A line for each reason the web of some beams was not checked.
+void appendWebNotChecked(std::string& out, const ScheduleTableText& table) {
+  if (table.webNotChecked.empty()) return;
+  out += '\n';
+  for (const std::string& reason : table.webNotChecked) {
+    for (const std::string& line :
+         hangingLines("Web yielding and crippling not checked: " + reason, "", "  ", kLineWidth)) {
+      out += line + '\n';
+    }
+  }
+}
+
 }  // namespace
 
 void addScheduleTableLine(ScheduleTableText& table, const BeamResult& result,
@@ -177,12 +190,24 @@ void addScheduleTableLine(ScheduleTableText& table, const BeamResult& result,
     }
   }
   table.text += '\n';
+  for (const std::string& warning : result.webWarnings) {
+    for (const std::string& cut : webWarningCut(warning, std::string(kMarkWidth + 1, ' '),
+                                                std::string(kMarkWidth + 3, ' '), kLineWidth)) {
+      table.text += cut + '\n';
+    }
+  }
+  if (!result.webNotChecked.empty() &&
+      std::find(table.webNotChecked.begin(), table.webNotChecked.end(), result.webNotChecked) ==
+          table.webNotChecked.end()) {
+    table.webNotChecked.push_back(result.webNotChecked);
+  }
   ++table.beams;
   if (result.designed) ++table.designed;
 }
 
 std::string finishedScheduleTable(ScheduleTableText table, std::string_view tables) {
   appendKey(table.text, table);
+  appendWebNotChecked(table.text, table);
   table.text += '\n';
   table.text += scheduleSummaryLine(table.designed, table.beams);
   table.text += '\n';

@@ -33,6 +33,16 @@
 //
 // A schedule without such a beam has neither, and its table is as it
 // always was.
+//
+// With --web-warnings (BeamResult::webWarnings filled; without it the
+// table is byte for byte as it was), a classic design whose chosen section
+// fails the web at a reaction or a point load (selection/WebCriteria.h)
+// has a line for each such force under its own, so that the table shows
+// no unsafe section as adequate without a word, and the table says below
+// it why the web of some beams was not checked:
+//
+//   U1      *W 18 x 35      1800.00   50.00   54.55  0.95 L/1416   bending
+//           W 18 x 35: WEB CRIPPLING AT R1 - NEEDS 9.37 IN. BEARING
 #pragma once
 
 #include <optional>
@@ -71,16 +81,24 @@ struct ScheduleTableText {
   // (with the sources it judges), the total one.
   std::optional<SourceSet> liveDeflection;
   bool totalDeflection = false;
+  // Why the web of some beams was not checked (BeamResult::webNotChecked),
+  // each reason once, in the order first met.
+  std::vector<std::string> webNotChecked;
 };
 
 // Adds the beam of `result`, whose line is `line` (scheduleLine), with a
-// header line before it when its units call for one, and the number of
-// its combination after the line when it is designed by source.
+// header line before it when its units call for one, the number of its
+// combination after the line when it is designed by source, and under it
+// the web warnings of its chosen section (BeamResult::webWarnings), each
+// from column 9, broken at a blank within 79 columns and its later lines
+// two columns further in.
 void addScheduleTableLine(ScheduleTableText& table, const BeamResult& result,
                           std::string_view line);
 
 // The table's text: the lines added, the key of the combinations when
-// there is one (after an empty line), then an empty line and the summary,
+// there is one (after an empty line) and a line for each reason the web of
+// some beams was not checked ("Web yielding and crippling not checked: no
+// properties table"), then an empty line and the summary,
 // and with `tables` (the tables that designed the beams, as
 // table/TableDescription.h's tablesUsedText names them, "; " between two)
 // the last lines: "Tables: " and the first table, then each other table on

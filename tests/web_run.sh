@@ -142,6 +142,55 @@ timeout 20 "$torva" --check aisc360 --csv aisc-out.csv web.csv > aisc-out.txt 2>
   status=$?
 expect_eq "schedule, aisc360: status" 0 "$status"
 grep -q "WEB" aisc-out.txt aisc-err.txt && fail "schedule, aisc360: a web warning"
+grep -q "web_warning" web-out.csv && fail "schedule: web_warning without --web-warnings"
+
+# --web-warnings: the same warnings under each beam's line in the table
+# and in the CSV's web_warning, and why the web was not checked; the rest
+# of the table and of each record as without it.
+status=0
+timeout 20 "$torva" --web-warnings --csv warned-out.csv web.csv > warned-out.txt 2> warned-err.txt ||
+  status=$?
+expect_eq "--web-warnings: status" 0 "$status"
+expect_eq "--web-warnings: the table" "MARK     BEAM            M K-in  V Kips  Sx req  UTIL DEFL.    GOVERNS
+U1      *W 18 x 35      1800.00   50.00   54.55  0.95 L/1416   bending
+        W 18 x 35: WEB CRIPPLING AT R1 - NEEDS 9.37 IN. BEARING
+        W 18 x 35: WEB CRIPPLING AT R2 - NEEDS 9.37 IN. BEARING
+        W 18 x 35: WEB CRIPPLING AT LOAD 3.00 FT - NEEDS 9.51 IN. BEARING
+X5      *W 21 x 44      2565.00  105.00   77.73  0.95 L/1101   bending 1
+        W 21 x 44: WEB CRIPPLING AT R1 UNDER D + 0.75L + 0.75S
+          - NEEDS 21.57 IN. BEARING
+        W 21 x 44: WEB CRIPPLING AT R2 UNDER D + 0.75L + 0.75S
+          - NEEDS 21.57 IN. BEARING
+        W 21 x 44: WEB CRIPPLING AT LOAD 3.00 FT UNDER D + L
+          - NEEDS 5.11 IN. BEARING
+
+Combinations: 1 = D + 0.75L + 0.75S
+
+2 beams: 2 designed, 0 not designed" "$(sed "/^Tables: /,$ d" warned-out.txt)"
+expect_eq "--web-warnings: stderr as without it" "$(cat web-err.txt)" "$(cat warned-err.txt)"
+web_column=$(head -n 1 warned-out.csv | tr ',' '\n' | grep -nx web_warning | cut -d: -f1)
+expect_eq "--web-warnings: the column before reason" "web_warning,reason" \
+  "$(head -n 1 warned-out.csv | tr -d '\r' | cut -d, -f"$web_column"-$((web_column + 1)))"
+expect_eq "--web-warnings: U1's web_warning" \
+  "W 18 x 35: WEB CRIPPLING AT R1 - NEEDS 9.37 IN. BEARING; W 18 x 35: WEB CRIPPLING AT R2 - NEEDS 9.37 IN. BEARING; W 18 x 35: WEB CRIPPLING AT LOAD 3.00 FT - NEEDS 9.51 IN. BEARING" \
+  "$(grep '^U1,' warned-out.csv | cut -d, -f"$web_column")"
+expect_eq "--web-warnings: the records otherwise the same" "$(tr -d '\r' < web-out.csv)" \
+  "$(tr -d '\r' < warned-out.csv | cut -d, -f"$web_column" --complement)"
+# A section the search checks has none; where the search leaves the web
+# out, the table says so below it and each record in its web_warning.
+timeout 20 "$torva" --web-warnings --check aisc360 --csv aisc-warned.csv web.csv > /dev/null 2>&1 ||
+  fail "--web-warnings, aisc360: the run failed"
+expect_eq "--web-warnings, aisc360: web_warning" ",," \
+  "$(tail -n +2 aisc-warned.csv | cut -d, -f"$web_column" | tr -d '\r' | tr '\n' ',')"
+status=0
+timeout 20 "$torva" --web-warnings --live-limit 360 --csv limit-out.csv web.csv > limit-out.txt \
+  2>&1 || status=$?
+expect_eq "--web-warnings, --live-limit: status" 0 "$status"
+grep -qxF "Web yielding and crippling not checked: classic criteria without --web-checks" \
+  limit-out.txt || fail "--web-warnings, --live-limit: the table does not say the web was not checked"
+expect_eq "--web-warnings, --live-limit: web_warning" \
+  "web yielding and crippling not checked: classic criteria without --web-checks" \
+  "$(grep '^U1,' limit-out.csv | cut -d, -f"$web_column")"
 
 # Under --check aisc360 each force of the chosen section in its own worst
 # combination: X5 on --bearing 30 --load-bearing 2 takes W 21 x 57 (tw
@@ -170,7 +219,7 @@ expect_eq "x5: the web of W 21 x 57" "                web      R1   at   0.00 ft
 
 cat english/TORVA.PRN si/TORVA.PRN classic/TORVA.PRN TORVA.PRN x5/TORVA.PRN | tr -d '\f' |
   awk 'length > 79' | grep -q . && fail "a report line is wider than 79 columns"
-awk 'length > 79' web-out.txt | grep -v '^Tables: ' | grep -q . &&
+awk 'length > 79' web-out.txt warned-out.txt | grep -v '^Tables: ' | grep -q . &&
   fail "a table line is wider than 79 columns"
 
 echo "web runs: all passed"
