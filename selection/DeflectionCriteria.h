@@ -18,9 +18,10 @@ namespace torva {
 // Fills the live and the total deflection check of `evaluation` when their
 // limits are given (leaving the others as they are): `total` is the beam
 // solved with the section's `weight` (kip/in) as the lead row includes it,
-// beam.applied the entered loads alone. Returns false with a message when
-// the beam of the entered loads cannot be solved or a limit cannot be
-// checked.
+// beam.applied the entered loads alone; with a plan (CheckedBeam::plan)
+// both come from its sums and `total` is not read. Returns false with a
+// message when the beam of the entered loads cannot be solved or a limit
+// cannot be checked.
 bool checkDeflectionCriteria(const CheckedBeam& beam, const DesignCriteria& criteria,
                              const BeamRecord& section, float weight, const BeamSolution& total,
                              SectionEvaluation& evaluation, std::string& message);

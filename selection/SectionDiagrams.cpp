@@ -359,6 +359,15 @@ bool planSuperposed(const CheckedBeam& beam, const DesignCriteria& criteria, Sup
   plan = SuperposedPlan{};
   if (!superposeBeam(beam.applied, plan.beam, message)) return false;
   const BeamSolution& applied = plan.beam.applied;
+  const std::vector<BeamSegment>& unit = plan.beam.unit.segments;
+  bool samePieces = unit.size() == applied.segments.size();
+  for (std::size_t i = 0; samePieces && i < unit.size(); ++i) {
+    samePieces = unit[i].x0 == applied.segments[i].x0 && unit[i].x1 == applied.segments[i].x1;
+  }
+  if (!samePieces) {
+    message = "the unit load's beam is not cut where the loads' beam is";
+    return false;
+  }
   // The lengths depend on the supports and the bracing alone.
   const bool atPoints = bracedAtPoints(beam, criteria);
   plan.throughout = !atPoints;
