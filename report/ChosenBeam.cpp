@@ -8,6 +8,32 @@
 
 namespace torva {
 
+namespace {
+
+// The chosen section's own record, its beam yet to be made.
+ChosenBeam chosenSection(const BeamRecord& section, float weight) {
+  ChosenBeam solved;
+  solved.section = trimmedDesignation(section.section);
+  solved.Ix = static_cast<double>(section.Ix);
+  solved.ownWeight = static_cast<double>(weight);
+  return solved;
+}
+
+// Solves `solved.beam` on the section at the classic modulus and, when it
+// solves, moves the whole record into `chosen`.
+bool solveInto(ChosenBeam& solved, ChosenBeam& chosen, std::string& message) {
+  std::string fault;
+  if (!solveBeam(solved.beam, kClassicE * solved.Ix, solved.solution, fault)) {
+    message = "the beam model cannot solve this beam: " + fault;
+    return false;
+  }
+  solved.extremes = beamExtremes(solved.solution);
+  chosen = std::move(solved);
+  return true;
+}
+
+}  // namespace
+
 bool solveChosenBeam(const Problem& problem, const BeamRecord& section, ChosenBeam& chosen,
                      std::string& message) {
   chosen = ChosenBeam{};
@@ -19,20 +45,10 @@ bool solveChosenBeam(const Problem& problem, const BeamRecord& section, ChosenBe
   }
   const float weight = includedOwnWeight(problem, section);
 
-  ChosenBeam solved;
-  solved.section = trimmedDesignation(section.section);
-  solved.Ix = static_cast<double>(section.Ix);
-  solved.ownWeight = static_cast<double>(weight);
+  ChosenBeam solved = chosenSection(section, weight);
   solved.classicDeflection = type->deflection != nullptr;
   solved.beam = beamModelOf(problem, weight);
-  std::string fault;
-  if (!solveBeam(solved.beam, kClassicE * solved.Ix, solved.solution, fault)) {
-    message = "the beam model cannot solve this beam: " + fault;
-    return false;
-  }
-  solved.extremes = beamExtremes(solved.solution);
-  chosen = std::move(solved);
-  return true;
+  return solveInto(solved, chosen, message);
 }
 
 bool solveChosenBeam(std::span<const Problem> rows, const BeamRecord& section, ChosenBeam& chosen,
@@ -51,10 +67,7 @@ bool solveChosenBeam(std::span<const Problem> rows, const BeamRecord& section, C
   CombinedBeam combined;
   superposeRows(rows, combined);
 
-  ChosenBeam solved;
-  solved.section = trimmedDesignation(section.section);
-  solved.Ix = static_cast<double>(section.Ix);
-  solved.ownWeight = static_cast<double>(weight);
+  ChosenBeam solved = chosenSection(section, weight);
   solved.classicDeflection = false;  // the classic table has no formula for a sum of rows
   for (const Problem& row : rows) {
     if (!solved.loadTypes.empty()) solved.loadTypes += '+';
@@ -62,36 +75,19 @@ bool solveChosenBeam(std::span<const Problem> rows, const BeamRecord& section, C
   }
   solved.beam = combined.applied;
   addOwnWeight(solved.beam, weight);
-  std::string fault;
-  if (!solveBeam(solved.beam, kClassicE * solved.Ix, solved.solution, fault)) {
-    message = "the beam model cannot solve this beam: " + fault;
-    return false;
-  }
-  solved.extremes = beamExtremes(solved.solution);
-  chosen = std::move(solved);
-  return true;
+  return solveInto(solved, chosen, message);
 }
 
 bool solveChosenBeam(const LoadedBeam& beam, const Problem& lead, const BeamRecord& section,
                      ChosenBeam& chosen, std::string& message) {
   chosen = ChosenBeam{};
   const float weight = includedOwnWeight(lead, section);
-  ChosenBeam solved;
-  solved.section = trimmedDesignation(section.section);
-  solved.Ix = static_cast<double>(section.Ix);
-  solved.ownWeight = static_cast<double>(weight);
+  ChosenBeam solved = chosenSection(section, weight);
   solved.classicDeflection = false;
   solved.loadTypes = "beam";
   solved.beam = beamDefinitionOf(beam);
   addOwnWeight(solved.beam, weight);
-  std::string fault;
-  if (!solveBeam(solved.beam, kClassicE * solved.Ix, solved.solution, fault)) {
-    message = "the beam model cannot solve this beam: " + fault;
-    return false;
-  }
-  solved.extremes = beamExtremes(solved.solution);
-  chosen = std::move(solved);
-  return true;
+  return solveInto(solved, chosen, message);
 }
 
 namespace {
